@@ -1,0 +1,14 @@
+# Every *_test.cpp below tests/ goes into one program; CTest runs each test in a process of its own.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+enable_testing()
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/*_test.cpp
+     ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
+if(test_sources)
+    kelto_program(kelto-tests ${test_sources})
+    target_include_directories(kelto-tests PRIVATE tests)
+    target_link_libraries(kelto-tests PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
+    gtest_discover_tests(kelto-tests WORKING_DIRECTORY ${PROJECT_BINARY_DIR} DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT 120)
+endif()
