@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/world.h"
+
+namespace kelto::world {
+
+/// Engine-side entry points between the scene's classes; not for the game.
+void Register(std::unique_ptr<SceneObject> object);
+/// Destroys an object and its children now, with their OnDisable and OnDestroy.
+void DestroyNow(SceneObject& object);
+void RootsChanged();
+void ComponentAdded(Component& component);
+void RequestDestroy(SceneObject& object);
+void RequestDestroy(Component& component);
+Scene* SceneForNewObjects();
+Scene* KeptScene();
+std::vector<SceneObject*>& RootList();
+
+/// Runs OnCreate (once) and OnEnable for a component that has just become active and enabled.
+void Enable(Component& component);
+void Disable(Component& component);
+
+}  // namespace kelto::world

@@ -1,0 +1,539 @@
+#include "engine/scene/world.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "engine/scene/component.h"
+#include "engine/scene/field_codecs.h"
+#include "engine/scene/internal/scheduler.h"
+#include "engine/scene/internal/time_control.h"
+#include "engine/scene/internal/world_internal.h"
+#include "engine/scene/internal/world_state.h"
+#include "engine/scene/time.h"
+#include "engine/scene/type.h"
+
+namespace kelto {
+
+/// The world's side of the scene classes' private state.
+struct WorldAccess {
+    static void Create(Component& c);
+    static void Enable(Component& c);
+    static void Disable(Component& c, bool stopRoutines);
+    static void Destroy(Component& c);
+    static void DestroyTree(SceneObject& object);
+    static void Start(Component& c);
+    static bool Runnable(const Component& c) { return c._started && c.ActiveAndEnabled(); }
+    static bool Destroying(const Component& c) { return c._destroying; }
+    static void MarkDestroying(Component& c) { c._destroying = true; }
+    static uint64_t Sequence(const Component& c) { return c._sequence; }
+    static void Activate(SceneObject& root);
+    static Scene& NewScene(const std::string& name, int id) {
+        auto& scene = *new Scene;
+        scene._name = name;
+        scene._id = id;
+        return scene;
+    }
+    static bool Suspended(const SceneObject& o) { return o._suspended; }
+    static void Registered(SceneObject& o, size_t index, bool suspended) {
+        o._worldIndex = index;
+        o._suspended = suspended;
+    }
+    static void MarkDestroying(SceneObject& o) { o.MarkDestroying(); }
+    static SceneObject& Copy(const SceneObject& original, SceneObject* parent, CopyContext& map,
+                             std::vector<std::pair<const Component*, Component*>>& components);
+};
+
+namespace {
+
+enum ListedHook { PhysicsList, FrameList, LateFrameList, ListCount };
+
+struct SceneSlot {
+    std::unique_ptr<Scene> scene;
+};
+
+struct WorldData {
+    std::vector<std::unique_ptr<SceneObject>> objects;
+    std::vector<SceneObject*> roots;
+    std::vector<std::unique_ptr<Scene>> scenes;
+    Scene* active = nullptr;
+    std::unique_ptr<Scene> kept;
+    int nextSceneId = 1;
+    std::vector<Component*> pendingStart;
+    std::array<std::vector<Component*>, ListCount> hooks;
+    bool hooksNeedSorting = false;
+    std::vector<Handle> destroyObjects;
+    std::vector<Handle> destroyComponents;
+    std::vector<std::unique_ptr<SceneObject>> graveyard;
+    std::vector<std::unique_ptr<Component>> componentGraveyard;
+    std::vector<std::pair<std::string, bool>> pendingLoads;
+    std::map<FramePhase, std::vector<std::pair<int, std::function<void()>>>> systems;
+    std::function<void(const std::string&, Scene&)> builder;
+    std::vector<std::function<void(const std::string&)>> loadedListeners;
+    int building = 0;
+};
+
+WorldData& W() {
+    static WorldData world;
+    return world;
+}
+
+Scene& MakeScene(const std::string& name) {
+    auto scene = std::unique_ptr<Scene>(&WorldAccess::NewScene(name, W().nextSceneId++));
+    Scene& made = *scene;
+    W().scenes.push_back(std::move(scene));
+    return made;
+}
+
+void RunSystems(FramePhase phase) {
+    auto found = W().systems.find(phase);
+    if (found == W().systems.end()) return;
+    for (auto& [order, work] : found->second) Guarded(nullptr, work);
+}
+
+template <class Method>
+void RunListed(ListedHook list, Hook hook, Method method) {
+    auto& components = W().hooks[list];
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
+        if (!c || !WorldAccess::Runnable(*c)) continue;
+        Guarded(c, [&] { (c->*method)(); });
+        if (!UsesHook(*c, hook)) W().hooks[list][i] = nullptr;
+    }
+}
+
+void SortHooks() {
+    if (!W().hooksNeedSorting) return;
+    W().hooksNeedSorting = false;
+    for (auto& list : W().hooks) {
+        std::erase(list, nullptr);
+        std::stable_sort(list.begin(), list.end(), [](const Component* a, const Component* b) {
+            const int orderA = a->GetType() ? a->GetType()->HookOrder() : 0;
+            const int orderB = b->GetType() ? b->GetType()->HookOrder() : 0;
+            if (orderA != orderB) return orderA < orderB;
+            return WorldAccess::Sequence(*a) < WorldAccess::Sequence(*b);
+        });
+    }
+}
+
+void RunPendingStarts() {
+    auto& pending = W().pendingStart;
+    std::vector<Component*> waiting;
+    // OnStart may make new components; they start in this same pass.
+    for (size_t i = 0; i < pending.size(); ++i) {
+        Component* c = pending[i];
+        if (WorldAccess::Destroying(*c)) continue;
+        if (!c->ActiveAndEnabled()) {
+            waiting.push_back(c);
+            continue;
+        }
+        WorldAccess::Start(*c);
+    }
+    pending = std::move(waiting);
+    SortHooks();
+}
+
+/// Frees what was destroyed, once no list points at it any more.
+void Bury() {
+    auto gone = [](Component* c) { return !c || WorldAccess::Destroying(*c); };
+    for (auto& list : W().hooks) std::erase_if(list, gone);
+    std::erase_if(W().pendingStart, gone);
+    W().componentGraveyard.clear();
+    W().graveyard.clear();
+}
+
+void DestroyRequested() {
+    // Destruction can ask for more destruction; run until nothing is left.
+    while (!W().destroyObjects.empty() || !W().destroyComponents.empty()) {
+        auto components = std::exchange(W().destroyComponents, {});
+        for (Handle h : components)
+            if (auto* c = static_cast<Component*>(Object::Resolve(h))) WorldAccess::Destroy(*c);
+        auto objects = std::exchange(W().destroyObjects, {});
+        for (Handle h : objects)
+            if (auto* o = static_cast<SceneObject*>(Object::Resolve(h))) WorldAccess::DestroyTree(*o);
+    }
+    Bury();
+}
+
+void UnloadSceneNow(Scene& scene) {
+    for (SceneObject* root : scene.Roots()) WorldAccess::DestroyTree(*root);
+    std::erase_if(W().scenes, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
+    if (W().active == &scene) W().active = W().scenes.empty() ? nullptr : W().scenes.back().get();
+}
+
+void LoadNow(const std::string& name, bool additive) {
+    if (!additive) {
+        for (Scene* scene : World::LoadedScenes()) UnloadSceneNow(*scene);
+        DestroyRequested();
+    }
+    Scene* previous = W().active;
+    Scene& scene = MakeScene(name);
+    W().active = &scene;
+    ++W().building;
+    try {
+        if (W().builder) W().builder(name, scene);
+    } catch (const std::exception& error) {
+        Log::Fault(fmt::format("scene {}: {}", name, error.what()));
+    }
+    --W().building;
+    // An additive scene leaves the active one as it was, so that new objects keep going there.
+    if (additive && previous) W().active = previous;
+    // Every object of the scene and its overlays exists before the first OnCreate.
+    if (W().building == 0) {
+        for (SceneObject* root : std::vector(W().roots))
+            if (WorldAccess::Suspended(*root)) WorldAccess::Activate(*root);
+    }
+    for (auto& listener : W().loadedListeners) Guarded(nullptr, [&] { listener(name); });
+}
+
+}  // namespace
+
+// Component life.
+
+void WorldAccess::Create(Component& c) {
+    if (c._created) return;
+    c._created = true;
+    Guarded(&c, [&] { c.OnCreate(); });
+}
+
+void WorldAccess::Enable(Component& c) {
+    if (c._destroying || !c._owner || !c._owner->ActiveInHierarchy()) return;
+    Create(c);
+    if (!c._enabled || c._enabledCalled || c._destroying || !c._owner->ActiveInHierarchy()) return;
+    c._enabledCalled = true;
+    Guarded(&c, [&] { c.OnEnable(); });
+}
+
+void WorldAccess::Disable(Component& c, bool stopRoutines) {
+    if (stopRoutines) Scheduler::StopAll(c.GetHandle());
+    if (!c._enabledCalled) return;
+    c._enabledCalled = false;
+    Guarded(&c, [&] { c.OnDisable(); });
+}
+
+void WorldAccess::Start(Component& c) {
+    c._started = true;
+    Guarded(&c, [&] { c.OnStart(); });
+    for (auto& list : W().hooks) list.push_back(&c);
+    W().hooksNeedSorting = true;
+}
+
+void WorldAccess::Destroy(Component& c) {
+    if (!c._owner) return;
+    SceneObject& owner = *c._owner;
+    Disable(c, true);
+    if (c._created) Guarded(&c, [&] { c.OnDestroy(); });
+    c._destroying = true;
+    Scheduler::StopAll(c.GetHandle());
+    auto& list = owner._components;
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->get() == &c) {
+            W().componentGraveyard.push_back(std::move(*it));
+            list.erase(it);
+            break;
+        }
+}
+
+void WorldAccess::DestroyTree(SceneObject& object) {
+    object.MarkDestroying();
+    if (object._activeInHierarchy) object.UpdateActivity(false);
+    std::vector<SceneObject*> tree{&object};
+    for (size_t i = 0; i < tree.size(); ++i)
+        for (SceneObject* child : tree[i]->_children) tree.push_back(child);
+    for (SceneObject* at : tree)
+        for (auto& c : at->_components) {
+            c->_destroying = true;
+            if (c->_created) Guarded(c.get(), [&] { c->OnDestroy(); });
+            Scheduler::StopAll(c->GetHandle());
+        }
+    if (object._parent) std::erase(object._parent->_children, &object);
+    else std::erase(W().roots, &object);
+    object._parent = nullptr;
+    for (SceneObject* at : tree) {
+        Scheduler::StopAll(at->GetHandle());
+        auto& objects = W().objects;
+        const size_t index = at->_worldIndex;
+        if (index >= objects.size() || objects[index].get() != at) continue;
+        W().graveyard.push_back(std::move(objects[index]));
+        if (index + 1 != objects.size()) {
+            objects[index] = std::move(objects.back());
+            objects[index]->_worldIndex = index;
+        }
+        objects.pop_back();
+    }
+}
+
+void WorldAccess::Activate(SceneObject& root) {
+    std::vector<SceneObject*> stack{&root};
+    while (!stack.empty()) {
+        SceneObject* at = stack.back();
+        stack.pop_back();
+        at->_suspended = false;
+        for (SceneObject* child : at->_children) stack.push_back(child);
+    }
+    root._activeInHierarchy = false;
+    root.UpdateActivity(root._parent ? root._parent->_activeInHierarchy : !root._prototype);
+}
+
+SceneObject& WorldAccess::Copy(const SceneObject& original, SceneObject* parent, CopyContext& map,
+                               std::vector<std::pair<const Component*, Component*>>& components) {
+    SceneObject& copy = SceneObject::Create(original._name, parent);
+    map.Add(original, copy);
+    copy._tag = original._tag;
+    copy._layer = original._layer;
+    copy._activeSelf = original._activeSelf;
+    copy._localPosition = original._localPosition;
+    copy._localRotation = original._localRotation;
+    copy._localScale = original._localScale;
+    copy.MarkTransformChanged();
+    for (const auto& c : original._components) {
+        if (c->_destroying) continue;
+        const TypeInfo* type = c->GetType();
+        Component* made = type ? copy.Add(*type) : nullptr;
+        if (!made) continue;  // an undescribed component belongs to the engine's own bookkeeping
+        made->_enabled = c->_enabled;
+        map.Add(*c, *made);
+        components.emplace_back(c.get(), made);
+    }
+    for (const SceneObject* child : original._children)
+        if (!child->_destroying) Copy(*child, &copy, map, components);
+    return copy;
+}
+
+// The scene classes' entry points.
+
+namespace world {
+void Register(std::unique_ptr<SceneObject> object) {
+    WorldAccess::Registered(*object, W().objects.size(), W().building > 0);
+    W().objects.push_back(std::move(object));
+}
+void DestroyNow(SceneObject& object) {
+    WorldAccess::DestroyTree(object);
+}
+void RootsChanged() {}
+void ComponentAdded(Component& component) {
+    W().pendingStart.push_back(&component);
+}
+void RequestDestroy(SceneObject& object) {
+    if (object.IsDestroying()) return;
+    WorldAccess::MarkDestroying(object);
+    W().destroyObjects.push_back(object.GetHandle());
+}
+void RequestDestroy(Component& component) {
+    if (WorldAccess::Destroying(component)) return;
+    WorldAccess::MarkDestroying(component);
+    W().destroyComponents.push_back(component.GetHandle());
+}
+Scene* SceneForNewObjects() {
+    return W().active;
+}
+Scene* KeptScene() {
+    if (!W().kept) {
+        W().kept.reset(&WorldAccess::NewScene("KeptAcrossScenes", 0));
+    }
+    return W().kept.get();
+}
+std::vector<SceneObject*>& RootList() {
+    return W().roots;
+}
+void Enable(Component& component) {
+    WorldAccess::Enable(component);
+}
+void Disable(Component& component) {
+    WorldAccess::Disable(component, true);
+}
+}  // namespace world
+
+std::vector<SceneObject*> Scene::Roots() const {
+    std::vector<SceneObject*> roots;
+    for (SceneObject* root : W().roots)
+        if (root->GetScene() == this && !root->IsDestroying()) roots.push_back(root);
+    return roots;
+}
+
+// The frame.
+
+void World::Frame(float realSeconds) {
+    TimeControl::BeginFrame(realSeconds);
+    RunSystems(FramePhase::Input);
+    RunPendingStarts();
+    while (TimeControl::NextPhysicsStep()) {
+        TimeControl::SetInPhysicsStep(true);
+        RunListed(PhysicsList, Hook::PhysicsStep, &Component::OnPhysicsStep);
+        RunSystems(FramePhase::PhysicsSolve);
+        RunSystems(FramePhase::Contacts);
+        TimeControl::SetInPhysicsStep(false);
+    }
+    TimeControl::EndPhysicsSteps();
+    RunListed(FrameList, Hook::Frame, &Component::OnFrame);
+    Scheduler::RunFrame();
+    RunSystems(FramePhase::Animate);
+    RunListed(LateFrameList, Hook::LateFrame, &Component::OnLateFrame);
+    RunSystems(FramePhase::Layout);
+    RunSystems(FramePhase::Draw);
+    RunSystems(FramePhase::Audio);
+    Scheduler::RunEndOfFrame();
+    DestroyRequested();
+    auto loads = std::exchange(W().pendingLoads, {});
+    for (auto& [name, additive] : loads) LoadNow(name, additive);
+}
+
+void World::AddSystem(FramePhase phase, int order, std::function<void()> work) {
+    auto& list = W().systems[phase];
+    list.emplace_back(order, std::move(work));
+    std::stable_sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.first < b.first; });
+}
+
+void World::LoadScene(std::string name, bool additive) {
+    W().pendingLoads.emplace_back(std::move(name), additive);
+}
+
+void World::LoadSceneNow(const std::string& name, bool additive) {
+    LoadNow(name, additive);
+}
+
+void World::UnloadScene(const std::string& name) {
+    if (Scene* scene = FindScene(name)) UnloadSceneNow(*scene);
+}
+
+Scene* World::ActiveScene() {
+    return W().active;
+}
+
+Scene* World::FindScene(std::string_view name) {
+    for (auto& scene : W().scenes)
+        if (scene->Name() == name) return scene.get();
+    return nullptr;
+}
+
+std::vector<Scene*> World::LoadedScenes() {
+    std::vector<Scene*> scenes;
+    for (auto& scene : W().scenes) scenes.push_back(scene.get());
+    return scenes;
+}
+
+void World::SetSceneBuilder(std::function<void(const std::string&, Scene&)> builder) {
+    W().builder = std::move(builder);
+}
+
+void World::OnSceneLoaded(std::function<void(const std::string&)> listener) {
+    W().loadedListeners.push_back(std::move(listener));
+}
+
+std::vector<SceneObject*> World::Roots() {
+    std::vector<SceneObject*> roots;
+    for (SceneObject* root : W().roots)
+        if (!root->IsDestroying() && !root->_prototype) roots.push_back(root);
+    return roots;
+}
+
+SceneObject* World::Find(std::string_view path) {
+    const size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (SceneObject* root : Roots()) {
+        if (root->Name() != first || !root->ActiveInHierarchy()) continue;
+        if (slash == std::string_view::npos) return root;
+        SceneObject* found = root->Find(path.substr(slash + 1));
+        if (found && found->ActiveInHierarchy()) return found;
+    }
+    return nullptr;
+}
+
+SceneObject* World::FindByPathEnding(std::string_view ending, bool includeInactive) {
+    std::vector<SceneObject*> stack;
+    const auto roots = Roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+    while (!stack.empty()) {
+        SceneObject* at = stack.back();
+        stack.pop_back();
+        if (at->IsDestroying() || (!includeInactive && !at->ActiveInHierarchy())) continue;
+        const std::string path = at->Path();
+        if (path == ending || (path.size() > ending.size() && path.ends_with(ending) &&
+                               path[path.size() - ending.size() - 1] == '/'))
+            return at;
+        const auto& children = at->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> World::FindWithTag(std::string_view tag) {
+    std::vector<SceneObject*> found;
+    std::vector<SceneObject*> stack;
+    const auto roots = Roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+    while (!stack.empty()) {
+        SceneObject* at = stack.back();
+        stack.pop_back();
+        if (at->IsDestroying() || !at->ActiveInHierarchy()) continue;
+        if (at->HasTag(tag)) found.push_back(at);
+        const auto& children = at->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+    }
+    return found;
+}
+
+SceneObject& World::Instantiate(const SceneObject& original, SceneObject* parent) {
+    CopyContext map;
+    std::vector<std::pair<const Component*, Component*>> components;
+    ++W().building;
+    SceneObject& copy = WorldAccess::Copy(original, parent, map, components);
+    // Fields are copied once every copy exists, so that inner references find their copies.
+    for (auto& [from, to] : components) {
+        const TypeInfo* type = from->GetType();
+        for (const FieldInfo* field : type->AllFields()) {
+            const TypeInfo* owner = field->declaredBy;
+            field->copy(owner->Cast(*to), owner->Cast(const_cast<Component&>(*from)), map);
+        }
+    }
+    --W().building;
+    if (W().building == 0) WorldAccess::Activate(copy);
+    return copy;
+}
+
+SceneObject& World::Instantiate(const SceneObject& original, Vec3 position, SceneObject* parent) {
+    ++W().building;
+    SceneObject& copy = Instantiate(original, parent);
+    copy.SetPosition(position);
+    --W().building;
+    if (W().building == 0) WorldAccess::Activate(copy);
+    return copy;
+}
+
+SceneObject& World::CreatePrototype(std::string name) {
+    ++W().building;
+    SceneObject& object = SceneObject::Create(std::move(name));
+    --W().building;
+    std::erase(W().roots, &object);
+    object._prototype = true;
+    object._activeInHierarchy = false;
+    object._scene = nullptr;
+    return object;
+}
+
+void World::ActivateNew(SceneObject& root) {
+    if (W().building == 0) WorldAccess::Activate(root);
+}
+
+void World::SendApplicationPause(bool paused) {
+    for (auto& object : W().objects)
+        for (auto& c : object->_components)
+            if (c->ActiveAndEnabled() && UsesHook(*c, Hook::ApplicationPause))
+                Guarded(c.get(), [&] { c->OnApplicationPause(paused); });
+}
+
+void World::SendApplicationQuit() {
+    for (auto& object : W().objects)
+        for (auto& c : object->_components)
+            if (c->ActiveAndEnabled() && UsesHook(*c, Hook::ApplicationQuit))
+                Guarded(c.get(), [&] { c->OnApplicationQuit(); });
+}
+
+void World::Clear() {
+    for (SceneObject* root : std::vector(W().roots)) WorldAccess::DestroyTree(*root);
+    W().scenes.clear();
+    W().active = nullptr;
+    DestroyRequested();
+}
+
+}  // namespace kelto
