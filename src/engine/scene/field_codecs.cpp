@@ -24,10 +24,20 @@ void ReadContext::Report(const ContentError& error) {
     errors.emplace_back(error.what());
 }
 
-SceneObject* ReadContext::FindPath(const std::string& path) const {
-    if (path == "." ) return root;
-    if (path.starts_with("/")) return World::Find(std::string_view(path).substr(1));
-    return root ? root->Find(path) : nullptr;
+SceneObject* ReadContext::FindPath(SceneObject* from, const std::string& path) const {
+    if (path == ".") return from;
+    if (path.starts_with("/")) {
+        const std::string_view rest = std::string_view(path).substr(1);
+        const size_t slash = rest.find('/');
+        const std::string_view first = rest.substr(0, slash);
+        std::vector<SceneObject*> roots = sceneRoots;
+        for (SceneObject* root : World::Roots()) roots.push_back(root);
+        for (SceneObject* root : roots)
+            if (root->Name() == first)
+                return slash == std::string_view::npos ? root : root->Find(rest.substr(slash + 1));
+        return nullptr;
+    }
+    return from ? from->Find(path) : nullptr;
 }
 
 void FieldCodec<Vec2>::Read(Vec2& v, const ContentNode& n, ReadContext&) {

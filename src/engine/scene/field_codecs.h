@@ -28,9 +28,11 @@ public:
     bool gatherErrors = false;
     std::vector<std::string> errors;
     void Report(const ContentError& error);
-    /// The object a reference path names: "Child/Grandchild" from the root, "." for the root itself, "/Name/Child"
-    /// from a root object of the loaded scenes.
-    SceneObject* FindPath(const std::string& path) const;
+    /// The roots of the scene being read, for paths that start with "/".
+    std::vector<SceneObject*> sceneRoots;
+    /// The object a reference path names: "Child/Grandchild" from `from` (the root of the tree being read), "." for
+    /// that root itself, "/Name/Child" from a root object of the scene being read or of the loaded scenes.
+    SceneObject* FindPath(SceneObject* from, const std::string& path) const;
 
 private:
     std::vector<std::function<void()>> _deferred;
@@ -150,8 +152,9 @@ struct FieldCodec<Ref<T>> {
         Ref<T>* slot = &v;
         const ContentNode node = n;
         ReadContext* reading = &context;
-        context.Defer([slot, node, reading] {
-            SceneObject* object = reading->FindPath(node.AsString());
+        SceneObject* from = context.root;
+        context.Defer([slot, node, reading, from] {
+            SceneObject* object = reading->FindPath(from, node.AsString());
             if (!object) node.Fail(fmt::format("nothing is at '{}'", node.AsString()));
             if constexpr (std::is_same_v<T, SceneObject>) {
                 *slot = object;

@@ -35,6 +35,7 @@ struct WorldAccess {
         return scene;
     }
     static bool Suspended(const SceneObject& o) { return o._suspended; }
+    static bool IsPrototype(const SceneObject& o) { return o._prototype; }
     static void Registered(SceneObject& o, size_t index, bool suspended) {
         o._worldIndex = index;
         o._suspended = suspended;
@@ -312,7 +313,8 @@ void DestroyNow(SceneObject& object) {
 }
 void RootsChanged() {}
 void ComponentAdded(Component& component) {
-    W().pendingStart.push_back(&component);
+    // A prototype's components never start; only their copies do.
+    if (!WorldAccess::IsPrototype(component.Owner())) W().pendingStart.push_back(&component);
 }
 void RequestDestroy(SceneObject& object) {
     if (object.IsDestroying()) return;
@@ -478,6 +480,7 @@ SceneObject& World::Instantiate(const SceneObject& original, SceneObject* parent
     std::vector<std::pair<const Component*, Component*>> components;
     ++W().building;
     SceneObject& copy = WorldAccess::Copy(original, parent, map, components);
+    copy.SetName(original.Name() + "(Clone)");
     // Fields are copied once every copy exists, so that inner references find their copies.
     for (auto& [from, to] : components) {
         const TypeInfo* type = from->GetType();

@@ -1,0 +1,359 @@
+#include "engine/assets/assets.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "engine/assets/content_node.h"
+#include "engine/base/log.h"
+#include "engine/scene/component.h"
+#include "engine/scene/field_codecs.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/type.h"
+#include "engine/scene/world.h"
+
+namespace kelto {
+namespace fs = std::filesystem;
+namespace {
+
+
+/// A `like` chain longer than this is a loop.
+constexpr int MaxLikeDepth = 32;
+
+struct Database {
+    std::string folder = "content";
+    std::map<std::string, std::unique_ptr<Template>, std::less<>> templates;
+    std::map<std::string, ContentNode, std::less<>> resolved;  // template nodes with `like` merged in
+    std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> data;
+    bool indexed = false;
+    std::vector<std::string> templateNames, dataNames, sceneNames;
+};
+
+Database& D() {
+    static Database database;
+    return database;
+}
+
+std::vector<std::string> NamesBelow(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return names;
+    for (auto it = fs::recursive_directory_iterator(folder, error); it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        if (error) break;
+        if (!it->is_regular_file() || it->path().extension() != ".yaml") continue;
+        std::string name = fs::relative(it->path(), folder).replace_extension().generic_string();
+        names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void Index() {
+    Database& d = D();
+    if (d.indexed) return;
+    d.indexed = true;
+    d.templateNames = NamesBelow(d.folder + "/templates");
+    d.dataNames = NamesBelow(d.folder + "/data");
+    d.sceneNames = NamesBelow(d.folder + "/scenes");
+}
+
+bool Listed(const std::vector<std::string>& names, std::string_view name) {
+    return std::binary_search(names.begin(), names.end(), name, std::less<>());
+}
+
+ContentNode ParseContent(const std::string& kind, std::string_view name) {
+    const std::string relative = fmt::format("{}/{}.yaml", kind, name);
+    return ContentNode::ParseFile(D().folder + "/" + relative, relative);
+}
+
+const ContentNode& ResolvedTemplate(std::string_view name, int depth = 0);
+
+/// A node with the template it is `like` laid under it.
+ContentNode Resolve(const ContentNode& node, int depth) {
+    const ContentNode* like = node.Find("like");
+    if (!like) return node;
+    if (depth > MaxLikeDepth) node.Fail("'like' goes round in a loop");
+    Index();
+    if (!Listed(D().templateNames, like->AsString()))
+        like->Fail(fmt::format("there is no template '{}' to be like", like->AsString()));
+    ContentNode merged = ResolvedTemplate(like->AsString(), depth + 1);
+    ContentNode overlay = node;
+    std::erase_if(overlay.fields, [](auto& f) { return f.first == "like"; });
+    merged.Merge(overlay);
+    merged.file = node.file;
+    merged.line = node.line;
+    return merged;
+}
+
+const ContentNode& ResolvedTemplate(std::string_view name, int depth) {
+    auto found = D().resolved.find(name);
+    if (found != D().resolved.end()) return found->second;
+    ContentNode resolved = Resolve(ParseContent("templates", name), depth);
+    return D().resolved.emplace(std::string(name), std::move(resolved)).first->second;
+}
+
+Vec3 ReadPosition(const ContentNode& n) {
+    if (!n.IsList() || n.items.size() < 2 || n.items.size() > 3) n.Fail("a position is [x, y] or [x, y, z]");
+    return {n.items[0].AsFloat(), n.items[1].AsFloat(), n.items.size() == 3 ? n.items[2].AsFloat() : 0.f};
+}
+
+Vec3 ReadScale(const ContentNode& n) {
+    if (n.IsScalar()) return Vec3::All(n.AsFloat());
+    if (!n.IsList() || n.items.size() < 2 || n.items.size() > 3) n.Fail("a scale is a number, [x, y] or [x, y, z]");
+    return {n.items[0].AsFloat(), n.items[1].AsFloat(), n.items.size() == 3 ? n.items[2].AsFloat() : 1.f};
+}
+
+void ReadFields(const TypeInfo& type, Object& object, const ContentNode& fields, ReadContext& context) {
+    if (fields.IsNull()) return;
+    if (!fields.IsMap()) fields.Fail(fmt::format("the fields of {} are a map", type.Name()));
+    for (const auto& [key, value] : fields.fields) {
+        const FieldInfo* field = type.FindField(key);
+        if (!field) {
+            context.Report(ContentError(fmt::format("{}: {} has no field '{}'", value.Where(), type.Name(), key)));
+            continue;
+        }
+        try {
+            field->read(field->declaredBy->Cast(object), value, context);
+        } catch (const ContentError& error) {
+            context.Report(error);
+        }
+    }
+    for (const FieldInfo* field : type.AllFields())
+        if ((field->flags & Required) && !fields.Find(field->name))
+            context.Report(ContentError(fmt::format("{}: {} needs '{}'", fields.Where(), type.Name(), field->name)));
+}
+
+void BuildInto(const ContentNode& raw, SceneObject& object, ReadContext& context, int depth);
+
+SceneObject& BuildTree(const ContentNode& raw, const std::string& name, SceneObject* parent, ReadContext& context,
+                       int depth) {
+    SceneObject& object = SceneObject::Create(name, parent);
+    BuildInto(raw, object, context, depth);
+    return object;
+}
+
+void BuildInto(const ContentNode& raw, SceneObject& object, ReadContext& context, int depth) {
+    const ContentNode node = Resolve(raw, depth);
+    if (!context.root) context.root = &object;
+    if (node.IsNull()) return;
+    if (!node.IsMap()) node.Fail("an object is a map");
+    for (const auto& [key, value] : node.fields) {
+        try {
+            if (key == "like" || key == "children") continue;
+            if (key == "tag") object.SetTag(value.AsString());
+            else if (key == "layer") {
+                const int layer = Layers::FromName(value.AsString());
+                if (layer < 0) value.Fail(fmt::format("there is no layer '{}'", value.AsString()));
+                object.SetLayer(layer);
+            } else if (key == "active") object.SetActive(value.AsBool());
+            else if (key == "at") object.SetLocalPosition(ReadPosition(value));
+            else if (key == "angle") object.SetLocalAngle(value.AsFloat());
+            else if (key == "scale") object.SetLocalScale(ReadScale(value));
+            else {
+                const TypeInfo* type = TypeInfo::Find(key);
+                if (!type || !type->IsComponent()) value.Fail(fmt::format("there is no component type '{}'", key));
+                if (!type->CanCreate()) value.Fail(fmt::format("{} cannot be made by itself", key));
+                Component* component = object.Add(*type);
+                ReadFields(*type, *component, value, context);
+            }
+        } catch (const ContentError& error) {
+            context.Report(error);
+        }
+    }
+    if (const ContentNode* children = node.Find("children")) {
+        if (!children->IsMap() && !children->IsNull()) children->Fail("children are a map by name");
+        for (const auto& [childName, child] : children->fields) BuildTree(child, childName, &object, context, 0);
+    }
+}
+
+std::unique_ptr<DataAsset> BuildData(std::string_view name, ReadContext& context) {
+    const ContentNode node = Resolve(ParseContent("data", name), 0);
+    const std::pair<std::string, ContentNode>* entry = nullptr;
+    for (const auto& field : node.fields)
+        if (field.first != "like") {
+            if (entry) field.second.Fail("a data asset has one type");
+            entry = &field;
+        }
+    if (!node.IsMap() || !entry) node.Fail("a data asset is `TypeName: {fields}`");
+    const TypeInfo* type = TypeInfo::Find(entry->first);
+    if (!type || type->IsComponent() || !type->CanCreate())
+        entry->second.Fail(fmt::format("there is no data asset type '{}'", entry->first));
+    std::unique_ptr<Object> made = type->Create();
+    auto* asset = dynamic_cast<DataAsset*>(made.get());
+    if (!asset) entry->second.Fail(fmt::format("{} is no data asset", entry->first));
+    made.release();
+    std::unique_ptr<DataAsset> owned(asset);
+    ReadFields(*type, *owned, entry->second, context);
+    context.RunDeferred();
+    return owned;
+}
+
+}  // namespace
+
+SceneObject& Template::Prototype() const {
+    if (!_prototype) {
+        SceneObject& root = World::CreatePrototype(_name.substr(_name.rfind('/') + 1));
+        _prototype = &root;
+        ReadContext context(&root);
+        BuildInto(ResolvedTemplate(_name), root, context, 0);
+        context.RunDeferred();
+    }
+    return *_prototype;
+}
+
+void Assets::SetContentFolder(std::string folder) {
+    Database& d = D();
+    d.folder = std::move(folder);
+    d.indexed = false;
+}
+
+const std::string& Assets::ContentFolder() {
+    return D().folder;
+}
+
+const Template* Assets::FindTemplate(std::string_view name) {
+    Index();
+    auto found = D().templates.find(name);
+    if (found != D().templates.end()) return found->second.get();
+    if (!Listed(D().templateNames, name)) return nullptr;
+    auto made = std::make_unique<Template>();
+    made->_name = std::string(name);
+    return D().templates.emplace(std::string(name), std::move(made)).first->second.get();
+}
+
+SceneObject* Assets::Instantiate(std::string_view name, Vec3 position, SceneObject* parent) {
+    const Template* found = FindTemplate(name);
+    if (!found) {
+        Log::Fault(fmt::format("there is no template '{}'", name));
+        return nullptr;
+    }
+    return &Instantiate(*found, position, parent);
+}
+
+SceneObject& Assets::Instantiate(const Template& from, Vec3 position, SceneObject* parent) {
+    return World::Instantiate(from.Prototype(), position, parent);
+}
+
+std::vector<std::string> Assets::TemplatesIn(std::string_view folder) {
+    Index();
+    std::vector<std::string> found;
+    for (const std::string& name : D().templateNames)
+        if (name.starts_with(folder)) found.push_back(name);
+    return found;
+}
+
+const DataAsset* Assets::LoadData(std::string_view name, bool faultIfMissing) {
+    Index();
+    auto found = D().data.find(name);
+    if (found != D().data.end()) return found->second.get();
+    if (!Listed(D().dataNames, name)) {
+        if (faultIfMissing) Log::Fault(fmt::format("there is no data asset '{}'", name));
+        return nullptr;
+    }
+    ReadContext context;
+    std::unique_ptr<DataAsset> asset;
+    try {
+        asset = BuildData(name, context);
+    } catch (const ContentError& error) {
+        Log::Fault(error.what());
+        return nullptr;
+    }
+    asset->_assetName = std::string(name);
+    return D().data.emplace(std::string(name), std::move(asset)).first->second.get();
+}
+
+std::vector<std::string> Assets::DataIn(std::string_view folder) {
+    Index();
+    std::vector<std::string> found;
+    for (const std::string& name : D().dataNames)
+        if (name.starts_with(folder)) found.push_back(name);
+    return found;
+}
+
+bool Assets::SceneExists(std::string_view name) {
+    Index();
+    return Listed(D().sceneNames, name);
+}
+
+void Assets::BuildScene(const std::string& name, Scene&) {
+    if (!SceneExists(name)) throw ContentError(fmt::format("there is no scene '{}'", name));
+    const ContentNode node = ParseContent("scenes", name);
+    if (const ContentNode* objects = node.Find("objects")) {
+        if (!objects->IsMap()) objects->Fail("objects are a map by name");
+        ReadContext context;
+        for (const auto& [objectName, objectNode] : objects->fields) {
+            context.root = nullptr;
+            context.sceneRoots.push_back(&BuildTree(objectNode, objectName, nullptr, context, 0));
+        }
+        context.RunDeferred();
+    }
+    if (const ContentNode* overlays = node.Find("overlays"))
+        for (const ContentNode& overlay : overlays->items) World::LoadSceneNow(overlay.AsString(), true);
+}
+
+SceneObject& Assets::Build(const ContentNode& node, const std::string& name, SceneObject* parent) {
+    ReadContext context;
+    SceneObject& built = BuildTree(node, name, parent, context, 0);
+    context.root = &built;
+    context.RunDeferred();
+    World::ActivateNew(built);
+    return built;
+}
+
+std::vector<std::string> Assets::CheckAll() {
+    Index();
+    std::vector<std::string> errors;
+    auto gather = [&](const std::string& what, auto&& check) {
+        ReadContext context;
+        context.gatherErrors = true;
+        try {
+            check(context);
+            context.RunDeferred();
+        } catch (const ContentError& error) {
+            context.errors.emplace_back(error.what());
+        } catch (const std::exception& error) {
+            context.errors.push_back(fmt::format("{}: {}", what, error.what()));
+        }
+        for (auto& e : context.errors) errors.push_back(std::move(e));
+    };
+    for (const std::string& name : D().templateNames)
+        gather("templates/" + name, [&](ReadContext& context) {
+            SceneObject& root = World::CreatePrototype(name);
+            context.root = &root;
+            BuildInto(ResolvedTemplate(name), root, context, 0);
+            context.RunDeferred();
+            SceneObject::DestroyImmediately(root);
+        });
+    for (const std::string& name : D().dataNames) gather("data/" + name, [&](ReadContext& context) { BuildData(name, context); });
+    // Scenes are checked together, since an overlay may name the objects of the scene it comes with.
+    std::vector<SceneObject*> holders;
+    gather("scenes", [&](ReadContext& context) {
+        for (const std::string& name : D().sceneNames) {
+            try {
+                const ContentNode node = ParseContent("scenes", name);
+                for (const auto& [key, value] : node.fields)
+                    if (key != "objects" && key != "overlays") value.Fail(fmt::format("a scene has no '{}'", key));
+                SceneObject& holder = World::CreatePrototype(name);
+                holders.push_back(&holder);
+                if (const ContentNode* objects = node.Find("objects"))
+                    for (const auto& [objectName, objectNode] : objects->fields) {
+                        context.root = nullptr;
+                        context.sceneRoots.push_back(&BuildTree(objectNode, objectName, &holder, context, 0));
+                    }
+                if (const ContentNode* overlays = node.Find("overlays"))
+                    for (const ContentNode& overlay : overlays->items)
+                        if (!SceneExists(overlay.AsString()))
+                            overlay.Fail(fmt::format("there is no scene '{}'", overlay.AsString()));
+            } catch (const ContentError& error) {
+                context.Report(error);
+            }
+        }
+    });
+    for (SceneObject* holder : holders) SceneObject::DestroyImmediately(*holder);
+    return errors;
+}
+
+}  // namespace kelto
