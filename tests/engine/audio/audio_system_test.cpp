@@ -250,6 +250,16 @@ TEST(AudioSystem, OneShotsGiveWayToLouderSoundsAndNeverTakeAHeldVoice) {
     audio.Update(0.5f);
     EXPECT_TRUE(engine.IsAudible()) << "heard again once a source is free";
     EXPECT_NEAR(engine.Time(), 0.5f, 0.02f);
+
+    // With every source held, a one-shot and a quieter held voice go unheard.
+    EXPECT_FALSE(audio.PlayOneShot(crowd, Mixer::Master, 1));
+    Voice whisper = audio.CreateVoice();
+    whisper.SetClip(crowd);
+    whisper.SetVolume(0.05f);
+    whisper.Play();
+    EXPECT_TRUE(whisper.IsPlaying());
+    EXPECT_FALSE(whisper.IsAudible());
+    for (Voice* voice : {&engine, &music, &siren}) EXPECT_TRUE(voice->IsAudible());
 }
 
 TEST(AudioSystem, ClipsAreFoundByNameAndCached) {
