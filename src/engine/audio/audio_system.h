@@ -31,6 +31,7 @@ struct AudioOptions {
 
 /// The sound of the game: a device, the clips, the voices that play them and the mixer that sets their volumes.
 /// Without a device everything still works and keeps its state: voices play, unheard, on the clock of `Update`.
+/// One at a time: it makes its device current for the whole program.
 class AudioSystem {
 public:
     explicit AudioSystem(const AudioOptions& options);

@@ -19,13 +19,13 @@ class AudioCore;
 class Voice {
 public:
     Voice() = default;
-    Voice(std::weak_ptr<internal::AudioCore> core, uint32_t slot, uint32_t generation);
     Voice(Voice&& other) noexcept;
     Voice& operator=(Voice&& other) noexcept;
     ~Voice();
 
     explicit operator bool() const { return !_core.expired(); }
 
+    /// Stops the voice.
     void SetClip(const Clip& clip);
     std::optional<Clip> GetClip() const;
     /// A fault, and "Master" instead, for a group the mixer lacks.
@@ -59,6 +59,9 @@ public:
     static constexpr float MaxPitch = 8;
 
 private:
+    friend class AudioSystem;
+    Voice(std::weak_ptr<internal::AudioCore> core, uint32_t slot, uint32_t generation);
+
     std::weak_ptr<internal::AudioCore> _core;
     uint32_t _slot = 0, _generation = 0;
 };

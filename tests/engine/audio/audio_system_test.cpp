@@ -177,40 +177,48 @@ TEST(AudioSystem, PauseAndApplicationPauseKeepTheirPlace) {
 TEST(AudioSystem, WithoutADeviceVoicesRunOnTheClock) {
     SoundFolder folder;
     folder.WriteTone("horn.wav", 0.5f);
-    AudioSystem audio(Options(folder, AudioOutput::Silent));
-    EXPECT_TRUE(audio.IsSilent());
-    const auto horn = audio.Sound("horn");
-    ASSERT_TRUE(horn);
-    EXPECT_NEAR(horn->Length(), 0.5f, 1e-4f);
+    // No sound library driver of that name exists, so the machine's device cannot open.
+    setenv("ALSOFT_DRIVERS", "kelto-no-such-driver", 1);
+    for (AudioOutput output : {AudioOutput::Silent, AudioOutput::Device}) {
+        SCOPED_TRACE(output == AudioOutput::Silent ? "silent" : "no device");
+        AudioSystem audio(Options(folder, output));
+        EXPECT_TRUE(audio.IsSilent());
+        const auto horn = audio.Sound("horn");
+        ASSERT_TRUE(horn);
+        EXPECT_NEAR(horn->Length(), 0.5f, 1e-4f);
 
-    Voice voice = audio.CreateVoice();
-    voice.SetClip(*horn);
-    voice.SetPitch(2);
-    voice.Play();
-    audio.Update(0.1f);
-    EXPECT_TRUE(voice.IsPlaying());
-    EXPECT_FALSE(voice.IsAudible());
-    EXPECT_NEAR(voice.Time(), 0.2f, 1e-4f);
-    voice.Pause();
-    audio.Update(1);
-    EXPECT_NEAR(voice.Time(), 0.2f, 1e-4f);
-    voice.UnPause();
-    audio.PauseAll();
-    audio.Update(1);
-    EXPECT_TRUE(voice.IsPlaying());
-    audio.ResumeAll();
-    audio.Update(0.14f);
-    EXPECT_TRUE(voice.IsPlaying());
-    audio.Update(0.02f);
-    EXPECT_FALSE(voice.IsPlaying());
-    EXPECT_EQ(voice.Time(), 0);
+        Voice voice = audio.CreateVoice();
+        voice.SetClip(*horn);
+        voice.SetPitch(2);
+        voice.Play();
+        audio.Update(0.1f);
+        EXPECT_TRUE(voice.IsPlaying());
+        EXPECT_FALSE(voice.IsAudible());
+        EXPECT_NEAR(voice.Time(), 0.2f, 1e-4f);
+        voice.Pause();
+        audio.Update(1);
+        EXPECT_NEAR(voice.Time(), 0.2f, 1e-4f);
+        voice.UnPause();
+        audio.PauseAll();
+        audio.Update(1);
+        EXPECT_TRUE(voice.IsPlaying());
+        audio.ResumeAll();
+        audio.Update(0.14f);
+        EXPECT_TRUE(voice.IsPlaying());
+        audio.Update(0.02f);
+        EXPECT_FALSE(voice.IsPlaying()) << "past its length";
+        EXPECT_EQ(voice.Time(), 0);
 
-    voice.SetLoop(true);
-    voice.Play();
-    audio.Update(0.3f);
-    EXPECT_TRUE(voice.IsPlaying());
-    EXPECT_NEAR(voice.Time(), 0.1f, 1e-4f);
-    EXPECT_TRUE(audio.PlayOneShot(*horn, Mixer::Master));
+        voice.SetLoop(true);
+        voice.Play();
+        audio.Update(0.3f);
+        EXPECT_TRUE(voice.IsPlaying());
+        EXPECT_NEAR(voice.Time(), 0.1f, 1e-4f);
+        EXPECT_TRUE(audio.PlayOneShot(*horn, Mixer::Master));
+        std::vector<float> out(64, 1.f);
+        audio.Render(out);
+        EXPECT_EQ(out, std::vector<float>(64, 0.f)) << "rendering gives silence";
+    }
     EXPECT_TRUE(Log::TakeFaults().empty());
 }
 

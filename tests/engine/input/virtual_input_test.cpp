@@ -222,5 +222,21 @@ TEST(VirtualInput, MistakesInTheFileNameItsLine) {
     EXPECT_EQ(Log::TakeFaults().size(), 2u) << "reading an unknown name is a fault";
 }
 
+TEST(VirtualInput, TheGamesBindingsKeepThePlayersApart) {
+    Input input;
+    VirtualInput axes(input);
+    ASSERT_TRUE(axes.Load("content/data/input.yaml"));
+    input.BeginFrame(FrameSeconds);
+    input.PressKey("right");
+    input.PressKey("up");
+    input.GamepadConnected(1);
+    input.SetGamepadAxis(1, GamepadAxis::LeftX, -1);
+    EXPECT_EQ(axes.GetAxisRaw("Horizontal1"), -1) << "the first pad";
+    EXPECT_EQ(axes.GetAxisRaw("Horizontal2"), 1);
+    EXPECT_FALSE(axes.GetButton("Jump1"));
+    EXPECT_TRUE(axes.GetButtonDown("Jump2"));
+    EXPECT_TRUE(Log::TakeFaults().empty());
+}
+
 }  // namespace
 }  // namespace kelto
