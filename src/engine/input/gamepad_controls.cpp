@@ -5,9 +5,21 @@
 namespace kelto {
 namespace {
 
-constexpr std::array<std::string_view, static_cast<size_t>(GamepadButton::Count)> ButtonNames{
-    "a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick", "leftshoulder", "rightshoulder",
-    "dpup", "dpdown", "dpleft", "dpright"};
+constexpr std::array<std::string_view, static_cast<size_t>(GamepadButton::Count)> ButtonNames{"a",
+                                                                                              "b",
+                                                                                              "x",
+                                                                                              "y",
+                                                                                              "back",
+                                                                                              "guide",
+                                                                                              "start",
+                                                                                              "leftstick",
+                                                                                              "rightstick",
+                                                                                              "leftshoulder",
+                                                                                              "rightshoulder",
+                                                                                              "dpup",
+                                                                                              "dpdown",
+                                                                                              "dpleft",
+                                                                                              "dpright"};
 constexpr std::array<std::string_view, static_cast<size_t>(GamepadAxis::Count)> AxisNames{
     "leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
 

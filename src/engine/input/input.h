@@ -17,10 +17,10 @@ namespace kelto {
 struct Pointer {
     static constexpr int Mouse = -1;
 
-    int id = 0;       // the mouse, or from 0 up for fingers in the order they touch, reused once lifted
-    Vec2 position;    // window pixels from the bottom left
-    Vec2 delta;       // moved this frame
-    Vec2 start;       // where it went down
+    int id = 0;          // the mouse, or from 0 up for fingers in the order they touch, reused once lifted
+    Vec2 position;       // window pixels from the bottom left
+    Vec2 delta;          // moved this frame
+    Vec2 start;          // where it went down
     bool down = false;   // touched this frame
     bool up = false;     // lifted this frame; its last frame in the list
     bool moved = false;  // this frame

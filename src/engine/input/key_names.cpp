@@ -1,7 +1,7 @@
 #include "engine/input/key_names.h"
 
-#include <SDL2/SDL_scancode.h>
 #include <SDL2/SDL_keyboard.h>
+#include <SDL2/SDL_scancode.h>
 
 #include <cctype>
 
