@@ -256,31 +256,32 @@ int AudioCore::FreeSource() const {
     return -1;
 }
 
-// A one-shot gives way to any voice not louder than it, the quietest and then the oldest first. A held voice (an
-// engine, a tune) never gives way to a one-shot, but goes on unheard for a louder held voice, to be heard again
-// when a source frees up.
+// A held voice (an engine, a tune) takes the source of a one-shot first, then that of a quieter held voice, which
+// goes on unheard until a source frees up. A one-shot only takes the source of a one-shot no louder than itself.
+// Of those that may give way, the quietest goes, then the oldest.
 int AudioCore::ClaimSource(uint32_t index) {
+    for (size_t i = 0; i < _sourceOwner.size(); ++i) {
+        if (_sourceOwner[i] >= 0) Refresh(static_cast<uint32_t>(_sourceOwner[i]));  // ended since the last frame
+    }
     if (const int free = FreeSource(); free >= 0) return free;
+
     const Slot& claimant = _slots[index];
     const float gain = EffectiveGain(claimant);
+    const auto yields = [&](const Slot& holder) {
+        return holder.oneShot ? EffectiveGain(holder) <= gain || !claimant.oneShot
+                              : !claimant.oneShot && EffectiveGain(holder) < gain;
+    };
+    const auto rank = [this](const Slot& s) { return std::tuple(!s.oneShot, EffectiveGain(s), s.started); };
     int victim = -1;
     for (size_t i = 0; i < _sourceOwner.size(); ++i) {
         const Slot& holder = _slots[_sourceOwner[i]];
-        const bool yields = holder.oneShot || (!claimant.oneShot && EffectiveGain(holder) < gain);
-        if (!yields) continue;
-        if (victim < 0) {
+        if (yields(holder) && (victim < 0 || rank(holder) < rank(_slots[_sourceOwner[victim]]))) {
             victim = static_cast<int>(i);
-            continue;
         }
-        const Slot& worst = _slots[_sourceOwner[victim]];
-        const auto rank = [this](const Slot& s) { return std::tuple(!s.oneShot, EffectiveGain(s), s.started); };
-        if (rank(holder) < rank(worst)) victim = static_cast<int>(i);
     }
     if (victim < 0) return -1;
-    const uint32_t owner = static_cast<uint32_t>(_sourceOwner[victim]);
-    const Slot& holder = _slots[owner];
-    if (claimant.oneShot && EffectiveGain(holder) > gain) return -1;
-    if (holder.oneShot) {
+    const auto owner = static_cast<uint32_t>(_sourceOwner[victim]);
+    if (_slots[owner].oneShot) {
         Finish(owner);
     } else {
         Detach(owner);
