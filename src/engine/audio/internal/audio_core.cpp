@@ -1,0 +1,386 @@
+#include "engine/audio/internal/audio_core.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/internal/audio_device.h"
+#include "engine/audio/internal/clip_data.h"
+#include "engine/audio/internal/clip_decoder.h"
+#include "engine/audio/voice.h"
+#include "engine/base/log.h"
+#include "engine/base/math.h"
+
+namespace kelto::internal {
+namespace {
+
+/// A name is a path below its folder, never above it or beside it.
+bool IsClipName(std::string_view name) {
+    if (name.empty()) return false;
+    const std::filesystem::path path(name);
+    if (path.is_absolute() || path.has_root_name()) return false;
+    return std::none_of(path.begin(), path.end(), [](const auto& part) { return part == ".." || part == "."; });
+}
+
+std::shared_ptr<AudioDevice> OpenDevice(const AudioOptions& options) {
+    switch (options.output) {
+        case AudioOutput::Device:
+            if (auto device = AudioDevice::OpenDefault()) return device;
+            Log::Info("No sound device: the game plays in silence");
+            return nullptr;
+        case AudioOutput::Loopback:
+            if (auto device = AudioDevice::OpenLoopback(options.sampleRate)) return device;
+            Log::Error("The sound library cannot render into a buffer: the game plays in silence");
+            return nullptr;
+        case AudioOutput::Silent: return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+AudioCore::AudioCore(const AudioOptions& options) : _options(options), _device(OpenDevice(options)) {
+    if (_device) {
+        _sources = _device->CreateSources(options.sources);
+        _sourceOwner.assign(_sources.size(), -1);
+    }
+}
+
+AudioCore::~AudioCore() {
+    if (_device) _device->DeleteSources(_sources);
+}
+
+// Clips
+
+std::optional<Clip> AudioCore::Load(const std::filesystem::path& folder, std::string_view name,
+                                    std::string_view extension) {
+    if (!IsClipName(name)) return std::nullopt;
+    std::filesystem::path file = folder / name;
+    file += extension;
+    if (auto cached = _clips.find(file.string()); cached != _clips.end()) return cached->second;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+
+    auto decoded = DecodeClip(file, _device != nullptr);
+    if (!decoded) return std::nullopt;
+    auto data = std::make_shared<ClipData>();
+    data->name = name;
+    data->frames = decoded->frames;
+    data->sampleRate = decoded->sampleRate;
+    data->channels = decoded->channels;
+    if (_device) {
+        data->buffer = _device->CreateBuffer(decoded->samples, decoded->channels, decoded->sampleRate);
+        if (!data->buffer) {
+            Log::Error(fmt::format("The sound device has no room for {}", file.string()));
+            return std::nullopt;
+        }
+        data->device = _device;
+    }
+    Clip clip(std::move(data));
+    _clips.emplace(file.string(), clip);
+    return clip;
+}
+
+void AudioCore::Forget(std::string_view name) {
+    std::erase_if(_clips, [name](const auto& entry) { return entry.second.Name() == name; });
+}
+
+// Slots
+
+uint32_t AudioCore::CreateSlot(std::string_view group, bool oneShot) {
+    uint32_t index;
+    if (_freeSlots.empty()) {
+        index = static_cast<uint32_t>(_slots.size());
+        _slots.emplace_back();
+    } else {
+        index = _freeSlots.back();
+        _freeSlots.pop_back();
+    }
+    Slot& slot = _slots[index];
+    slot.used = true;
+    slot.oneShot = oneShot;
+    SetGroup(index, group);
+    return index;
+}
+
+void AudioCore::ReleaseSlot(uint32_t index, uint32_t generation) {
+    if (!Find(index, generation)) return;
+    Stop(index);
+    Slot& slot = _slots[index];
+    const uint32_t next = slot.generation + 1;
+    slot = Slot{};
+    slot.generation = next;
+    _freeSlots.push_back(index);
+}
+
+AudioCore::Slot* AudioCore::Find(uint32_t index, uint32_t generation) {
+    if (index >= _slots.size()) return nullptr;
+    Slot& slot = _slots[index];
+    return slot.used && slot.generation == generation ? &slot : nullptr;
+}
+
+float AudioCore::EffectiveGain(const Slot& slot) const {
+    return slot.volume * mixer.Gain(slot.group);
+}
+
+// One voice
+
+void AudioCore::SetClip(uint32_t index, const Clip& clip) {
+    Stop(index);
+    _slots[index].clip = clip;
+}
+
+void AudioCore::SetOneShot(uint32_t index, const Clip& clip, float volume, float pitch) {
+    Slot& slot = _slots[index];
+    slot.clip = clip;
+    slot.volume = Clamp01(volume);
+    slot.pitch = Clamp(pitch, Voice::MinPitch, Voice::MaxPitch);
+}
+
+void AudioCore::SetGroup(uint32_t index, std::string_view group) {
+    Slot& slot = _slots[index];
+    if (mixer.Has(group)) {
+        slot.group = group;
+    } else {
+        Log::Fault(fmt::format("A voice is routed to the sound group {}, which does not exist", group));
+        slot.group = Mixer::Master;
+    }
+    ApplyGain(index);
+}
+
+void AudioCore::ApplyGain(uint32_t index) {
+    const Slot& slot = _slots[index];
+    if (slot.source >= 0) alSourcef(_sources[slot.source], AL_GAIN, EffectiveGain(slot));
+}
+
+void AudioCore::ApplyAllGains() {
+    for (uint32_t i = 0; i < _slots.size(); ++i) {
+        if (_slots[i].used) ApplyGain(i);
+    }
+}
+
+void AudioCore::ApplyPitch(uint32_t index) {
+    const Slot& slot = _slots[index];
+    if (slot.source >= 0) alSourcef(_sources[slot.source], AL_PITCH, slot.pitch);
+}
+
+void AudioCore::ApplyLoop(uint32_t index) {
+    const Slot& slot = _slots[index];
+    if (slot.source >= 0) alSourcei(_sources[slot.source], AL_LOOPING, slot.loop ? AL_TRUE : AL_FALSE);
+}
+
+bool AudioCore::Play(uint32_t index) {
+    Slot& slot = _slots[index];
+    if (!slot.clip) return false;
+    if (slot.state != State::Stopped) Stop(index);
+    slot.state = State::Playing;
+    slot.started = ++_starts;
+    if (slot.source < 0 && _device) {
+        const int source = ClaimSource(index);
+        if (source >= 0) {
+            Attach(index, source);
+        } else if (slot.oneShot) {
+            slot.state = State::Stopped;
+            return false;
+        }
+    }
+    return true;
+}
+
+void AudioCore::Stop(uint32_t index) {
+    Slot& slot = _slots[index];
+    if (slot.source >= 0) {
+        const ALuint source = _sources[slot.source];
+        alSourceStop(source);
+        alSourcei(source, AL_BUFFER, 0);
+        _sourceOwner[slot.source] = -1;
+        slot.source = -1;
+    }
+    slot.state = State::Stopped;
+    slot.time = 0;
+}
+
+void AudioCore::Pause(uint32_t index) {
+    Slot& slot = _slots[index];
+    if (Refresh(index) != State::Playing) return;
+    slot.state = State::Paused;
+    if (slot.source >= 0) alSourcePause(_sources[slot.source]);
+}
+
+void AudioCore::UnPause(uint32_t index) {
+    Slot& slot = _slots[index];
+    if (slot.state != State::Paused) return;
+    slot.state = State::Playing;
+    if (slot.source >= 0 && !_pausedAll) alSourcePlay(_sources[slot.source]);
+}
+
+AudioCore::State AudioCore::Refresh(uint32_t index) {
+    Slot& slot = _slots[index];
+    // While the application is paused, a voice that was told to play may not have started yet.
+    if (slot.state == State::Playing && slot.source >= 0 && !_pausedAll) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(_sources[slot.source], AL_SOURCE_STATE, &state);
+        if (state == AL_STOPPED) Finish(index);
+    }
+    return slot.state;
+}
+
+double AudioCore::Time(uint32_t index) {
+    Slot& slot = _slots[index];
+    if (Refresh(index) == State::Stopped || slot.source < 0) return slot.time;
+    ALfloat seconds = 0;
+    alGetSourcef(_sources[slot.source], AL_SEC_OFFSET, &seconds);
+    return seconds;
+}
+
+void AudioCore::SetTime(uint32_t index, double seconds) {
+    Slot& slot = _slots[index];
+    const double length = slot.clip ? slot.clip->Length() : 0;
+    slot.time = Clamp(seconds, 0.0, length);
+    if (slot.source >= 0) alSourcef(_sources[slot.source], AL_SEC_OFFSET, static_cast<float>(slot.time));
+}
+
+void AudioCore::Finish(uint32_t index) {
+    Stop(index);
+    Slot& slot = _slots[index];
+    if (slot.oneShot) ReleaseSlot(index, slot.generation);
+}
+
+// Sources
+
+int AudioCore::FreeSource() const {
+    for (size_t i = 0; i < _sourceOwner.size(); ++i) {
+        if (_sourceOwner[i] < 0) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// A held voice (an engine, a tune) takes the source of a one-shot first, then that of a quieter held voice, which
+// goes on unheard until a source frees up. A one-shot only takes the source of a one-shot no louder than itself.
+// Of those that may give way, the quietest goes, then the oldest.
+int AudioCore::ClaimSource(uint32_t index) {
+    for (size_t i = 0; i < _sourceOwner.size(); ++i) {
+        if (_sourceOwner[i] >= 0) Refresh(static_cast<uint32_t>(_sourceOwner[i]));  // ended since the last frame
+    }
+    if (const int free = FreeSource(); free >= 0) return free;
+
+    const Slot& claimant = _slots[index];
+    const float gain = EffectiveGain(claimant);
+    const auto yields = [&](const Slot& holder) {
+        return holder.oneShot ? EffectiveGain(holder) <= gain || !claimant.oneShot
+                              : !claimant.oneShot && EffectiveGain(holder) < gain;
+    };
+    const auto rank = [this](const Slot& s) { return std::tuple(!s.oneShot, EffectiveGain(s), s.started); };
+    int victim = -1;
+    for (size_t i = 0; i < _sourceOwner.size(); ++i) {
+        const Slot& holder = _slots[_sourceOwner[i]];
+        if (yields(holder) && (victim < 0 || rank(holder) < rank(_slots[_sourceOwner[victim]]))) {
+            victim = static_cast<int>(i);
+        }
+    }
+    if (victim < 0) return -1;
+    const auto owner = static_cast<uint32_t>(_sourceOwner[victim]);
+    if (_slots[owner].oneShot) {
+        Finish(owner);
+    } else {
+        Detach(owner);
+    }
+    return victim;
+}
+
+void AudioCore::Attach(uint32_t index, int source) {
+    Slot& slot = _slots[index];
+    const ALuint id = _sources[source];
+    _sourceOwner[source] = static_cast<int>(index);
+    slot.source = source;
+    alSourcei(id, AL_BUFFER, static_cast<ALint>(slot.clip->Data().buffer));
+    alSourcef(id, AL_GAIN, EffectiveGain(slot));
+    alSourcef(id, AL_PITCH, slot.pitch);
+    alSourcei(id, AL_LOOPING, slot.loop ? AL_TRUE : AL_FALSE);
+    alSourcef(id, AL_SEC_OFFSET, static_cast<float>(slot.time));
+    if (slot.state == State::Playing && !_pausedAll) alSourcePlay(id);
+    if (slot.state == State::Paused) alSourcePause(id);
+}
+
+void AudioCore::Detach(uint32_t index) {
+    Slot& slot = _slots[index];
+    const double time = Time(index);
+    if (slot.source < 0) return;
+    const ALuint id = _sources[slot.source];
+    alSourceStop(id);
+    alSourcei(id, AL_BUFFER, 0);
+    _sourceOwner[slot.source] = -1;
+    slot.source = -1;
+    slot.time = time;
+}
+
+void AudioCore::HearUnheardVoices() {
+    std::vector<uint32_t> unheard;
+    for (uint32_t i = 0; i < _slots.size(); ++i) {
+        const Slot& slot = _slots[i];
+        if (slot.used && !slot.oneShot && slot.state != State::Stopped && slot.source < 0) unheard.push_back(i);
+    }
+    std::sort(unheard.begin(), unheard.end(),
+              [this](uint32_t a, uint32_t b) { return EffectiveGain(_slots[a]) > EffectiveGain(_slots[b]); });
+    for (uint32_t index : unheard) {
+        const int source = FreeSource();
+        if (source < 0) return;
+        Attach(index, source);
+    }
+}
+
+// All voices
+
+void AudioCore::PauseAll() {
+    if (_pausedAll) return;
+    for (uint32_t i = 0; i < _slots.size(); ++i) {
+        if (_slots[i].used && Refresh(i) == State::Playing && _slots[i].source >= 0) {
+            alSourcePause(_sources[_slots[i].source]);
+        }
+    }
+    _pausedAll = true;
+}
+
+void AudioCore::ResumeAll() {
+    if (!_pausedAll) return;
+    _pausedAll = false;
+    for (const Slot& slot : _slots) {
+        if (slot.used && slot.state == State::Playing && slot.source >= 0) alSourcePlay(_sources[slot.source]);
+    }
+}
+
+void AudioCore::Update(float seconds) {
+    if (_pausedAll) return;
+    for (uint32_t i = 0; i < _slots.size(); ++i) {
+        Slot& slot = _slots[i];
+        if (!slot.used || Refresh(i) != State::Playing || slot.source >= 0) continue;
+        const double length = slot.clip->Length();
+        slot.time += static_cast<double>(seconds) * slot.pitch;
+        if (slot.time < length) continue;
+        if (slot.loop && length > 0) {
+            slot.time = std::fmod(slot.time, length);
+        } else {
+            Finish(i);
+        }
+    }
+    if (_device) HearUnheardVoices();
+}
+
+int AudioCore::SourcesInUse() const {
+    return static_cast<int>(std::count_if(_sourceOwner.begin(), _sourceOwner.end(), [](int o) { return o >= 0; }));
+}
+
+void AudioCore::Render(std::span<float> stereo) {
+    if (_device && _device->IsLoopback()) {
+        _device->Render(stereo);
+    } else {
+        std::fill(stereo.begin(), stereo.end(), 0.f);
+    }
+}
+
+int AudioCore::SampleRate() const {
+    return _device ? _device->SampleRate() : _options.sampleRate;
+}
+
+}  // namespace kelto::internal

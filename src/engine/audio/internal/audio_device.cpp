@@ -1,0 +1,111 @@
+#define AL_ALEXT_PROTOTYPES
+#include "engine/audio/internal/audio_device.h"
+
+#include <AL/alext.h>
+#include <fmt/format.h>
+
+#include "engine/base/log.h"
+
+namespace kelto::internal {
+namespace {
+
+/// A 2D game: every voice sounds at the listener, as loud near as far.
+void SetUpListener() {
+    alDistanceModel(AL_NONE);
+    alListener3f(AL_POSITION, 0, 0, 0);
+}
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) return nullptr;
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context || !alcMakeContextCurrent(context)) {
+        if (context) alcDestroyContext(context);
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    ALCint rate = 0;
+    alcGetIntegerv(device, ALC_FREQUENCY, 1, &rate);
+    SetUpListener();
+    return std::unique_ptr<AudioDevice>(new AudioDevice(device, context, false, rate));
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
+    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
+    ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
+    if (!device) return nullptr;
+    const ALCint attributes[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0};
+    ALCcontext* context = alcIsRenderFormatSupportedSOFT(device, sampleRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)
+                              ? alcCreateContext(device, attributes)
+                              : nullptr;
+    if (!context || !alcMakeContextCurrent(context)) {
+        if (context) alcDestroyContext(context);
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    SetUpListener();
+    return std::unique_ptr<AudioDevice>(new AudioDevice(device, context, true, sampleRate));
+}
+
+AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context, bool loopback, int sampleRate)
+    : _device(device), _context(context), _loopback(loopback), _sampleRate(sampleRate) {}
+
+AudioDevice::~AudioDevice() {
+    if (alcGetCurrentContext() == _context) alcMakeContextCurrent(nullptr);
+    alcDestroyContext(_context);
+    alcCloseDevice(_device);
+}
+
+std::vector<ALuint> AudioDevice::CreateSources(int count) {
+    std::vector<ALuint> sources;
+    for (int i = 0; i < count; ++i) {
+        alGetError();
+        ALuint source = 0;
+        alGenSources(1, &source);
+        if (alGetError() != AL_NO_ERROR) break;
+        alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSource3f(source, AL_POSITION, 0, 0, 0);
+        // Groups may be louder than 0 dB.
+        alSourcef(source, AL_MAX_GAIN, 16);
+        sources.push_back(source);
+    }
+    if (static_cast<int>(sources.size()) < count) {
+        Log::Warning(fmt::format("The sound device gives {} voices of the {} asked for", sources.size(), count));
+    }
+    return sources;
+}
+
+void AudioDevice::DeleteSources(std::span<const ALuint> sources) {
+    for (ALuint source : sources) {
+        alSourceStop(source);
+        alSourcei(source, AL_BUFFER, 0);
+    }
+    alDeleteSources(static_cast<ALsizei>(sources.size()), sources.data());
+}
+
+ALuint AudioDevice::CreateBuffer(std::span<const int16_t> samples, int channels, int sampleRate) {
+    alGetError();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    if (alGetError() != AL_NO_ERROR) return 0;
+    alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size_bytes()), sampleRate);
+    if (alGetError() != AL_NO_ERROR) {
+        alDeleteBuffers(1, &buffer);
+        return 0;
+    }
+    return buffer;
+}
+
+void AudioDevice::DeleteBuffer(ALuint buffer) {
+    alDeleteBuffers(1, &buffer);
+}
+
+void AudioDevice::Render(std::span<float> stereo) {
+    if (_loopback) alcRenderSamplesSOFT(_device, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+}
+
+}  // namespace kelto::internal
