@@ -4,7 +4,7 @@ find_package(nlohmann_json REQUIRED)
 
 file(GLOB_RECURSE bake_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/bake/*.cpp)
 add_executable(kelto-bake ${bake_sources})
-target_link_libraries(kelto-bake PRIVATE PkgConfig::BAKE_LIBRARIES nlohmann_json::nlohmann_json)
+target_link_libraries(kelto-bake PRIVATE PkgConfig::BAKE_LIBRARIES nlohmann_json::nlohmann_json Threads::Threads)
 
 # The sanitizers' build is for the game. Under them, the caches that glib and fontconfig keep for the life of the
 # program read as leaks, and every bake would fail.

@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "../bake_error.h"
+#include "../parallel.h"
 #include "../run_command.h"
 #include "svg_picture.h"
 
@@ -16,7 +17,7 @@ namespace kelto::bake {
 namespace {
 
 constexpr int pageLimit = 2048;  // pixels; every phone's GPU takes this size
-constexpr int padding = 2;       // pixels around each sprite, filled with its edge, so filtering never reaches a neighbour
+constexpr int padding = 2;  // pixels around each sprite, filled with its edge, so filtering never reaches a neighbour
 
 struct Placement {
     int page = 0;
@@ -30,7 +31,8 @@ struct Page {
     std::vector<std::uint8_t> rgba;
 };
 
-// Places every picture on the first page with room for it. Pages are filled in turn: what does not fit goes to the next.
+// Places every picture on the first page with room for it. Pages are filled in turn: what does not fit goes to the
+// next.
 std::vector<Placement> Pack(const std::vector<SvgPicture>& pictures, int& pageCount) {
     std::vector<Placement> placements(pictures.size());
     std::vector<stbrp_rect> waiting;
@@ -73,7 +75,8 @@ void Blit(const SvgPicture& picture, const Placement& at, Page& page) {
     }
 }
 
-std::vector<Page> Draw(const std::vector<SvgPicture>& pictures, const std::vector<Placement>& placements, int pageCount) {
+std::vector<Page> Draw(const std::vector<SvgPicture>& pictures, const std::vector<Placement>& placements,
+                       int pageCount) {
     std::vector<Page> pages(pageCount);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         // Pages shrink to what they hold, in steps of 4 pixels.
@@ -116,20 +119,19 @@ void WriteAtlas(const std::string& group, const std::vector<SvgPicture>& picture
     std::filesystem::create_directories(outFolder);
     TempFolder scratch;
     nlohmann::ordered_json atlas;
-    atlas["pages"] = nlohmann::json::array();
-    for (int i = 0; i < pageCount; ++i) {
-        const std::string file = group + "-" + std::to_string(i) + ".png";
-        WritePng(pages[i], outFolder / file, scratch.Path() / file);
-        atlas["pages"].push_back(file);
-    }
+    std::vector<std::string> files;
+    for (int i = 0; i < pageCount; ++i) files.push_back(group + "-" + std::to_string(i) + ".png");
+    // Compressing the pages is most of a large group's bake, so they are written side by side.
+    ForEachInParallel(pages.size(),
+                      [&](std::size_t i) { WritePng(pages[i], outFolder / files[i], scratch.Path() / files[i]); });
+    atlas["pages"] = files;
     atlas["pixelsPerUnit"] = pixelsPerUnit;
     atlas["sprites"] = nlohmann::ordered_json::object();
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const auto& picture = pictures[i];
         atlas["sprites"][picture.name] = {
-            {"page", placements[i].page}, {"x", placements[i].x},      {"y", placements[i].y},
-            {"w", picture.width},         {"h", picture.height},       {"size", picture.size},
-            {"pivot", picture.pivot},     {"border", picture.border},
+            {"page", placements[i].page}, {"x", placements[i].x}, {"y", placements[i].y},   {"w", picture.width},
+            {"h", picture.height},        {"size", picture.size}, {"pivot", picture.pivot}, {"border", picture.border},
         };
     }
     const auto json = scratch.Path() / (group + ".json");

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "../bake_commands.h"
 #include "../bake_error.h"
+#include "../parallel.h"
 #include "atlas.h"
 #include "palettes.h"
 #include "svg_picture.h"
@@ -23,7 +25,8 @@ double PixelsPerUnit(const std::filesystem::path& groupFolder) {
         const YAML::Node settings = YAML::LoadFile(file.string());
         double pixelsPerUnit = defaultPixelsPerUnit;
         for (const auto& setting : settings) {
-            if (setting.first.Scalar() != "pixelsPerUnit") throw BakeError(file, "has no setting " + setting.first.Scalar());
+            if (setting.first.Scalar() != "pixelsPerUnit")
+                throw BakeError(file, "has no setting " + setting.first.Scalar());
             pixelsPerUnit = setting.second.as<double>();
         }
         if (!(pixelsPerUnit > 0)) throw BakeError(file, "pixelsPerUnit must be above 0");
@@ -56,14 +59,31 @@ void BakeArt(const std::filesystem::path& groupFolder, const std::filesystem::pa
     }
     std::sort(sources.begin(), sources.end());
 
-    std::vector<SvgPicture> pictures;
+    // Every picture to draw, with its palette variant; names must not clash.
+    struct Job {
+        std::filesystem::path source;
+        Palettes::Variant variant;
+    };
+    std::vector<Job> jobs;
+    std::map<std::string, std::filesystem::path> named;
     for (const auto& source : sources) {
-        const std::string svg = ReadWhole(source);
         const std::string name = std::filesystem::relative(source, groupFolder).replace_extension().generic_string();
-        for (const auto& variant : palettes.Expand(name, source)) {
-            pictures.push_back(DrawSvg(Recolour(svg, variant.colours), variant.name, source, pixelsPerUnit));
+        for (auto& variant : palettes.Expand(name, source)) {
+            const auto [earlier, isNew] = named.emplace(variant.name, source);
+            if (!isNew) {
+                throw BakeError(source,
+                                "makes the sprite " + variant.name + ", as " + earlier->second.string() + " does");
+            }
+            jobs.push_back({source, std::move(variant)});
         }
     }
+
+    std::vector<SvgPicture> pictures(jobs.size());
+    ForEachInParallel(jobs.size(), [&](std::size_t i) {
+        const auto& job = jobs[i];
+        pictures[i] =
+            DrawSvg(Recolour(ReadWhole(job.source), job.variant.colours), job.variant.name, job.source, pixelsPerUnit);
+    });
     WriteAtlas(group, pictures, pixelsPerUnit, outFolder);
 }
 

@@ -19,8 +19,8 @@ std::string Colour(const YAML::Node& node, const std::filesystem::path& file) {
     static const std::regex hex("#[0-9a-fA-F]{6}");
     const std::string text = node.Scalar();
     if (!node.IsScalar() || !std::regex_match(text, hex)) {
-        throw BakeError(file, "line " + std::to_string(node.Mark().line + 1) + ": a colour is written #rrggbb, not '" +
-                                  text + "'");
+        throw BakeError(
+            file, "line " + std::to_string(node.Mark().line + 1) + ": a colour is written #rrggbb, not '" + text + "'");
     }
     return Lower(text);
 }
@@ -53,10 +53,12 @@ Palettes Palettes::Load(const std::filesystem::path& file) {
     if (!root.IsMap()) throw BakeError(file, "should map palette names to their variants");
     for (const auto& palette : root) {
         auto& variants = palettes._palettes[palette.first.Scalar()];
-        if (!palette.second.IsMap()) throw BakeError(file, palette.first.Scalar() + " should map variant names to colours");
+        if (!palette.second.IsMap())
+            throw BakeError(file, palette.first.Scalar() + " should map variant names to colours");
         for (const auto& variant : palette.second) {
             Recolouring colours;
-            if (!variant.second.IsMap()) throw BakeError(file, variant.first.Scalar() + " should map colours to colours");
+            if (!variant.second.IsMap())
+                throw BakeError(file, variant.first.Scalar() + " should map colours to colours");
             for (const auto& swap : variant.second) colours[Colour(swap.first, file)] = Colour(swap.second, file);
             variants.emplace_back(variant.first.Scalar(), std::move(colours));
         }
@@ -72,7 +74,8 @@ std::vector<Palettes::Variant> Palettes::Expand(const std::string& spriteName,
     if (!std::regex_search(spriteName, match, placeholder)) return {{spriteName, {}}};
 
     const auto palette = _palettes.find(match[1].str());
-    if (palette == _palettes.end()) throw BakeError(source, "names the palette {" + match[1].str() + "}, which palettes.yaml lacks");
+    if (palette == _palettes.end())
+        throw BakeError(source, "names the palette {" + match[1].str() + "}, which palettes.yaml lacks");
     std::vector<Variant> expanded;
     for (const auto& [variantName, colours] : palette->second) {
         const std::string filled = match.prefix().str() + variantName + match.suffix().str();

@@ -40,10 +40,12 @@ std::array<double, count> Numbers(const std::map<std::string, std::string>& attr
     std::array<double, count> numbers{};
     for (auto& number : numbers) {
         if (!(text >> number)) {
-            throw BakeError(source, name + "=\"" + found->second + "\" should hold " + std::to_string(count) + " numbers");
+            throw BakeError(source,
+                            name + "=\"" + found->second + "\" should hold " + std::to_string(count) + " numbers");
         }
     }
-    if (std::string rest; text >> rest) throw BakeError(source, name + " has more than " + std::to_string(count) + " numbers");
+    if (std::string rest; text >> rest)
+        throw BakeError(source, name + " has more than " + std::to_string(count) + " numbers");
     return numbers;
 }
 

@@ -41,7 +41,8 @@ void MakeMidi(const std::filesystem::path& tune, const std::filesystem::path& mi
     std::istringstream lines(said);
     std::string problems;
     for (std::string line; std::getline(lines, line);) {
-        if (line.find("Error") != std::string::npos || line.find("Warning") != std::string::npos) problems += line + "\n";
+        if (line.find("Error") != std::string::npos || line.find("Warning") != std::string::npos)
+            problems += line + "\n";
     }
     if (!problems.empty()) throw BakeError(tune, "has mistakes:\n" + problems);
     if (!std::filesystem::exists(midi)) throw BakeError(tune, "made no music:\n" + said);
@@ -88,8 +89,8 @@ void BakeMusic(const std::filesystem::path& tune, const std::filesystem::path& o
     } else {
         mix.push_back(loop.string());
     }
-    mix.insert(mix.end(), {"-r", std::to_string(sampleRate), "-c", "2", "-t", "ogg", "-C", vorbisQuality,
-                           made.string(), "gain", "-n", std::to_string(peakDecibels)});
+    mix.insert(mix.end(), {"-r", std::to_string(sampleRate), "-c", "2", "-t", "ogg", "-C", vorbisQuality, made.string(),
+                           "gain", "-n", std::to_string(peakDecibels)});
     RunCommand(mix, tune);
     MoveIntoPlace(made, ogg);
 }

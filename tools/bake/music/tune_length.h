@@ -6,7 +6,7 @@ namespace kelto::bake {
 
 /// How long one pass of an ABC tune lasts, from its bars, metre (M:) and tempo (Q:).
 struct TuneLength {
-    int bars = 0;            // of the first voice, repeats played out
+    int bars = 0;  // of the first voice, repeats played out
     double barSeconds = 0;
     double Seconds() const { return bars * barSeconds; }
 };
