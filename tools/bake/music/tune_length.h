@@ -11,8 +11,8 @@ struct TuneLength {
     double Seconds() const { return bars * barSeconds; }
 };
 
-/// Reads the length of the first tune in the text. The loop must be whole bars: a pick-up bar, first and second
-/// endings, or a metre or tempo that changes inside the tune are errors against `source`.
+/// Reads the length of the first tune in the text. The loop must be whole bars, so the tune starts on a full bar;
+/// first and second endings, or a metre or tempo that changes inside the tune, are errors against `source`.
 TuneLength MeasureTune(const std::string& abc, const std::filesystem::path& source);
 
 }  // namespace kelto::bake
