@@ -1,0 +1,186 @@
+// kelto-bake run as the build runs it, on the small sources in test-content/bake.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status = 0;
+    std::string said;
+};
+
+class Bake : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "kelto-bake-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        out = pattern;
+    }
+    void TearDown() override { fs::remove_all(out); }
+
+    // Runs kelto-bake, which the build puts beside the tests, with its output kept for the assertions.
+    Result Run(const std::string& arguments) const {
+        const fs::path said = out / "said.txt";
+        const std::string command = "./kelto-bake " + arguments + " >'" + said.string() + "' 2>&1";
+        Result result;
+        result.status = std::system(command.c_str());
+        std::ifstream in(said);
+        std::stringstream text;
+        text << in.rdbuf();
+        result.said = text.str();
+        return result;
+    }
+
+    fs::path Write(const std::string& name, const std::string& text) const {
+        const fs::path file = out / name;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    fs::path out;
+};
+
+using Colour = std::array<int, 4>;
+
+struct Page {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+    Colour At(int x, int y) const {
+        const auto* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+};
+
+Page Load(const fs::path& png) {
+    Page page;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &page.width, &page.height, &channels, 4);
+    if (pixels) page.rgba.assign(pixels, pixels + static_cast<std::size_t>(page.width) * page.height * 4);
+    stbi_image_free(pixels);
+    return page;
+}
+
+// One number about a sound file, as soxi reports it.
+long Soxi(const std::string& option, const fs::path& file) {
+    FILE* soxi = popen(("soxi " + option + " '" + file.string() + "' 2>/dev/null").c_str(), "r");
+    long number = -1;
+    if (soxi && std::fscanf(soxi, "%ld", &number) != 1) number = -1;
+    if (soxi) pclose(soxi);
+    return number;
+}
+
+Colour Hex(int rgb) {
+    return {rgb >> 16, (rgb >> 8) & 0xff, rgb & 0xff, 255};
+}
+
+TEST_F(Bake, PacksAGroupWithItsPaletteVariantsSizesAndPivots) {
+    const auto result =
+        Run("art test-content/bake/art/things " + out.string() + " --palettes test-content/bake/art/palettes.yaml");
+    ASSERT_EQ(result.status, 0) << result.said;
+
+    const auto atlas = nlohmann::json::parse(std::ifstream(out / "things.json"));
+    ASSERT_EQ(atlas["pages"], nlohmann::json::array({"things-0.png"}));
+    const Page page = Load(out / "things-0.png");
+    ASSERT_GT(page.width, 0);
+
+    const auto& dot = atlas["sprites"]["sub/dot"];
+    EXPECT_EQ(dot["size"], nlohmann::json::array({4, 3}));
+    EXPECT_EQ(dot["pivot"], nlohmann::json::array({0.5, 0.5}));
+    EXPECT_EQ(dot["border"], nlohmann::json::array({0, 0, 0, 0}));
+    EXPECT_EQ(dot["w"], 8) << "bake.yaml asks for 2 pixels a unit";
+    EXPECT_EQ(dot["h"], 6);
+
+    // The flag is shade on its left half and base on its right; red swaps both.
+    for (auto [name, shade, base] : {std::tuple{"flag_blue", 0x1b5fc4, 0x2f8cff}, {"flag_red", 0xc42a45, 0xff4d5e}}) {
+        const auto& flag = atlas["sprites"][name];
+        ASSERT_TRUE(flag.is_object()) << name;
+        EXPECT_EQ(flag["size"], nlohmann::json::array({8, 4})) << name;
+        EXPECT_EQ(flag["pivot"], nlohmann::json::array({0.25, 0})) << name;
+        EXPECT_EQ(flag["border"], nlohmann::json::array({1, 0, 1.5, 0})) << name;
+        const int x = flag["x"], y = flag["y"], w = flag["w"], h = flag["h"];
+        ASSERT_EQ(std::pair(w, h), std::pair(16, 8)) << name;
+        EXPECT_EQ(page.At(x + 2, y + 4), Hex(shade)) << name;
+        EXPECT_EQ(page.At(x + w - 3, y + 4), Hex(base)) << name;
+        // Two pixels of padding repeat the edge, so filtering at the sprite's border never reads a neighbour.
+        EXPECT_EQ(page.At(x - 2, y - 2), Hex(shade)) << name;
+        EXPECT_EQ(page.At(x + w + 1, y + h + 1), Hex(base)) << name;
+    }
+}
+
+TEST_F(Bake, RebakingAfterAPictureGoesAwayDropsItsSpriteAndSparePages) {
+    Write("group/a.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 500 500"/>)");
+    const auto big = Write("group/b.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 500 500"/>)");
+    ASSERT_EQ(Run("art " + (out / "group").string() + " " + (out / "baked").string()).status, 0);
+    EXPECT_TRUE(fs::exists(out / "baked/group-1.png")) << "two pictures of 2000 pixels need two pages";
+
+    fs::remove(big);
+    ASSERT_EQ(Run("art " + (out / "group").string() + " " + (out / "baked").string()).status, 0);
+    const auto atlas = nlohmann::json::parse(std::ifstream(out / "baked/group.json"));
+    EXPECT_EQ(atlas["sprites"].size(), 1u);
+    EXPECT_FALSE(fs::exists(out / "baked/group-1.png"));
+}
+
+TEST_F(Bake, FailsNamingTheBadSource) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* expected;
+    };
+    for (const auto& bad : std::initializer_list<Case>{
+             {"art/a/no_view_box.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)", "viewBox"},
+             {"art/b/broken.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect</svg>)", ""},
+             {"art/c/pivot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4" data-pivot="0.5"/>)",
+              "data-pivot"},
+             {"art/d/skin_{nosuch}.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"/>)", "nosuch"},
+             {"sounds/wrong.sox", "synth 0.1 nosuchwave", "sox"},
+             {"sounds/empty.sox", "# only a comment\n", "empty"},
+             {"sounds/loud.sox", "synth 0.1 sine 440 gain 12", "clips"},
+         }) {
+        const fs::path source = Write(bad.file, bad.text);
+        const bool art = std::string(bad.file).starts_with("art/");
+        const auto result = art ? Run("art " + source.parent_path().string() + " " + (out / "baked").string())
+                                : Run("sound " + source.string() + " " + (out / "baked/x.wav").string());
+        EXPECT_NE(result.status, 0) << bad.file;
+        EXPECT_NE(result.said.find(source.string()), std::string::npos) << bad.file << ": " << result.said;
+        EXPECT_NE(result.said.find(bad.expected), std::string::npos) << bad.file << ": " << result.said;
+    }
+    EXPECT_FALSE(fs::exists(out / "baked/x.wav"));
+}
+
+TEST_F(Bake, CutsATuneToExactlyItsBarsWithRepeats) {
+    // Two bars of 3/4 played twice at 240 quarters a minute: 4 bars of 0.75 s.
+    const auto tune = Write("waltz.abc",
+                            "X:1\nT:Waltz\nM:3/4\nL:1/4\nQ:1/4=240\nK:C\nV:1\n%%MIDI program 0\n"
+                            "|: C E G | c3 :|\nV:2\n%%MIDI program 33\n|: C,3 | G,,3 :|\n");
+    const fs::path ogg = out / "waltz.ogg";
+    const auto result =
+        Run("music " + tune.string() + " " + ogg.string() + " --soundfont /usr/share/sounds/sf2/TimGM6mb.sf2");
+    ASSERT_EQ(result.status, 0) << result.said;
+
+    const long samples = Soxi("-s", ogg), rate = Soxi("-r", ogg), channels = Soxi("-c", ogg);
+    EXPECT_EQ(samples, 3 * 44100);
+    EXPECT_EQ(rate, 44100);
+    EXPECT_EQ(channels, 2);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+# Each folder of content/art is a group, baked into atlas pages and one JSON file. Adding or removing a picture
+# reconfigures (the glob is checked at every build) and rebakes that group alone.
+set(art_folder ${PROJECT_SOURCE_DIR}/content/art)
+set(palettes ${art_folder}/palettes.yaml)
+file(GLOB groups LIST_DIRECTORIES true CONFIGURE_DEPENDS ${art_folder}/*)
+set(art_outputs)
+foreach(group_folder IN LISTS groups)
+    if(NOT IS_DIRECTORY ${group_folder})
+        continue()
+    endif()
+    get_filename_component(group ${group_folder} NAME)
+    file(GLOB_RECURSE pictures CONFIGURE_DEPENDS ${group_folder}/*.svg)
+    set(inputs ${pictures})
+    set(palette_option)
+    if(EXISTS ${palettes})
+        list(APPEND inputs ${palettes})
+        set(palette_option --palettes ${palettes})
+    endif()
+    if(EXISTS ${group_folder}/bake.yaml)
+        list(APPEND inputs ${group_folder}/bake.yaml)
+    endif()
+    set(atlas ${KELTO_BAKED}/art/${group}.json)
+    add_custom_command(OUTPUT ${atlas}
+        COMMAND kelto-bake art ${group_folder} ${KELTO_BAKED}/art ${palette_option}
+        DEPENDS kelto-bake ${inputs}
+        COMMENT "Baking the art of ${group}"
+        VERBATIM)
+    list(APPEND art_outputs ${atlas})
+endforeach()
+add_custom_target(bake-art DEPENDS ${art_outputs})
+add_dependencies(bake bake-art)

@@ -1,0 +1,143 @@
+#include "atlas.h"
+
+#include <stb_image_write.h>
+#include <stb_rect_pack.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+
+#include "../bake_error.h"
+#include "../parallel.h"
+#include "../run_command.h"
+#include "svg_picture.h"
+
+namespace kelto::bake {
+namespace {
+
+constexpr int pageLimit = 2048;  // pixels; every phone's GPU takes this size
+constexpr int padding = 2;  // pixels around each sprite, filled with its edge, so filtering never reaches a neighbour
+
+struct Placement {
+    int page = 0;
+    int x = 0;  // of the sprite proper, inside its padding; from the page's top left
+    int y = 0;
+};
+
+struct Page {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// Places every picture on the first page with room for it. Pages are filled in turn: what does not fit goes to the
+// next.
+std::vector<Placement> Pack(const std::vector<SvgPicture>& pictures, int& pageCount) {
+    std::vector<Placement> placements(pictures.size());
+    std::vector<stbrp_rect> waiting;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const auto& picture = pictures[i];
+        if (picture.width + 2 * padding > pageLimit || picture.height + 2 * padding > pageLimit) {
+            throw BakeError(picture.source, "is " + std::to_string(picture.width) + " x " +
+                                                std::to_string(picture.height) + " pixels, more than a page holds");
+        }
+        waiting.push_back({static_cast<int>(i), picture.width + 2 * padding, picture.height + 2 * padding, 0, 0, 0});
+    }
+    std::vector<stbrp_node> nodes(pageLimit);
+    for (pageCount = 0; !waiting.empty(); ++pageCount) {
+        stbrp_context context;
+        stbrp_init_target(&context, pageLimit, pageLimit, nodes.data(), static_cast<int>(nodes.size()));
+        stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
+        std::vector<stbrp_rect> left;
+        for (const auto& rect : waiting) {
+            if (rect.was_packed) {
+                placements[rect.id] = {pageCount, rect.x + padding, rect.y + padding};
+            } else {
+                left.push_back(rect);
+            }
+        }
+        waiting = std::move(left);
+    }
+    return placements;
+}
+
+// Copies a picture into its page and repeats its outermost pixels across the padding.
+void Blit(const SvgPicture& picture, const Placement& at, Page& page) {
+    for (int y = -padding; y < picture.height + padding; ++y) {
+        const int fromY = std::clamp(y, 0, picture.height - 1);
+        for (int x = -padding; x < picture.width + padding; ++x) {
+            const int fromX = std::clamp(x, 0, picture.width - 1);
+            const auto* from = &picture.rgba[(static_cast<std::size_t>(fromY) * picture.width + fromX) * 4];
+            auto* to = &page.rgba[(static_cast<std::size_t>(at.y + y) * page.width + at.x + x) * 4];
+            std::copy(from, from + 4, to);
+        }
+    }
+}
+
+std::vector<Page> Draw(const std::vector<SvgPicture>& pictures, const std::vector<Placement>& placements,
+                       int pageCount) {
+    std::vector<Page> pages(pageCount);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        // Pages shrink to what they hold, in steps of 4 pixels.
+        auto& page = pages[placements[i].page];
+        page.width = std::max(page.width, (placements[i].x + pictures[i].width + padding + 3) / 4 * 4);
+        page.height = std::max(page.height, (placements[i].y + pictures[i].height + padding + 3) / 4 * 4);
+    }
+    for (auto& page : pages) page.rgba.assign(static_cast<std::size_t>(page.width) * page.height * 4, 0);
+    for (std::size_t i = 0; i < pictures.size(); ++i) Blit(pictures[i], placements[i], pages[placements[i].page]);
+    return pages;
+}
+
+void WritePng(const Page& page, const std::filesystem::path& target, const std::filesystem::path& scratch) {
+    if (!stbi_write_png(scratch.c_str(), page.width, page.height, 4, page.rgba.data(), page.width * 4)) {
+        throw BakeError(target, "cannot be written");
+    }
+    MoveIntoPlace(scratch, target);
+}
+
+void RemoveOldPages(const std::string& group, int pageCount, const std::filesystem::path& outFolder) {
+    const std::regex pageName(std::regex_replace(group, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
+                              R"(-(\d+)\.png)");
+    for (const auto& entry : std::filesystem::directory_iterator(outFolder)) {
+        std::smatch match;
+        const std::string file = entry.path().filename().string();
+        if (std::regex_match(file, match, pageName) && std::stoi(match[1].str()) >= pageCount) {
+            std::filesystem::remove(entry.path());
+        }
+    }
+}
+
+}  // namespace
+
+void WriteAtlas(const std::string& group, const std::vector<SvgPicture>& pictures, double pixelsPerUnit,
+                const std::filesystem::path& outFolder) {
+    int pageCount = 0;
+    const auto placements = Pack(pictures, pageCount);
+    const auto pages = Draw(pictures, placements, pageCount);
+
+    std::filesystem::create_directories(outFolder);
+    TempFolder scratch;
+    nlohmann::ordered_json atlas;
+    std::vector<std::string> files;
+    for (int i = 0; i < pageCount; ++i) files.push_back(group + "-" + std::to_string(i) + ".png");
+    // Compressing the pages is most of a large group's bake, so they are written side by side.
+    ForEachInParallel(pages.size(),
+                      [&](std::size_t i) { WritePng(pages[i], outFolder / files[i], scratch.Path() / files[i]); });
+    atlas["pages"] = files;
+    atlas["pixelsPerUnit"] = pixelsPerUnit;
+    atlas["sprites"] = nlohmann::ordered_json::object();
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const auto& picture = pictures[i];
+        atlas["sprites"][picture.name] = {
+            {"page", placements[i].page}, {"x", placements[i].x}, {"y", placements[i].y},   {"w", picture.width},
+            {"h", picture.height},        {"size", picture.size}, {"pivot", picture.pivot}, {"border", picture.border},
+        };
+    }
+    const auto json = scratch.Path() / (group + ".json");
+    std::ofstream(json) << atlas.dump(1) << "\n";
+    MoveIntoPlace(json, outFolder / (group + ".json"));
+    RemoveOldPages(group, pageCount, outFolder);
+}
+
+}  // namespace kelto::bake

@@ -1,0 +1,90 @@
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "../bake_commands.h"
+#include "../bake_error.h"
+#include "../parallel.h"
+#include "atlas.h"
+#include "palettes.h"
+#include "svg_picture.h"
+
+namespace kelto::bake {
+namespace {
+
+constexpr double defaultPixelsPerUnit = 4;
+
+// A group's bake.yaml: `pixelsPerUnit: 1` bakes its pictures coarser, as backdrops are.
+double PixelsPerUnit(const std::filesystem::path& groupFolder) {
+    const auto file = groupFolder / "bake.yaml";
+    if (!std::filesystem::exists(file)) return defaultPixelsPerUnit;
+    try {
+        const YAML::Node settings = YAML::LoadFile(file.string());
+        double pixelsPerUnit = defaultPixelsPerUnit;
+        for (const auto& setting : settings) {
+            if (setting.first.Scalar() != "pixelsPerUnit")
+                throw BakeError(file, "has no setting " + setting.first.Scalar());
+            pixelsPerUnit = setting.second.as<double>();
+        }
+        if (!(pixelsPerUnit > 0)) throw BakeError(file, "pixelsPerUnit must be above 0");
+        return pixelsPerUnit;
+    } catch (const YAML::Exception& error) {
+        throw BakeError(file, error.what());
+    }
+}
+
+std::string ReadWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw BakeError(file, "cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+void BakeArt(const std::filesystem::path& groupFolder, const std::filesystem::path& outFolder,
+             const std::optional<std::filesystem::path>& palettesFile) {
+    if (!std::filesystem::is_directory(groupFolder)) throw BakeError(groupFolder, "is not a folder");
+    const std::string group = groupFolder.filename().string();
+    const double pixelsPerUnit = PixelsPerUnit(groupFolder);
+    const Palettes palettes = palettesFile ? Palettes::Load(*palettesFile) : Palettes{};
+
+    std::vector<std::filesystem::path> sources;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(groupFolder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".svg") sources.push_back(entry.path());
+    }
+    std::sort(sources.begin(), sources.end());
+
+    // Every picture to draw, with its palette variant; names must not clash.
+    struct Job {
+        std::filesystem::path source;
+        Palettes::Variant variant;
+    };
+    std::vector<Job> jobs;
+    std::map<std::string, std::filesystem::path> named;
+    for (const auto& source : sources) {
+        const std::string name = std::filesystem::relative(source, groupFolder).replace_extension().generic_string();
+        for (auto& variant : palettes.Expand(name, source)) {
+            const auto [earlier, isNew] = named.emplace(variant.name, source);
+            if (!isNew) {
+                throw BakeError(source,
+                                "makes the sprite " + variant.name + ", as " + earlier->second.string() + " does");
+            }
+            jobs.push_back({source, std::move(variant)});
+        }
+    }
+
+    std::vector<SvgPicture> pictures(jobs.size());
+    ForEachInParallel(jobs.size(), [&](std::size_t i) {
+        const auto& job = jobs[i];
+        pictures[i] =
+            DrawSvg(Recolour(ReadWhole(job.source), job.variant.colours), job.variant.name, job.source, pixelsPerUnit);
+    });
+    WriteAtlas(group, pictures, pixelsPerUnit, outFolder);
+}
+
+}  // namespace kelto::bake
