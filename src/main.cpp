@@ -1,1 +1,65 @@
-int main() {}
+// Kelto: options, then the engine's loop.
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "engine/app/application.h"
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "engine/platform/paths.h"
+
+namespace {
+
+constexpr const char* Usage = R"(Usage: kelto [options]
+  --fullscreen       play in full screen
+  --size WxH         the window's size in pixels (1280x720)
+  --data DIR         keep the save and the settings in DIR
+  --check-content    check every scene, template and data asset, then exit
+  --help             show this
+)";
+
+/// The scene the game starts in.
+constexpr const char* FirstScene = "Boot";
+
+bool ParseSize(std::string_view text, int& width, int& height) {
+    return std::sscanf(std::string(text).c_str(), "%dx%d", &width, &height) == 2 && width >= 160 && height >= 120 &&
+           width <= 16384 && height <= 16384;
+}
+
+int CheckContent() {
+    kelto::Assets::SetContentFolder(kelto::Paths::ContentFolder().string());
+    const auto errors = kelto::Assets::CheckAll();
+    for (const auto& error : errors) std::fprintf(stderr, "%s\n", error.c_str());
+    std::fprintf(stderr, "content check: %zu error%s\n", errors.size(), errors.size() == 1 ? "" : "s");
+    return errors.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kelto::ApplicationOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--help") {
+            std::fputs(Usage, stdout);
+            return 0;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (arg == "--size" && hasValue && ParseSize(argv[i + 1], options.width, options.height)) {
+            ++i;
+        } else if (arg == "--data" && hasValue) {
+            options.dataFolder = argv[++i];
+        } else if (arg == "--check-content") {
+            return CheckContent();
+        } else {
+            std::fprintf(stderr, "kelto: %s is not an option I know (try --help)\n", std::string(arg).c_str());
+            return 2;
+        }
+    }
+    kelto::Application application(options);
+    if (!application.Boot(FirstScene)) return 1;
+    return application.Run();
+}

@@ -1,0 +1,219 @@
+#include "engine/app/application.h"
+
+#include <SDL2/SDL.h>
+#include <fmt/format.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_system.h"
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/input/internal/sdl_input.h"
+#include "engine/input/virtual_input.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/paths.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/window.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+
+namespace kelto {
+namespace fs = std::filesystem;
+namespace {
+
+/// A frame that took longer than this is a stall: the game slows down rather than catching up in a burst.
+constexpr float LongestFrame = 0.1f;
+
+std::atomic<bool> signalled{false};
+Application* current = nullptr;
+
+void OnSignal(int) {
+    signalled = true;
+}
+
+}  // namespace
+
+struct Application::Parts {
+    ApplicationOptions options;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<AudioSystem> audio;
+    Input input;
+    VirtualInput controls{input};
+    std::unique_ptr<internal::SdlInput> sdlInput;
+    SpriteLibrary sprites;
+    SimulatedClock* simulatedClock = nullptr;
+    bool quit = false;
+    bool paused = false;
+};
+
+Application::Application(ApplicationOptions options) : _parts(std::make_unique<Parts>()) {
+    _parts->options = std::move(options);
+    current = this;
+}
+
+Application::~Application() {
+    World::SendApplicationQuit();
+    World::Clear();
+    _parts->renderer.reset();
+    _parts->window.reset();
+    _parts->sdlInput.reset();
+    _parts->audio.reset();
+    current = nullptr;
+    SDL_Quit();
+}
+
+Application* Application::Current() {
+    return current;
+}
+
+bool Application::Boot(const std::string& firstScene) {
+    Parts& p = *_parts;
+    const ApplicationOptions& o = p.options;
+    if (o.dataFolder) Paths::SetDataFolder(*o.dataFolder);
+    if (o.simulated) {
+        const DateTicks start = o.startDate.empty() ? Clock::UtcNow() : ParseDateTime(o.startDate).value_or(0);
+        auto clock = std::make_unique<SimulatedClock>(start);
+        p.simulatedClock = clock.get();
+        Clock::Use(std::move(clock));
+    }
+    Random::Seed(o.seed);
+
+    WindowOptions window;
+    window.width = o.width;
+    window.height = o.height;
+    window.fullscreen = o.fullscreen;
+    window.headless = o.headless;
+    p.window = Window::Open(window);
+    if (!p.window) return false;
+    p.renderer = std::make_unique<Renderer>(*p.window);
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Warning(fmt::format("no gamepads: {}", SDL_GetError()));
+    p.sdlInput = std::make_unique<internal::SdlInput>(p.input);
+    p.sdlInput->SetWindowSize(p.window->Width(), p.window->Height());
+
+    const fs::path baked = Paths::BakedFolder();
+    AudioOptions audio;
+    audio.output = o.silent ? AudioOutput::Silent : AudioOutput::Device;
+    audio.soundsFolder = baked / "sounds";
+    audio.musicFolder = baked / "music";
+    p.audio = std::make_unique<AudioSystem>(audio);
+
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(baked / "art", error))
+        if (entry.path().extension() == ".json")
+            p.sprites.LoadGroup((baked / "art").string(), entry.path().stem().string());
+
+    Assets::SetContentFolder(Paths::ContentFolder().string());
+    World::SetSceneBuilder(Assets::BuildScene);
+    p.controls.Load(Paths::ContentFolder() / "data" / "input.yaml");
+
+    World::AddSystem(FramePhase::Input, 0, [this] {
+        Parts& parts = *_parts;
+        parts.input.BeginFrame(Time::UnscaledDelta());
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) parts.quit = true;
+            if (event.type == SDL_WINDOWEVENT) {
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetPaused(true);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetPaused(false);
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    parts.sdlInput->SetWindowSize(parts.window->Width(), parts.window->Height());
+            }
+            parts.sdlInput->Handle(event);
+        }
+        parts.controls.Update();
+    });
+    World::AddSystem(FramePhase::Draw, -1000, [this] { _parts->renderer->BeginFrame(); });
+    World::AddSystem(FramePhase::Audio, 0, [this] { _parts->audio->Update(Time::UnscaledDelta()); });
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    if (!Assets::SceneExists(firstScene)) {
+        Log::Fault(fmt::format("there is no scene '{}'", firstScene));
+        return true;
+    }
+    World::LoadSceneNow(firstScene);
+    return true;
+}
+
+void Application::Step(float seconds) {
+    Parts& p = *_parts;
+    if (p.simulatedClock)
+        p.simulatedClock->Advance(std::chrono::nanoseconds(static_cast<int64_t>(seconds * 1e9)));
+    World::Frame(seconds);
+    p.window->Present();
+    if (signalled) p.quit = true;
+}
+
+int Application::Run() {
+    using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration<double>(FrameSeconds);
+    auto next = Clock::now();
+    auto last = Clock::now();
+    while (!QuitRequested()) {
+        const auto now = Clock::now();
+        const float elapsed = std::chrono::duration<float>(now - last).count();
+        last = now;
+        // On pace, every frame is exactly 1/60 s of game, so that effects stepped per frame look the same on every
+        // display; a stall is clamped, never caught up.
+        Step(elapsed < FrameSeconds * 1.5f ? FrameSeconds : std::min(elapsed, LongestFrame));
+        next += std::chrono::duration_cast<Clock::duration>(frame);
+        if (next < Clock::now()) next = Clock::now();
+        std::this_thread::sleep_until(next);
+    }
+    return 0;
+}
+
+void Application::Quit() {
+    _parts->quit = true;
+}
+
+bool Application::QuitRequested() const {
+    return _parts->quit || signalled;
+}
+
+void Application::SetPaused(bool paused) {
+    Parts& p = *_parts;
+    if (p.paused == paused) return;
+    p.paused = paused;
+    if (paused) {
+        p.input.ReleaseAll();
+        p.audio->PauseAll();
+    } else {
+        p.audio->ResumeAll();
+    }
+    World::SendApplicationPause(paused);
+}
+
+bool Application::Paused() const {
+    return _parts->paused;
+}
+
+Window* Application::GetWindow() const {
+    return _parts->window.get();
+}
+Renderer* Application::GetRenderer() const {
+    return _parts->renderer.get();
+}
+AudioSystem& Application::Audio() const {
+    return *_parts->audio;
+}
+Input& Application::GetInput() const {
+    return _parts->input;
+}
+VirtualInput& Application::Controls() const {
+    return _parts->controls;
+}
+SpriteLibrary& Application::Sprites() const {
+    return _parts->sprites;
+}
+
+}  // namespace kelto
