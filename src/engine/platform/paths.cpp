@@ -1,0 +1,90 @@
+#include "engine/platform/paths.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <system_error>
+
+#include "engine/base/log.h"
+
+namespace kelto::Paths {
+namespace {
+
+constexpr const char* AppFolderName = "kelto";
+
+struct DataFolderState {
+    std::mutex lock;
+    std::optional<std::filesystem::path> chosen;  // from --data
+    bool resolved = false;
+    std::optional<std::filesystem::path> folder;
+};
+
+/// Never destroyed, because a worker may still save while the program exits.
+DataFolderState& State() {
+    static auto& state = *new DataFolderState;
+    return state;
+}
+
+/// The folder the environment names, or none if it names none. XDG asks to ignore a relative $XDG_DATA_HOME.
+std::optional<std::filesystem::path> DefaultDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / AppFolderName;
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / AppFolderName;
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> MakeDataFolder(std::optional<std::filesystem::path> folder) {
+    if (!folder) {
+        Log::Error("No data folder: neither $XDG_DATA_HOME nor $HOME is set. Saving is off.");
+        return std::nullopt;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(*folder, error);
+    if (!error && std::filesystem::is_directory(*folder, error)) return std::filesystem::absolute(*folder, error);
+    Log::Error(fmt::format("Cannot make the data folder {}: {}. Saving is off.", folder->string(),
+                           error ? error.message() : "a file of that name is in the way"));
+    return std::nullopt;
+}
+
+}  // namespace
+
+const std::filesystem::path& ProgramFolder() {
+    static const std::filesystem::path folder = [] {
+        std::error_code error;
+        const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (error) {
+            Log::Error(
+                fmt::format("Cannot tell where the program is ({}); looking in the current folder.", error.message()));
+            return std::filesystem::current_path(error);
+        }
+        return program.parent_path();
+    }();
+    return folder;
+}
+
+std::filesystem::path ContentFolder() {
+    return ProgramFolder() / "content";
+}
+
+std::filesystem::path BakedFolder() {
+    return ProgramFolder() / "baked";
+}
+
+void SetDataFolder(std::filesystem::path folder) {
+    DataFolderState& state = State();
+    const std::lock_guard guard(state.lock);
+    state.chosen = std::move(folder);
+    state.resolved = false;
+}
+
+std::optional<std::filesystem::path> DataFolder() {
+    DataFolderState& state = State();
+    const std::lock_guard guard(state.lock);
+    if (!state.resolved) {
+        state.folder = MakeDataFolder(state.chosen ? state.chosen : DefaultDataFolder());
+        state.resolved = true;
+    }
+    return state.folder;
+}
+
+}  // namespace kelto::Paths
