@@ -1,0 +1,1 @@
+include(tools/render-demo/render_demo.cmake)
