@@ -7,8 +7,11 @@ namespace kelto {
 namespace {
 
 float SignedArea(std::span<const Vec2> outline) {
+    // About the first point: far from the origin, products of raw coordinates would cancel away the area.
     float twice = 0;
-    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) twice += Cross(outline[j], outline[i]);
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        twice += Cross(outline[j] - outline[0], outline[i] - outline[0]);
+    }
     return twice / 2;
 }
 
@@ -21,10 +24,13 @@ class EarClipper {
 public:
     EarClipper(std::span<const Vec2> outline, bool counterClockwise) : _points(outline) {
         for (std::uint32_t i = 0; i < outline.size(); ++i) _ring.push_back(counterClockwise ? i : outline.size() - 1 - i);
-        // Scale the tolerance with the polygon, so that terrain far from the origin clips like terrain near it.
-        float extent = 0;
-        for (Vec2 p : outline) extent = std::max({extent, std::abs(p.x), std::abs(p.y)});
-        _epsilon = std::max(extent * extent, 1.f) * 1e-10f;
+        // The tolerance follows the polygon's size, not its distance from the origin: every test is on differences.
+        Vec2 low = outline[0], high = outline[0];
+        for (Vec2 p : outline) {
+            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+        }
+        _epsilon = std::max((high - low).LengthSquared(), 1e-6f) * 1e-9f;
     }
 
     std::vector<std::uint32_t> Run() {
