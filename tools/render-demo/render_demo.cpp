@@ -1,10 +1,11 @@
-// kelto-render-demo [OUT.png]: sprites painted in code, a textured concave ground, lines and outlined text in three
-// scripts, drawn headless.
+// kelto-render-demo [--window] [OUT.png]: sprites painted in code, a textured concave ground, lines and outlined text in three
+// scripts, drawn headless (or in a real window); then times frames of 2,000 sprites of one texture.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -163,8 +164,9 @@ std::vector<Vec2> Ground() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const char* out = argc > 1 ? argv[1] : "render-demo.png";
-    auto window = Window::Open({.width = 1280, .height = 720, .headless = true});
+    bool windowed = argc > 1 && std::string_view(argv[1]) == "--window";
+    const char* out = argc > 1 + windowed ? argv[1 + windowed] : "render-demo.png";
+    auto window = Window::Open({.width = 1280, .height = 720, .headless = !windowed});
     if (!window) return 1;
     Renderer renderer(*window);
     Fonts fonts;
@@ -244,5 +246,28 @@ int main(int argc, char** argv) {
     const FrameStats& stats = renderer.Stats();
     std::printf("%s: %d items, %d draw calls, %d vertices, %.2f ms\n", out, stats.items, stats.drawCalls,
                 stats.vertices, ms);
+
+    // 2,000 turning sprites of one texture, as a busy match's particles and props would be.
+    DrawList many;
+    for (int i = 0; i < 2000; ++i) {
+        Vec2 where{-220 + (i % 50) * 9.f, -120 + (i / 50) * 6.f};
+        many.Add(SpriteDraw{{.transform = At(where, i * 7.f, 0.3f)}, star});
+    }
+    constexpr int Frames = 200;
+    double submit = 0, whole = 0;
+    for (int frame = 0; frame < Frames; ++frame) {
+        auto start = std::chrono::steady_clock::now();
+        renderer.BeginFrame();
+        renderer.Draw(view, many);
+        auto submitted = std::chrono::steady_clock::now();
+        renderer.Finish();
+        auto drawn = std::chrono::steady_clock::now();
+        submit += std::chrono::duration<double, std::milli>(submitted - start).count();
+        whole += std::chrono::duration<double, std::milli>(drawn - start).count();
+    }
+    std::printf("2,000 sprites: %d draw calls, %d vertices; %.3f ms to sort, batch and submit, %.3f ms drawn (mean of "
+                "%d frames at %dx%d)\n",
+                renderer.Stats().drawCalls, renderer.Stats().vertices, submit / Frames, whole / Frames, Frames,
+                window->Width(), window->Height());
     return Log::TakeFaults().empty() ? 0 : 1;
 }

@@ -393,6 +393,10 @@ Renderer::Renderer(Window& window) : _device(std::make_unique<Device>()), _windo
 
 Renderer::~Renderer() = default;
 
+void Renderer::Finish() {
+    glFinish();
+}
+
 void Renderer::BeginFrame() {
     _stats = {};
 }
@@ -558,8 +562,9 @@ void Renderer::Draw(const View& view, const DrawList& list) {
 
     for (const Batch& batch : d.batches) {
         if (batch.indexCount == 0) continue;
+        _stats.batches += 1;
         const BatchKey& key = batch.key;
-        if (key.scissor.width <= 0 || key.scissor.height <= 0) continue;
+        if (key.scissor.width <= 0 || key.scissor.height <= 0) continue;  // clipped away whole
         glScissor(key.scissor.x, key.scissor.y, key.scissor.width, key.scissor.height);
         glBindTexture(GL_TEXTURE_2D, key.texture);
         if (key.blend == BlendMode::Additive) {
@@ -591,7 +596,6 @@ void Renderer::Draw(const View& view, const DrawList& list) {
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
-        _stats.batches += 1;
         _stats.drawCalls += 1;
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

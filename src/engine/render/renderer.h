@@ -13,7 +13,7 @@ struct FrameStats {
     int views = 0;
     int items = 0;
     int batches = 0;    // runs of items that share a texture and state, drawn together
-    int drawCalls = 0;  // the GL draw calls they took
+    int drawCalls = 0;  // the GL draw calls they took: fewer when a clip rectangle hides a batch whole
     int vertices = 0;
     int indices = 0;
 };
@@ -32,6 +32,8 @@ public:
     /// that a stage far from the origin draws as steadily as one at it.
     void Draw(const View& view, const DrawList& list);
     const FrameStats& Stats() const { return _stats; }
+    /// Waits until everything asked has been drawn: for timing, since drawing otherwise runs behind the CPU.
+    void Finish();
 
 private:
     struct Device;

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <string_view>
+
 #include "engine/base/log.h"
 #include "engine/render/image.h"
 #include "engine/render/internal/gl.h"
@@ -46,12 +48,23 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         Log::Error(fmt::format("No display can be had ({}); without one, run headless", SDL_GetError()));
         return nullptr;
     }
+    // With no display SDL quietly falls back to drawing off screen; a player asking for a window must hear of it.
+    // Someone who chose that driver by name gets it.
+    std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    bool offscreen = driver == "offscreen" || driver == "dummy";
+    if (!options.headless && offscreen && !(chosen && driver == chosen)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Log::Error("No display can be had: neither X11 nor Wayland answers; without one, run headless");
+        return nullptr;
+    }
+    bool headless = options.headless || offscreen;
     auto native = std::make_unique<Native>();
     AskForContext();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (options.headless) flags |= SDL_WINDOW_HIDDEN;
+    if (headless) flags |= SDL_WINDOW_HIDDEN;
     native->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       options.width, options.height, flags);
     if (!native->window) {
@@ -67,7 +80,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_GL_SetSwapInterval(0);
     Log::Info(fmt::format("Drawing with {} on {} ({})", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                           reinterpret_cast<const char*>(glGetString(GL_RENDERER)), SDL_GetCurrentVideoDriver()));
-    return std::make_unique<Window>(std::move(native), options.headless);
+    return std::make_unique<Window>(std::move(native), headless);
 }
 
 int Window::Width() const {

@@ -215,6 +215,8 @@ TEST_F(RendererTest, FillsSlicesAndTilesSprites) {
     std::vector<Case> cases{
         {"horizontal half", {{}, square, colors::White, false, false, SpriteDrawMode::Simple, {}, FillMethod::Horizontal, 0.5f},
          {{{-1, 0}, RedPixel}, {{1, 0}, BluePixel}}},
+        {"horizontal half, mirrored", {{}, square, colors::White, true, false, SpriteDrawMode::Simple, {}, FillMethod::Horizontal, 0.5f},
+         {{{1, 0}, RedPixel}, {{-1, 0}, BluePixel}}},
         {"vertical from the top", {{}, square, colors::White, false, false, SpriteDrawMode::Simple, {}, FillMethod::Vertical, 0.25f, true},
          {{{0, 1.8f}, RedPixel}, {{0, 0.5f}, BluePixel}}},
         {"radial quarter", {{}, square, colors::White, false, false, SpriteDrawMode::Simple, {}, FillMethod::Radial360, 0.25f},
