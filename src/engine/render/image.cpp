@@ -1,0 +1,53 @@
+#include "engine/render/image.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "engine/base/log.h"
+
+namespace kelto {
+
+Image Image::Blank(int width, int height, int channels) {
+    Image image{width, height, channels};
+    image.pixels.assign(static_cast<std::size_t>(width) * height * channels, 0);
+    return image;
+}
+
+Image Image::Load(const std::string& path) {
+    int width = 0, height = 0, found = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &width, &height, &found, 4);
+    if (!data) {
+        Log::Error(fmt::format("Cannot read the picture {}: {}", path, stbi_failure_reason()));
+        return {};
+    }
+    Image image{width, height, 4};
+    image.pixels.assign(data, data + static_cast<std::size_t>(width) * height * 4);
+    stbi_image_free(data);
+    return image;
+}
+
+bool Image::WritePng(const std::string& path, bool premultiplied) const {
+    Image out = *this;
+    if (premultiplied && channels == 4) {
+        for (std::size_t i = 0; i < out.pixels.size(); i += 4) {
+            int alpha = out.pixels[i + 3];
+            if (alpha == 0 || alpha == 255) continue;
+            for (int c = 0; c < 3; ++c) out.pixels[i + c] = static_cast<std::uint8_t>(std::min(255, out.pixels[i + c] * 255 / alpha));
+        }
+    }
+    if (!stbi_write_png(path.c_str(), width, height, channels, out.pixels.data(), width * channels)) {
+        Log::Error(fmt::format("Cannot write the picture {}", path));
+        return false;
+    }
+    return true;
+}
+
+void Image::Premultiply() {
+    if (channels != 4) return;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        int alpha = pixels[i + 3];
+        for (int c = 0; c < 3; ++c) pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * alpha + 127) / 255);
+    }
+}
+
+}  // namespace kelto

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kelto {
+
+/// Pixels in memory, rows from the top. Four channels (red, green, blue, alpha) or one (a coverage or distance map).
+struct Image {
+    int width = 0, height = 0;
+    int channels = 4;
+    std::vector<std::uint8_t> pixels;
+
+    static Image Blank(int width, int height, int channels = 4);
+    /// Reads a PNG (or any format the decoder knows) as four channels; empty after logging an error.
+    static Image Load(const std::string& path);
+    /// Writes a PNG; straight alpha is what viewers expect, so premultiplied pixels are first divided back.
+    bool WritePng(const std::string& path, bool premultiplied = true) const;
+
+    bool Empty() const { return width == 0 || height == 0; }
+    std::uint8_t* At(int x, int y) { return pixels.data() + (static_cast<std::size_t>(y) * width + x) * channels; }
+    const std::uint8_t* At(int x, int y) const {
+        return pixels.data() + (static_cast<std::size_t>(y) * width + x) * channels;
+    }
+    /// Multiplies colour by alpha, as every texture of the engine holds it.
+    void Premultiply();
+};
+
+}  // namespace kelto

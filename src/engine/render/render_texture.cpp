@@ -1,0 +1,46 @@
+#include "engine/render/render_texture.h"
+
+#include "engine/base/log.h"
+#include "engine/render/internal/gl.h"
+#include "engine/render/internal/read_pixels.h"
+#include "engine/render/texture.h"
+
+namespace kelto {
+
+RenderTexture::RenderTexture(int width, int height)
+    : _width(width), _height(height), _colour(Texture::CreateBlank(width, height)) {
+    glGenRenderbuffers(1, &_depthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, _depthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colour->Id(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthStencil);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Fault(fmt::format("A render texture of {}x{} cannot be drawn into", width, height));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+RenderTexture::~RenderTexture() {
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteRenderbuffers(1, &_depthStencil);
+}
+
+Image RenderTexture::ReadPixels() const {
+    Image image = ReadFramebuffer(_framebuffer, _width, _height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return image;
+}
+
+Sprite RenderTexture::AsSprite(float pixelsPerUnit, Vec2 pivot) const {
+    Sprite sprite;
+    sprite.texture = _colour;
+    // Drawing fills a texture from its bottom row, so v grows upwards here.
+    sprite.uv = {{0, 0}, {1, 1}};
+    sprite.size = {_width / pixelsPerUnit, _height / pixelsPerUnit};
+    sprite.pivot = pivot;
+    return sprite;
+}
+
+}  // namespace kelto

@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+
+#include "engine/base/math.h"
+#include "engine/render/sprite.h"
+
+namespace kelto {
+
+class Texture;
+struct Image;
+
+/// A picture that cameras draw into, with its own depth and stencil; usable as a sprite.
+class RenderTexture {
+public:
+    RenderTexture(int width, int height);
+    ~RenderTexture();
+    RenderTexture(const RenderTexture&) = delete;
+    RenderTexture& operator=(const RenderTexture&) = delete;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    const std::shared_ptr<Texture>& Colour() const { return _colour; }
+    /// The whole picture as a sprite, `pixelsPerUnit` pixels to a unit.
+    Sprite AsSprite(float pixelsPerUnit = 4, Vec2 pivot = {0.5f, 0.5f}) const;
+    /// Premultiplied, rows from the top.
+    Image ReadPixels() const;
+    unsigned Framebuffer() const { return _framebuffer; }
+
+private:
+    int _width, _height;
+    std::shared_ptr<Texture> _colour;
+    unsigned _framebuffer = 0;
+    unsigned _depthStencil = 0;
+};
+
+}  // namespace kelto

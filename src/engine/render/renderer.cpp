@@ -1,0 +1,608 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/glyph_atlas.h"
+#include "engine/render/image.h"
+#include "engine/render/internal/gl.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/text_layout.h"
+#include "engine/render/texture.h"
+#include "engine/render/view.h"
+#include "engine/render/window.h"
+
+namespace kelto {
+namespace {
+
+// Every item becomes these, so that sprites, meshes and text of one texture go out in one call.
+struct Vertex {
+    float x, y, z;  // camera space, units
+    float u, v;
+    std::array<std::uint8_t, 4> color;    // premultiplied
+    std::array<std::uint8_t, 4> outline;  // premultiplied; distance-field text only
+    // Kind (0 a picture, 255 a distance field), outline width and edge softness as fractions of the field's reach.
+    std::array<std::uint8_t, 4> params;
+};
+static_assert(sizeof(Vertex) == 32);
+
+constexpr const char* VertexShader = R"(#version 300 es
+uniform mat4 u_projection;
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec4 a_outline;
+layout(location = 4) in vec4 a_params;
+out vec2 v_uv;
+out vec4 v_color;
+out vec4 v_outline;
+out vec4 v_params;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    v_outline = a_outline;
+    v_params = a_params;
+    gl_Position = u_projection * vec4(a_position, 1.0);
+}
+)";
+
+// Distance fields hold 0.5 at a glyph's edge and grow inwards; half the byte range spans the field's reach.
+constexpr const char* FragmentShader = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_texture;
+uniform float u_cutoff;
+in vec2 v_uv;
+in vec4 v_color;
+in vec4 v_outline;
+in vec4 v_params;
+out vec4 o_color;
+void main() {
+    vec4 texel = texture(u_texture, v_uv);
+    vec4 color;
+    if (v_params.x < 0.5) {
+        color = texel * v_color;
+    } else {
+        float distance = texel.r;
+        float edge = max(fwidth(distance) * 0.7, 0.001) + v_params.z * 0.5;
+        float outline = v_params.y * 0.5;
+        float fill = smoothstep(0.5 - edge, 0.5 + edge, distance);
+        if (outline > 0.0) {
+            float outer = smoothstep(0.5 - outline - edge, 0.5 - outline + edge, distance);
+            color = mix(v_outline, v_color, fill) * outer;
+        } else {
+            color = v_color * fill;
+        }
+    }
+    if (color.a < u_cutoff) discard;
+    o_color = color;
+}
+)";
+
+std::array<std::uint8_t, 4> Premultiplied(Color c) {
+    auto byte = [](float value) { return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255)); };
+    float alpha = Clamp01(c.a);
+    return {byte(c.r * alpha), byte(c.g * alpha), byte(c.b * alpha), byte(alpha)};
+}
+
+std::uint8_t Fraction(float value) {
+    return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255));
+}
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+enum class Stencil { Off, Write, Inside, Outside };
+
+// What must stay the same for items to share a draw call.
+struct BatchKey {
+    unsigned texture = 0;
+    BlendMode blend = BlendMode::Alpha;
+    Stencil stencil = Stencil::Off;
+    std::uint8_t stencilValue = 0;
+    float cutoff = 0;
+    PixelRect scissor;
+    bool operator==(const BatchKey&) const = default;
+};
+
+struct Batch {
+    BatchKey key;
+    std::size_t firstIndex = 0, indexCount = 0;
+};
+
+// A local rectangle of a sprite and the part of its texture it shows.
+struct Quad {
+    Rect position;
+    Rect uv;
+};
+
+}  // namespace
+
+struct Renderer::Device {
+    unsigned program = 0;
+    int projectionLocation = -1, cutoffLocation = -1;
+    unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+    std::shared_ptr<Texture> white;
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Batch> batches;
+
+    // Per view: from world to camera space, with the camera at the origin.
+    Matrix toCamera;
+    std::array<float, 16> projection{};
+    PixelRect viewport;
+
+    ~Device() {
+        glDeleteProgram(program);
+        glDeleteBuffers(1, &vertexBuffer);
+        glDeleteBuffers(1, &indexBuffer);
+        glDeleteVertexArrays(1, &vertexArray);
+    }
+
+    static unsigned Compile(GLenum stage, const char* source) {
+        unsigned shader = glCreateShader(stage);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        GLint ok = 0;
+        glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+        if (!ok) {
+            std::string log(1024, '\0');
+            glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
+            Log::Fault(fmt::format("A drawing shader does not compile: {}", log.c_str()));
+        }
+        return shader;
+    }
+
+    void Setup() {
+        unsigned vertex = Compile(GL_VERTEX_SHADER, VertexShader);
+        unsigned fragment = Compile(GL_FRAGMENT_SHADER, FragmentShader);
+        program = glCreateProgram();
+        glAttachShader(program, vertex);
+        glAttachShader(program, fragment);
+        glLinkProgram(program);
+        glDeleteShader(vertex);
+        glDeleteShader(fragment);
+        GLint ok = 0;
+        glGetProgramiv(program, GL_LINK_STATUS, &ok);
+        if (!ok) Log::Fault("The drawing shaders do not link");
+        projectionLocation = glGetUniformLocation(program, "u_projection");
+        cutoffLocation = glGetUniformLocation(program, "u_cutoff");
+        glUseProgram(program);
+        glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
+
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(1, &vertexBuffer);
+        glGenBuffers(1, &indexBuffer);
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, outline)));
+        glEnableVertexAttribArray(4);
+        glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, params)));
+        glBindVertexArray(0);
+
+        Image pixel = Image::Blank(1, 1);
+        pixel.pixels = {255, 255, 255, 255};
+        white = Texture::Create(pixel, {.smooth = false});
+    }
+
+    // Camera space: x right, y up, z away from the camera. Clip space follows GL's column-major convention.
+    void SetProjection(const View& view) {
+        float aspect = viewport.height > 0 ? static_cast<float>(viewport.width) / viewport.height : 1;
+        float near = view.nearPlane, far = view.farPlane;
+        projection.fill(0);
+        if (view.projection == Projection::Orthographic) {
+            float size = std::max(view.size, 1e-6f);
+            projection[0] = 1 / (size * aspect);
+            projection[5] = 1 / size;
+            projection[10] = 2 / (far - near);
+            projection[14] = -(far + near) / (far - near);
+            projection[15] = 1;
+        } else {
+            float focal = 1 / std::tan(view.fieldOfView * DegToRad / 2);
+            projection[0] = focal / aspect;
+            projection[5] = focal;
+            projection[10] = (far + near) / (far - near);
+            projection[11] = 1;
+            projection[14] = -2 * far * near / (far - near);
+        }
+    }
+
+    // Where a world point lands in the target, in pixels from the bottom left.
+    Vec2 ToPixels(Vec3 world) const {
+        Vec3 p = toCamera.Point(world);
+        float clip[4];
+        for (int row = 0; row < 4; ++row) {
+            clip[row] = projection[row] * p.x + projection[4 + row] * p.y + projection[8 + row] * p.z + projection[12 + row];
+        }
+        float w = std::abs(clip[3]) > 1e-6f ? clip[3] : 1e-6f;
+        return {viewport.x + (clip[0] / w + 1) / 2 * viewport.width, viewport.y + (clip[1] / w + 1) / 2 * viewport.height};
+    }
+
+    PixelRect ScissorFor(const DrawState& state) const {
+        if (!state.clip) return viewport;
+        Vec2 corners[4] = {ToPixels(Vec3(state.clip->min)), ToPixels(Vec3(state.clip->max)),
+                           ToPixels(Vec3(state.clip->min.x, state.clip->max.y)),
+                           ToPixels(Vec3(state.clip->max.x, state.clip->min.y))};
+        float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
+        for (Vec2 c : corners) {
+            left = std::min(left, c.x), right = std::max(right, c.x);
+            bottom = std::min(bottom, c.y), top = std::max(top, c.y);
+        }
+        int x0 = std::max(viewport.x, static_cast<int>(std::lround(left)));
+        int y0 = std::max(viewport.y, static_cast<int>(std::lround(bottom)));
+        int x1 = std::min(viewport.x + viewport.width, static_cast<int>(std::lround(right)));
+        int y1 = std::min(viewport.y + viewport.height, static_cast<int>(std::lround(top)));
+        return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+
+    // The item's transform with the camera's position taken out first, so large coordinates cancel exactly
+    // before any small offset is added to them.
+    Matrix ItemToCamera(const Matrix& transform, Vec3 cameraPosition, Quat cameraTurn) const {
+        Matrix relative = transform;
+        relative.origin = transform.origin - cameraPosition;
+        Quat inverse = cameraTurn.Inverse();
+        return {inverse * relative.x, inverse * relative.y, inverse * relative.z, inverse * relative.origin};
+    }
+
+    void StartBatch(const BatchKey& key) {
+        if (!batches.empty() && batches.back().key == key) return;
+        if (!batches.empty() && batches.back().indexCount == 0) {
+            batches.back().key = key;
+            return;
+        }
+        batches.push_back({key, indices.size(), 0});
+    }
+
+    void AddTriangles(std::initializer_list<std::uint32_t> local, std::uint32_t base) {
+        for (std::uint32_t index : local) indices.push_back(base + index);
+        batches.back().indexCount += local.size();
+    }
+
+    Vertex MakeVertex(const Matrix& m, Vec3 local, Vec2 uv, std::array<std::uint8_t, 4> color) const {
+        Vec3 p = m.Point(local);
+        return {p.x, p.y, p.z, uv.x, uv.y, color, {0, 0, 0, 0}, {0, 0, 0, 0}};
+    }
+
+    void AddQuad(const Matrix& m, const Quad& quad, std::array<std::uint8_t, 4> color) {
+        auto base = static_cast<std::uint32_t>(vertices.size());
+        const Rect& p = quad.position;
+        const Rect& t = quad.uv;
+        vertices.push_back(MakeVertex(m, Vec3(p.min.x, p.min.y), {t.min.x, t.min.y}, color));
+        vertices.push_back(MakeVertex(m, Vec3(p.max.x, p.min.y), {t.max.x, t.min.y}, color));
+        vertices.push_back(MakeVertex(m, Vec3(p.max.x, p.max.y), {t.max.x, t.max.y}, color));
+        vertices.push_back(MakeVertex(m, Vec3(p.min.x, p.max.y), {t.min.x, t.max.y}, color));
+        AddTriangles({0, 1, 2, 0, 2, 3}, base);
+    }
+};
+
+namespace {
+
+// The texture rectangle of part of a local rectangle, by straight proportion.
+Rect UvOfPart(const Quad& whole, const Rect& part) {
+    auto map = [&](Vec2 p) {
+        Vec2 f{(p.x - whole.position.min.x) / whole.position.Width(), (p.y - whole.position.min.y) / whole.position.Height()};
+        return whole.uv.min + whole.uv.Size() * f;
+    };
+    return {map(part.min), map(part.max)};
+}
+
+std::optional<Quad> Clipped(const Quad& quad, const Rect& keep) {
+    Rect part{{std::max(quad.position.min.x, keep.min.x), std::max(quad.position.min.y, keep.min.y)},
+              {std::min(quad.position.max.x, keep.max.x), std::min(quad.position.max.y, keep.max.y)}};
+    if (part.Width() <= 0 || part.Height() <= 0) return std::nullopt;
+    return Quad{part, UvOfPart(quad, part)};
+}
+
+// Splits a span into up to three: the start inset, the stretched middle, the end inset. Insets that do not fit
+// shrink in proportion.
+std::array<float, 4> SliceStops(float from, float to, float startInset, float endInset) {
+    float length = to - from;
+    float insets = startInset + endInset;
+    if (insets > length && insets > 0) {
+        startInset *= length / insets;
+        endInset *= length / insets;
+    }
+    return {from, from + startInset, to - endInset, to};
+}
+
+std::vector<Quad> SpriteQuads(const Sprite& sprite, SpriteDrawMode mode, Vec2 size) {
+    Rect local{{-sprite.pivot.x * size.x, -sprite.pivot.y * size.y},
+             {(1 - sprite.pivot.x) * size.x, (1 - sprite.pivot.y) * size.y}};
+    std::vector<Quad> quads;
+    if (mode == SpriteDrawMode::Sliced && sprite.border.Any() && sprite.size.x > 0 && sprite.size.y > 0) {
+        const Border& b = sprite.border;
+        auto xs = SliceStops(local.min.x, local.max.x, b.left, b.right);
+        auto ys = SliceStops(local.min.y, local.max.y, b.bottom, b.top);
+        Vec2 uvPerUnit{sprite.uv.Width() / sprite.size.x, sprite.uv.Height() / sprite.size.y};
+        std::array<float, 4> us{sprite.uv.min.x, sprite.uv.min.x + b.left * uvPerUnit.x,
+                                sprite.uv.max.x - b.right * uvPerUnit.x, sprite.uv.max.x};
+        std::array<float, 4> vs{sprite.uv.min.y, sprite.uv.min.y + b.bottom * uvPerUnit.y,
+                                sprite.uv.max.y - b.top * uvPerUnit.y, sprite.uv.max.y};
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+                quads.push_back({{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}},
+                                 {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}});
+            }
+        }
+    } else if (mode == SpriteDrawMode::Tiled && sprite.size.x > 0 && sprite.size.y > 0) {
+        // Whole tiles from the bottom left; the last column and row are cut to fit.
+        constexpr int MostTiles = 4096;
+        int columns = static_cast<int>(std::ceil(size.x / sprite.size.x - 1e-4f));
+        int rows = static_cast<int>(std::ceil(size.y / sprite.size.y - 1e-4f));
+        if (static_cast<long>(columns) * rows > MostTiles) {
+            Log::Fault(fmt::format("A tiled sprite of {}x{} tiles is too many to draw", columns, rows));
+            return quads;
+        }
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                Vec2 min = local.min + Vec2{column * sprite.size.x, row * sprite.size.y};
+                Quad tile{{min, min + sprite.size}, sprite.uv};
+                if (auto cut = Clipped(tile, local)) quads.push_back(*cut);
+            }
+        }
+    } else {
+        quads.push_back({local, sprite.uv});
+    }
+    return quads;
+}
+
+// The corners of a radial fill, clockwise from the top centre of the rectangle, sweeping `amount` of a turn.
+std::vector<Vec2> RadialOutline(const Rect& rect, float amount, bool anticlockwise) {
+    Vec2 centre = rect.Center();
+    Vec2 half = rect.Size() / 2;
+    std::vector<Vec2> points{centre};
+    float sweep = Clamp01(amount) * 360;
+    // Corners sit at these angles clockwise from straight up, measured on the unit square.
+    constexpr std::array<float, 4> CornerAngles{45, 135, 225, 315};
+    auto onEdge = [&](float degrees) {
+        float turn = anticlockwise ? degrees : -degrees;
+        Vec2 direction = Vec2{0, 1}.Rotated(turn);
+        float scale = 1 / std::max(std::abs(direction.x), std::abs(direction.y));
+        return centre + Vec2{direction.x * scale * half.x, direction.y * scale * half.y};
+    };
+    points.push_back(onEdge(0));
+    for (float corner : CornerAngles) {
+        if (corner < sweep) points.push_back(onEdge(corner));
+    }
+    points.push_back(onEdge(sweep));
+    return points;
+}
+
+}  // namespace
+
+Renderer::Renderer(Window& window) : _device(std::make_unique<Device>()), _window(window) {
+    _device->Setup();
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+void Renderer::BeginFrame() {
+    _stats = {};
+}
+
+void Renderer::Draw(const View& view, const DrawList& list) {
+    Device& d = *_device;
+    int targetWidth = view.target ? view.target->Width() : _window.Width();
+    int targetHeight = view.target ? view.target->Height() : _window.Height();
+    d.viewport = {static_cast<int>(std::lround(view.viewport.min.x * targetWidth)),
+                  static_cast<int>(std::lround(view.viewport.min.y * targetHeight)), 0, 0};
+    d.viewport.width = static_cast<int>(std::lround(view.viewport.max.x * targetWidth)) - d.viewport.x;
+    d.viewport.height = static_cast<int>(std::lround(view.viewport.max.y * targetHeight)) - d.viewport.y;
+    d.SetProjection(view);
+    d.toCamera = d.ItemToCamera(Matrix{}, view.position, view.rotation);
+    d.vertices.clear();
+    d.indices.clear();
+    d.batches.clear();
+
+    for (std::size_t index : list.Order()) {
+        const DrawItem& item = list[index];
+        const DrawState& state = StateOf(item);
+        Matrix m = d.ItemToCamera(state.transform, view.position, view.rotation);
+        BatchKey key;
+        key.blend = state.blend;
+        key.scissor = d.ScissorFor(state);
+        key.stencilValue = state.maskValue;
+        key.stencil = state.mask == MaskInteraction::VisibleInsideMask    ? Stencil::Inside
+                      : state.mask == MaskInteraction::VisibleOutsideMask ? Stencil::Outside
+                                                                          : Stencil::Off;
+        if (const auto* sprite = std::get_if<SpriteDraw>(&item)) {
+            if (!sprite->sprite) continue;
+            key.texture = sprite->sprite.texture->Id();
+            d.StartBatch(key);
+            Vec2 size = sprite->size.value_or(sprite->sprite.size);
+            Matrix flipped = m;
+            if (sprite->flipX) flipped.x = flipped.x * -1.f;
+            if (sprite->flipY) flipped.y = flipped.y * -1.f;
+            auto color = Premultiplied(sprite->tint);
+            std::vector<Quad> quads = SpriteQuads(sprite->sprite, sprite->mode, size);
+            Rect bounds{{-sprite->sprite.pivot.x * size.x, -sprite->sprite.pivot.y * size.y},
+                        {(1 - sprite->sprite.pivot.x) * size.x, (1 - sprite->sprite.pivot.y) * size.y}};
+            float amount = Clamp01(sprite->fillAmount);
+            if (sprite->fill == FillMethod::Radial360 && quads.size() == 1) {
+                if (amount <= 0) continue;
+                std::vector<Vec2> fan = RadialOutline(bounds, amount, sprite->fillFromEnd);
+                auto base = static_cast<std::uint32_t>(d.vertices.size());
+                for (Vec2 p : fan) {
+                    d.vertices.push_back(d.MakeVertex(flipped, p, UvOfPart(quads[0], {p, p}).min, color));
+                }
+                for (std::uint32_t k = 1; k + 1 < fan.size(); ++k) d.AddTriangles({0, k, k + 1}, base);
+                continue;
+            }
+            Rect keep = bounds;
+            if (sprite->fill == FillMethod::Horizontal) {
+                float cut = bounds.Width() * amount;
+                keep = sprite->fillFromEnd ? Rect{{bounds.max.x - cut, bounds.min.y}, bounds.max}
+                                           : Rect{bounds.min, {bounds.min.x + cut, bounds.max.y}};
+            } else if (sprite->fill == FillMethod::Vertical) {
+                float cut = bounds.Height() * amount;
+                keep = sprite->fillFromEnd ? Rect{{bounds.min.x, bounds.max.y - cut}, bounds.max}
+                                           : Rect{bounds.min, {bounds.max.x, bounds.min.y + cut}};
+            }
+            for (const Quad& quad : quads) {
+                if (auto part = Clipped(quad, keep)) d.AddQuad(flipped, *part, color);
+            }
+        } else if (const auto* mask = std::get_if<MaskDraw>(&item)) {
+            if (!mask->sprite) continue;
+            key.texture = mask->sprite.texture->Id();
+            key.stencil = Stencil::Write;
+            key.cutoff = std::max(mask->cutoff, 1e-3f);
+            d.StartBatch(key);
+            for (const Quad& quad : SpriteQuads(mask->sprite, SpriteDrawMode::Simple, mask->size.value_or(mask->sprite.size))) {
+                d.AddQuad(m, quad, {255, 255, 255, 255});
+            }
+        } else if (const auto* mesh = std::get_if<MeshDraw>(&item)) {
+            if (!mesh->mesh || mesh->mesh->indices.empty()) continue;
+            key.texture = (mesh->texture ? mesh->texture : d.white)->Id();
+            d.StartBatch(key);
+            auto base = static_cast<std::uint32_t>(d.vertices.size());
+            for (const MeshVertex& v : mesh->mesh->vertices) {
+                d.vertices.push_back(d.MakeVertex(m, v.position, v.uv, Premultiplied(mesh->tint * v.color)));
+            }
+            // A triangle that names a vertex the mesh lacks is left out, not drawn from stray memory.
+            const auto& meshIndices = mesh->mesh->indices;
+            auto count = static_cast<std::uint32_t>(mesh->mesh->vertices.size());
+            for (std::size_t i = 0; i + 2 < meshIndices.size(); i += 3) {
+                if (meshIndices[i] >= count || meshIndices[i + 1] >= count || meshIndices[i + 2] >= count) continue;
+                d.AddTriangles({meshIndices[i], meshIndices[i + 1], meshIndices[i + 2]}, base);
+            }
+        } else if (const auto* text = std::get_if<TextDraw>(&item)) {
+            if (!text->layout || !text->layout->atlas || text->layout->glyphs.empty()) continue;
+            const TextLayout& layout = *text->layout;
+            key.texture = layout.atlas->Upload()->Id();
+            d.StartBatch(key);
+            float atlasWidth = static_cast<float>(layout.atlas->Width());
+            float atlasHeight = static_cast<float>(layout.atlas->Height());
+            // The field reaches half the byte range either side of the edge.
+            float reach = layout.distancePerUnit;
+            // A shadow is the glyphs again, offset and softened, in one colour; the text itself has its runs' colours.
+            auto addGlyphs = [&](Vec2 offset, std::optional<Color> fill, Color outline, float softness) {
+                std::uint8_t width = Fraction(layout.style.outlineWidth * reach * 2);
+                std::uint8_t soft = Fraction(softness * reach * 2);
+                for (const PlacedGlyph& glyph : layout.glyphs) {
+                    Quad quad{{glyph.quad.min + offset, glyph.quad.max + offset},
+                              {{glyph.atlasPixels.min.x / atlasWidth, glyph.atlasPixels.max.y / atlasHeight},
+                               {glyph.atlasPixels.max.x / atlasWidth, glyph.atlasPixels.min.y / atlasHeight}}};
+                    auto base = d.vertices.size();
+                    Color tinted = fill.value_or(glyph.color) * text->tint;
+                    d.AddQuad(m, quad, Premultiplied(tinted));
+                    auto ink = Premultiplied(outline * text->tint);
+                    for (std::size_t v = base; v < d.vertices.size(); ++v) {
+                        d.vertices[v].outline = ink;
+                        d.vertices[v].params = {255, width, soft, 0};
+                    }
+                }
+            };
+            if (layout.style.shadow) {
+                const TextShadow& shadow = *layout.style.shadow;
+                addGlyphs(shadow.offset, shadow.color, shadow.color, shadow.softness);
+            }
+            addGlyphs({}, std::nullopt, layout.style.outlineColor, 0);
+        }
+    }
+
+    // Out it goes: one upload, then a call a batch.
+    unsigned framebuffer = view.target ? view.target->Framebuffer() : 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(d.viewport.x, d.viewport.y, d.viewport.width, d.viewport.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(d.viewport.x, d.viewport.y, d.viewport.width, d.viewport.height);
+    GLbitfield clear = 0;
+    if (view.clearColor) {
+        auto c = view.background;
+        glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+        clear |= GL_COLOR_BUFFER_BIT;
+    }
+    if (view.clearDepthStencil) {
+        glStencilMask(0xff);
+        glClearStencil(0);
+        glDepthMask(GL_TRUE);
+        clear |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    }
+    if (clear) glClear(clear);
+
+    _stats.views += 1;
+    _stats.items += static_cast<int>(list.Size());
+    _stats.vertices += static_cast<int>(d.vertices.size());
+    _stats.indices += static_cast<int>(d.indices.size());
+    if (d.indices.empty()) return;
+
+    glUseProgram(d.program);
+    glUniformMatrix4fv(d.projectionLocation, 1, GL_FALSE, d.projection.data());
+    glBindVertexArray(d.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, d.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.vertices.size() * sizeof(Vertex)), d.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.indices.size() * sizeof(std::uint32_t)),
+                 d.indices.data(), GL_STREAM_DRAW);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);  // two-sided: mirrored transforms and cameras seen from behind still draw
+    glEnable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+
+    for (const Batch& batch : d.batches) {
+        if (batch.indexCount == 0) continue;
+        _stats.batches += 1;
+        const BatchKey& key = batch.key;
+        if (key.scissor.width <= 0 || key.scissor.height <= 0) continue;  // clipped away whole
+        glScissor(key.scissor.x, key.scissor.y, key.scissor.width, key.scissor.height);
+        glBindTexture(GL_TEXTURE_2D, key.texture);
+        if (key.blend == BlendMode::Additive) {
+            glBlendFunc(GL_ONE, GL_ONE);
+        } else {
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        glUniform1f(d.cutoffLocation, key.cutoff);
+        switch (key.stencil) {
+        case Stencil::Off:
+            glDisable(GL_STENCIL_TEST);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            break;
+        case Stencil::Write:
+            glEnable(GL_STENCIL_TEST);
+            glStencilMask(0xff);
+            glStencilFunc(GL_ALWAYS, key.stencilValue, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            break;
+        case Stencil::Inside:
+        case Stencil::Outside:
+            glEnable(GL_STENCIL_TEST);
+            glStencilMask(0);
+            glStencilFunc(key.stencil == Stencil::Inside ? GL_EQUAL : GL_NOTEQUAL, key.stencilValue, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            break;
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+        _stats.drawCalls += 1;
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+    glStencilMask(0xff);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+}  // namespace kelto

@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+
+namespace kelto {
+
+class DrawList;
+class RenderTexture;
+class Window;
+struct View;
+
+/// What drawing cost, counted since `BeginFrame`.
+struct FrameStats {
+    int views = 0;
+    int items = 0;
+    int batches = 0;    // runs of items that share a texture and state, drawn together
+    int drawCalls = 0;  // the GL draw calls they took: fewer when a clip rectangle hides a batch whole
+    int vertices = 0;
+    int indices = 0;
+};
+
+/// Draws cameras' lists into the window or render textures, batching items that share a texture.
+class Renderer {
+public:
+    /// The window's context must be current, and outlive the renderer.
+    explicit Renderer(Window& window);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void BeginFrame();
+    /// Sorts the list and draws it as the view sees it. Vertices are placed relative to the camera on the CPU, so
+    /// that a stage far from the origin draws as steadily as one at it.
+    void Draw(const View& view, const DrawList& list);
+    const FrameStats& Stats() const { return _stats; }
+    /// Waits until everything asked has been drawn: for timing, since drawing otherwise runs behind the CPU.
+    void Finish();
+
+private:
+    struct Device;
+    std::unique_ptr<Device> _device;
+    Window& _window;
+    FrameStats _stats;
+};
+
+}  // namespace kelto

@@ -1,0 +1,84 @@
+#include "engine/render/sprite_library.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
+
+namespace kelto {
+namespace {
+
+using Json = nlohmann::json;
+
+Vec2 ReadPair(const Json& value, Vec2 otherwise) {
+    if (!value.is_array() || value.size() != 2) return otherwise;
+    return {value[0].get<float>(), value[1].get<float>()};
+}
+
+Sprite ReadSprite(const Json& entry, const std::vector<std::shared_ptr<Texture>>& pages) {
+    int page = entry.at("page").get<int>();
+    if (page < 0 || page >= static_cast<int>(pages.size())) throw std::out_of_range("no such page");
+    const auto& texture = pages[page];
+    float x = entry.at("x").get<float>(), y = entry.at("y").get<float>();
+    float w = entry.at("w").get<float>(), h = entry.at("h").get<float>();
+    float width = static_cast<float>(texture->Width()), height = static_cast<float>(texture->Height());
+    Sprite sprite;
+    sprite.texture = texture;
+    // Pixel rows count from the page's top; v does too, so the sprite's bottom is its larger v.
+    sprite.uv = {{x / width, (y + h) / height}, {(x + w) / width, y / height}};
+    sprite.size = ReadPair(entry.value("size", Json()), {w / 4, h / 4});
+    sprite.pivot = ReadPair(entry.value("pivot", Json()), {0.5f, 0.5f});
+    if (auto border = entry.value("border", Json()); border.is_array() && border.size() == 4) {
+        sprite.border = {border[0].get<float>(), border[1].get<float>(), border[2].get<float>(),
+                         border[3].get<float>()};
+    }
+    return sprite;
+}
+
+}  // namespace
+
+bool SpriteLibrary::LoadGroup(const std::string& folder, const std::string& group) {
+    std::string path = folder + "/" + group + ".json";
+    std::ifstream file(path);
+    if (!file) {
+        Log::Error(fmt::format("Cannot open the atlas {}", path));
+        return false;
+    }
+    try {
+        Json atlas = Json::parse(file);
+        std::vector<std::shared_ptr<Texture>> pages;
+        for (const auto& page : atlas.at("pages")) {
+            std::string name = page.get<std::string>();
+            // A page is a file beside the atlas, never a path that leaves its folder.
+            if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name == "..") {
+                Log::Error(fmt::format("{}: the page {} is not a file name", path, name));
+                return false;
+            }
+            Image image = Image::Load(folder + "/" + name);
+            if (image.Empty()) return false;
+            image.Premultiply();
+            pages.push_back(Texture::Create(image));
+        }
+        for (const auto& [name, entry] : atlas.at("sprites").items()) {
+            _sprites[group + "/" + name] = ReadSprite(entry, pages);
+        }
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("{} is malformed: {}", path, error.what()));
+        return false;
+    }
+    return true;
+}
+
+void SpriteLibrary::Add(const std::string& name, Sprite sprite) {
+    _sprites[name] = std::move(sprite);
+}
+
+const Sprite* SpriteLibrary::Find(std::string_view name) const {
+    auto found = _sprites.find(name);
+    return found == _sprites.end() ? nullptr : &found->second;
+}
+
+}  // namespace kelto

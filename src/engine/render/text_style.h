@@ -1,0 +1,39 @@
+#pragma once
+#include <optional>
+
+#include "engine/base/math.h"
+
+namespace kelto {
+
+enum class FontFace {
+    Heading,  // Roboto Black Italic
+    Body,     // Roboto Bold
+    Regular,  // Roboto Regular
+};
+
+enum class HorizontalAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+struct TextShadow {
+    Color color = Color{0, 0, 0, 0.5f};
+    Vec2 offset{0.5f, -0.5f};  // units
+    float softness = 0.4f;     // units of blur at the edge
+};
+
+struct TextStyle {
+    FontFace font = FontFace::Body;
+    float size = 16;  // the em, in units; lines are about 1.17 of it apart at a line spacing of 1
+    Color color;
+    HorizontalAlign horizontal = HorizontalAlign::Left;
+    VerticalAlign vertical = VerticalAlign::Top;
+    bool wrap = true;
+    float lineSpacing = 1;  // a factor of the font's own line height
+    bool bestFit = false;   // shrinks the size from `maxSize` down to `minSize` until the text fits its rectangle
+    float minSize = 8, maxSize = 40;
+    bool richText = true;  // reads <color=#rrggbb> and <color=#rrggbbaa> ... </color>
+    float outlineWidth = 0;  // units, outside the glyphs' edge
+    Color outlineColor = Color::Bytes(0x14, 0x16, 0x2b);
+    std::optional<TextShadow> shadow;
+};
+
+}  // namespace kelto

@@ -1,0 +1,46 @@
+#include "engine/render/texture.h"
+
+#include "engine/render/image.h"
+#include "engine/render/internal/gl.h"
+
+namespace kelto {
+
+std::shared_ptr<Texture> Texture::Create(const Image& image, TextureOptions options) {
+    auto texture = std::make_shared<Texture>(Key{});
+    texture->Setup(options);
+    texture->Update(image);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::CreateBlank(int width, int height, TextureOptions options) {
+    return Create(Image::Blank(width, height), options);
+}
+
+Texture::~Texture() {
+    if (_id) glDeleteTextures(1, &_id);
+}
+
+void Texture::Setup(TextureOptions options) {
+    glGenTextures(1, &_id);
+    glBindTexture(GL_TEXTURE_2D, _id);
+    GLint filter = options.smooth ? GL_LINEAR : GL_NEAREST;
+    GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void Texture::Update(const Image& image) {
+    _width = image.width;
+    _height = image.height;
+    _singleChannel = image.channels == 1;
+    glBindTexture(GL_TEXTURE_2D, _id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    GLenum format = _singleChannel ? GL_RED : GL_RGBA;
+    GLint internal = _singleChannel ? GL_R8 : GL_RGBA8;
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, _width, _height, 0, format, GL_UNSIGNED_BYTE,
+                 image.pixels.empty() ? nullptr : image.pixels.data());
+}
+
+}  // namespace kelto

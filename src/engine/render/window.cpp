@@ -1,0 +1,113 @@
+#include "engine/render/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <string_view>
+
+#include "engine/base/log.h"
+#include "engine/render/image.h"
+#include "engine/render/internal/gl.h"
+#include "engine/render/internal/read_pixels.h"
+
+namespace kelto {
+
+struct Window::Native {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+
+    ~Native() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+namespace {
+
+void AskForContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+}  // namespace
+
+Window::Window(std::unique_ptr<Native> native, bool headless) : _native(std::move(native)), _headless(headless) {}
+
+Window::~Window() = default;
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(fmt::format("No display can be had ({}); without one, run headless", SDL_GetError()));
+        return nullptr;
+    }
+    // With no display SDL quietly falls back to drawing off screen; a player asking for a window must hear of it.
+    // Someone who chose that driver by name gets it.
+    std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    bool offscreen = driver == "offscreen" || driver == "dummy";
+    if (!options.headless && offscreen && !(chosen && driver == chosen)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Log::Error("No display can be had: neither X11 nor Wayland answers; without one, run headless");
+        return nullptr;
+    }
+    bool headless = options.headless || offscreen;
+    auto native = std::make_unique<Native>();
+    AskForContext();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (headless) flags |= SDL_WINDOW_HIDDEN;
+    native->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      options.width, options.height, flags);
+    if (!native->window) {
+        Log::Error(fmt::format("No window can be opened: {}", SDL_GetError()));
+        return nullptr;
+    }
+    native->context = SDL_GL_CreateContext(native->window);
+    if (!native->context) {
+        Log::Error(fmt::format("No OpenGL ES 3.0 context can be had: {}", SDL_GetError()));
+        return nullptr;
+    }
+    // Off where the driver allows; where it does not, the display paces us and the engine's own pacing idles.
+    SDL_GL_SetSwapInterval(0);
+    Log::Info(fmt::format("Drawing with {} on {} ({})", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                          reinterpret_cast<const char*>(glGetString(GL_RENDERER)), SDL_GetCurrentVideoDriver()));
+    return std::make_unique<Window>(std::move(native), headless);
+}
+
+int Window::Width() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(_native->window, &width, &height);
+    return width;
+}
+
+int Window::Height() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(_native->window, &width, &height);
+    return height;
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(_native->window);
+}
+
+Image Window::ReadPixels() const {
+    return ReadFramebuffer(0, Width(), Height());
+}
+
+bool Window::Screenshot(const std::string& path) const {
+    Image image = ReadPixels();
+    // The window is opaque whatever was drawn last.
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+    return image.WritePng(path, false);
+}
+
+}  // namespace kelto

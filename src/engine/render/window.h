@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace kelto {
+
+struct Image;
+
+struct WindowOptions {
+    std::string title = "Kelto";
+    int width = 1280, height = 720;  // pixels, the window's size or the headless picture's
+    bool fullscreen = false;
+    bool resizable = true;
+    bool headless = false;  // draws without a display, into a picture that only screenshots show
+};
+
+/// The game's window with its GL ES 3.0 context. One at a time.
+class Window {
+public:
+    /// None, after logging one line that says why, when no display or context can be had.
+    static std::unique_ptr<Window> Open(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// The drawable size in pixels, which follows resizing.
+    int Width() const;
+    int Height() const;
+    bool Headless() const { return _headless; }
+    /// Shows what was drawn. Frames are never held back for the display: the engine paces them.
+    void Present();
+    /// What has been drawn to the window since the last `Present`, premultiplied, rows from the top.
+    Image ReadPixels() const;
+    /// Writes that picture as a PNG.
+    bool Screenshot(const std::string& path) const;
+
+    struct Native;
+    explicit Window(std::unique_ptr<Native> native, bool headless);
+
+private:
+    std::unique_ptr<Native> _native;
+    bool _headless;
+};
+
+}  // namespace kelto

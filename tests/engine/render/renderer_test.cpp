@@ -1,0 +1,349 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/base/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/fonts.h"
+#include "engine/render/image.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/text_layout.h"
+#include "engine/render/texture.h"
+#include "engine/render/view.h"
+#include "engine/render/window.h"
+
+namespace kelto {
+namespace {
+
+constexpr int Side = 64;
+constexpr float PixelsPerUnit = 8;  // with the default view below
+
+using Pixel = std::array<int, 4>;
+
+const Color Red{1, 0, 0, 1}, Green{0, 1, 0, 1}, Blue{0, 0, 1, 1};
+
+Image Solid(int width, int height, Color color) {
+    Image image = Image::Blank(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = image.At(x, y);
+            p[0] = static_cast<std::uint8_t>(color.r * 255);
+            p[1] = static_cast<std::uint8_t>(color.g * 255);
+            p[2] = static_cast<std::uint8_t>(color.b * 255);
+            p[3] = static_cast<std::uint8_t>(color.a * 255);
+        }
+    }
+    return image;
+}
+
+Matrix Placed(Vec3 position, float degrees = 0) {
+    return Matrix::Compose(position, Quat::FromAngle(degrees), Vec3::All(1));
+}
+
+class RendererTest : public testing::Test {
+protected:
+    void SetUp() override {
+        window = Window::Open({.width = Side, .height = Side, .headless = true});
+        ASSERT_TRUE(window);
+        renderer = std::make_unique<Renderer>(*window);
+        view.size = Side / PixelsPerUnit / 2;
+        view.background = Blue;
+    }
+    void TearDown() override { EXPECT_TRUE(Log::TakeFaults().empty()); }
+
+    // A sprite of one colour, `units` wide and high, with exact pixels.
+    Sprite Square(Color color, float units = 2) {
+        return Sprite::FromImage(Solid(4, 4, color), 4 / units, {0.5f, 0.5f}, false);
+    }
+
+    Image Draw(const DrawList& list) {
+        renderer->BeginFrame();
+        renderer->Draw(view, list);
+        return window->ReadPixels();
+    }
+
+    // The pixel under a world point, for the default view.
+    static Pixel PixelAt(const Image& image, Vec2 world) {
+        int x = static_cast<int>(std::floor(Side / 2 + world.x * PixelsPerUnit));
+        int y = static_cast<int>(std::floor(Side / 2 - world.y * PixelsPerUnit));
+        const std::uint8_t* p = image.At(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    View view;
+};
+
+const Pixel RedPixel{255, 0, 0, 255}, GreenPixel{0, 255, 0, 255}, BluePixel{0, 0, 255, 255};
+
+TEST_F(RendererTest, DrawsASpriteWhereItIsAndNowhereElse) {
+    DrawList list;
+    list.Add(SpriteDraw{{.transform = Placed({-2, 1})}, Square(Red)});
+    Image image = Draw(list);
+    EXPECT_EQ(PixelAt(image, {-2, 1}), RedPixel);
+    EXPECT_EQ(PixelAt(image, {-1.1f, 1.9f}), RedPixel);
+    EXPECT_EQ(PixelAt(image, {-0.9f, 1}), BluePixel);
+    EXPECT_EQ(PixelAt(image, {2, -1}), BluePixel);
+
+    std::string path = testing::TempDir() + "/shot.png";
+    ASSERT_TRUE(window->Screenshot(path));
+    Image shot = Image::Load(path);
+    ASSERT_EQ(shot.width, Side);
+    EXPECT_EQ(PixelAt(shot, {-2, 1}), RedPixel);
+    EXPECT_EQ(PixelAt(shot, {2, -1}), BluePixel);
+}
+
+TEST_F(RendererTest, TwoThousandSpritesOfOneAtlasAreOneDrawCall) {
+    Sprite red = Square(Red, 0.25f), green = Square(Green, 0.25f);
+    struct Case {
+        const char* name;
+        bool twoTextures;
+        bool sortedApart;
+        int drawCalls;
+    };
+    const Case cases[] = {
+        {"one atlas", false, false, 1},
+        {"two textures, alternating", true, false, 2000},
+        {"two textures, ordered apart", true, true, 2},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        for (int i = 0; i < 2000; ++i) {
+            bool second = c.twoTextures && i % 2 == 1;
+            Vec3 where{static_cast<float>(i % 40) / 10 - 2, static_cast<float>(i / 40) / 10 - 2.5f};
+            list.Add(SpriteDraw{{.transform = Placed(where, static_cast<float>(i)), .orderInLayer = c.sortedApart && second},
+                                second ? green : red});
+        }
+        auto started = std::chrono::steady_clock::now();
+        Image image = Draw(list);
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        EXPECT_EQ(renderer->Stats().drawCalls, c.drawCalls) << c.name;
+        EXPECT_EQ(renderer->Stats().vertices, 8000) << c.name;
+        EXPECT_EQ(PixelAt(image, {3.5f, 3.5f}), BluePixel) << c.name;
+        std::printf("%s: %d draw calls, %.2f ms with the read-back\n", c.name, renderer->Stats().drawCalls, ms);
+    }
+}
+
+TEST_F(RendererTest, BlendsPremultipliedAndAdditively) {
+    struct Case {
+        Color color;
+        BlendMode blend;
+        Pixel expected;
+    };
+    const Case cases[] = {
+        {Red, BlendMode::Alpha, RedPixel},
+        {Red.WithAlpha(0.5f), BlendMode::Alpha, {128, 0, 128, 255}},
+        {Red, BlendMode::Additive, {255, 0, 255, 255}},
+        {Color{0, 0, 0, 0}, BlendMode::Alpha, BluePixel},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.Add(SpriteDraw{{.blend = c.blend}, Square(colors::White), c.color});
+        Pixel got = PixelAt(Draw(list), {0, 0});
+        for (int channel = 0; channel < 4; ++channel) {
+            EXPECT_NEAR(got[channel], c.expected[channel], 2) << static_cast<int>(c.blend) << " alpha " << c.color.a;
+        }
+    }
+}
+
+TEST_F(RendererTest, MasksShowItemsInsideOrOutsideAndClipsToARectangle) {
+    struct Case {
+        MaskInteraction mask;
+        std::optional<Rect> clip;
+        Pixel left, right;  // at x = -1.5 and x = 1.5
+    };
+    const Case cases[] = {
+        {MaskInteraction::None, std::nullopt, RedPixel, RedPixel},
+        {MaskInteraction::VisibleInsideMask, std::nullopt, RedPixel, BluePixel},
+        {MaskInteraction::VisibleOutsideMask, std::nullopt, BluePixel, RedPixel},
+        {MaskInteraction::None, Rect{{0, -4}, {4, 4}}, BluePixel, RedPixel},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        // The mask covers the left half; it draws nothing itself.
+        list.Add(MaskDraw{{.transform = Placed({-2, 0})}, Square(colors::White, 4)});
+        list.Add(SpriteDraw{{.orderInLayer = 1, .mask = c.mask, .clip = c.clip}, Square(Red, 6)});
+        Image image = Draw(list);
+        EXPECT_EQ(PixelAt(image, {-1.5f, 0}), c.left) << static_cast<int>(c.mask);
+        EXPECT_EQ(PixelAt(image, {1.5f, 0}), c.right) << static_cast<int>(c.mask);
+    }
+}
+
+TEST_F(RendererTest, FarFromTheOriginDrawsAsSteadilyAsAtIt) {
+    Sprite sprite = Sprite::FromImage(Solid(4, 4, Red), 1.7f);  // smooth, so sub-pixel error would show at its edges
+    // Out there positions come in steps of 1/64 of a unit, so the offset from the camera is one of those.
+    const Vec3 offset{19 / 64.f, 45 / 64.f, 10};
+    DrawList near;
+    near.Add(SpriteDraw{{.transform = Placed(view.position + offset, 10)}, sprite});
+    Image expected = Draw(near);
+    // The stage and its camera 200,000 units out, drifting by small steps as a camera following a car does.
+    for (float drift : {0.f, 0.37f, 1.01f, 5.53f}) {
+        Vec3 camera{200000 + drift, -200000 + drift, -10};
+        view.position = camera;
+        DrawList far;
+        far.Add(SpriteDraw{{.transform = Placed(camera + offset, 10)}, sprite});
+        Image got = Draw(far);
+        int worst = 0;
+        for (std::size_t i = 0; i < got.pixels.size(); ++i) worst = std::max(worst, std::abs(got.pixels[i] - expected.pixels[i]));
+        EXPECT_LE(worst, 1) << drift;
+    }
+}
+
+TEST_F(RendererTest, FillsSlicesAndTilesSprites) {
+    // A sprite with a one-unit green frame around red, to slice.
+    Image framed = Solid(4, 4, Green);
+    for (int y = 1; y < 3; ++y) {
+        for (int x = 1; x < 3; ++x) framed.At(x, y)[1] = 0, framed.At(x, y)[0] = 255;
+    }
+    Sprite frame = Sprite::FromImage(framed, 1, {0.5f, 0.5f}, false);
+    frame.border = {1, 1, 1, 1};
+    Sprite square = Square(Red, 4);
+    struct Case {
+        const char* name;
+        SpriteDraw draw;
+        std::vector<std::pair<Vec2, Pixel>> probes;
+    };
+    std::vector<Case> cases{
+        {"horizontal half", {{}, square, colors::White, false, false, SpriteDrawMode::Simple, {}, FillMethod::Horizontal, 0.5f},
+         {{{-1, 0}, RedPixel}, {{1, 0}, BluePixel}}},
+        {"horizontal half, mirrored", {{}, square, colors::White, true, false, SpriteDrawMode::Simple, {}, FillMethod::Horizontal, 0.5f},
+         {{{1, 0}, RedPixel}, {{-1, 0}, BluePixel}}},
+        {"vertical from the top", {{}, square, colors::White, false, false, SpriteDrawMode::Simple, {}, FillMethod::Vertical, 0.25f, true},
+         {{{0, 1.8f}, RedPixel}, {{0, 0.5f}, BluePixel}}},
+        {"radial quarter", {{}, square, colors::White, false, false, SpriteDrawMode::Simple, {}, FillMethod::Radial360, 0.25f},
+         {{{1, 1}, RedPixel}, {{-1, 1}, BluePixel}, {{1, -1}, BluePixel}, {{-1, -1}, BluePixel}}},
+        {"radial three quarters", {{}, square, colors::White, false, false, SpriteDrawMode::Simple, {}, FillMethod::Radial360, 0.75f},
+         {{{1, 1}, RedPixel}, {{1, -1}, RedPixel}, {{-1, -1}, RedPixel}, {{-1, 1}, BluePixel}}},
+        {"sliced wide", {{}, frame, colors::White, false, false, SpriteDrawMode::Sliced, Vec2{6, 3}},
+         {{{-2.5f, 0}, GreenPixel}, {{-1.5f, 0}, RedPixel}, {{1.5f, 0}, RedPixel}, {{2.7f, 0}, GreenPixel}, {{0, 1.2f}, GreenPixel}, {{3.2f, 0}, BluePixel}}},
+        {"tiled", {{}, Square(Red, 1), colors::White, false, false, SpriteDrawMode::Tiled, Vec2{2.5f, 1}},
+         {{{-1.2f, 0}, RedPixel}, {{1.2f, 0}, RedPixel}, {{1.3f, 0}, BluePixel}}},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.Add(c.draw);
+        Image image = Draw(list);
+        for (auto [where, pixel] : c.probes) EXPECT_EQ(PixelAt(image, where), pixel) << c.name << " at " << where.x << ", " << where.y;
+    }
+}
+
+TEST_F(RendererTest, SeesThroughOrthographicAndPerspectiveCamerasFromEitherSide) {
+    struct Case {
+        const char* name;
+        View view;
+        float halfHeight;  // units visible above the centre at z = 0
+    };
+    View perspective{.projection = Projection::Perspective, .fieldOfView = 60, .background = Blue};
+    View behind = perspective;
+    behind.position = {0, 0, 10};
+    behind.rotation = Quat::FromEuler({0, 180, 0});
+    const Case cases[] = {
+        {"orthographic", view, view.size},
+        {"perspective", perspective, 10 * std::tan(30 * DegToRad)},
+        {"perspective from behind", behind, 10 * std::tan(30 * DegToRad)},
+    };
+    for (const Case& c : cases) {
+        view = c.view;
+        DrawList list;
+        list.Add(SpriteDraw{{.transform = Placed({0, 0})}, Square(Red, 2)});
+        Image image = Draw(list);
+        float pixelsPerUnit = Side / 2 / c.halfHeight;
+        auto pixel = [&](float units) {
+            const std::uint8_t* p = image.At(Side / 2 + static_cast<int>(units * pixelsPerUnit), Side / 2);
+            return Pixel{p[0], p[1], p[2], p[3]};
+        };
+        EXPECT_EQ(pixel(0.8f), RedPixel) << c.name;
+        EXPECT_EQ(pixel(-0.8f), RedPixel) << c.name;
+        EXPECT_EQ(pixel(1.3f), BluePixel) << c.name;
+    }
+}
+
+TEST_F(RendererTest, DrawsIntoARenderTextureUsableAsASpriteTheRightWayUp) {
+    RenderTexture texture(16, 16);
+    View into{.size = 2, .target = &texture, .background = Green};
+    DrawList top;
+    top.Add(SpriteDraw{{.transform = Placed({0, 1})}, Sprite::FromImage(Solid(4, 2, Red), 1, {0.5f, 0.5f}, false)});
+    renderer->BeginFrame();
+    renderer->Draw(into, top);
+    Image inside = texture.ReadPixels();
+    EXPECT_EQ((Pixel{inside.At(8, 2)[0], inside.At(8, 2)[1], inside.At(8, 2)[2], inside.At(8, 2)[3]}), RedPixel);
+    EXPECT_EQ((Pixel{inside.At(8, 13)[0], inside.At(8, 13)[1], inside.At(8, 13)[2], inside.At(8, 13)[3]}), GreenPixel);
+
+    DrawList list;
+    list.Add(SpriteDraw{{}, texture.AsSprite(4)});  // 4 by 4 units
+    Image image = Draw(list);
+    EXPECT_EQ(PixelAt(image, {0, 1.5f}), RedPixel);
+    EXPECT_EQ(PixelAt(image, {0, -1.5f}), GreenPixel);
+    EXPECT_EQ(PixelAt(image, {0, 2.5f}), BluePixel);
+}
+
+TEST_F(RendererTest, DrawsOutlinedTextSharply) {
+    Fonts fonts;
+    TextStyle style{.font = FontFace::Heading, .size = 7, .horizontal = HorizontalAlign::Center,
+                    .vertical = VerticalAlign::Middle, .outlineWidth = 0.4f, .outlineColor = Red};
+    view.background = colors::Black;
+    DrawList list;
+    list.Add(TextDraw{{}, std::make_shared<TextLayout>(fonts.Layout("ЖゴH", style, {{-4, -4}, {4, 4}}))});
+    Image image = Draw(list);
+    int white = 0, red = 0, black = 0;
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
+        int r = image.pixels[i], g = image.pixels[i + 1];
+        white += r > 240 && g > 240;
+        red += r > 200 && g < 40;
+        black += r < 10 && g < 10;
+    }
+    // Glyph bodies, an outline around them and background all show, in plausible shares of the picture.
+    EXPECT_GT(white, 150);
+    EXPECT_GT(red, 60);
+    EXPECT_GT(black, 1500);
+    EXPECT_EQ(renderer->Stats().drawCalls, 1);
+}
+
+class SpriteLibraryTest : public RendererTest {};
+
+TEST_F(SpriteLibraryTest, FindsBakedSpritesByGroupAndName) {
+    std::filesystem::path folder = testing::TempDir() + "/art";
+    std::filesystem::create_directories(folder);
+    // A page whose left half is red and right half green, rows from the top.
+    Image page = Solid(16, 8, Red);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 8; x < 16; ++x) page.At(x, y)[0] = 0, page.At(x, y)[1] = 255;
+    }
+    ASSERT_TRUE(page.WritePng((folder / "ui-0.png").string(), false));
+    std::ofstream(folder / "ui.json") << R"({"pages": ["ui-0.png"], "sprites": {
+        "go": {"page": 0, "x": 8, "y": 0, "w": 8, "h": 4, "size": [2, 1], "pivot": [0, 1], "border": [0.5, 0, 0.5, 0]}}})";
+    std::ofstream(folder / "bad.json") << R"({"pages": ["../ui-0.png"], "sprites": {}})";
+    std::ofstream(folder / "broken.json") << R"({"pages": [)";
+
+    SpriteLibrary library;
+    ASSERT_TRUE(library.LoadGroup(folder.string(), "ui"));
+    EXPECT_FALSE(library.LoadGroup(folder.string(), "bad"));
+    EXPECT_FALSE(library.LoadGroup(folder.string(), "broken"));
+    EXPECT_FALSE(library.LoadGroup(folder.string(), "missing"));
+    EXPECT_EQ(library.Find("go"), nullptr);
+    const Sprite* go = library.Find("ui/go");
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->size, (Vec2{2, 1}));
+    EXPECT_EQ(go->pivot, (Vec2{0, 1}));
+    EXPECT_EQ(go->border, (Border{0.5f, 0, 0.5f, 0}));
+    EXPECT_EQ(go->uv, (Rect{{0.5f, 0.5f}, {1, 0}}));
+
+    DrawList list;
+    list.Add(SpriteDraw{{.transform = Placed({0, 0})}, *go});  // hangs below and right of its top-left pivot
+    Image image = Draw(list);
+    EXPECT_EQ(PixelAt(image, {1, -0.5f}), GreenPixel);
+    EXPECT_EQ(PixelAt(image, {-0.5f, -0.5f}), BluePixel);
+    EXPECT_EQ(PixelAt(image, {1, 0.5f}), BluePixel);
+}
+
+}  // namespace
+}  // namespace kelto
