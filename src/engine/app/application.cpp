@@ -112,7 +112,7 @@ bool Application::Boot(const std::string& firstScene) {
 
     Assets::SetContentFolder(Paths::ContentFolder().string());
     World::SetSceneBuilder(Assets::BuildScene);
-    p.controls.Load(Paths::ContentFolder() / "data" / "input.yaml");
+    p.controls.Load(Paths::ContentFolder() / "input.yaml");
 
     World::AddSystem(FramePhase::Input, 0, [this] {
         Parts& parts = *_parts;

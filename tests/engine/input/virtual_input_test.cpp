@@ -225,7 +225,7 @@ TEST(VirtualInput, MistakesInTheFileNameItsLine) {
 TEST(VirtualInput, TheGamesBindingsKeepThePlayersApart) {
     Input input;
     VirtualInput axes(input);
-    ASSERT_TRUE(axes.Load("content/data/input.yaml"));
+    ASSERT_TRUE(axes.Load("content/input.yaml"));
     input.BeginFrame(FrameSeconds);
     input.PressKey("right");
     input.PressKey("up");
