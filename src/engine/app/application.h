@@ -25,6 +25,8 @@ struct ApplicationOptions {
     std::string startDate;
     /// Silent audio, for the driver and tests.
     bool silent = false;
+    /// No trusted network time: the driver's way to play as a player without a connection would.
+    bool offline = false;
     std::optional<std::string> dataFolder;
     uint64_t seed = 0;
 };

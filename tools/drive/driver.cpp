@@ -1,0 +1,227 @@
+#include "driver.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/app/application.h"
+#include "engine/assets/content_node.h"
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/render/window.h"
+#include "engine/scene/component.h"
+#include "engine/scene/field_codecs.h"
+#include "engine/scene/type.h"
+#include "engine/scene/world.h"
+
+namespace kelto::drive {
+namespace {
+
+constexpr double FrameSeconds = 1.0 / 60;
+
+/// Keys the monkey presses: both players' controls and the back key.
+constexpr const char* MonkeyKeys[] = {"a", "d", "w", "space", "left", "right", "up", "escape"};
+
+std::optional<double> Number(const std::string& text) {
+    try {
+        size_t used = 0;
+        const double value = std::stod(text, &used);
+        if (used == text.size()) return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+SceneObject* FindShowing(const std::string& name) {
+    if (SceneObject* found = World::Find(name)) return found;
+    return World::FindByPathEnding(name);
+}
+
+}  // namespace
+
+Driver::Driver(Application& application, uint64_t seed, bool realTime)
+    : _application(application), _random(seed * 6364136223846793005ull + 1442695040888963407ull), _realTime(realTime) {}
+
+std::optional<std::string> Driver::Frame() {
+    const auto started = std::chrono::steady_clock::now();
+    _application.Step(static_cast<float>(FrameSeconds));
+    if (_realTime) std::this_thread::sleep_until(started + std::chrono::duration<double>(FrameSeconds));
+    const auto faults = Log::TakeFaults();
+    if (!faults.empty()) return fmt::format("a fault was logged: {}", faults.front());
+    if (_application.QuitRequested()) return std::string("the game quit");
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::RunFor(double seconds) {
+    const int frames = static_cast<int>(seconds / FrameSeconds + 0.5);
+    for (int i = 0; i < frames; ++i)
+        if (auto error = Frame()) return error;
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::Run(const Command& command) {
+    const auto& w = command.words;
+    const std::string& verb = w[0];
+    auto needs = [&](size_t count) { return w.size() == count + 1; };
+    if (verb == "wait" && needs(1)) {
+        auto seconds = Number(w[1]);
+        if (!seconds || *seconds < 0) return std::string("wait takes seconds");
+        return RunFor(*seconds);
+    }
+    if (verb == "until" && (needs(1) || needs(2))) return Until(command);
+    if (verb == "key" && (needs(1) || needs(2))) return Key(command);
+    if ((verb == "tap" || verb == "drag" || verb == "press" || verb == "release")) return Pointer(command);
+    if (verb == "shot" && needs(1)) {
+        Window* window = _application.GetWindow();
+        if (!window || !window->Screenshot(w[1])) return fmt::format("could not write {}", w[1]);
+        return std::nullopt;
+    }
+    if ((verb == "get" && needs(1)) || ((verb == "set" || verb == "expect") && w.size() >= 3)) return Field(command);
+    if (verb == "monkey" && needs(1)) {
+        auto seconds = Number(w[1]);
+        if (!seconds) return std::string("monkey takes seconds");
+        return Monkey(*seconds);
+    }
+    return fmt::format("'{}' is not a command I know, or its arguments are wrong", command.text);
+}
+
+std::optional<std::string> Driver::Until(const Command& command) {
+    const auto& w = command.words;
+    double limit = 10;
+    if (w.size() == 3) {
+        auto seconds = Number(w[2]);
+        if (!seconds) return std::string("until takes a name and seconds");
+        limit = *seconds;
+    }
+    for (double waited = 0; waited <= limit; waited += FrameSeconds) {
+        if (FindShowing(w[1])) return std::nullopt;
+        if (auto error = Frame()) return error;
+    }
+    return fmt::format("{} did not show within {} s", w[1], limit);
+}
+
+std::optional<std::string> Driver::Key(const Command& command) {
+    const auto& w = command.words;
+    double hold = FrameSeconds;
+    if (w.size() == 3) {
+        auto seconds = Number(w[2]);
+        if (!seconds) return std::string("key takes a name and seconds");
+        hold = std::max(*seconds, FrameSeconds);
+    }
+    Input& input = _application.GetInput();
+    input.Inject(input.Clock(), {InputEvent::Kind::KeyDown, w[1]});
+    input.Inject(input.Clock() + hold, {InputEvent::Kind::KeyUp, w[1]});
+    return RunFor(hold + FrameSeconds);
+}
+
+std::optional<std::string> Driver::Pointer(const Command& command) {
+    const auto& w = command.words;
+    Input& input = _application.GetInput();
+    std::vector<double> numbers;
+    for (size_t i = 1; i < w.size(); ++i) {
+        auto n = Number(w[i]);
+        if (!n) return fmt::format("{} by name needs the canvas, which is not in this build; give X Y", w[0]);
+        numbers.push_back(*n);
+    }
+    auto at = [&](size_t i) { return Vec2{static_cast<float>(numbers[i]), static_cast<float>(numbers[i + 1])}; };
+    const double now = input.Clock();
+    if (w[0] == "tap" && numbers.size() == 2) {
+        input.Inject(now, {InputEvent::Kind::PointerDown, "", 0, at(0)});
+        input.Inject(now + FrameSeconds, {InputEvent::Kind::PointerUp, "", 0, at(0)});
+        return RunFor(3 * FrameSeconds);
+    }
+    if (w[0] == "drag" && numbers.size() == 4) {
+        constexpr int Steps = 12;
+        input.Inject(now, {InputEvent::Kind::PointerDown, "", 0, at(0)});
+        for (int i = 1; i <= Steps; ++i) {
+            const float t = static_cast<float>(i) / Steps;
+            input.Inject(now + i * FrameSeconds, {InputEvent::Kind::PointerMove, "", 0, at(0) + (at(2) - at(0)) * t});
+        }
+        input.Inject(now + (Steps + 1) * FrameSeconds, {InputEvent::Kind::PointerUp, "", 0, at(2)});
+        return RunFor((Steps + 3) * FrameSeconds);
+    }
+    return fmt::format("'{}': tap X Y, or drag X1 Y1 X2 Y2", command.text);
+}
+
+std::optional<std::string> Driver::Field(const Command& command) {
+    const auto& w = command.words;
+    const std::string& target = w[1];
+    const size_t colon = target.rfind(':');
+    const size_t dot = target.find('.', colon == std::string::npos ? 0 : colon);
+    if (colon == std::string::npos || dot == std::string::npos)
+        return fmt::format("{} is not OBJECT:Component.field", target);
+    const std::string objectName = target.substr(0, colon);
+    const std::string typeName = target.substr(colon + 1, dot - colon - 1);
+    const std::string fieldName = target.substr(dot + 1);
+    SceneObject* object = World::Find(objectName);
+    if (!object) object = World::FindByPathEnding(objectName, true);
+    if (!object) return fmt::format("there is no object {}", objectName);
+    const TypeInfo* type = TypeInfo::Find(typeName);
+    if (!type) return fmt::format("there is no type {}", typeName);
+    Component* component = nullptr;
+    for (auto& c : object->Components())
+        if (c->GetType() && c->GetType()->IsA(*type)) component = c.get();
+    if (!component) return fmt::format("{} has no {}", objectName, typeName);
+    const FieldInfo* field = type->FindField(fieldName);
+    if (!field) return fmt::format("{} has no field {}", typeName, fieldName);
+    void* part = field->declaredBy->Cast(*component);
+    const std::string shown = field->show(part);
+    if (w[0] == "get") {
+        fmt::print("{} = {}\n", target, shown);
+        return std::nullopt;
+    }
+    std::string value;
+    for (size_t i = 2; i < w.size(); ++i) value += (i > 2 ? " " : "") + w[i];
+    if (w[0] == "expect") {
+        if (shown == value) return std::nullopt;
+        return fmt::format("{} is {}, not {}", target, shown, value);
+    }
+    try {
+        const ContentNode node = ContentNode::Parse(value, fmt::format("line {}", command.line));
+        ReadContext context(object->Root());
+        field->read(part, node, context);
+        context.RunDeferred();
+    } catch (const ContentError& error) {
+        return std::string(error.what());
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::Monkey(double seconds) {
+    auto next = [this](uint64_t range) {
+        _random = _random * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<uint64_t>((_random >> 33) % range);
+    };
+    Window* window = _application.GetWindow();
+    const int width = window ? window->Width() : 1280, height = window ? window->Height() : 720;
+    Input& input = _application.GetInput();
+    for (double spent = 0; spent < seconds;) {
+        const double now = input.Clock();
+        const Vec2 at{static_cast<float>(next(width)), static_cast<float>(next(height))};
+        switch (next(3)) {
+            case 0:
+                input.Inject(now, {InputEvent::Kind::PointerDown, "", 0, at});
+                input.Inject(now + FrameSeconds, {InputEvent::Kind::PointerUp, "", 0, at});
+                break;
+            case 1: {
+                const Vec2 to{static_cast<float>(next(width)), static_cast<float>(next(height))};
+                input.Inject(now, {InputEvent::Kind::PointerDown, "", 0, at});
+                input.Inject(now + 3 * FrameSeconds, {InputEvent::Kind::PointerMove, "", 0, (at + to) / 2});
+                input.Inject(now + 6 * FrameSeconds, {InputEvent::Kind::PointerUp, "", 0, to});
+                break;
+            }
+            default: {
+                const char* key = MonkeyKeys[next(std::size(MonkeyKeys))];
+                input.Inject(now, {InputEvent::Kind::KeyDown, key});
+                input.Inject(now + (1 + next(30)) * FrameSeconds, {InputEvent::Kind::KeyUp, key});
+            }
+        }
+        const double pause = (2 + next(20)) * FrameSeconds;
+        if (auto error = RunFor(pause)) return error;
+        spent += pause;
+    }
+    return std::nullopt;
+}
+
+}  // namespace kelto::drive

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "script.h"
+
+namespace kelto {
+class Application;
+}
+
+namespace kelto::drive {
+
+/// Runs script commands against a booted game, frame by frame on its clock.
+class Driver {
+public:
+    Driver(Application& application, uint64_t seed, bool realTime);
+
+    /// Runs one command; an error message when it failed, none when it held.
+    std::optional<std::string> Run(const Command& command);
+
+private:
+    /// Runs frames for that much game-clock time; fails on the first fault logged.
+    std::optional<std::string> RunFor(double seconds);
+    std::optional<std::string> Frame();
+    std::optional<std::string> Key(const Command& command);
+    std::optional<std::string> Pointer(const Command& command);
+    std::optional<std::string> Until(const Command& command);
+    std::optional<std::string> Field(const Command& command);
+    std::optional<std::string> Monkey(double seconds);
+
+    Application& _application;
+    uint64_t _random;
+    bool _realTime;
+};
+
+}  // namespace kelto::drive

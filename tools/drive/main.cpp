@@ -1,0 +1,112 @@
+// kelto-drive: the whole game, booted as for a player, on a simulated clock and as fast as it will go.
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "driver.h"
+#include "engine/app/application.h"
+#include "engine/base/build_flags.h"
+#include "engine/base/log.h"
+#include "engine/platform/clock.h"
+#include "script.h"
+
+namespace {
+
+constexpr const char* Usage =
+    R"(Usage: kelto-drive [--data DIR] [--seed N] [--size WxH] [--date 2026-06-01T12:00:00] [--offline] [--debug]
+                   [--window] SCRIPT | -
+
+Commands, one a line, # for comments:
+  wait SECONDS                    runs that much (simulated) time
+  until NAME [SECONDS]            runs until an object of that name, or path ending, is showing
+  tap X Y, drag X1 Y1 X2 Y2       real pointer input, in window pixels from the bottom left
+  key NAME [SECONDS]              presses, or holds, a key
+  shot FILE.png                   saves the picture
+  get X, set X VALUE, expect X VALUE   X is OBJECT:Component.field
+  monkey SECONDS                  random taps, drags and keys
+)";
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "kelto-drive: %s\n", message.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kelto::ApplicationOptions options;
+    options.headless = true;
+    options.simulated = true;
+    options.silent = true;
+    options.startDate = "2026-06-01T12:00:00";
+    bool window = false;
+    std::string script;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--help") {
+            std::fputs(Usage, stdout);
+            return 0;
+        } else if (arg == "--data" && hasValue) {
+            options.dataFolder = argv[++i];
+        } else if (arg == "--seed" && hasValue) {
+            options.seed = std::strtoull(argv[++i], nullptr, 10);
+        } else if (arg == "--size" && hasValue) {
+            if (std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) != 2 || options.width < 160 ||
+                options.height < 120)
+                return Fail("--size takes WxH");
+        } else if (arg == "--date" && hasValue) {
+            options.startDate = argv[++i];
+            if (!kelto::ParseDateTime(options.startDate)) return Fail("--date takes 2026-06-01T12:00:00");
+        } else if (arg == "--offline") {
+            options.offline = true;
+        } else if (arg == "--debug") {
+            kelto::SetDebugBuild(true);
+        } else if (arg == "--window") {
+            window = true;
+        } else if (script.empty() && (arg == "-" || !arg.starts_with("--"))) {
+            script = arg;
+        } else {
+            return Fail(fmt::format("{} is not an option I know (try --help)", arg));
+        }
+    }
+    if (script.empty()) return Fail("give a script, or - to read one from standard input");
+    if (window) {
+        options.headless = false;
+        options.silent = false;
+    }
+
+    std::vector<kelto::drive::Command> commands;
+    try {
+        commands = kelto::drive::ReadScript(script);
+    } catch (const std::exception& error) {
+        return Fail(error.what());
+    }
+
+    // A fresh data folder for every run, unless one is given.
+    std::filesystem::path temporary;
+    if (!options.dataFolder) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kelto-drive-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return Fail("cannot make a data folder");
+        temporary = pattern;
+        options.dataFolder = pattern;
+    }
+
+    int result = 0;
+    {
+        kelto::Application application(options);
+        if (!application.Boot("Boot")) return 1;
+        kelto::drive::Driver driver(application, options.seed, window);
+        if (auto faults = kelto::Log::TakeFaults(); !faults.empty())
+            result = Fail(fmt::format("a fault was logged while booting: {}", faults.front()));
+        for (size_t i = 0; result == 0 && i < commands.size(); ++i)
+            if (auto error = driver.Run(commands[i]))
+                result = Fail(fmt::format("line {}: {}: {}", commands[i].line, commands[i].text, *error));
+    }
+    if (!temporary.empty()) std::filesystem::remove_all(temporary);
+    return result;
+}
