@@ -204,3 +204,6 @@ namespace kelto {
             T::Describe(type);                                                                                    \
         })
 }  // namespace kelto
+
+// Describing a type reads its fields through their codecs, so every Describe needs them.
+#include "engine/scene/field_codecs.h"  // IWYU pragma: export
