@@ -301,7 +301,7 @@ TEST_F(RendererTest, DrawsIntoARenderTextureUsableAsASpriteTheRightWayUp) {
     EXPECT_EQ(PixelAt(image, {0, 2.5f}), BluePixel);
 }
 
-TEST_F(RendererTest, DrawsOutlinedTextSharply) {
+TEST_F(RendererTest, DrawsOutlinedTextWithItsShadow) {
     Fonts fonts;
     TextStyle style{.font = FontFace::Heading,
                     .size = 7,
@@ -310,20 +310,32 @@ TEST_F(RendererTest, DrawsOutlinedTextSharply) {
                     .outlineWidth = 0.4f,
                     .outlineColor = Red};
     view.background = colors::Black;
-    DrawList list;
-    list.Add(TextDraw{{}, std::make_shared<TextLayout>(fonts.Layout("ЖゴH", style, {{-4, -4}, {4, 4}}))});
-    Image image = Draw(list);
-    int white = 0, red = 0, black = 0;
-    for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
-        int r = image.pixels[i], g = image.pixels[i + 1];
-        white += r > 240 && g > 240;
-        red += r > 200 && g < 40;
-        black += r < 10 && g < 10;
-    }
+    auto count = [&](bool withShadow) {
+        TextStyle drawn = style;
+        if (withShadow) drawn.shadow = TextShadow{.color = Green, .offset = {0.6f, -0.6f}, .softness = 0.1f};
+        DrawList list;
+        list.Add(TextDraw{{}, std::make_shared<TextLayout>(fonts.Layout("ЖゴH", drawn, {{-4, -4}, {4, 4}}))});
+        Image image = Draw(list);
+        std::array<int, 4> counts{};  // white, red, green, black
+        for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
+            int r = image.pixels[i], g = image.pixels[i + 1], b = image.pixels[i + 2];
+            counts[0] += r > 240 && g > 240 && b > 240;
+            counts[1] += r > 200 && g < 40;
+            counts[2] += g > 200 && r < 40;
+            counts[3] += r < 10 && g < 10;
+        }
+        return counts;
+    };
+    auto plain = count(false);
     // Glyph bodies, an outline around them and background all show, in plausible shares of the picture.
-    EXPECT_GT(white, 150);
-    EXPECT_GT(red, 60);
-    EXPECT_GT(black, 1500);
+    EXPECT_GT(plain[0], 150);
+    EXPECT_GT(plain[1], 60);
+    EXPECT_EQ(plain[2], 0);
+    EXPECT_GT(plain[3], 1500);
+    EXPECT_EQ(renderer->Stats().drawCalls, 1);
+    auto shadowed = count(true);
+    EXPECT_GT(shadowed[2], 20);  // peeking out below and to the right
+    EXPECT_EQ(shadowed[0], plain[0]);
     EXPECT_EQ(renderer->Stats().drawCalls, 1);
 }
 
