@@ -1,5 +1,5 @@
-// kelto-render-demo [--window] [OUT.png]: sprites painted in code, a textured concave ground, lines and outlined text in three
-// scripts, drawn headless (or in a real window); then times frames of 2,000 sprites of one texture.
+// kelto-render-demo [--window] [OUT.png]: sprites painted in code, a textured concave ground, lines and outlined text
+// in three scripts, drawn headless (or in a real window); then times frames of 2,000 sprites of one texture.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -49,7 +49,8 @@ void Paint(Image& image, Color color, Coverage coverage) {
             float out = a + below * (1 - a);
             for (int c = 0; c < 3; ++c) {
                 float channel = c == 0 ? color.r : c == 1 ? color.g : color.b;
-                p[c] = static_cast<std::uint8_t>(std::lround((channel * a + p[c] / 255.f * below * (1 - a)) / out * 255));
+                p[c] =
+                    static_cast<std::uint8_t>(std::lround((channel * a + p[c] / 255.f * below * (1 - a)) / out * 255));
             }
             p[3] = static_cast<std::uint8_t>(std::lround(out * 255));
         }
@@ -153,7 +154,9 @@ std::vector<Vec2> Ground() {
     std::vector<Vec2> outline;
     for (int i = 0; i <= 40; ++i) {
         float x = -240 + i * 12.f;
-        float dip = std::abs(x) < 150 ? -30 : std::abs(x) < 190 ? -30 + 30 * SmoothStep(0, 1, (std::abs(x) - 150) / 40) : 0;
+        float dip = std::abs(x) < 150   ? -30
+                    : std::abs(x) < 190 ? -30 + 30 * SmoothStep(0, 1, (std::abs(x) - 150) / 40)
+                                        : 0;
         outline.push_back({x, -60 + dip});
     }
     outline.push_back({240, -140});
@@ -205,19 +208,40 @@ int main(int argc, char** argv) {
     list.Add(SpriteDraw{{.transform = At({30, -62}, 20), .orderInLayer = 5}, ball});
     for (int i = 0; i < 3; ++i) {
         list.Add(SpriteDraw{{.transform = At({-60.f + i * 18, 100}, 0, i == 1 ? 1.2f : 1), .orderInLayer = 5},
-                            star, i == 2 ? Color{0.4f, 0.4f, 0.5f, 1} : colors::White});
+                            star,
+                            i == 2 ? Color{0.4f, 0.4f, 0.5f, 1} : colors::White});
     }
-    list.Add(SpriteDraw{{.transform = At({-150, -105}), .orderInLayer = 5}, blue, colors::White, false, false,
-                        SpriteDrawMode::Sliced, Vec2{90, 28}});
-    list.Add(SpriteDraw{{.transform = At({150, -105}), .orderInLayer = 5}, gold, colors::White, false, false,
-                        SpriteDrawMode::Sliced, Vec2{90, 28}});
+    list.Add(SpriteDraw{{.transform = At({-150, -105}), .orderInLayer = 5},
+                        blue,
+                        colors::White,
+                        false,
+                        false,
+                        SpriteDrawMode::Sliced,
+                        Vec2{90, 28}});
+    list.Add(SpriteDraw{{.transform = At({150, -105}), .orderInLayer = 5},
+                        gold,
+                        colors::White,
+                        false,
+                        false,
+                        SpriteDrawMode::Sliced,
+                        Vec2{90, 28}});
     // A timer ring, two thirds gone.
     list.Add(SpriteDraw{{.transform = At({190, 100}), .orderInLayer = 5}, ball, Color{1, 1, 1, 0.35f}});
-    list.Add(SpriteDraw{{.transform = At({190, 100}), .orderInLayer = 6}, ball, Red, false, false,
-                        SpriteDrawMode::Simple, std::nullopt, FillMethod::Radial360, 0.66f});
+    list.Add(SpriteDraw{{.transform = At({190, 100}), .orderInLayer = 6},
+                        ball,
+                        Red,
+                        false,
+                        false,
+                        SpriteDrawMode::Simple,
+                        std::nullopt,
+                        FillMethod::Radial360,
+                        0.66f});
 
-    TextStyle heading{.font = FontFace::Heading, .size = 34, .horizontal = HorizontalAlign::Center,
-                      .vertical = VerticalAlign::Middle, .outlineWidth = 2.2f};
+    TextStyle heading{.font = FontFace::Heading,
+                      .size = 34,
+                      .horizontal = HorizontalAlign::Center,
+                      .vertical = VerticalAlign::Middle,
+                      .outlineWidth = 2.2f};
     heading.shadow = TextShadow{.color = Ink.WithAlpha(0.6f), .offset = {1.5f, -2.5f}, .softness = 0.8f};
     auto add = [&](std::string_view text, const TextStyle& style, Rect rect, int order = 10) {
         auto layout = std::make_shared<TextLayout>(fonts.Layout(text, style, rect));
@@ -226,14 +250,17 @@ int main(int argc, char** argv) {
     add("GOAL!", heading, {{-220, 35}, {-80, 85}});
     add("Гол!", heading, {{-70, 35}, {50, 85}});
     add("ゴール!", heading, {{60, 35}, {220, 85}});
-    TextStyle body{.size = 13, .horizontal = HorizontalAlign::Center, .vertical = VerticalAlign::Middle,
-                   .outlineWidth = 1};
+    TextStyle body{
+        .size = 13, .horizontal = HorizontalAlign::Center, .vertical = VerticalAlign::Middle, .outlineWidth = 1};
     add("PLAY", body, {{-195, -119}, {-105, -91}}, 11);
     TextStyle dark = body;
     dark.outlineWidth = 0;
     add("<color=#14162b>SHOP</color>", dark, {{105, -119}, {195, -91}}, 11);
-    TextStyle note{.font = FontFace::Regular, .size = 9, .horizontal = HorizontalAlign::Center,
-                   .lineSpacing = 1.1f, .outlineWidth = 0.8f};
+    TextStyle note{.font = FontFace::Regular,
+                   .size = 9,
+                   .horizontal = HorizontalAlign::Center,
+                   .lineSpacing = 1.1f,
+                   .outlineWidth = 0.8f};
     add("Player <color=#8cc4ff>blue</color> scores against <color=#ffa3a8>red</color>; text wraps to its box.", note,
         {{-80, -10}, {80, 22}});
 
@@ -265,9 +292,10 @@ int main(int argc, char** argv) {
         submit += std::chrono::duration<double, std::milli>(submitted - start).count();
         whole += std::chrono::duration<double, std::milli>(drawn - start).count();
     }
-    std::printf("2,000 sprites: %d draw calls, %d vertices; %.3f ms to sort, batch and submit, %.3f ms drawn (mean of "
-                "%d frames at %dx%d)\n",
-                renderer.Stats().drawCalls, renderer.Stats().vertices, submit / Frames, whole / Frames, Frames,
-                window->Width(), window->Height());
+    std::printf(
+        "2,000 sprites: %d draw calls, %d vertices; %.3f ms to sort, batch and submit, %.3f ms drawn (mean of "
+        "%d frames at %dx%d)\n",
+        renderer.Stats().drawCalls, renderer.Stats().vertices, submit / Frames, whole / Frames, Frames, window->Width(),
+        window->Height());
     return Log::TakeFaults().empty() ? 0 : 1;
 }

@@ -46,7 +46,7 @@ struct SpriteDraw : DrawState {
     SpriteDrawMode mode = SpriteDrawMode::Simple;
     std::optional<Vec2> size;  // units; the sprite's own size when none. Tiled and sliced sprites fill it.
     FillMethod fill = FillMethod::None;
-    float fillAmount = 1;    // 0 to 1
+    float fillAmount = 1;      // 0 to 1
     bool fillFromEnd = false;  // horizontal from the right, vertical from the top, radial anticlockwise
 };
 

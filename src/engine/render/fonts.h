@@ -33,8 +33,7 @@ public:
     /// UTF-8 in; bytes that are not UTF-8 show as a replacement character.
     TextLayout Layout(std::string_view text, const TextStyle& style, Rect rect);
     /// The size the text wants: its widest line unbroken, and the height of its lines wrapped at `width`.
-    Vec2 Measure(std::string_view text, const TextStyle& style,
-                 float width = std::numeric_limits<float>::infinity());
+    Vec2 Measure(std::string_view text, const TextStyle& style, float width = std::numeric_limits<float>::infinity());
     /// Whether the face, or the fallback behind it, can draw the character.
     bool HasGlyph(char32_t character, FontFace face);
     bool FallbackOpened() const;

@@ -32,7 +32,8 @@ bool Image::WritePng(const std::string& path, bool premultiplied) const {
         for (std::size_t i = 0; i < out.pixels.size(); i += 4) {
             int alpha = out.pixels[i + 3];
             if (alpha == 0 || alpha == 255) continue;
-            for (int c = 0; c < 3; ++c) out.pixels[i + c] = static_cast<std::uint8_t>(std::min(255, out.pixels[i + c] * 255 / alpha));
+            for (int c = 0; c < 3; ++c)
+                out.pixels[i + c] = static_cast<std::uint8_t>(std::min(255, out.pixels[i + c] * 255 / alpha));
         }
     }
     if (!stbi_write_png(path.c_str(), width, height, channels, out.pixels.data(), width * channels)) {

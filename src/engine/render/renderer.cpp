@@ -52,8 +52,9 @@ void main() {
 )";
 
 // Distance fields hold 0.5 at a glyph's edge and grow inwards; half the byte range spans the field's reach.
+// High precision, because a tall glyph atlas needs more than medium's ten bits to address its rows.
 constexpr const char* FragmentShader = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform sampler2D u_texture;
 uniform float u_cutoff;
 in vec2 v_uv;
@@ -228,10 +229,12 @@ struct Renderer::Device {
         Vec3 p = toCamera.Point(world);
         float clip[4];
         for (int row = 0; row < 4; ++row) {
-            clip[row] = projection[row] * p.x + projection[4 + row] * p.y + projection[8 + row] * p.z + projection[12 + row];
+            clip[row] =
+                projection[row] * p.x + projection[4 + row] * p.y + projection[8 + row] * p.z + projection[12 + row];
         }
         float w = std::abs(clip[3]) > 1e-6f ? clip[3] : 1e-6f;
-        return {viewport.x + (clip[0] / w + 1) / 2 * viewport.width, viewport.y + (clip[1] / w + 1) / 2 * viewport.height};
+        return {viewport.x + (clip[0] / w + 1) / 2 * viewport.width,
+                viewport.y + (clip[1] / w + 1) / 2 * viewport.height};
     }
 
     PixelRect ScissorFor(const DrawState& state) const {
@@ -296,7 +299,8 @@ namespace {
 // The texture rectangle of part of a local rectangle, by straight proportion.
 Rect UvOfPart(const Quad& whole, const Rect& part) {
     auto map = [&](Vec2 p) {
-        Vec2 f{(p.x - whole.position.min.x) / whole.position.Width(), (p.y - whole.position.min.y) / whole.position.Height()};
+        Vec2 f{(p.x - whole.position.min.x) / whole.position.Width(),
+               (p.y - whole.position.min.y) / whole.position.Height()};
         return whole.uv.min + whole.uv.Size() * f;
     };
     return {map(part.min), map(part.max)};
@@ -323,7 +327,7 @@ std::array<float, 4> SliceStops(float from, float to, float startInset, float en
 
 std::vector<Quad> SpriteQuads(const Sprite& sprite, SpriteDrawMode mode, Vec2 size) {
     Rect local{{-sprite.pivot.x * size.x, -sprite.pivot.y * size.y},
-             {(1 - sprite.pivot.x) * size.x, (1 - sprite.pivot.y) * size.y}};
+               {(1 - sprite.pivot.x) * size.x, (1 - sprite.pivot.y) * size.y}};
     std::vector<Quad> quads;
     if (mode == SpriteDrawMode::Sliced && sprite.border.Any() && sprite.size.x > 0 && sprite.size.y > 0) {
         const Border& b = sprite.border;
@@ -468,7 +472,8 @@ void Renderer::Draw(const View& view, const DrawList& list) {
             key.stencil = Stencil::Write;
             key.cutoff = std::max(mask->cutoff, 1e-3f);
             d.StartBatch(key);
-            for (const Quad& quad : SpriteQuads(mask->sprite, SpriteDrawMode::Simple, mask->size.value_or(mask->sprite.size))) {
+            for (const Quad& quad :
+                 SpriteQuads(mask->sprite, SpriteDrawMode::Simple, mask->size.value_or(mask->sprite.size))) {
                 d.AddQuad(m, quad, {255, 255, 255, 255});
             }
         } else if (const auto* mesh = std::get_if<MeshDraw>(&item)) {
@@ -574,25 +579,25 @@ void Renderer::Draw(const View& view, const DrawList& list) {
         }
         glUniform1f(d.cutoffLocation, key.cutoff);
         switch (key.stencil) {
-        case Stencil::Off:
-            glDisable(GL_STENCIL_TEST);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            break;
-        case Stencil::Write:
-            glEnable(GL_STENCIL_TEST);
-            glStencilMask(0xff);
-            glStencilFunc(GL_ALWAYS, key.stencilValue, 0xff);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-            break;
-        case Stencil::Inside:
-        case Stencil::Outside:
-            glEnable(GL_STENCIL_TEST);
-            glStencilMask(0);
-            glStencilFunc(key.stencil == Stencil::Inside ? GL_EQUAL : GL_NOTEQUAL, key.stencilValue, 0xff);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            break;
+            case Stencil::Off:
+                glDisable(GL_STENCIL_TEST);
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                break;
+            case Stencil::Write:
+                glEnable(GL_STENCIL_TEST);
+                glStencilMask(0xff);
+                glStencilFunc(GL_ALWAYS, key.stencilValue, 0xff);
+                glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+                glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+                break;
+            case Stencil::Inside:
+            case Stencil::Outside:
+                glEnable(GL_STENCIL_TEST);
+                glStencilMask(0);
+                glStencilFunc(key.stencil == Stencil::Inside ? GL_EQUAL : GL_NOTEQUAL, key.stencilValue, 0xff);
+                glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                break;
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));

@@ -18,14 +18,14 @@ struct Border {
 /// A picture to draw: a part of a texture with a logical size in units, apart from its pixels.
 struct Sprite {
     std::shared_ptr<Texture> texture;
-    Rect uv;                // texture coordinates of the picture's bottom left (min) and top right (max)
-    Vec2 size;              // units
+    Rect uv;                 // texture coordinates of the picture's bottom left (min) and top right (max)
+    Vec2 size;               // units
     Vec2 pivot{0.5f, 0.5f};  // the point the transform's origin sits on, a fraction of the size with y up
     Border border;
 
-    /// A sprite of a whole image, `pixelsPerUnit` pixels to a unit (art bakes at 4). Needs the window's context.
-    static Sprite FromImage(const Image& image, float pixelsPerUnit = 4, Vec2 pivot = {0.5f, 0.5f},
-                            bool smooth = true);
+    /// A sprite of a whole premultiplied image, `pixelsPerUnit` pixels to a unit (art bakes at 4). Needs the window's
+    /// context.
+    static Sprite FromImage(const Image& image, float pixelsPerUnit = 4, Vec2 pivot = {0.5f, 0.5f}, bool smooth = true);
     explicit operator bool() const { return texture != nullptr; }
     /// Texture coordinates of a point given as a fraction of the sprite, y up.
     Vec2 UvAt(Vec2 fraction) const { return uv.min + uv.Size() * fraction; }

@@ -184,9 +184,8 @@ public:
                 const GlyphInfo& info = Info(_characters[i]);
                 if (info.atlasPixels) {
                     Vec2 min{x + info.left * scale, baseline + (info.top - info.height) * scale};
-                    layout.glyphs.push_back({{min, min + Vec2{info.width, info.height} * scale},
-                                             *info.atlasPixels,
-                                             _characters[i].color});
+                    layout.glyphs.push_back(
+                        {{min, min + Vec2{info.width, info.height} * scale}, *info.atlasPixels, _characters[i].color});
                 }
                 x += _advances[i] * scale;
             }

@@ -30,8 +30,8 @@ struct TextStyle {
     float lineSpacing = 1;  // a factor of the font's own line height
     bool bestFit = false;   // shrinks the size from `maxSize` down to `minSize` until the text fits its rectangle
     float minSize = 8, maxSize = 40;
-    bool richText = true;  // reads <color=#rrggbb> and <color=#rrggbbaa> ... </color>
-    float outlineWidth = 0;  // units, outside the glyphs' edge
+    bool richText = true;    // reads <color=#rrggbb> and <color=#rrggbbaa> ... </color>
+    float outlineWidth = 0;  // units outside the glyphs' edge, at most a sixth of the size
     Color outlineColor = Color::Bytes(0x14, 0x16, 0x2b);
     std::optional<TextShadow> shadow;
 };

@@ -23,7 +23,8 @@ bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 class EarClipper {
 public:
     EarClipper(std::span<const Vec2> outline, bool counterClockwise) : _points(outline) {
-        for (std::uint32_t i = 0; i < outline.size(); ++i) _ring.push_back(counterClockwise ? i : outline.size() - 1 - i);
+        for (std::uint32_t i = 0; i < outline.size(); ++i)
+            _ring.push_back(counterClockwise ? i : outline.size() - 1 - i);
         // The tolerance follows the polygon's size, not its distance from the origin: every test is on differences.
         Vec2 low = outline[0], high = outline[0];
         for (Vec2 p : outline) {
@@ -107,9 +108,7 @@ private:
         _ring.erase(_ring.begin() + static_cast<std::ptrdiff_t>(k));
     }
 
-    void Emit(std::size_t k) {
-        _triangles.insert(_triangles.end(), {_ring[Prev(k)], _ring[k], _ring[Next(k)]});
-    }
+    void Emit(std::size_t k) { _triangles.insert(_triangles.end(), {_ring[Prev(k)], _ring[k], _ring[Next(k)]}); }
 
     std::span<const Vec2> _points;
     std::vector<std::uint32_t> _ring;  // the corners not yet clipped, counter-clockwise

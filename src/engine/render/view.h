@@ -12,9 +12,9 @@ enum class Projection { Orthographic, Perspective };
 /// How a camera looks at the world and where the picture goes. It looks along its +z, with +y up.
 struct View {
     Projection projection = Projection::Orthographic;
-    float size = 5;           // orthographic: half the view's height, in units
-    float fieldOfView = 60;   // perspective: the vertical angle, in degrees
-    float nearPlane = 0.3f;   // units in front of the camera
+    float size = 5;          // orthographic: half the view's height, in units
+    float fieldOfView = 60;  // perspective: the vertical angle, in degrees
+    float nearPlane = 0.3f;  // units in front of the camera
     float farPlane = 1000;
     Vec3 position{0, 0, -10};
     Quat rotation;
@@ -22,7 +22,7 @@ struct View {
     bool clearColor = true;
     Color background = colors::Black;
     bool clearDepthStencil = true;
-    Rect viewport{{0, 0}, {1, 1}};  // a fraction of the target, from its bottom left
+    Rect viewport{{0, 0}, {1, 1}};    // a fraction of the target, from its bottom left
     std::uint32_t cullingMask = ~0u;  // one bit a layer; the caller leaves out what the camera does not see
 
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u) != 0; }

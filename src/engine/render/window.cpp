@@ -44,7 +44,9 @@ Window::~Window() = default;
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // a later window of this process chooses afresh
+    if (failed != 0) {
         Log::Error(fmt::format("No display can be had ({}); without one, run headless", SDL_GetError()));
         return nullptr;
     }

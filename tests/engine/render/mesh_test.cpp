@@ -14,7 +14,7 @@ bool Covers(const Mesh& mesh, Vec2 p) {
         Vec2 b = mesh.vertices[mesh.indices[t + 1]].position.XY();
         Vec2 c = mesh.vertices[mesh.indices[t + 2]].position.XY();
         float d1 = Cross(b - a, p - a), d2 = Cross(c - b, p - b), d3 = Cross(a - c, p - c);
-        bool negative = d1 < 0 || d2 < 0 || d3 < 0, positive = d1 > 0 || d2 > 0 || d3 > 0;
+        bool negative = d1 < 0 || d2 < 0 || d3<0, positive = d1> 0 || d2 > 0 || d3 > 0;
         if (!(negative && positive)) return true;
     }
     return false;

@@ -120,8 +120,9 @@ TEST_F(RendererTest, TwoThousandSpritesOfOneAtlasAreOneDrawCall) {
         for (int i = 0; i < 2000; ++i) {
             bool second = c.twoTextures && i % 2 == 1;
             Vec3 where{static_cast<float>(i % 40) / 10 - 2, static_cast<float>(i / 40) / 10 - 2.5f};
-            list.Add(SpriteDraw{{.transform = Placed(where, static_cast<float>(i)), .orderInLayer = c.sortedApart && second},
-                                second ? green : red});
+            list.Add(
+                SpriteDraw{{.transform = Placed(where, static_cast<float>(i)), .orderInLayer = c.sortedApart && second},
+                           second ? green : red});
         }
         auto started = std::chrono::steady_clock::now();
         Image image = Draw(list);
@@ -193,7 +194,8 @@ TEST_F(RendererTest, FarFromTheOriginDrawsAsSteadilyAsAtIt) {
         far.Add(SpriteDraw{{.transform = Placed(camera + offset, 10)}, sprite});
         Image got = Draw(far);
         int worst = 0;
-        for (std::size_t i = 0; i < got.pixels.size(); ++i) worst = std::max(worst, std::abs(got.pixels[i] - expected.pixels[i]));
+        for (std::size_t i = 0; i < got.pixels.size(); ++i)
+            worst = std::max(worst, std::abs(got.pixels[i] - expected.pixels[i]));
         EXPECT_LE(worst, 1) << drift;
     }
 }
@@ -213,26 +215,39 @@ TEST_F(RendererTest, FillsSlicesAndTilesSprites) {
         std::vector<std::pair<Vec2, Pixel>> probes;
     };
     std::vector<Case> cases{
-        {"horizontal half", {{}, square, colors::White, false, false, SpriteDrawMode::Simple, {}, FillMethod::Horizontal, 0.5f},
+        {"horizontal half",
+         {{}, square, colors::White, false, false, SpriteDrawMode::Simple, {}, FillMethod::Horizontal, 0.5f},
          {{{-1, 0}, RedPixel}, {{1, 0}, BluePixel}}},
-        {"horizontal half, mirrored", {{}, square, colors::White, true, false, SpriteDrawMode::Simple, {}, FillMethod::Horizontal, 0.5f},
+        {"horizontal half, mirrored",
+         {{}, square, colors::White, true, false, SpriteDrawMode::Simple, {}, FillMethod::Horizontal, 0.5f},
          {{{1, 0}, RedPixel}, {{-1, 0}, BluePixel}}},
-        {"vertical from the top", {{}, square, colors::White, false, false, SpriteDrawMode::Simple, {}, FillMethod::Vertical, 0.25f, true},
+        {"vertical from the top",
+         {{}, square, colors::White, false, false, SpriteDrawMode::Simple, {}, FillMethod::Vertical, 0.25f, true},
          {{{0, 1.8f}, RedPixel}, {{0, 0.5f}, BluePixel}}},
-        {"radial quarter", {{}, square, colors::White, false, false, SpriteDrawMode::Simple, {}, FillMethod::Radial360, 0.25f},
+        {"radial quarter",
+         {{}, square, colors::White, false, false, SpriteDrawMode::Simple, {}, FillMethod::Radial360, 0.25f},
          {{{1, 1}, RedPixel}, {{-1, 1}, BluePixel}, {{1, -1}, BluePixel}, {{-1, -1}, BluePixel}}},
-        {"radial three quarters", {{}, square, colors::White, false, false, SpriteDrawMode::Simple, {}, FillMethod::Radial360, 0.75f},
+        {"radial three quarters",
+         {{}, square, colors::White, false, false, SpriteDrawMode::Simple, {}, FillMethod::Radial360, 0.75f},
          {{{1, 1}, RedPixel}, {{1, -1}, RedPixel}, {{-1, -1}, RedPixel}, {{-1, 1}, BluePixel}}},
-        {"sliced wide", {{}, frame, colors::White, false, false, SpriteDrawMode::Sliced, Vec2{6, 3}},
-         {{{-2.5f, 0}, GreenPixel}, {{-1.5f, 0}, RedPixel}, {{1.5f, 0}, RedPixel}, {{2.7f, 0}, GreenPixel}, {{0, 1.2f}, GreenPixel}, {{3.2f, 0}, BluePixel}}},
-        {"tiled", {{}, Square(Red, 1), colors::White, false, false, SpriteDrawMode::Tiled, Vec2{2.5f, 1}},
+        {"sliced wide",
+         {{}, frame, colors::White, false, false, SpriteDrawMode::Sliced, Vec2{6, 3}},
+         {{{-2.5f, 0}, GreenPixel},
+          {{-1.5f, 0}, RedPixel},
+          {{1.5f, 0}, RedPixel},
+          {{2.7f, 0}, GreenPixel},
+          {{0, 1.2f}, GreenPixel},
+          {{3.2f, 0}, BluePixel}}},
+        {"tiled",
+         {{}, Square(Red, 1), colors::White, false, false, SpriteDrawMode::Tiled, Vec2{2.5f, 1}},
          {{{-1.2f, 0}, RedPixel}, {{1.2f, 0}, RedPixel}, {{1.3f, 0}, BluePixel}}},
     };
     for (const Case& c : cases) {
         DrawList list;
         list.Add(c.draw);
         Image image = Draw(list);
-        for (auto [where, pixel] : c.probes) EXPECT_EQ(PixelAt(image, where), pixel) << c.name << " at " << where.x << ", " << where.y;
+        for (auto [where, pixel] : c.probes)
+            EXPECT_EQ(PixelAt(image, where), pixel) << c.name << " at " << where.x << ", " << where.y;
     }
 }
 
@@ -286,26 +301,66 @@ TEST_F(RendererTest, DrawsIntoARenderTextureUsableAsASpriteTheRightWayUp) {
     EXPECT_EQ(PixelAt(image, {0, 2.5f}), BluePixel);
 }
 
-TEST_F(RendererTest, DrawsOutlinedTextSharply) {
+TEST_F(RendererTest, DrawsOutlinedTextWithItsShadow) {
     Fonts fonts;
-    TextStyle style{.font = FontFace::Heading, .size = 7, .horizontal = HorizontalAlign::Center,
-                    .vertical = VerticalAlign::Middle, .outlineWidth = 0.4f, .outlineColor = Red};
+    TextStyle style{.font = FontFace::Heading,
+                    .size = 7,
+                    .horizontal = HorizontalAlign::Center,
+                    .vertical = VerticalAlign::Middle,
+                    .outlineWidth = 0.4f,
+                    .outlineColor = Red};
     view.background = colors::Black;
-    DrawList list;
-    list.Add(TextDraw{{}, std::make_shared<TextLayout>(fonts.Layout("ЖゴH", style, {{-4, -4}, {4, 4}}))});
-    Image image = Draw(list);
-    int white = 0, red = 0, black = 0;
-    for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
-        int r = image.pixels[i], g = image.pixels[i + 1];
-        white += r > 240 && g > 240;
-        red += r > 200 && g < 40;
-        black += r < 10 && g < 10;
-    }
+    auto count = [&](bool withShadow) {
+        TextStyle drawn = style;
+        if (withShadow) drawn.shadow = TextShadow{.color = Green, .offset = {0.6f, -0.6f}, .softness = 0.1f};
+        DrawList list;
+        list.Add(TextDraw{{}, std::make_shared<TextLayout>(fonts.Layout("ЖゴH", drawn, {{-4, -4}, {4, 4}}))});
+        Image image = Draw(list);
+        std::array<int, 4> counts{};  // white, red, green, black
+        for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
+            int r = image.pixels[i], g = image.pixels[i + 1], b = image.pixels[i + 2];
+            counts[0] += r > 240 && g > 240 && b > 240;
+            counts[1] += r > 200 && g < 40;
+            counts[2] += g > 200 && r < 40;
+            counts[3] += r < 10 && g < 10;
+        }
+        return counts;
+    };
+    auto plain = count(false);
     // Glyph bodies, an outline around them and background all show, in plausible shares of the picture.
-    EXPECT_GT(white, 150);
-    EXPECT_GT(red, 60);
-    EXPECT_GT(black, 1500);
+    EXPECT_GT(plain[0], 150);
+    EXPECT_GT(plain[1], 60);
+    EXPECT_EQ(plain[2], 0);
+    EXPECT_GT(plain[3], 1500);
     EXPECT_EQ(renderer->Stats().drawCalls, 1);
+    auto shadowed = count(true);
+    EXPECT_GT(shadowed[2], 20);  // peeking out below and to the right
+    EXPECT_EQ(shadowed[0], plain[0]);
+    EXPECT_EQ(renderer->Stats().drawCalls, 1);
+}
+
+TEST_F(RendererTest, DrawsIntoItsViewportAndClearsOnlyWhenAsked) {
+    view.background = Green;
+    DrawList nothing;
+    Draw(nothing);
+    View left = view;
+    left.viewport = {{0, 0}, {0.5f, 1}};
+    left.background = Blue;
+    DrawList list;
+    list.Add(SpriteDraw{{}, Square(Red, 2)});
+    renderer->Draw(left, list);
+    View over = view;
+    over.clearColor = false;
+    DrawList corner;
+    corner.Add(SpriteDraw{{.transform = Placed({3, 3})}, Square(Red, 2)});
+    renderer->Draw(over, corner);
+    Image image = window->ReadPixels();
+    auto pixel = [&](int x, int y) { return Pixel{image.At(x, y)[0], image.At(x, y)[1], image.At(x, y)[2], 255}; };
+    EXPECT_EQ(pixel(16, 32), RedPixel);  // the middle of the left half: the sprite, drawn at that half's aspect
+    EXPECT_EQ(pixel(16 + 9, 32), BluePixel);
+    EXPECT_EQ(pixel(48, 32), GreenPixel);  // the right half keeps what was there
+    EXPECT_EQ(pixel(60, 3), RedPixel);     // drawn over without clearing
+    EXPECT_EQ(pixel(16, 3), BluePixel);
 }
 
 class SpriteLibraryTest : public RendererTest {};

@@ -91,7 +91,9 @@ TEST_F(TextLayoutTest, AlignsInItsRectangle) {
                   : c.horizontal == HorizontalAlign::Right ? ink.max.x - margin
                                                            : ink.Center().x;
         EXPECT_NEAR(x, c.x, 2.5f) << static_cast<int>(c.horizontal);
-        float y = c.vertical == VerticalAlign::Top ? ink.max.y : c.vertical == VerticalAlign::Bottom ? ink.min.y : ink.Center().y;
+        float y = c.vertical == VerticalAlign::Top      ? ink.max.y
+                  : c.vertical == VerticalAlign::Bottom ? ink.min.y
+                                                        : ink.Center().y;
         // Capitals sit between the line's ascender and descender, so only rough agreement is expected.
         EXPECT_NEAR(y, c.y, 8) << static_cast<int>(c.vertical);
     }
@@ -119,7 +121,8 @@ TEST_F(TextLayoutTest, BestFitShrinksUntilTheTextFits) {
 
 TEST_F(TextLayoutTest, ColourTagsColourTheirRunsAndBrokenTagsShowAsText) {
     TextStyle style{.size = 10, .color = colors::White};
-    TextLayout layout = fonts.Layout("a<color=#ff0000>b<color=#00ff0080>c</color>d</color>e", style, {{0, -50}, {500, 0}});
+    TextLayout layout =
+        fonts.Layout("a<color=#ff0000>b<color=#00ff0080>c</color>d</color>e", style, {{0, -50}, {500, 0}});
     ASSERT_EQ(layout.glyphs.size(), 5u);
     const Color expected[] = {colors::White, Color{1, 0, 0, 1}, Color::Bytes(0, 255, 0, 128), Color{1, 0, 0, 1},
                               colors::White};
@@ -165,9 +168,12 @@ TEST(Utf8, DecodesAndReplacesWhatIsMalformed) {
         {"\xd0\x93\xd0\xbe\xd0\xbb", U"Гол"},
         {"\xe3\x82\xb4", U"ゴ"},
         {"\xf0\x9f\x8f\x86", U"\U0001F3C6"},
-        {"a\xff" "b", U"a\ufffd" "b"},
-        {"\xc0\xaf", U"\ufffd\ufffd"},    // overlong
-        {"\xe3\x82", U"\ufffd\ufffd"},    // cut short
+        {"a\xff"
+         "b",
+         U"a\ufffd"
+         "b"},
+        {"\xc0\xaf", U"\ufffd\ufffd"},            // overlong
+        {"\xe3\x82", U"\ufffd\ufffd"},            // cut short
         {"\xed\xa0\x80", U"\ufffd\ufffd\ufffd"},  // a surrogate
     };
     for (const Case& c : cases) EXPECT_EQ(DecodeUtf8(c.bytes), c.characters) << c.bytes;

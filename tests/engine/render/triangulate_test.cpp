@@ -48,10 +48,10 @@ std::vector<Vec2> Reversed(std::vector<Vec2> outline) {
 }
 
 TEST(Triangulate, FillsConcaveOutlinesExactlyWithCounterClockwiseTrianglesInside) {
-    std::vector<Vec2> bowl{{-325, -100}, {-40, -100}, {-40, -400}, {40, -400}, {40, -100},
-                           {325, -100},  {325, -450}, {-325, -450}};
-    std::vector<Vec2> spiral{{0, 0}, {10, 0}, {10, 10}, {2, 10}, {2, 4}, {6, 4}, {6, 6}, {4, 6}, {4, 8},
-                             {8, 8}, {8, 2}, {0, 2}};
+    std::vector<Vec2> bowl{{-325, -100}, {-40, -100}, {-40, -400}, {40, -400},
+                           {40, -100},   {325, -100}, {325, -450}, {-325, -450}};
+    std::vector<Vec2> spiral{{0, 0}, {10, 0}, {10, 10}, {2, 10}, {2, 4}, {6, 4},
+                             {6, 6}, {4, 6},  {4, 8},   {8, 8},  {8, 2}, {0, 2}};
     struct Case {
         std::string name;
         std::vector<Vec2> outline;
@@ -84,7 +84,8 @@ TEST(Triangulate, FillsConcaveOutlinesExactlyWithCounterClockwiseTrianglesInside
 }
 
 TEST(Triangulate, GivesNothingForOutlinesWithoutArea) {
-    const std::vector<Vec2> cases[] = {{}, {{0, 0}, {1, 1}}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, {{1, 1}, {1, 1}, {1, 1}}};
+    const std::vector<Vec2> cases[] = {
+        {}, {{0, 0}, {1, 1}}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, {{1, 1}, {1, 1}, {1, 1}}};
     for (const auto& outline : cases) EXPECT_TRUE(Triangulate(outline).empty()) << outline.size() << " points";
 }
 
