@@ -11,6 +11,8 @@ namespace kelto {
 struct Collision;
 class Collider;
 enum class Hook : uint32_t;
+template <class T>
+class Type;
 
 /// Behaviour attached to a scene object. The engine calls the hooks that a type overrides, in creation order
 /// unless its description gives it an earlier or later place. No frame or physics hook reaches a component before
