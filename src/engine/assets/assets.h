@@ -18,7 +18,7 @@ class DataAsset : public Object {
 public:
     /// "Data/CarData5": the path below content/data without ".yaml".
     const std::string& AssetName() const { return _assetName; }
-    std::string Describe() const override { return _assetName; }
+    std::string DebugName() const override { return _assetName; }
 
 private:
     friend class Assets;

@@ -35,7 +35,7 @@ bool AudioSource::Ready() {
     if (!_clipLoaded && !clip.empty()) {
         auto loaded = music ? audio.Music(clip) : audio.Sound(clip);
         if (!loaded) {
-            Log::Fault(fmt::format("{}: there is no {} '{}'", Describe(), music ? "tune" : "sound", clip));
+            Log::Fault(fmt::format("{}: there is no {} '{}'", DebugName(), music ? "tune" : "sound", clip));
             return false;
         }
         _voice->SetClip(*loaded);
@@ -76,7 +76,7 @@ void AudioSource::PlayOneShot(std::string sound) {
     if (!application) return;
     auto loaded = application->Audio().Sound(sound);
     if (!loaded) {
-        Log::Fault(fmt::format("{}: there is no sound '{}'", Describe(), sound));
+        Log::Fault(fmt::format("{}: there is no sound '{}'", DebugName(), sound));
         return;
     }
     AudioSystem& audio = application->Audio();

@@ -16,7 +16,7 @@ Component::Component() : _sequence(nextSequence++) {}
 
 Component::~Component() = default;
 
-std::string Component::Describe() const {
+std::string Component::DebugName() const {
     const TypeInfo* type = GetType();
     return fmt::format("{} ({})", _owner ? _owner->Path() : std::string("detached"),
                        type ? type->Name() : std::string("component"));
@@ -37,7 +37,7 @@ bool Component::ActiveAndEnabled() const {
 RoutineHandle Component::Start(Routine routine) {
     if (!_owner || !_owner->ActiveInHierarchy() || _destroying) {
         // A routine cannot run on an inactive host; it would die at once.
-        Log::Fault(fmt::format("{}: a routine was started while inactive", Describe()));
+        Log::Fault(fmt::format("{}: a routine was started while inactive", DebugName()));
         return {};
     }
     return Scheduler::Start(std::move(routine), GetHandle());

@@ -30,7 +30,7 @@ public:
     T* Get() const {
         return _owner->Get<T>();
     }
-    std::string Describe() const override;
+    std::string DebugName() const override;
 
     /// An enabled component on an active object gets its hooks.
     bool Enabled() const { return _enabled; }

@@ -61,7 +61,7 @@ const TypeInfo* Object::GetType() const {
     return TypeInfo::Find(typeid(*this));
 }
 
-std::string Object::Describe() const {
+std::string Object::DebugName() const {
     const TypeInfo* type = GetType();
     return type ? type->Name() : "object";
 }

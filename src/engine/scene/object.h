@@ -32,7 +32,7 @@ public:
     /// The object's type as content names it, or none for an undescribed one.
     const TypeInfo* GetType() const;
     /// A name that tells a reader of the log which object this is.
-    virtual std::string Describe() const;
+    virtual std::string DebugName() const;
 
     /// The live object in a slot, or none when it has been destroyed.
     static Object* Resolve(Handle handle);

@@ -89,7 +89,7 @@ void Resume(const std::shared_ptr<RoutineState>& state) {
             std::rethrow_exception(state->error);
         } catch (const std::exception& error) {
             const Object* host = Object::Resolve(state->host);
-            Log::Fault(fmt::format("{}: {}", host ? host->Describe() : std::string("a routine"), error.what()));
+            Log::Fault(fmt::format("{}: {}", host ? host->DebugName() : std::string("a routine"), error.what()));
         } catch (...) {
             Log::Fault("a routine threw an unknown exception");
         }

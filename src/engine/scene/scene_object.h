@@ -30,7 +30,7 @@ public:
     void SetLayer(int layer);
     /// "Root/Child/Grandchild".
     std::string Path() const;
-    std::string Describe() const override { return Path(); }
+    std::string DebugName() const override { return Path(); }
     Scene* GetScene() const { return _scene; }
 
     // Activity. An object is active in the hierarchy when it and all its parents are active.

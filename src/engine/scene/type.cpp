@@ -158,7 +158,7 @@ Object* FindComponentFor(SceneObject& object, std::type_index type) {
 
 const std::string& PathFor(const Object* object) {
     static thread_local std::string text;
-    text = object ? object->Describe() : "none";
+    text = object ? object->DebugName() : "none";
     return text;
 }
 

@@ -36,9 +36,9 @@ bool Guarded(const Object* context, F&& callback) {
         callback();
         return true;
     } catch (const std::exception& error) {
-        Log::Fault(fmt::format("{}: {}", context ? context->Describe() : std::string("engine"), error.what()));
+        Log::Fault(fmt::format("{}: {}", context ? context->DebugName() : std::string("engine"), error.what()));
     } catch (...) {
-        Log::Fault(fmt::format("{}: unknown exception", context ? context->Describe() : std::string("engine")));
+        Log::Fault(fmt::format("{}: unknown exception", context ? context->DebugName() : std::string("engine")));
     }
     return false;
 }
