@@ -21,8 +21,9 @@ struct Slots {
     std::vector<uint32_t> free;
 };
 
+/// Never destroyed: objects kept in other statics may die after it at exit, and still free their slots.
 Slots& TheSlots() {
-    static Slots slots;
+    static Slots& slots = *new Slots;
     return slots;
 }
 
