@@ -1,0 +1,130 @@
+#include "engine/render/components/scene_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/app/application.h"
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "engine/render/components/camera.h"
+#include "engine/render/components/sprite_renderer.h"
+#include "engine/render/image.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/window.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/world.h"
+#include "support/temporary_folder.h"
+
+namespace kelto {
+namespace {
+
+constexpr int Side = 64;
+constexpr float PixelsPerUnit = 8;  // the test scene's camera in a picture of `Side`
+constexpr int HiddenLayer = 8;
+
+using Pixel = std::array<int, 3>;
+
+Image White(int side) {
+    Image image = Image::Blank(side, side);
+    std::fill(image.pixels.begin(), image.pixels.end(), std::uint8_t{255});
+    return image;
+}
+
+/// The colour at a world point of the test scene's camera, from the picture whose rows start at the top.
+Pixel At(const Image& picture, Vec2 world) {
+    const int x = static_cast<int>(Side / 2 + world.x * PixelsPerUnit);
+    const int y = static_cast<int>(Side / 2 - world.y * PixelsPerUnit);
+    const std::uint8_t* p = picture.At(x, y);
+    return {p[0], p[1], p[2]};
+}
+
+class SceneDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app = std::make_unique<Application>(ApplicationOptions{.width = Side,
+                                                               .height = Side,
+                                                               .headless = true,
+                                                               .simulated = true,
+                                                               .silent = true,
+                                                               .dataFolder = data.Path().string()});
+        ASSERT_TRUE(app->Boot("Boot"));
+        Assets::SetContentFolder("test-content");
+        Layers::Define(HiddenLayer, "Hidden");
+        app->Sprites().Add("test/white", Sprite::FromImage(White(4), 4, {0.5f, 0.5f}, false));
+    }
+    void TearDown() override {
+        app.reset();
+        EXPECT_TRUE(Log::TakeFaults().empty());
+    }
+
+    testing::TemporaryFolder data;
+    std::unique_ptr<Application> app;
+};
+
+TEST_F(SceneDrawingTest, ACameraDrawsSpritesInSortedOrderAndLeavesOutLayersItDoesNotSee) {
+    World::LoadSceneNow("DrawingTest");
+    World::Frame(Application::FrameSeconds);
+    const Image picture = app->GetWindow()->ReadPixels();
+
+    const Pixel background{0x30, 0x50, 0xa0}, red{255, 0, 0}, green{0, 255, 0};
+    EXPECT_EQ(At(picture, {-2.5f, 0.5f}), red);
+    EXPECT_EQ(At(picture, {1.5f, -0.5f}), green);
+    // Green sorts over Red by its order although it comes first; Under's higher order is in a lower layer.
+    EXPECT_EQ(At(picture, {0.5f, 0.5f}), green);
+    EXPECT_EQ(At(picture, {-1.1f, 0.1f}), red);
+    // The camera does not see the Hidden layer.
+    EXPECT_EQ(At(picture, {0.1f, 2.6f}), background);
+    EXPECT_EQ(At(picture, {3.5f, 3.5f}), background);
+
+    // Disabled renderers and inactive objects draw nothing either.
+    World::Find("Green")->Get<SpriteRenderer>()->SetEnabled(false);
+    World::Find("Red")->SetActive(false);
+    World::Frame(Application::FrameSeconds);
+    const Image after = app->GetWindow()->ReadPixels();
+    EXPECT_EQ(At(after, {1.5f, -0.5f}), background);
+    EXPECT_EQ(At(after, {-2.5f, 0.5f}), background);
+    EXPECT_EQ(At(after, {-1.1f, 0.1f}), (Pixel{255, 255, 255}));
+}
+
+TEST_F(SceneDrawingTest, ACameraWithATargetTextureDrawsIntoItAndNotTheWindow) {
+    World::LoadSceneNow("DrawingTest");
+    SceneObject& other = SceneObject::Create("Minimap");
+    Camera& minimap = other.Add<Camera>();
+    minimap.targetTexture = {16, 16, "views/minimap"};
+    minimap.backgroundColor = colors::Black;
+    minimap.depth = 1;
+    other.SetPosition({0, 0, -10});
+    World::Frame(Application::FrameSeconds);
+
+    RenderTexture* target = minimap.Target();
+    ASSERT_NE(target, nullptr);
+    const Image small = target->ReadPixels();
+    const std::uint8_t* middle = small.At(10, 8);  // world (1.5, 0): half the height, 5 units, over 8 pixels
+    EXPECT_EQ((Pixel{middle[0], middle[1], middle[2]}), (Pixel{0, 255, 0}));
+    const std::uint8_t* corner = small.At(0, 0);
+    EXPECT_EQ((Pixel{corner[0], corner[1], corner[2]}), (Pixel{0, 0, 0}));
+    ASSERT_NE(app->Sprites().Find("views/minimap"), nullptr);
+    // The window still shows the main camera's picture.
+    EXPECT_EQ(At(app->GetWindow()->ReadPixels(), {3.5f, 3.5f}), (Pixel{0x30, 0x50, 0xa0}));
+}
+
+TEST_F(SceneDrawingTest, TheDrawTransformSourcePlacesWhatIsDrawn) {
+    World::LoadSceneNow("DrawingTest");
+    // As physics will: draws Green two units lower than its transform says.
+    SceneDrawing::SetDrawTransformSource([](const SceneObject& object) {
+        Matrix world = object.LocalToWorld();
+        if (object.Name() == "Green") world.origin.y -= 2;
+        return world;
+    });
+    World::Frame(Application::FrameSeconds);
+    SceneDrawing::SetDrawTransformSource(nullptr);
+    const Image picture = app->GetWindow()->ReadPixels();
+    EXPECT_EQ(At(picture, {1.5f, -2.5f}), (Pixel{0, 255, 0}));
+    EXPECT_EQ(At(picture, {1.5f, 0.5f}), (Pixel{0x30, 0x50, 0xa0}));
+}
+
+}  // namespace
+}  // namespace kelto
