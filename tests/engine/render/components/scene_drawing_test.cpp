@@ -6,6 +6,7 @@
 
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/content_node.h"
 #include "engine/base/log.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/sprite_renderer.h"
@@ -26,6 +27,32 @@ constexpr float PixelsPerUnit = 8;  // the test scene's camera in a picture of `
 constexpr int HiddenLayer = 8;
 
 using Pixel = std::array<int, 3>;
+
+/// 8 pixels to a unit in a picture of 64 by 64: x and y from -4 to 4. Its sprite exists only while the test runs,
+/// so it is no scene of the test content, which the content check reads without the game running.
+constexpr std::string_view TestScene = R"(
+Camera:
+  at: [0, 0, -10]
+  Camera: {orthographicSize: 4, backgroundColor: "#3050a0", cullingMask: [Default]}
+Green:
+  at: [1, 0]
+  SpriteRenderer: {sprite: test/white, color: "#00ff00", size: [2, 2], sortingOrder: 1}
+Red:
+  at: [-1, 0]
+  SpriteRenderer: {sprite: test/white, color: "#ff0000", size: [4, 2]}
+Under:
+  at: [-1, 0]
+  SpriteRenderer: {sprite: test/white, size: [1, 1], sortingLayer: Back, sortingOrder: 10}
+Hidden:
+  at: [0, 2.5]
+  layer: Hidden
+  SpriteRenderer: {sprite: test/white, color: "#ffff00", size: [2, 1]}
+)";
+
+void BuildTestScene() {
+    const ContentNode scene = ContentNode::Parse(TestScene, "drawing_test.yaml");
+    for (const auto& [name, node] : scene.fields) Assets::Build(node, name);
+}
 
 Image White(int side) {
     Image image = Image::Blank(side, side);
@@ -65,7 +92,7 @@ protected:
 };
 
 TEST_F(SceneDrawingTest, ACameraDrawsSpritesInSortedOrderAndLeavesOutLayersItDoesNotSee) {
-    World::LoadSceneNow("DrawingTest");
+    BuildTestScene();
     World::Frame(Application::FrameSeconds);
     const Image picture = app->GetWindow()->ReadPixels();
 
@@ -90,7 +117,7 @@ TEST_F(SceneDrawingTest, ACameraDrawsSpritesInSortedOrderAndLeavesOutLayersItDoe
 }
 
 TEST_F(SceneDrawingTest, ACameraWithATargetTextureDrawsIntoItAndNotTheWindow) {
-    World::LoadSceneNow("DrawingTest");
+    BuildTestScene();
     SceneObject& other = SceneObject::Create("Minimap");
     Camera& minimap = other.Add<Camera>();
     minimap.targetTexture = {16, 16, "views/minimap"};
@@ -112,7 +139,7 @@ TEST_F(SceneDrawingTest, ACameraWithATargetTextureDrawsIntoItAndNotTheWindow) {
 }
 
 TEST_F(SceneDrawingTest, TheDrawTransformSourcePlacesWhatIsDrawn) {
-    World::LoadSceneNow("DrawingTest");
+    BuildTestScene();
     // As physics will: draws Green two units lower than its transform says.
     SceneDrawing::SetDrawTransformSource([](const SceneObject& object) {
         Matrix world = object.LocalToWorld();
