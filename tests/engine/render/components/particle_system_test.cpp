@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "engine/render/components/line_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -101,6 +102,28 @@ TEST_F(ParticleSystemTest, WorldSpaceParticlesStartAtTheObjectAndFallWithGravity
     RunFrames(30);
     EXPECT_NEAR(system->GetParticles()[0].velocity.y, -ParticleSystem::Gravity * 0.5f, 1e-2f);
     EXPECT_LT(system->GetParticles()[0].position.y, 50);
+}
+
+TEST(TrailRendererTest, TakesPointsAsItsObjectMovesAndLetsThemGoAfterItsTime) {
+    SceneObject& object = SceneObject::Create("Ball");
+    TrailRenderer& trail = object.Add<TrailRenderer>();
+    trail.time = 0.5f;
+    trail.minVertexDistance = 1;
+    for (int frame = 0; frame < 10; ++frame) {
+        object.SetPosition({frame * 0.5f, 0});  // a point every other frame
+        World::Frame(Frame);
+    }
+    EXPECT_EQ(trail.PointCount(), 5);
+    trail.emitting = false;
+    for (int frame = 0; frame < 30; ++frame) World::Frame(Frame);
+    EXPECT_EQ(trail.PointCount(), 0);
+    trail.emitting = true;
+    World::Frame(Frame);
+    EXPECT_EQ(trail.PointCount(), 1);
+    trail.Clear();
+    EXPECT_EQ(trail.PointCount(), 0);
+    World::Clear();
+    EXPECT_TRUE(Log::TakeFaults().empty());
 }
 
 }  // namespace

@@ -9,9 +9,13 @@
 #include "engine/assets/content_node.h"
 #include "engine/base/log.h"
 #include "engine/render/components/camera.h"
+#include "engine/render/components/line_renderer.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/render/image.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/window.h"
@@ -151,6 +155,34 @@ TEST_F(SceneDrawingTest, TheDrawTransformSourcePlacesWhatIsDrawn) {
     const Image picture = app->GetWindow()->ReadPixels();
     EXPECT_EQ(At(picture, {1.5f, -2.5f}), (Pixel{0, 255, 0}));
     EXPECT_EQ(At(picture, {1.5f, 0.5f}), (Pixel{0x30, 0x50, 0xa0}));
+}
+
+TEST_F(SceneDrawingTest, AParticleSystemIsOneMeshAndALineShows) {
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.SetPosition({0, 0, -10});
+    eye.Add<Camera>().orthographicSize = 4;
+    SceneObject& sparks = SceneObject::Create("Sparks");
+    ParticleSystem& system = sparks.Add<ParticleSystem>();
+    system.playOnAwake = false;
+    system.shape.shape = ParticleShape::Circle;
+    system.shape.radius = 3;
+    system.startSpeed = {0, 0};
+    system.startSize = {0.5f, 0.5f};
+    system.Emit(200);
+    SceneObject& line = SceneObject::Create("Line");
+    line.SetLayer(0);
+    LineRenderer& stroke = line.Add<LineRenderer>();
+    stroke.points = {{-3.5f, -3.5f}, {3.5f, -3.5f}};
+    stroke.width = 0.5f;
+    stroke.color = {1, 0, 0, 1};
+    World::Frame(Application::FrameSeconds);
+
+    const FrameStats& stats = app->GetRenderer()->Stats();
+    EXPECT_EQ(stats.items, 2);      // 200 particles are one item
+    EXPECT_EQ(stats.drawCalls, 1);  // and, both untextured, batch with the line
+    EXPECT_EQ(stats.vertices,
+              200 * 4 + static_cast<int>(Mesh::Line(stroke.points, 0.5f, stroke.color).vertices.size()));
+    EXPECT_EQ(At(app->GetWindow()->ReadPixels(), {0, -3.5f}), (Pixel{255, 0, 0}));
 }
 
 }  // namespace
