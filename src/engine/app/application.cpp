@@ -17,6 +17,7 @@
 #include "engine/input/virtual_input.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/paths.h"
+#include "engine/render/components/scene_drawing.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/window.h"
@@ -131,6 +132,7 @@ bool Application::Boot(const std::string& firstScene) {
         parts.controls.Update();
     });
     World::AddSystem(FramePhase::Draw, -1000, [this] { _parts->renderer->BeginFrame(); });
+    SceneDrawing::Install();
     World::AddSystem(FramePhase::Audio, 0, [this] { _parts->audio->Update(Time::UnscaledDelta()); });
 
     std::signal(SIGINT, OnSignal);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/base/math.h"
 
@@ -22,6 +23,7 @@ struct Sprite {
     Vec2 size;               // units
     Vec2 pivot{0.5f, 0.5f};  // the point the transform's origin sits on, a fraction of the size with y up
     Border border;
+    std::string name;  // "group/name" in the library; empty for a picture made at run time
 
     /// A sprite of a whole premultiplied image, `pixelsPerUnit` pixels to a unit (art bakes at 4). Needs the window's
     /// context.

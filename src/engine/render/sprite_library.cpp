@@ -63,7 +63,9 @@ bool SpriteLibrary::LoadGroup(const std::string& folder, const std::string& grou
             pages.push_back(Texture::Create(image));
         }
         for (const auto& [name, entry] : atlas.at("sprites").items()) {
-            _sprites[group + "/" + name] = ReadSprite(entry, pages);
+            Sprite sprite = ReadSprite(entry, pages);
+            sprite.name = group + "/" + name;
+            _sprites[sprite.name] = std::move(sprite);
         }
     } catch (const std::exception& error) {
         Log::Error(fmt::format("{} is malformed: {}", path, error.what()));
@@ -73,6 +75,7 @@ bool SpriteLibrary::LoadGroup(const std::string& folder, const std::string& grou
 }
 
 void SpriteLibrary::Add(const std::string& name, Sprite sprite) {
+    sprite.name = name;
     _sprites[name] = std::move(sprite);
 }
 

@@ -1,0 +1,144 @@
+#include "engine/render/components/camera.h"
+
+#include "engine/app/application.h"
+#include "engine/render/components/draw_codecs.h"
+#include "engine/render/components/scene_drawing.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/window.h"
+
+namespace kelto {
+namespace {
+
+/// The picture's size when there is neither window nor texture: a unit test's camera.
+constexpr Vec2 NoWindowSize{1280, 720};
+
+/// The rotation of a transform whose axes may be scaled.
+Quat RotationOf(const Matrix& m) {
+    const Vec3 x = m.x.Normalized(), y = m.y.Normalized(), z = m.z.Normalized();
+    const float trace = x.x + y.y + z.z;
+    Quat q;
+    if (trace > 0) {
+        const float s = std::sqrt(trace + 1) * 2;
+        q = {(y.z - z.y) / s, (z.x - x.z) / s, (x.y - y.x) / s, s / 4};
+    } else if (x.x > y.y && x.x > z.z) {
+        const float s = std::sqrt(1 + x.x - y.y - z.z) * 2;
+        q = {s / 4, (y.x + x.y) / s, (z.x + x.z) / s, (y.z - z.y) / s};
+    } else if (y.y > z.z) {
+        const float s = std::sqrt(1 + y.y - x.x - z.z) * 2;
+        q = {(y.x + x.y) / s, s / 4, (z.y + y.z) / s, (z.x - x.z) / s};
+    } else {
+        const float s = std::sqrt(1 + z.z - x.x - y.y) * 2;
+        q = {(z.x + x.z) / s, (z.y + y.z) / s, s / 4, (x.y - y.x) / s};
+    }
+    return q;
+}
+
+bool CanDraw() {
+    return Application::Current() && Application::Current()->GetRenderer();
+}
+
+}  // namespace
+
+KELTO_ENUM(Projection, Orthographic, Perspective);
+KELTO_ENUM(CameraClear, Color, DepthOnly, Nothing);
+KELTO_STRUCT(TargetTexture);
+KELTO_COMPONENT(Camera);
+
+void TargetTexture::Describe(Type<TargetTexture>& type) {
+    type.Field("width", &TargetTexture::width)
+        .Field("height", &TargetTexture::height)
+        .Field("sprite", &TargetTexture::sprite)
+        .Field("pixelsPerUnit", &TargetTexture::pixelsPerUnit);
+}
+
+void Camera::Describe(Type<Camera>& type) {
+    type.Field("projection", &Camera::projection)
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClip", &Camera::nearClip)
+        .Field("farClip", &Camera::farClip)
+        .Field("depth", &Camera::depth)
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("clearFlags", &Camera::clearFlags)
+        .Field("targetTexture", &Camera::targetTexture)
+        .Field("viewport", &Camera::viewport);
+}
+
+Camera::Camera() = default;
+Camera::~Camera() = default;
+
+void Camera::OnCreate() {
+    // Made now, so that content loaded later can name its picture.
+    Target();
+}
+
+RenderTexture* Camera::Target() {
+    if (!_target && targetTexture.width > 0 && targetTexture.height > 0 && CanDraw()) {
+        _target = std::make_unique<RenderTexture>(targetTexture.width, targetTexture.height);
+        if (!targetTexture.sprite.empty())
+            Application::Current()->Sprites().Add(targetTexture.sprite, _target->AsSprite(targetTexture.pixelsPerUnit));
+    }
+    return _target.get();
+}
+
+Vec2 Camera::TargetSize() {
+    if (RenderTexture* target = Target())
+        return {static_cast<float>(target->Width()), static_cast<float>(target->Height())};
+    if (targetTexture.width > 0 && targetTexture.height > 0)
+        return {static_cast<float>(targetTexture.width), static_cast<float>(targetTexture.height)};
+    if (Window* window = Application::Current() ? Application::Current()->GetWindow() : nullptr)
+        return {static_cast<float>(window->Width()), static_cast<float>(window->Height())};
+    return NoWindowSize;
+}
+
+float Camera::Aspect() {
+    const Vec2 size = viewport.Size() * TargetSize();
+    return size.y > 0 ? size.x / size.y : 1;
+}
+
+View Camera::MakeView() {
+    const Matrix world = SceneDrawing::DrawTransform(Owner());
+    View view;
+    view.projection = projection;
+    view.size = orthographicSize;
+    view.fieldOfView = fieldOfView;
+    view.nearPlane = nearClip;
+    view.farPlane = farClip;
+    view.position = world.origin;
+    view.rotation = RotationOf(world);
+    view.target = Target();
+    view.clearColor = clearFlags == CameraClear::Color;
+    view.clearDepthStencil = clearFlags != CameraClear::Nothing;
+    view.background = backgroundColor;
+    view.viewport = viewport;
+    view.cullingMask = cullingMask.bits;
+    return view;
+}
+
+Vec3 Camera::ScreenToWorld(Vec3 screen) {
+    const Matrix world = SceneDrawing::DrawTransform(Owner());
+    const Vec2 target = TargetSize();
+    const Vec2 corner = viewport.min * target, size = viewport.Size() * target;
+    const Vec2 ndc{(screen.x - corner.x) / size.x * 2 - 1, (screen.y - corner.y) / size.y * 2 - 1};
+    const float aspect = Aspect();
+    const float halfHeight =
+        projection == Projection::Orthographic ? orthographicSize : std::tan(fieldOfView * DegToRad / 2) * screen.z;
+    const Vec3 local{ndc.x * halfHeight * aspect, ndc.y * halfHeight, screen.z};
+    return world.origin + RotationOf(world) * local;
+}
+
+Vec3 Camera::WorldToScreen(Vec3 point) {
+    const Matrix world = SceneDrawing::DrawTransform(Owner());
+    const Vec3 local = RotationOf(world).Inverse() * (point - world.origin);
+    const float aspect = Aspect();
+    const float halfHeight =
+        projection == Projection::Orthographic ? orthographicSize : std::tan(fieldOfView * DegToRad / 2) * local.z;
+    const Vec2 ndc = halfHeight != 0 ? Vec2{local.x / (halfHeight * aspect), local.y / halfHeight} : Vec2{};
+    const Vec2 target = TargetSize();
+    const Vec2 corner = viewport.min * target, size = viewport.Size() * target;
+    return {corner.x + (ndc.x + 1) / 2 * size.x, corner.y + (ndc.y + 1) / 2 * size.y, local.z};
+}
+
+}  // namespace kelto

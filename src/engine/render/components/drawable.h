@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/render/components/draw_values.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/component.h"
+
+namespace kelto {
+
+template <class T>
+class Type;
+
+/// What every component that cameras draw has: a place in the sorted list. Cameras draw it when its object's layer
+/// is one they see.
+class Drawable : public Component {
+public:
+    static void Describe(Type<Drawable>& type);
+    /// Adds what this draws to a camera's list; `world` is the object's drawn transform (interpolated for bodies).
+    virtual void Collect(DrawList& list, const Matrix& world) = 0;
+
+    SortingLayer sortingLayer;
+    int sortingOrder = 0;  // higher draws over lower within a sorting layer
+
+protected:
+    /// The shared part of an item: placement and sorting.
+    DrawState StateAt(const Matrix& transform) const;
+};
+
+}  // namespace kelto

@@ -1,0 +1,189 @@
+#include "engine/render/components/scene_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/app/application.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/content_node.h"
+#include "engine/base/log.h"
+#include "engine/render/components/camera.h"
+#include "engine/render/components/line_renderer.h"
+#include "engine/render/components/particle_system.h"
+#include "engine/render/components/sprite_renderer.h"
+#include "engine/render/image.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/window.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/world.h"
+#include "support/temporary_folder.h"
+
+namespace kelto {
+namespace {
+
+constexpr int Side = 64;
+constexpr float PixelsPerUnit = 8;  // the test scene's camera in a picture of `Side`
+constexpr int HiddenLayer = 8;
+
+using Pixel = std::array<int, 3>;
+
+/// 8 pixels to a unit in a picture of 64 by 64: x and y from -4 to 4. Its sprite exists only while the test runs,
+/// so it is no scene of the test content, which the content check reads without the game running.
+constexpr std::string_view TestScene = R"(
+Camera:
+  at: [0, 0, -10]
+  Camera: {orthographicSize: 4, backgroundColor: "#3050a0", cullingMask: [Default]}
+Green:
+  at: [1, 0]
+  SpriteRenderer: {sprite: test/white, color: "#00ff00", size: [2, 2], sortingOrder: 1}
+Red:
+  at: [-1, 0]
+  SpriteRenderer: {sprite: test/white, color: "#ff0000", size: [4, 2]}
+Under:
+  at: [-1, 0]
+  SpriteRenderer: {sprite: test/white, size: [1, 1], sortingLayer: Back, sortingOrder: 10}
+Hidden:
+  at: [0, 2.5]
+  layer: Hidden
+  SpriteRenderer: {sprite: test/white, color: "#ffff00", size: [2, 1]}
+)";
+
+void BuildTestScene() {
+    const ContentNode scene = ContentNode::Parse(TestScene, "drawing_test.yaml");
+    for (const auto& [name, node] : scene.fields) Assets::Build(node, name);
+}
+
+Image White(int side) {
+    Image image = Image::Blank(side, side);
+    std::fill(image.pixels.begin(), image.pixels.end(), std::uint8_t{255});
+    return image;
+}
+
+/// The colour at a world point of the test scene's camera, from the picture whose rows start at the top.
+Pixel At(const Image& picture, Vec2 world) {
+    const int x = static_cast<int>(Side / 2 + world.x * PixelsPerUnit);
+    const int y = static_cast<int>(Side / 2 - world.y * PixelsPerUnit);
+    const std::uint8_t* p = picture.At(x, y);
+    return {p[0], p[1], p[2]};
+}
+
+class SceneDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app = std::make_unique<Application>(ApplicationOptions{.width = Side,
+                                                               .height = Side,
+                                                               .headless = true,
+                                                               .simulated = true,
+                                                               .silent = true,
+                                                               .dataFolder = data.Path().string()});
+        ASSERT_TRUE(app->Boot("Boot"));
+        Assets::SetContentFolder("test-content");
+        Layers::Define(HiddenLayer, "Hidden");
+        app->Sprites().Add("test/white", Sprite::FromImage(White(4), 4, {0.5f, 0.5f}, false));
+    }
+    void TearDown() override {
+        app.reset();
+        EXPECT_TRUE(Log::TakeFaults().empty());
+    }
+
+    testing::TemporaryFolder data;
+    std::unique_ptr<Application> app;
+};
+
+TEST_F(SceneDrawingTest, ACameraDrawsSpritesInSortedOrderAndLeavesOutLayersItDoesNotSee) {
+    BuildTestScene();
+    World::Frame(Application::FrameSeconds);
+    const Image picture = app->GetWindow()->ReadPixels();
+
+    const Pixel background{0x30, 0x50, 0xa0}, red{255, 0, 0}, green{0, 255, 0};
+    EXPECT_EQ(At(picture, {-2.5f, 0.5f}), red);
+    EXPECT_EQ(At(picture, {1.5f, -0.5f}), green);
+    // Green sorts over Red by its order although it comes first; Under's higher order is in a lower layer.
+    EXPECT_EQ(At(picture, {0.5f, 0.5f}), green);
+    EXPECT_EQ(At(picture, {-1.1f, 0.1f}), red);
+    // The camera does not see the Hidden layer.
+    EXPECT_EQ(At(picture, {0.1f, 2.6f}), background);
+    EXPECT_EQ(At(picture, {3.5f, 3.5f}), background);
+
+    // Disabled renderers and inactive objects draw nothing either.
+    World::Find("Green")->Get<SpriteRenderer>()->SetEnabled(false);
+    World::Find("Red")->SetActive(false);
+    World::Frame(Application::FrameSeconds);
+    const Image after = app->GetWindow()->ReadPixels();
+    EXPECT_EQ(At(after, {1.5f, -0.5f}), background);
+    EXPECT_EQ(At(after, {-2.5f, 0.5f}), background);
+    EXPECT_EQ(At(after, {-1.1f, 0.1f}), (Pixel{255, 255, 255}));
+}
+
+TEST_F(SceneDrawingTest, ACameraWithATargetTextureDrawsIntoItAndNotTheWindow) {
+    BuildTestScene();
+    SceneObject& other = SceneObject::Create("Minimap");
+    Camera& minimap = other.Add<Camera>();
+    minimap.targetTexture = {16, 16, "views/minimap"};
+    minimap.backgroundColor = colors::Black;
+    minimap.depth = 1;
+    other.SetPosition({0, 0, -10});
+    World::Frame(Application::FrameSeconds);
+
+    RenderTexture* target = minimap.Target();
+    ASSERT_NE(target, nullptr);
+    const Image small = target->ReadPixels();
+    const std::uint8_t* middle = small.At(10, 8);  // world (1.5, 0): half the height, 5 units, over 8 pixels
+    EXPECT_EQ((Pixel{middle[0], middle[1], middle[2]}), (Pixel{0, 255, 0}));
+    const std::uint8_t* corner = small.At(0, 0);
+    EXPECT_EQ((Pixel{corner[0], corner[1], corner[2]}), (Pixel{0, 0, 0}));
+    ASSERT_NE(app->Sprites().Find("views/minimap"), nullptr);
+    // The window still shows the main camera's picture.
+    EXPECT_EQ(At(app->GetWindow()->ReadPixels(), {3.5f, 3.5f}), (Pixel{0x30, 0x50, 0xa0}));
+}
+
+TEST_F(SceneDrawingTest, TheDrawTransformSourcePlacesWhatIsDrawn) {
+    BuildTestScene();
+    // As physics will: draws Green two units lower than its transform says.
+    SceneDrawing::SetDrawTransformSource([](const SceneObject& object) {
+        Matrix world = object.LocalToWorld();
+        if (object.Name() == "Green") world.origin.y -= 2;
+        return world;
+    });
+    World::Frame(Application::FrameSeconds);
+    SceneDrawing::SetDrawTransformSource(nullptr);
+    const Image picture = app->GetWindow()->ReadPixels();
+    EXPECT_EQ(At(picture, {1.5f, -2.5f}), (Pixel{0, 255, 0}));
+    EXPECT_EQ(At(picture, {1.5f, 0.5f}), (Pixel{0x30, 0x50, 0xa0}));
+}
+
+TEST_F(SceneDrawingTest, AParticleSystemIsOneMeshAndALineShows) {
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.SetPosition({0, 0, -10});
+    eye.Add<Camera>().orthographicSize = 4;
+    SceneObject& sparks = SceneObject::Create("Sparks");
+    ParticleSystem& system = sparks.Add<ParticleSystem>();
+    system.playOnAwake = false;
+    system.shape.shape = ParticleShape::Circle;
+    system.shape.radius = 3;
+    system.startSpeed = {0, 0};
+    system.startSize = {0.5f, 0.5f};
+    system.Emit(200);
+    SceneObject& line = SceneObject::Create("Line");
+    line.SetLayer(0);
+    LineRenderer& stroke = line.Add<LineRenderer>();
+    stroke.points = {{-3.5f, -3.5f}, {3.5f, -3.5f}};
+    stroke.width = 0.5f;
+    stroke.color = {1, 0, 0, 1};
+    World::Frame(Application::FrameSeconds);
+
+    const FrameStats& stats = app->GetRenderer()->Stats();
+    EXPECT_EQ(stats.items, 2);      // 200 particles are one item
+    EXPECT_EQ(stats.drawCalls, 1);  // and, both untextured, batch with the line
+    EXPECT_EQ(stats.vertices,
+              200 * 4 + static_cast<int>(Mesh::Line(stroke.points, 0.5f, stroke.color).vertices.size()));
+    EXPECT_EQ(At(app->GetWindow()->ReadPixels(), {0, -3.5f}), (Pixel{255, 0, 0}));
+}
+
+}  // namespace
+}  // namespace kelto
