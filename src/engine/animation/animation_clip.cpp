@@ -26,7 +26,7 @@ void AnimationEvent::Describe(Type<AnimationEvent>& type) {
 void AnimationClip::Describe(Type<AnimationClip>& type) {
     type.Field("length", &AnimationClip::length)
         .Field("loop", &AnimationClip::loop)
-        .Field("tracks", &AnimationClip::tracks)
+        .Field("tracks", &AnimationClip::tracks, Optional, &AnimationClip::CheckTracks)
         .Field("events", &AnimationClip::events, Optional, &AnimationClip::CheckEvents);
 }
 
@@ -36,6 +36,16 @@ float AnimationClip::Length() const {
     for (const AnimationTrack& track : tracks) end = std::max(end, track.curve.EndTime());
     for (const AnimationEvent& event : events) end = std::max(end, event.time);
     return end;
+}
+
+void AnimationClip::CheckTracks(AnimationClip& clip, const ContentNode& node, ReadContext& context) {
+    for (size_t i = 0; i < clip.tracks.size() && i < node.items.size(); ++i) {
+        const ContentNode& item = node.items[i];
+        if (!item.IsMap()) continue;
+        for (const char* needed : {"property", "curve"})
+            if (!item.Find(needed))
+                context.Report(ContentError(fmt::format("{}: AnimationTrack needs '{}'", item.Where(), needed)));
+    }
 }
 
 void AnimationClip::CheckEvents(AnimationClip& clip, const ContentNode& node, ReadContext& context) {
@@ -48,8 +58,10 @@ void AnimationClip::CheckEvents(AnimationClip& clip, const ContentNode& node, Re
                 context.Report(
                     ContentError(fmt::format("{}: the event '{}' at {} s lies outside the clip's {} s",
                                              list.items[i].Where(), event.operation, event.time, clip.Length())));
-            if (event.operation.empty())
-                context.Report(ContentError(fmt::format("{}: an event names its operation", list.items[i].Where())));
+            for (const char* needed : {"time", "operation"})
+                if (list.items[i].IsMap() && !list.items[i].Find(needed))
+                    context.Report(
+                        ContentError(fmt::format("{}: AnimationEvent needs '{}'", list.items[i].Where(), needed)));
         }
         std::stable_sort(clip.events.begin(), clip.events.end(),
                          [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });

@@ -48,6 +48,7 @@ public:
     std::vector<AnimationEvent> events;
 
 private:
+    static void CheckTracks(AnimationClip& clip, const ContentNode& node, ReadContext& context);
     static void CheckEvents(AnimationClip& clip, const ContentNode& node, ReadContext& context);
 };
 

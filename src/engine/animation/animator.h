@@ -64,6 +64,9 @@ public:
     void SetSpeed(float value) { speed = value; }
     AnimatorUpdateMode UpdateMode() const { return updateMode; }
     void SetUpdateMode(AnimatorUpdateMode mode) { updateMode = mode; }
+    /// Whether enabling it again starts it over rather than going on where it stopped.
+    bool RestartsOnEnable() const { return restartOnEnable; }
+    void SetRestartOnEnable(bool restart) { restartOnEnable = restart; }
 
 private:
     struct Binding;

@@ -73,7 +73,9 @@ struct FieldCodec<AnimatorCondition> : PlainCodec<AnimatorCondition> {
             if (at == std::string_view::npos) continue;
             v.parameter = std::string(Trim(text.substr(0, at)));
             v.test = op.test;
-            v.value = ContentNode::Scalar(std::string(Trim(text.substr(at + op.text.size())))).AsFloat();
+            ContentNode number = n;  // keeps the condition's place for the message
+            number.scalar = std::string(Trim(text.substr(at + op.text.size())));
+            v.value = number.AsFloat();
             if (v.parameter.empty()) n.Fail(fmt::format("'{}' names no parameter", text));
             return;
         }
