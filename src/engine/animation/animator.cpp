@@ -240,7 +240,7 @@ void Animator::Update() {
 }
 
 void Animator::Advance(double seconds) {
-    int quietSteps = 0;  // transitions taken since clip time last passed
+    int quietSteps = 0;  // state changes since clip time last passed
     while (_state >= 0) {
         const double rate = Rate();
         const double from = _time;
@@ -253,23 +253,22 @@ void Animator::Advance(double seconds) {
         if (outcome == Outcome::Stopped) return;
         const double passed = stoppedAt - from;
         if (rate > 0) seconds = std::max(0.0, seconds - passed / rate);
-        if (outcome == Outcome::Replayed) {
-            quietSteps = 0;
-            continue;
-        }
-        if (!due) {
+        if (outcome == Outcome::Done && !due) {
             _time = end;
             _entering = false;
             return;
         }
         quietSteps = passed > 0 ? 0 : quietSteps + 1;
         if (quietSteps > MaxQuietSteps) {
-            Log::Fault(fmt::format("{}: the transitions of {} go round in a loop at '{}'", Component::Describe(),
-                                   _running->AssetName(), CurrentStateName()));
-            _time = end;
+            Log::Fault(fmt::format("{}: the states of {} change round in a loop at '{}' without time passing",
+                                   Component::Describe(), _running->AssetName(), CurrentStateName()));
             _entering = false;
             return;
         }
+        // An event that played a state has entered it already.
+        if (outcome == Outcome::Replayed) continue;
+        // The old state ends on its pose at the moment it is left, however far the frame went past it.
+        ApplyPose(end);
         for (const AnimatorCondition& condition : due->transition->conditions)
             if (_running->parameters[condition.parameterIndex].type == AnimatorParameterType::Trigger)
                 _values[condition.parameterIndex] = 0;

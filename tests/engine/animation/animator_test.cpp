@@ -35,8 +35,14 @@ struct TestCannon : Component {
     std::vector<std::string> heard;
     void Mark(std::string label) { heard.push_back(std::move(label)); }
     void OnShoot(int power) { heard.push_back("shoot " + std::to_string(power)); }
+    void PlayState(std::string state) {
+        heard.push_back("play " + state);
+        Get<Animator>()->Play(state);
+    }
     static void Describe(Type<TestCannon>& type) {
-        type.Operation("Mark", &TestCannon::Mark).Operation("OnShoot", &TestCannon::OnShoot);
+        type.Operation("Mark", &TestCannon::Mark)
+            .Operation("OnShoot", &TestCannon::OnShoot)
+            .Operation("PlayState", &TestCannon::PlayState);
     }
 };
 KELTO_COMPONENT(TestCannon);
@@ -216,6 +222,8 @@ TEST_F(AnimatorTest, ATriggerArmsTheCannonThenExitTimesShootAndReturnItToIdle) {
         for (float seconds : c.frames) World::Frame(seconds);
         EXPECT_EQ(cannon.Get<TestCannon>()->heard, c.heard) << c.what;
         EXPECT_EQ(animator->CurrentStateName(), c.state) << c.what;
+        // Arming ended on its last pose, even when the frame went past it into a state that drives nothing.
+        EXPECT_NEAR(cannon.LocalAngle(), 30, 1e-3f) << c.what;
         SceneObject::Destroy(cannon);
     }
     // The trigger was used up: idle, the cannon stays idle.
@@ -226,6 +234,44 @@ TEST_F(AnimatorTest, ATriggerArmsTheCannonThenExitTimesShootAndReturnItToIdle) {
     World::Frame(1);
     EXPECT_TRUE(cannon.Get<TestCannon>()->heard.empty());
     EXPECT_TRUE(Log::TakeFaults().empty());
+}
+
+TEST_F(AnimatorTest, AnyStateTransitionsLeadOnceAndExitTimesInALoopComeInEachTurn) {
+    SceneObject& cannon = Make("Test/Cannon");
+    auto* animator = cannon.Get<Animator>();
+    const Heard& heard = cannon.Get<TestCannon>()->heard;
+    World::Frame(Frame60);
+    animator->SetBool("Jam", true);
+    RunFrames(72);  // 1.2 s: entered once, not again every frame while the flag holds
+    EXPECT_TRUE(animator->IsInState("Jammed"));
+    EXPECT_EQ(heard, (Heard{"start", "half", "end", "start"}));
+    animator->SetBool("Jam", false);
+    World::Frame(0.2f);  // the exit point of this turn, 1.5, is still ahead
+    EXPECT_TRUE(animator->IsInState("Jammed"));
+    World::Frame(0.2f);
+    EXPECT_TRUE(animator->IsInState("Idle"));
+    EXPECT_EQ(heard.back(), "half");  // the old state's events up to the moment it was left
+    EXPECT_TRUE(Log::TakeFaults().empty());
+}
+
+TEST_F(AnimatorTest, AnEventThatPlaysAStateHandsItTheRestOfTheFrame) {
+    SceneObject& beater = Make("Test/Beater");
+    auto* animator = beater.Get<Animator>();
+    animator->Play("Hand");
+    World::Frame(0);
+    World::Frame(2);  // 0.5 s of the hand-over, then 1.5 s of the slide
+    EXPECT_EQ(beater.Get<TestCannon>()->heard, (Heard{"play Slide", "slid"}));
+    EXPECT_TRUE(animator->IsInState("Slide"));
+    EXPECT_NEAR(animator->NormalizedTime(), 1.5f, 1e-4f);
+    EXPECT_EQ(beater.LocalPosition().x, 100);
+    EXPECT_TRUE(Log::TakeFaults().empty());
+
+    // A state that plays itself at its start would never let the frame end: it is a fault, and the frame ends.
+    animator->Play("Echo");
+    World::Frame(Frame60);
+    EXPECT_TRUE(Mentions(Log::TakeFaults(), "change round in a loop at 'Echo'"));
+    World::Frame(Frame60);
+    EXPECT_TRUE(animator->IsInState("Echo"));
 }
 
 TEST_F(AnimatorTest, AnEventCallsItsOperationOnEveryComponentThatHasItAndAMissingOneIsAFault) {
