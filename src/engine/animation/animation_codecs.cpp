@@ -93,16 +93,15 @@ void FieldCodec<AnimationCurve>::Read(AnimationCurve& v, const ContentNode& n, R
     if (!keys) n.Fail("a curve written as a map has `keys`");
     AnimationCurve curve = ReadShape(*keys);
     for (const auto& [key, value] : n.fields) {
-        if (key == "keys")
-            continue;
-        else if (key == "wrap")
+        if (key == "wrap") {
             curve.before = curve.after = ReadWrap(value);
-        else if (key == "before")
+        } else if (key == "before") {
             curve.before = ReadWrap(value);
-        else if (key == "after")
+        } else if (key == "after") {
             curve.after = ReadWrap(value);
-        else
+        } else if (key != "keys") {
             value.Fail(fmt::format("a curve has no '{}' (keys, wrap, before, after)", key));
+        }
     }
     v = std::move(curve);
 }

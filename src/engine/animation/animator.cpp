@@ -48,6 +48,26 @@ std::vector<Ref<Component>> Receivers(const SceneObject& object, std::string_vie
     return found;
 }
 
+/// What `clip` names that `object` lacks: components that answer its events, objects and components its tracks
+/// drive.
+std::vector<std::string> ClipProblems(const AnimationClip& clip, const SceneObject& object) {
+    std::vector<std::string> problems;
+    for (const AnimationEvent& event : clip.events)
+        if (Receivers(object, event.operation).empty())
+            problems.push_back(fmt::format("no component here has the operation '{}' that {} calls", event.operation,
+                                           clip.AssetName()));
+    for (const AnimationTrack& track : clip.tracks) {
+        const SceneObject* target = track.target.empty() ? &object : object.Find(track.target);
+        const TypeInfo* type = track.property.ComponentType();
+        if (!target)
+            problems.push_back(fmt::format("there is no object '{}' for {} to drive", track.target, clip.AssetName()));
+        else if (type && !track.property.FindComponent(*target))
+            problems.push_back(
+                fmt::format("'{}' has no {} for {} to drive", track.target, type->Name(), clip.AssetName()));
+    }
+    return problems;
+}
+
 }  // namespace
 
 /// One track of the current clip, tied to the object and component it drives.
@@ -71,28 +91,13 @@ void Animator::CheckOnLoad(Animator& animator, const ContentNode& node, ReadCont
     // Only the content check holds an object's components to what its clips name: in the game, code may still add
     // the component that answers an event, and a miss is a fault when the event fires.
     if (!context.gatherErrors || !animator.controller) return;
-    const ContentNode at = node;
-    context.Defer([&animator, at, &context] {
-        const SceneObject& owner = animator.Owner();
+    context.Defer([&animator, node, &context] {
+        std::vector<const AnimationClip*> checked;
         for (const AnimatorState& state : animator.controller->states) {
-            if (!state.clip) continue;
-            const std::string& clipName = state.clip->AssetName();
-            for (const AnimationEvent& event : state.clip->events)
-                if (Receivers(owner, event.operation).empty())
-                    context.Report(
-                        ContentError(fmt::format("{}: no component here has the operation '{}' that {} "
-                                                 "calls",
-                                                 at.Where(), event.operation, clipName)));
-            for (const AnimationTrack& track : state.clip->tracks) {
-                const SceneObject* target = track.target.empty() ? &owner : owner.Find(track.target);
-                if (!target)
-                    context.Report(ContentError(fmt::format("{}: there is no object '{}' for {} to drive", at.Where(),
-                                                            track.target, clipName)));
-                else if (track.property.ComponentType() && !track.property.FindComponent(*target))
-                    context.Report(
-                        ContentError(fmt::format("{}: '{}' has no {} for {} to drive", at.Where(), track.target,
-                                                 track.property.ComponentType()->Name(), clipName)));
-            }
+            if (!state.clip || std::find(checked.begin(), checked.end(), state.clip) != checked.end()) continue;
+            checked.push_back(state.clip);
+            for (const std::string& problem : ClipProblems(*state.clip, animator.Owner()))
+                context.Report(ContentError(fmt::format("{}: {}", node.Where(), problem)));
         }
     });
 }
