@@ -387,58 +387,57 @@ void Animator::ApplyPose(double time) {
 
 // Parameters.
 
-int Animator::Parameter(std::string_view name, int type, const char* asking) const {
+int Animator::Parameter(std::string_view name, AnimatorParameterType type, const char* asking) const {
     const int index = _running ? _running->FindParameter(name) : -1;
     if (index < 0) {
         Log::Fault(fmt::format("{}: there is no parameter '{}' to {}", Component::Describe(), name, asking));
         return -1;
     }
     const AnimatorParameterType has = _running->parameters[index].type;
-    if (static_cast<int>(has) != type) {
-        Log::Fault(fmt::format("{}: '{}' is {}, not {}", Component::Describe(), name, TypeName(has),
-                               TypeName(static_cast<AnimatorParameterType>(type))));
+    if (has != type) {
+        Log::Fault(fmt::format("{}: '{}' is {}, not {}", Component::Describe(), name, TypeName(has), TypeName(type)));
         return -1;
     }
     return index;
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    const int index = Parameter(name, static_cast<int>(AnimatorParameterType::Trigger), "set");
+    const int index = Parameter(name, AnimatorParameterType::Trigger, "set");
     if (index >= 0) _values[index] = 1;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    const int index = Parameter(name, static_cast<int>(AnimatorParameterType::Trigger), "reset");
+    const int index = Parameter(name, AnimatorParameterType::Trigger, "reset");
     if (index >= 0) _values[index] = 0;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    const int index = Parameter(name, static_cast<int>(AnimatorParameterType::Bool), "set");
+    const int index = Parameter(name, AnimatorParameterType::Bool, "set");
     if (index >= 0) _values[index] = value ? 1.f : 0.f;
 }
 
 bool Animator::GetBool(std::string_view name) const {
-    const int index = Parameter(name, static_cast<int>(AnimatorParameterType::Bool), "read");
+    const int index = Parameter(name, AnimatorParameterType::Bool, "read");
     return index >= 0 && _values[index] >= 0.5f;
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    const int index = Parameter(name, static_cast<int>(AnimatorParameterType::Float), "set");
+    const int index = Parameter(name, AnimatorParameterType::Float, "set");
     if (index >= 0) _values[index] = value;
 }
 
 float Animator::GetFloat(std::string_view name) const {
-    const int index = Parameter(name, static_cast<int>(AnimatorParameterType::Float), "read");
+    const int index = Parameter(name, AnimatorParameterType::Float, "read");
     return index >= 0 ? _values[index] : 0.f;
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    const int index = Parameter(name, static_cast<int>(AnimatorParameterType::Int), "set");
+    const int index = Parameter(name, AnimatorParameterType::Int, "set");
     if (index >= 0) _values[index] = static_cast<float>(value);
 }
 
 int Animator::GetInteger(std::string_view name) const {
-    const int index = Parameter(name, static_cast<int>(AnimatorParameterType::Int), "read");
+    const int index = Parameter(name, AnimatorParameterType::Int, "read");
     return index >= 0 ? static_cast<int>(_values[index]) : 0;
 }
 

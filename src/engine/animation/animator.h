@@ -14,6 +14,7 @@ class AnimationClip;
 class AnimatorController;
 struct AnimationEvent;
 struct AnimatorTransition;
+enum class AnimatorParameterType;
 
 /// Which clock an animator runs on: game time stands still at time scale 0, real time does not (menus, pauses).
 enum class AnimatorUpdateMode { GameTime, RealTime };
@@ -96,7 +97,7 @@ private:
     bool Loops() const;
     double ClipLength() const;
     double Rate() const;
-    int Parameter(std::string_view name, int type, const char* asking) const;
+    int Parameter(std::string_view name, AnimatorParameterType type, const char* asking) const;
 
     const AnimatorController* controller = nullptr;
     float speed = 1;

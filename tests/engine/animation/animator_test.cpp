@@ -274,6 +274,24 @@ TEST_F(AnimatorTest, AnEventThatPlaysAStateHandsItTheRestOfTheFrame) {
     EXPECT_TRUE(animator->IsInState("Echo"));
 }
 
+TEST_F(AnimatorTest, ParametersKeepTheirTypeAndAWrongNameOrTypeIsAFault) {
+    auto* animator = Make("Test/Cannon").Get<Animator>();
+    EXPECT_FLOAT_EQ(animator->GetFloat("Power"), 1);  // its default
+    animator->SetFloat("Power", 2.5f);
+    animator->SetBool("Jam", true);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Power"), 2.5f);
+    EXPECT_TRUE(animator->GetBool("Jam"));
+    EXPECT_TRUE(Log::TakeFaults().empty());
+    animator->SetBool("Power", true);
+    animator->SetInteger("Lives", 3);
+    EXPECT_EQ(animator->GetInteger("Power"), 0);
+    const std::vector<std::string> faults = Log::TakeFaults();
+    ASSERT_EQ(faults.size(), 3u);
+    EXPECT_TRUE(Mentions(faults, "'Power' is a float, not a bool"));
+    EXPECT_TRUE(Mentions(faults, "there is no parameter 'Lives' to set"));
+    EXPECT_FLOAT_EQ(animator->GetFloat("Power"), 2.5f);  // a wrong call changes nothing
+}
+
 TEST_F(AnimatorTest, AnEventCallsItsOperationOnEveryComponentThatHasItAndAMissingOneIsAFault) {
     SceneObject& gun = SceneObject::Create("Gun");
     auto& first = gun.Add<TestCannon>();
