@@ -32,6 +32,9 @@ struct Database {
 };
 
 Database& D() {
+    // Data assets are objects, so the table of object slots must outlive the database that owns them.
+    static const bool slotsFirst = (Object::Resolve({}), true);
+    (void)slotsFirst;
     static Database database;
     return database;
 }

@@ -74,4 +74,32 @@ std::string FieldCodec<Color>::Show(Color v) {
     return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(v.r), byte(v.g), byte(v.b), byte(v.a));
 }
 
+// Each part is named by a letter and reached through a captureless accessor, so that a channel is two plain calls.
+#define KELTO_PART(Value, letter)                                                   \
+    if (part == #letter)                                                           \
+        return ValueChannel<Value>{[](const Value& v) { return v.letter; },         \
+                                   [](Value& v, float n) { v.letter = n; }}
+
+std::optional<ValueChannel<Vec2>> FieldCodec<Vec2>::Channel(std::string_view part) {
+    KELTO_PART(Vec2, x);
+    KELTO_PART(Vec2, y);
+    return std::nullopt;
+}
+
+std::optional<ValueChannel<Vec3>> FieldCodec<Vec3>::Channel(std::string_view part) {
+    KELTO_PART(Vec3, x);
+    KELTO_PART(Vec3, y);
+    KELTO_PART(Vec3, z);
+    return std::nullopt;
+}
+
+std::optional<ValueChannel<Color>> FieldCodec<Color>::Channel(std::string_view part) {
+    KELTO_PART(Color, r);
+    KELTO_PART(Color, g);
+    KELTO_PART(Color, b);
+    KELTO_PART(Color, a);
+    return std::nullopt;
+}
+#undef KELTO_PART
+
 }  // namespace kelto

@@ -1,6 +1,7 @@
 #pragma once
 #include <fmt/format.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -63,16 +64,32 @@ template <>
 struct FieldCodec<bool> : PlainCodec<bool> {
     static void Read(bool& v, const ContentNode& n, ReadContext&) { v = n.AsBool(); }
     static std::string Show(bool v) { return v ? "true" : "false"; }
+    /// On from 0.5 up.
+    static std::optional<ValueChannel<bool>> Channel(std::string_view part) {
+        if (!part.empty()) return std::nullopt;
+        return ValueChannel<bool>{[](const bool& v) { return v ? 1.f : 0.f; }, [](bool& v, float n) { v = n >= 0.5f; }};
+    }
 };
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> : PlainCodec<V> {
     static void Read(V& v, const ContentNode& n, ReadContext&) { v = static_cast<V>(n.AsInt64()); }
     static std::string Show(V v) { return std::to_string(v); }
+    /// Rounded to the nearest whole number.
+    static std::optional<ValueChannel<V>> Channel(std::string_view part) {
+        if (!part.empty()) return std::nullopt;
+        return ValueChannel<V>{[](const V& v) { return static_cast<float>(v); },
+                               [](V& v, float n) { v = static_cast<V>(std::lround(n)); }};
+    }
 };
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> : PlainCodec<V> {
     static void Read(V& v, const ContentNode& n, ReadContext&) { v = static_cast<V>(n.AsDouble()); }
     static std::string Show(V v) { return fmt::format("{}", v); }
+    static std::optional<ValueChannel<V>> Channel(std::string_view part) {
+        if (!part.empty()) return std::nullopt;
+        return ValueChannel<V>{[](const V& v) { return static_cast<float>(v); },
+                               [](V& v, float n) { v = static_cast<V>(n); }};
+    }
 };
 template <>
 struct FieldCodec<std::string> : PlainCodec<std::string> {
@@ -83,17 +100,23 @@ template <>
 struct FieldCodec<Vec2> : PlainCodec<Vec2> {
     static void Read(Vec2& v, const ContentNode& n, ReadContext&);
     static std::string Show(Vec2 v) { return fmt::format("[{}, {}]", v.x, v.y); }
+    /// "x" or "y".
+    static std::optional<ValueChannel<Vec2>> Channel(std::string_view part);
 };
 template <>
 struct FieldCodec<Vec3> : PlainCodec<Vec3> {
     static void Read(Vec3& v, const ContentNode& n, ReadContext&);
     static std::string Show(Vec3 v) { return fmt::format("[{}, {}, {}]", v.x, v.y, v.z); }
+    /// "x", "y" or "z".
+    static std::optional<ValueChannel<Vec3>> Channel(std::string_view part);
 };
 /// Colours are "#rrggbb", "#rrggbbaa", or [r, g, b, a] with parts from 0 to 1.
 template <>
 struct FieldCodec<Color> : PlainCodec<Color> {
     static void Read(Color& v, const ContentNode& n, ReadContext&);
     static std::string Show(Color v);
+    /// "r", "g", "b" or "a".
+    static std::optional<ValueChannel<Color>> Channel(std::string_view part);
 };
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCodec<E> {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -22,6 +23,20 @@ enum FieldFlags : int {
     Required = 1,
 };
 
+/// How animation reads and writes one number inside a value: the value itself for numbers and flags, a part ("x",
+/// "a") of a vector or a colour.
+template <class V>
+struct ValueChannel {
+    float (*get)(const V& value) = nullptr;
+    void (*set)(V& value, float number) = nullptr;
+};
+
+/// One number of a field, bound to the field: animation drives it through the owner's address.
+struct NumberChannel {
+    std::function<float(const void* owner)> get;
+    std::function<void(void* owner, float number)> set;
+};
+
 /// One field that content may set. Read, copied (with references into the copied tree remapped) and shown for the
 /// driver, all through the same description.
 struct FieldInfo {
@@ -31,6 +46,9 @@ struct FieldInfo {
     std::function<void(void* owner, const ContentNode& node, ReadContext& context)> read;
     std::function<void(void* to, const void* from, const CopyContext& context)> copy;
     std::function<std::string(const void* owner)> show;
+    /// The number at `part` of this field ("" for a number or flag, "x", "r", ... for a vector or colour), for
+    /// animation; none when there is no such number, and unset for fields that hold no numbers.
+    std::function<std::optional<NumberChannel>(std::string_view part)> channel;
 };
 
 /// An operation that content may call: buttons, animation events. Takes at most one argument, given as text.
@@ -105,7 +123,30 @@ public:
             FieldCodec<V>::Copy(static_cast<T*>(to)->*member, static_cast<const T*>(from)->*member, context);
         };
         field.show = [member](const void* owner) { return FieldCodec<V>::Show(static_cast<const T*>(owner)->*member); };
+        if constexpr (requires { FieldCodec<V>::Channel(std::string_view{}); }) {
+            field.channel = [member](std::string_view part) -> std::optional<NumberChannel> {
+                const std::optional<ValueChannel<V>> found = FieldCodec<V>::Channel(part);
+                if (!found) return std::nullopt;
+                const ValueChannel<V> value = *found;
+                return NumberChannel{
+                    [member, value](const void* owner) { return value.get(static_cast<const T*>(owner)->*member); },
+                    [member, value](void* owner, float number) { value.set(static_cast<T*>(owner)->*member, number); }};
+            };
+        }
         _info._fields.push_back(std::move(field));
+        return *this;
+    }
+    /// A field that also hands its owner to `then` once read, for checks that need the rest of the owner or its
+    /// object; `then` may `Defer` them until the whole tree exists.
+    template <class Owner, class V>
+    Type& Field(std::string name, V Owner::*member, int flags,
+                void (*then)(T& owner, const ContentNode& node, ReadContext& context)) {
+        Field(std::move(name), member, flags);
+        _info._fields.back().read = [member, then](void* owner, const ContentNode& node, ReadContext& context) {
+            T& self = *static_cast<T*>(owner);
+            FieldCodec<V>::Read(self.*member, node, context);
+            then(self, node, context);
+        };
         return *this;
     }
     /// An operation without argument.

@@ -75,6 +75,10 @@ struct WorldData {
 };
 
 WorldData& W() {
+    // The world owns objects, so the table of object slots must outlive it: statics die in the reverse order of
+    // their making, and a prototype can reach the world before any object exists.
+    static const bool slotsFirst = (Object::Resolve({}), true);
+    (void)slotsFirst;
     static WorldData world;
     return world;
 }
