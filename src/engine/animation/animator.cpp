@@ -146,7 +146,7 @@ void Animator::Restart() {
     _values.clear();
     if (!controller) return;
     if (!controller->Linked()) {
-        Log::Fault(fmt::format("{}: the controller {} is not linked", Component::Describe(), controller->AssetName()));
+        Log::Fault(fmt::format("{}: the controller {} is not linked", Component::DebugName(), controller->AssetName()));
         _running = nullptr;
         return;
     }
@@ -159,7 +159,7 @@ void Animator::Restart() {
 void Animator::Play(std::string_view state, float normalizedTime) {
     const int index = _running ? _running->FindState(state) : -1;
     if (index < 0) {
-        Log::Fault(fmt::format("{}: there is no state '{}' to play", Component::Describe(), state));
+        Log::Fault(fmt::format("{}: there is no state '{}' to play", Component::DebugName(), state));
         return;
     }
     Enter(index, normalizedTime);
@@ -199,13 +199,13 @@ void Animator::Bind() {
     for (const AnimationTrack& track : clip->tracks) {
         SceneObject* object = track.target.empty() ? &Owner() : Owner().Find(track.target);
         if (!object) {
-            Log::Fault(fmt::format("{}: there is no object '{}' for {} to drive", Component::Describe(), track.target,
+            Log::Fault(fmt::format("{}: there is no object '{}' for {} to drive", Component::DebugName(), track.target,
                                    clip->AssetName()));
             continue;
         }
         Component* component = track.property.FindComponent(*object);
         if (track.property.ComponentType() && !component) {
-            Log::Fault(fmt::format("{}: {} has no {} for {} to drive", Component::Describe(), object->Path(),
+            Log::Fault(fmt::format("{}: {} has no {} for {} to drive", Component::DebugName(), object->Path(),
                                    track.property.ComponentType()->Name(), clip->AssetName()));
             continue;
         }
@@ -266,7 +266,7 @@ void Animator::Advance(double seconds) {
         quietSteps = passed > 0 ? 0 : quietSteps + 1;
         if (quietSteps > MaxQuietSteps) {
             Log::Fault(fmt::format("{}: the states of {} change round in a loop at '{}' without time passing",
-                                   Component::Describe(), _running->AssetName(), CurrentStateName()));
+                                   Component::DebugName(), _running->AssetName(), CurrentStateName()));
             _entering = false;
             return;
         }
@@ -361,7 +361,7 @@ Animator::Outcome Animator::Fire(const AnimationEvent& event, double at) {
     const std::vector<Ref<Component>> receivers = Receivers(Owner(), event.operation);
     if (receivers.empty())
         Log::Fault(fmt::format("{}: no component here has the operation '{}' that {} calls at {} s",
-                               Component::Describe(), event.operation, Clip()->AssetName(), event.time));
+                               Component::DebugName(), event.operation, Clip()->AssetName(), event.time));
     for (const Ref<Component>& receiver : receivers) {
         Component* component = receiver.Get();
         if (!component) continue;
@@ -390,12 +390,12 @@ void Animator::ApplyPose(double time) {
 int Animator::Parameter(std::string_view name, AnimatorParameterType type, const char* asking) const {
     const int index = _running ? _running->FindParameter(name) : -1;
     if (index < 0) {
-        Log::Fault(fmt::format("{}: there is no parameter '{}' to {}", Component::Describe(), name, asking));
+        Log::Fault(fmt::format("{}: there is no parameter '{}' to {}", Component::DebugName(), name, asking));
         return -1;
     }
     const AnimatorParameterType has = _running->parameters[index].type;
     if (has != type) {
-        Log::Fault(fmt::format("{}: '{}' is {}, not {}", Component::Describe(), name, TypeName(has), TypeName(type)));
+        Log::Fault(fmt::format("{}: '{}' is {}, not {}", Component::DebugName(), name, TypeName(has), TypeName(type)));
         return -1;
     }
     return index;
