@@ -130,6 +130,9 @@ void ReadStruct(const TypeInfo& type, void* value, const ContentNode& node, Read
             context.Report(error);
         }
     }
+    for (const FieldInfo* field : type.AllFields())
+        if ((field->flags & Required) && !node.Find(field->name))
+            context.Report(ContentError(fmt::format("{}: {} needs '{}'", node.Where(), type.Name(), field->name)));
 }
 
 void CopyStruct(const TypeInfo& type, void* to, const void* from, const CopyContext& context) {
