@@ -117,6 +117,13 @@ std::vector<float> KeyOf(const Collider& collider, const b2Body& body) {
 
 void Rebuild(Collider& collider) {
     ColliderState& state = PhysicsAccess::State(collider);
+    // The shape is placed from the transforms, so the body must stand where its object is.
+    if (state.rigidbody) PhysicsAccess::SyncBody(*state.rigidbody);
+    if (state.ownBody && collider.Owner().TransformVersion() != state.seenVersion) {
+        const Pose2D pose = physics::PoseOf(collider.Owner());
+        state.ownBody->SetTransform(units::Metres(pose.position), pose.angle * DegToRad);
+        state.seenVersion = collider.Owner().TransformVersion();
+    }
     for (b2Fixture* fixture : std::exchange(state.fixtures, {})) state.body->DestroyFixture(fixture);
     const PhysicsMaterial2D* material = PhysicsAccess::MaterialOf(collider);
     state.friction = material ? material->Friction() : DefaultFriction;

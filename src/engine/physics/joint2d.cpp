@@ -75,6 +75,9 @@ void PhysicsAccess::SyncJoint(Joint2D& joint) {
     if (!state.registered) return;
     Rigidbody2D* ours = physics::NearestBody(joint.Owner());
     Rigidbody2D* theirs = joint.connectedBody.Get();
+    // Anchors are read from the transforms, so the bodies must stand where their objects are.
+    if (ours) SyncBody(*ours);
+    if (theirs) SyncBody(*theirs);
     b2Body* bodyA = ours ? ours->_physics->body : nullptr;
     // A connected body that is gone leaves ours tied to the world; one that is only switched off holds nothing.
     b2Body* bodyB = theirs ? theirs->_physics->body : physics::Ground();

@@ -99,6 +99,7 @@ void Rigidbody2D::ApplySettings() {
     body->SetAngularDamping(angularDrag);
     body->SetBullet(collisionDetection == CollisionDetection2D::Continuous);
     if (body->IsFixedRotation() != freezeRotation) body->SetFixedRotation(freezeRotation);
+    if (freezeRotation) body->SetAngularVelocity(0);
     if (body->IsEnabled() != simulated) {
         physics::ExitsAtOnce atOnce;
         body->SetEnabled(simulated);
@@ -222,7 +223,8 @@ float Rigidbody2D::AngularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-    if (_physics->body) _physics->body->SetAngularVelocity(degreesPerSecond * DegToRad);
+    // Box2D lets a body without inertia keep a spin it was given; a frozen rotation means none.
+    if (_physics->body && !freezeRotation) _physics->body->SetAngularVelocity(degreesPerSecond * DegToRad);
 }
 
 Vec2 Rigidbody2D::PointVelocity(Vec2 worldPoint) const {
