@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/assets/assets.h"
+#include "engine/render/components/drawable.h"
+
+namespace kelto {
+
+struct Mesh;
+class Collider;
+
+/// How a kind of ground looks: a fill, a band along the surfaces that can be driven on, and an ink outline.
+class TerrainStyle : public DataAsset {
+public:
+    static void Describe(Type<TerrainStyle>& type);
+
+    Color fill = Color::Bytes(0x26, 0x2a, 0x5e);
+    Color surface = Color::Bytes(0x43, 0xd1, 0x6b);  // the band along upward faces: grass, ice, sand
+    Color surfaceShade = Color::Bytes(0x21, 0x91, 0x50);
+    float surfaceWidth = 5;  // units
+    Color ink = Color::Bytes(0x14, 0x16, 0x2b);
+    float inkWidth = 1.2f;
+    /// A face whose outward normal points up at least this much (its y) is a surface.
+    float surfaceSlope = 0.35f;
+};
+
+/// Ground drawn from the outline that collides, so that the picture and the physics cannot disagree. Given an
+/// `outline`, it makes the polygon collider itself; without one it draws the polygon or edge collider on its object.
+class Terrain : public Drawable {
+public:
+    using DescribedBase = Drawable;
+    static void Describe(Type<Terrain>& type);
+    Terrain();
+    ~Terrain() override;
+
+    void Collect(DrawList& list, const Matrix& world) override;
+    /// The outline in the object's space, as the collider has it.
+    std::vector<Vec2> Outline() const;
+
+private:
+    void OnCreate() override;
+    void Rebuild(const std::vector<Vec2>& outline, bool closed);
+
+    std::vector<Vec2> outline;
+    const TerrainStyle* style = nullptr;
+    std::shared_ptr<const Mesh> _fill, _surface, _ink;
+    std::vector<Vec2> _builtFrom;
+};
+
+}  // namespace kelto
