@@ -12,3 +12,12 @@ if(test_sources)
     gtest_discover_tests(kelto-tests WORKING_DIRECTORY ${PROJECT_BINARY_DIR} DISCOVERY_TIMEOUT 60
                          PROPERTIES TIMEOUT 120)
 endif()
+
+# Journeys: scripts that kelto-drive plays through the whole game, one test each.
+file(GLOB journeys CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/journeys ${PROJECT_SOURCE_DIR}/tests/journeys/*.drive)
+foreach(journey IN LISTS journeys)
+    get_filename_component(name ${journey} NAME_WE)
+    add_test(NAME journey.${name} COMMAND kelto-drive ${PROJECT_SOURCE_DIR}/tests/journeys/${journey}
+             WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(journey.${name} PROPERTIES TIMEOUT 300)
+endforeach()

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* Usage =
     R"(Usage: kelto-drive [--data DIR] [--seed N] [--size WxH] [--date 2026-06-01T12:00:00] [--offline] [--debug]
-                   [--window] SCRIPT | -
+                   [--window] [--content DIR --scene NAME] SCRIPT | -
 
 Commands, one a line, # for comments:
   wait SECONDS                    runs that much (simulated) time
@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     options.silent = true;
     options.startDate = "2026-06-01T12:00:00";
     bool window = false;
+    std::string firstScene = "Boot";
     std::string script;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -66,6 +67,10 @@ int main(int argc, char** argv) {
             options.offline = true;
         } else if (arg == "--debug") {
             kelto::SetDebugBuild(true);
+        } else if (arg == "--content" && hasValue) {
+            options.contentFolder = argv[++i];
+        } else if (arg == "--scene" && hasValue) {
+            firstScene = argv[++i];
         } else if (arg == "--window") {
             window = true;
         } else if (script.empty() && (arg == "-" || !arg.starts_with("--"))) {
@@ -99,7 +104,7 @@ int main(int argc, char** argv) {
     int result = 0;
     {
         kelto::Application application(options);
-        if (!application.Boot("Boot")) return 1;
+        if (!application.Boot(firstScene)) return 1;
         kelto::drive::Driver driver(application, options.seed, window);
         if (auto faults = kelto::Log::TakeFaults(); !faults.empty())
             result = Fail(fmt::format("a fault was logged while booting: {}", faults.front()));

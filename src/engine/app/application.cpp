@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/input/internal/sdl_input.h"
 #include "engine/input/virtual_input.h"
+#include "engine/physics/physics2d.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/paths.h"
 #include "engine/render/components/scene_drawing.h"
@@ -111,9 +112,14 @@ bool Application::Boot(const std::string& firstScene) {
         if (entry.path().extension() == ".json")
             p.sprites.LoadGroup((baked / "art").string(), entry.path().stem().string());
 
-    Assets::SetContentFolder(Paths::ContentFolder().string());
+    const fs::path content = o.contentFolder ? fs::path(*o.contentFolder) : Paths::ContentFolder();
+    Assets::SetContentFolder(content.string());
     World::SetSceneBuilder(Assets::BuildScene);
     p.controls.Load(Paths::ContentFolder() / "input.yaml");
+    // Gravity, layer names and which layers collide are content too.
+    if (const auto* physics = dynamic_cast<const PhysicsSettings2D*>(Assets::LoadData("Physics", false)))
+        physics->Apply();
+    SceneDrawing::SetDrawTransformSource(Physics2D::InterpolatedLocalToWorld);
 
     World::AddSystem(FramePhase::Input, 0, [this] {
         Parts& parts = *_parts;

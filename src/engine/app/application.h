@@ -28,6 +28,8 @@ struct ApplicationOptions {
     /// No trusted network time: the driver's way to play as a player without a connection would.
     bool offline = false;
     std::optional<std::string> dataFolder;
+    /// Another content folder than the one beside the program: the tests' own scenes.
+    std::optional<std::string> contentFolder;
     uint64_t seed = 0;
 };
 
