@@ -111,7 +111,8 @@ void ScrollRect::OnBeginDrag(const PointerEvent& event) {
     if (!content || !View()) return;
     _dragging = true;
     _velocity = {};
-    _pointerStart = View()->Owner().InverseTransformPoint(Vec3(event.position)).XY();
+    // From where the finger went down, so that the content stays under it although a drag starts a little later.
+    _pointerStart = View()->Owner().InverseTransformPoint(Vec3(event.pressPosition)).XY();
     _contentStart = content->anchoredPosition;
 }
 
