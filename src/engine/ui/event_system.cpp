@@ -256,7 +256,8 @@ std::vector<ShownElement> EventSystem::Showing() {
     for (const CanvasPass& pass : canvas_frame::Passes()) {
         for (const ShownGraphic& graphic : pass.graphics) {
             if (!Shows(graphic, *pass.root)) continue;
-            const Button* button = graphic.graphic->Get<Button>();
+            // A button shows where any graphic of its own tree does.
+            const Button* button = graphic.graphic->Owner().GetInParent<Button>();
             if (button && std::find(listed.begin(), listed.end(), button) == listed.end()) {
                 listed.push_back(button);
                 shown.push_back(ElementOf(*button, *pass.root));

@@ -16,6 +16,39 @@ void UiCall::Describe(Type<UiCall>& type) {
         .Field("argument", &UiCall::argument);
 }
 
+namespace {
+
+const TypeInfo& UiCallType() {
+    return *TypeInfo::Find(typeid(UiCall));
+}
+
+bool Lists(const SceneObject& target, const std::string& operation) {
+    for (const auto& component : target.Components())
+        if (component->GetType() && component->GetType()->FindOperation(operation)) return true;
+    return false;
+}
+
+}  // namespace
+
+void FieldCodec<UiCall>::Read(UiCall& v, const ContentNode& n, ReadContext& context) {
+    ReadStruct(UiCallType(), &v, n, context);
+    // Runs after the target's own fixup, which was deferred first.
+    UiCall* call = &v;
+    const ContentNode node = n;
+    context.Defer([call, node] {
+        if (SceneObject* target = call->target.Get(); target && !Lists(*target, call->call))
+            node.Fail(fmt::format("nothing on '{}' has an operation '{}'", target->Path(), call->call));
+    });
+}
+
+void FieldCodec<UiCall>::Copy(UiCall& to, const UiCall& from, const CopyContext& context) {
+    CopyStruct(UiCallType(), &to, &from, context);
+}
+
+std::string FieldCodec<UiCall>::Show(const UiCall& v) {
+    return ShowStruct(UiCallType(), &v);
+}
+
 void InvokeCalls(const std::vector<UiCall>& calls, const std::string& from) {
     for (const UiCall& call : calls) {
         SceneObject* target = call.target.Get();
@@ -25,7 +58,9 @@ void InvokeCalls(const std::vector<UiCall>& calls, const std::string& from) {
         }
         bool called = false;
         for (const auto& component : target->Components()) {
-            if (!component->GetType() || !component->GetType()->FindOperation(call.call)) continue;
+            if (!component->ActiveAndEnabled() || !component->GetType() ||
+                !component->GetType()->FindOperation(call.call))
+                continue;
             try {
                 called = component->Call(call.call, call.argument);
             } catch (const std::exception& error) {

@@ -104,6 +104,20 @@ TEST(EventSystem, ContentsCallsRunOnTheirTargetAndASlideOffCancelsTheTap) {
     EXPECT_TRUE(Log::TakeFaults().empty());
 }
 
+TEST(EventSystem, AButtonCallingAnOperationItsTargetLacksIsAnErrorOfItsLine) {
+    UiStage stage;
+    std::string error;
+    try {
+        Assets::Build(ContentNode::Parse("Canvas: {}\nchildren:\n  Counter: {UiProbe: {}}\n  Go:\n"
+                                         "    Button: {onClick: [{target: /Screen/Counter, call: Subtract}]}\n",
+                                         "screen.yaml"),
+                      "Screen");
+    } catch (const ContentError& e) {
+        error = e.what();
+    }
+    EXPECT_EQ(error, "screen.yaml:5: nothing on 'Screen/Counter' has an operation 'Subtract'");
+}
+
 TEST(EventSystem, TwoPlayersHoldTwoButtonsAtOnce) {
     UiStage stage;
     SceneObject& screen = stage.Build(Screen(""));

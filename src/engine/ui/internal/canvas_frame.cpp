@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 
 #include "engine/app/application.h"
 #include "engine/base/log.h"
@@ -128,7 +129,9 @@ DrawState UiDraw::Next(Vec2 local) {
 
 const Sprite* UiDraw::FindSprite(const std::string& name) const {
     const Sprite* found = sprites ? sprites->Find(name) : nullptr;
-    if (!found) Log::Fault(fmt::format("there is no sprite '{}'", name));
+    // Once a name, or a missing sprite on a screen would fill the log at sixty lines a second.
+    static std::set<std::string, std::less<>> reported;
+    if (!found && reported.insert(name).second) Log::Fault(fmt::format("there is no sprite '{}'", name));
     return found;
 }
 
