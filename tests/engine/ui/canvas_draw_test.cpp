@@ -41,6 +41,17 @@ children:
   Green:
     RectTransform: {anchorMin: [0.75, 0.75], anchorMax: [0.75, 0.75], sizeDelta: [20, 20]}
     Image: {color: '#00ff00'}
+  ShapeMask:
+    RectTransform: {anchoredPosition: [100, -80], sizeDelta: [40, 40]}
+    Image: {}
+    Mask: {showMaskGraphic: false}
+    children:
+      Wide: {RectTransform: {sizeDelta: [120, 20]}, Image: {color: '#ffff00'}}
+  RectangleMask:
+    RectTransform: {anchoredPosition: [100, 80], sizeDelta: [40, 40]}
+    RectMask2D: {}
+    children:
+      Wide: {RectTransform: {sizeDelta: [120, 20]}, Image: {color: '#ffff00'}}
   Label:
     RectTransform: {anchoredPosition: [-150, 0], sizeDelta: [100, 40]}
     Text: {text: KELTO, font: Heading, size: 30, horizontal: Center, vertical: Middle, outlineWidth: 1}
@@ -53,6 +64,11 @@ children:
     EXPECT_EQ(PixelAt(picture, {100, 100}, scale), (std::array<int, 3>{255, 0, 0}));
     EXPECT_EQ(PixelAt(picture, {0.75f * 454, 0.75f * 255}, scale), (std::array<int, 3>{0, 255, 0}));
     EXPECT_NE(PixelAt(picture, {300, 50}, scale)[2], 255);  // a group faded out shows nothing
+    // Masks show their children inside them only.
+    for (float y : {127.5f - 80, 127.5f + 80}) {
+        EXPECT_EQ(PixelAt(picture, {327, y}, scale), (std::array<int, 3>{255, 255, 0})) << y;
+        EXPECT_NE(PixelAt(picture, {327 + 40, y}, scale), (std::array<int, 3>{255, 255, 0})) << y;
+    }
     // The label writes over the red, somewhere in its rectangle.
     int written = 0;
     for (float x = 32; x < 122; x += 1)
