@@ -1,0 +1,80 @@
+#include "engine/ui/canvas.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/app/application.h"
+#include "engine/render/window.h"
+#include "engine/scene/field_codecs.h"
+#include "engine/ui/internal/canvas_frame.h"
+#include "engine/ui/rect_transform.h"
+
+namespace kelto {
+namespace {
+
+constexpr Vec2 WideReference{454, 255};
+constexpr Vec2 SquareReference{408, 306};
+// Screens this wide to their height, or squarer, get the squarer design.
+constexpr float SquareAspect = 1.4f;
+constexpr Vec2 NoWindowSize{1280, 720};
+
+std::optional<Vec2> setScreenSize;
+
+}  // namespace
+
+KELTO_COMPONENT(Canvas);
+
+void Canvas::Describe(Type<Canvas>& type) {
+    type.Field("sortOrder", &Canvas::sortOrder)
+        .Field("overrideSorting", &Canvas::overrideSorting)
+        .Field("match", &Canvas::match);
+}
+
+void Canvas::OnCreate() {
+    if (!Get<RectTransform>()) Owner().Add<RectTransform>();
+    canvas_frame::Install();
+}
+
+Vec2 Canvas::ReferenceSize(Vec2 window) {
+    return window.y > 0 && window.x / window.y <= SquareAspect ? SquareReference : WideReference;
+}
+
+Vec2 Canvas::ScreenSize() {
+    if (setScreenSize) return *setScreenSize;
+    if (Application* app = Application::Current(); app && app->GetWindow())
+        return {static_cast<float>(app->GetWindow()->Width()), static_cast<float>(app->GetWindow()->Height())};
+    return NoWindowSize;
+}
+
+void Canvas::SetScreenSize(Vec2 pixels) {
+    setScreenSize = pixels;
+}
+
+float Canvas::Scale() const {
+    const Canvas& root = RootCanvas();
+    const Vec2 screen = ScreenSize();
+    const Vec2 reference = ReferenceSize(screen);
+    if (screen.x <= 0 || screen.y <= 0) return 1;
+    // Blending in logarithms keeps a half-way match fair to both sides: twice as wide and half as high gives 1.
+    const float byWidth = std::log(screen.x / reference.x);
+    const float byHeight = std::log(screen.y / reference.y);
+    return std::exp(LerpUnclamped(byWidth, byHeight, Clamp01(root.match)));
+}
+
+Vec2 Canvas::Size() const {
+    return ScreenSize() / Scale();
+}
+
+bool Canvas::IsRoot() const {
+    SceneObject* parent = Owner().Parent();
+    return !parent || !parent->GetInParent<Canvas>();
+}
+
+const Canvas& Canvas::RootCanvas() const {
+    const Canvas* root = this;
+    for (SceneObject* at = Owner().Parent(); at; at = at->Parent())
+        if (const Canvas* canvas = at->Get<Canvas>()) root = canvas;
+    return *root;
+}
+
+}  // namespace kelto

@@ -1,0 +1,246 @@
+#include "engine/ui/internal/canvas_frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+
+#include "engine/app/application.h"
+#include "engine/base/log.h"
+#include "engine/render/fonts.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/texture.h"
+#include "engine/render/view.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+
+namespace kelto {
+namespace {
+
+// The UI lays out after the game's late frame, takes pointers right after the input, and draws after every camera.
+constexpr int LayoutOrder = 100;
+constexpr int EventOrder = 100;
+constexpr int DrawOrder = 1000;
+// A graphic scaled below this in either axis is not there for pointers.
+constexpr float SmallestScale = 1e-6f;
+
+bool installed = false;
+std::unique_ptr<Fonts> fonts;
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
+    if (!a) return b;
+    Rect both{{std::max(a->min.x, b.min.x), std::max(a->min.y, b.min.y)},
+              {std::min(a->max.x, b.max.x), std::min(a->max.y, b.max.y)}};
+    if (both.max.x < both.min.x) both.max.x = both.min.x;
+    if (both.max.y < both.min.y) both.max.y = both.min.y;
+    return both;
+}
+
+std::vector<Canvas*> RootCanvases() {
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : World::FindObjectsOfType<Canvas>())
+        if (canvas->Enabled() && canvas->IsRoot()) roots.push_back(canvas);
+    return roots;
+}
+
+void LayOutChildren(SceneObject& object, const Rect& rect) {
+    if (auto* group = object.Get<LayoutGroup>(); group && group->Enabled()) group->Arrange(rect);
+    for (SceneObject* child : object.Children()) {
+        if (!child->ActiveInHierarchy()) continue;
+        Rect inner = rect;
+        if (auto* own = child->Get<RectTransform>()) {
+            own->LayOut(rect);
+            inner = own->GetRect();
+        }
+        LayOutChildren(*child, inner);
+    }
+}
+
+/// What the walk down a canvas carries from parents to children.
+struct Inherited {
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    bool interactable = true;
+    std::optional<Rect> clip;
+    int maskDepth = 0;
+};
+
+/// Gathers the graphics of a canvas in drawing order; nested canvases that sort apart make passes of their own.
+void Collect(SceneObject& object, Inherited state, CanvasPass& pass, std::vector<std::pair<int, CanvasPass>>& apart,
+             bool first) {
+    if (!object.ActiveInHierarchy()) return;
+    if (!first) {
+        if (Canvas* nested = object.Get<Canvas>(); nested && nested->Enabled() && nested->overrideSorting) {
+            CanvasPass own{nested, pass.root, {}};
+            Collect(object, state, own, apart, true);
+            return;
+        }
+    }
+    for (const CanvasGroup* group : object.GetAll<CanvasGroup>()) {
+        if (!group->Enabled()) continue;
+        if (group->ignoreParentGroups) state = Inherited{1, true, true, state.clip, state.maskDepth};
+        state.alpha *= Clamp01(group->alpha);
+        state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+        state.interactable = state.interactable && group->interactable;
+    }
+    const Mask* mask = object.Get<Mask>();
+    const bool masking = mask && mask->Enabled();
+    for (Graphic* graphic : object.GetAll<Graphic>()) {
+        if (!graphic->Enabled()) continue;
+        ShownGraphic shown{graphic, state.alpha, state.clip,           state.maskDepth,
+                           false,   true,        state.blocksRaycasts, state.interactable};
+        if (masking) {
+            shown.masking = true;
+            shown.visible = mask->showMaskGraphic;
+        }
+        pass.graphics.push_back(shown);
+    }
+    const auto* rect = object.Get<RectTransform>();
+    const auto* rectMask = object.Get<RectMask2D>();
+    if (rect && (masking || (rectMask && rectMask->Enabled()))) state.clip = Intersect(state.clip, rect->WorldRect());
+    if (masking) ++state.maskDepth;
+    for (SceneObject* child : object.Children()) Collect(*child, state, pass, apart, false);
+    if (first) apart.emplace_back(pass.canvas->sortOrder, std::move(pass));
+}
+
+std::shared_ptr<Texture> white;
+
+}  // namespace
+
+DrawState UiDraw::Next(Vec2 local) {
+    DrawState state;
+    state.transform = transform * Matrix::Compose(Vec3(local), Quat{}, Vec3::All(1));
+    state.orderInLayer = order++;
+    state.clip = clip;
+    if (maskDepth > 0) {
+        state.mask = MaskInteraction::VisibleInsideMask;
+        state.maskValue = static_cast<std::uint8_t>(std::min(maskDepth, 255));
+    }
+    return state;
+}
+
+const Sprite* UiDraw::FindSprite(const std::string& name) const {
+    const Sprite* found = sprites ? sprites->Find(name) : nullptr;
+    // Once a name, or a missing sprite on a screen would fill the log at sixty lines a second.
+    static std::set<std::string, std::less<>> reported;
+    if (!found && reported.insert(name).second) Log::Fault(fmt::format("there is no sprite '{}'", name));
+    return found;
+}
+
+const Sprite& UiDraw::White() {
+    static Sprite sprite;
+    if (!sprite) {
+        Image pixel = Image::Blank(1, 1);
+        std::fill(pixel.pixels.begin(), pixel.pixels.end(), 255);
+        white = Texture::Create(pixel, {.smooth = false});
+        sprite.texture = white;
+        sprite.uv = {{0, 0}, {1, 1}};
+        sprite.size = {1, 1};
+    }
+    return sprite;
+}
+
+namespace canvas_frame {
+
+void Install() {
+    if (installed) return;
+    installed = true;
+    World::AddSystem(FramePhase::Input, EventOrder, [] {
+        if (const Input* input = EventSystem::CurrentInput()) EventSystem::Process(*input);
+    });
+    World::AddSystem(FramePhase::Layout, LayoutOrder, LayOut);
+    World::AddSystem(FramePhase::Draw, DrawOrder, Draw);
+}
+
+void LayOut() {
+    for (Canvas* canvas : RootCanvases()) {
+        SceneObject& object = canvas->Owner();
+        auto* rect = object.Get<RectTransform>();
+        if (!rect || !object.ActiveInHierarchy()) continue;
+        const Vec2 size = canvas->Size();
+        // A root's space is the canvas's: units from the screen's bottom left.
+        rect->SetRect({size * -0.5f, size * 0.5f});
+        object.SetLocalPosition({size * 0.5f, 0});
+        object.SetLocalScale({1, 1, 1});
+        LayOutChildren(object, rect->GetRect());
+    }
+}
+
+std::vector<CanvasPass> Passes() {
+    std::vector<std::pair<int, CanvasPass>> apart;
+    for (Canvas* canvas : RootCanvases()) {
+        CanvasPass pass{canvas, canvas, {}};
+        Collect(canvas->Owner(), Inherited{}, pass, apart, true);
+    }
+    std::stable_sort(apart.begin(), apart.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<CanvasPass> passes;
+    for (auto& [order, pass] : apart) passes.push_back(std::move(pass));
+    return passes;
+}
+
+bool Hits(const ShownGraphic& shown, Vec2 point) {
+    const Graphic& graphic = *shown.graphic;
+    const RectTransform* rect = graphic.Rectangle();
+    if (!rect) return false;
+    const Matrix& m = graphic.Owner().LocalToWorld();
+    // A collapsed graphic (scaled to 0 while it pops in) covers nothing, though its inverse maps everything to it.
+    if (std::abs(Cross(m.x.XY(), m.y.XY())) < SmallestScale * SmallestScale) return false;
+    if (shown.clip && !shown.clip->Contains(point)) return false;
+    const Vec3 local = m.Inverse().Point(Vec3(point));
+    return std::isfinite(local.x) && std::isfinite(local.y) && rect->GetRect().Contains(local.XY());
+}
+
+void Draw() {
+    Application* app = Application::Current();
+    Renderer* renderer = app ? app->GetRenderer() : nullptr;
+    if (!renderer) return;
+    if (!fonts) fonts = std::make_unique<Fonts>();
+    const std::vector<CanvasPass> passes = Passes();
+    if (passes.empty()) return;
+    DrawList list;
+    UiDraw draw;
+    draw.list = &list;
+    draw.sprites = &app->Sprites();
+    draw.fonts = fonts->Ready() ? fonts.get() : nullptr;
+    for (const CanvasPass& pass : passes) {
+        for (const ShownGraphic& shown : pass.graphics) {
+            const RectTransform* rect = shown.graphic->Rectangle();
+            if (!rect || shown.alpha <= 0) continue;
+            draw.transform = shown.graphic->Owner().LocalToWorld();
+            draw.rect = rect->GetRect();
+            draw.alpha = shown.alpha;
+            draw.clip = shown.clip;
+            draw.maskDepth = shown.maskDepth;
+            if (shown.masking) {
+                // The mask's shape writes the stencil for everything inside it.
+                MaskDraw item;
+                static_cast<DrawState&>(item) = draw.Next(draw.rect.min);
+                item.maskValue = static_cast<std::uint8_t>(std::min(shown.maskDepth + 1, 255));
+                item.sprite = UiDraw::White();
+                item.sprite.pivot = {0, 0};
+                item.size = draw.rect.Size();
+                list.Add(std::move(item));
+            }
+            if (shown.visible) shown.graphic->Draw(draw);
+        }
+    }
+    const Vec2 size = passes.front().root->Size();
+    View view;
+    view.projection = Projection::Orthographic;
+    view.size = size.y / 2;
+    view.position = {size.x / 2, size.y / 2, -10};
+    view.clearColor = false;
+    view.clearDepthStencil = true;
+    renderer->Draw(view, list);
+}
+
+}  // namespace canvas_frame
+}  // namespace kelto

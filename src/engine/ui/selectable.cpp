@@ -1,0 +1,101 @@
+#include "engine/ui/selectable.h"
+
+#include "engine/scene/field_codecs.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+
+namespace kelto {
+
+KELTO_STRUCT(ColorBlock);
+KELTO_ABSTRACT(Selectable);
+
+void ColorBlock::Describe(Type<ColorBlock>& type) {
+    type.Field("normal", &ColorBlock::normal)
+        .Field("highlighted", &ColorBlock::highlighted)
+        .Field("pressed", &ColorBlock::pressed)
+        .Field("disabled", &ColorBlock::disabled);
+}
+
+void Selectable::Describe(Type<Selectable>& type) {
+    type.Field("interactable", &Selectable::interactable)
+        .Field("targetGraphic", &Selectable::targetGraphic)
+        .Field("colors", &Selectable::colors)
+        .Field("face", &Selectable::face)
+        .Field("pressedOffset", &Selectable::pressedOffset);
+}
+
+bool Selectable::IsInteractable() const {
+    if (!interactable) return false;
+    for (const SceneObject* at = &Owner(); at; at = at->Parent()) {
+        bool stop = false;
+        for (const CanvasGroup* group : at->GetAll<CanvasGroup>()) {
+            if (!group->Enabled()) continue;
+            if (!group->interactable) return false;
+            stop = stop || group->ignoreParentGroups;
+        }
+        if (stop) break;
+    }
+    return true;
+}
+
+SelectionState Selectable::State() const {
+    if (!IsInteractable()) return SelectionState::Disabled;
+    if (!_pressing.empty()) return SelectionState::Pressed;
+    if (!_over.empty()) return SelectionState::Highlighted;
+    return SelectionState::Normal;
+}
+
+Graphic* Selectable::Target() const {
+    if (Graphic* target = targetGraphic.Get()) return target;
+    return Get<Graphic>();
+}
+
+RectTransform* Selectable::Face() const {
+    if (RectTransform* own = face.Get()) return own;
+    Graphic* target = Target();
+    return target ? target->Rectangle() : nullptr;
+}
+
+void Selectable::OnPointerEnter(const PointerEvent& event) {
+    _over.insert(event.pointerId);
+}
+
+void Selectable::OnPointerExit(const PointerEvent& event) {
+    _over.erase(event.pointerId);
+}
+
+void Selectable::OnPointerDown(const PointerEvent& event) {
+    if (IsInteractable()) _pressing.insert(event.pointerId);
+}
+
+void Selectable::OnPointerUp(const PointerEvent& event) {
+    _pressing.erase(event.pointerId);
+}
+
+void Selectable::OnStart() {
+    OnLateFrame();
+}
+
+// The look follows the state after the game's frame, so that the layout that comes next sinks the face.
+void Selectable::OnLateFrame() {
+    const SelectionState state = State();
+    if (Graphic* target = Target()) {
+        switch (state) {
+            case SelectionState::Normal: target->SetTint(colors.normal); break;
+            case SelectionState::Highlighted: target->SetTint(colors.highlighted); break;
+            case SelectionState::Pressed: target->SetTint(colors.pressed); break;
+            case SelectionState::Disabled: target->SetTint(colors.disabled); break;
+        }
+    }
+    if (RectTransform* sinking = Face()) sinking->SetNudge(state == SelectionState::Pressed ? pressedOffset : Vec2{});
+}
+
+void Selectable::OnDisable() {
+    _pressing.clear();
+    _over.clear();
+    if (Graphic* target = Target()) target->SetTint(colors.normal);
+    if (RectTransform* sinking = Face()) sinking->SetNudge({});
+}
+
+}  // namespace kelto

@@ -1,0 +1,71 @@
+#include "engine/ui/text.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/fonts.h"
+#include "engine/render/text_layout.h"
+#include "engine/scene/enum_names.h"
+#include "engine/scene/field_codecs.h"
+#include "engine/ui/internal/canvas_frame.h"
+
+namespace kelto {
+
+KELTO_ENUM(FontFace, Heading, Body, Regular);
+KELTO_ENUM(HorizontalAlign, Left, Center, Right);
+KELTO_ENUM(VerticalAlign, Top, Middle, Bottom);
+KELTO_COMPONENT(Text);
+
+void Text::Describe(Type<Text>& type) {
+    type.Field("text", &Text::text)
+        .Field("font", &Text::font)
+        .Field("size", &Text::size)
+        .Field("horizontal", &Text::horizontal)
+        .Field("vertical", &Text::vertical)
+        .Field("wrap", &Text::wrap)
+        .Field("bestFit", &Text::bestFit)
+        .Field("minSize", &Text::minSize)
+        .Field("maxSize", &Text::maxSize)
+        .Field("outlineColor", &Text::outlineColor)
+        .Field("outlineWidth", &Text::outlineWidth)
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Field("richText", &Text::richText);
+}
+
+TextStyle Text::Style() const {
+    TextStyle style;
+    style.font = font;
+    style.size = size;
+    style.color = colors::White;  // the graphic's colour tints the layout as a whole
+    style.horizontal = horizontal;
+    style.vertical = vertical;
+    style.wrap = wrap;
+    style.lineSpacing = lineSpacing;
+    style.bestFit = bestFit;
+    style.minSize = minSize;
+    style.maxSize = maxSize;
+    style.richText = richText;
+    style.outlineWidth = outlineWidth;
+    style.outlineColor = outlineColor;
+    return style;
+}
+
+void Text::Draw(UiDraw& draw) const {
+    if (text.empty() || !draw.fonts) return;
+    const Rect& r = draw.rect;
+    std::string key =
+        fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{},{},{},{}|{},{},{},{}", text, static_cast<int>(font), size,
+                    static_cast<int>(horizontal), static_cast<int>(vertical), wrap, bestFit, minSize, maxSize,
+                    outlineWidth, lineSpacing, richText, outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a,
+                    r.min.x, r.min.y, r.max.x, r.max.y);
+    if (!_layout || key != _layoutKey) {
+        _layout = std::make_shared<const TextLayout>(draw.fonts->Layout(text, Style(), r));
+        _layoutKey = std::move(key);
+    }
+    TextDraw item;
+    static_cast<DrawState&>(item) = draw.Next();
+    item.layout = _layout;
+    item.tint = DrawnColor(draw.alpha);
+    draw.list->Add(std::move(item));
+}
+
+}  // namespace kelto

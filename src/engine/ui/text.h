@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/text_style.h"
+#include "engine/ui/graphic.h"
+
+namespace kelto {
+
+struct TextLayout;
+
+/// Text laid out in the object's rectangle: wrapping, shrinking to fit, an outline and colour tags.
+class Text : public Graphic {
+public:
+    using DescribedBase = Graphic;
+    static void Describe(Type<Text>& type);
+    void Draw(UiDraw& draw) const override;
+
+    std::string text;
+    FontFace font = FontFace::Body;
+    float size = 16;  // units to the em
+    HorizontalAlign horizontal = HorizontalAlign::Left;
+    VerticalAlign vertical = VerticalAlign::Top;
+    bool wrap = true;
+    bool bestFit = false;
+    float minSize = 8, maxSize = 40;
+    Color outlineColor = Color::Bytes(0x14, 0x16, 0x2b);
+    float outlineWidth = 0;  // units
+    float lineSpacing = 1;
+    bool richText = true;  // <color=#rrggbb> tags
+
+private:
+    TextStyle Style() const;
+    // Laying text out costs; it is redone only when the text, its style or its rectangle changed.
+    mutable std::shared_ptr<const TextLayout> _layout;
+    mutable std::string _layoutKey;
+};
+
+}  // namespace kelto

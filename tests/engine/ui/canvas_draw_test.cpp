@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/application.h"
+#include "engine/base/log.h"
+#include "engine/render/image.h"
+#include "engine/render/window.h"
+#include "engine/scene/world.h"
+#include "support/ui_stage.h"
+
+namespace kelto {
+namespace {
+
+/// The colour at a point of the canvas, from the window's picture (rows from the top).
+std::array<int, 3> PixelAt(const kelto::Image& picture, Vec2 units, float scale) {
+    const int x = static_cast<int>(units.x * scale);
+    const int y = picture.height - 1 - static_cast<int>(units.y * scale);
+    const std::uint8_t* p = picture.At(x, y);
+    return {p[0], p[1], p[2]};
+}
+
+TEST(CanvasDraw, CanvasesDrawInCanvasUnitsOverTheWorld) {
+    ApplicationOptions options;
+    options.width = 908;
+    options.height = 510;
+    options.headless = true;
+    options.silent = true;
+    options.simulated = true;
+    Application app(options);
+    if (!app.Boot("Boot")) GTEST_SKIP() << "no display for drawing";
+    Log::TakeFaults();
+    Assets::Build(ContentNode::Parse(R"(
+Canvas: {}
+children:
+  Red:
+    RectTransform: {anchorMin: [0, 0], anchorMax: [0.5, 1], sizeDelta: [0, 0], pivot: [0, 0]}
+    Image: {color: '#ff0000'}
+  Faded:
+    RectTransform: {anchorMin: [0.5, 0], anchorMax: [1, 1], sizeDelta: [0, 0], pivot: [0, 0]}
+    CanvasGroup: {alpha: 0}
+    Image: {color: '#0000ff'}
+  Green:
+    RectTransform: {anchorMin: [0.75, 0.75], anchorMax: [0.75, 0.75], sizeDelta: [20, 20]}
+    Image: {color: '#00ff00'}
+  ShapeMask:
+    RectTransform: {anchoredPosition: [100, -80], sizeDelta: [40, 40]}
+    Image: {}
+    Mask: {showMaskGraphic: false}
+    children:
+      Wide: {RectTransform: {sizeDelta: [120, 20]}, Image: {color: '#ffff00'}}
+  RectangleMask:
+    RectTransform: {anchoredPosition: [100, 80], sizeDelta: [40, 40]}
+    RectMask2D: {}
+    children:
+      Wide: {RectTransform: {sizeDelta: [120, 20]}, Image: {color: '#ffff00'}}
+  Label:
+    RectTransform: {anchoredPosition: [-150, 0], sizeDelta: [100, 40]}
+    Text: {text: KELTO, font: Heading, size: 30, horizontal: Center, vertical: Middle, outlineWidth: 1}
+)",
+                                     "screen.yaml"),
+                  "Screen");
+    World::Frame(Application::FrameSeconds);
+    const kelto::Image picture = app.GetWindow()->ReadPixels();
+    const float scale = 2;  // 908 x 510 pixels for 454 x 255 units
+    EXPECT_EQ(PixelAt(picture, {100, 100}, scale), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(PixelAt(picture, {0.75f * 454, 0.75f * 255}, scale), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_NE(PixelAt(picture, {300, 50}, scale)[2], 255);  // a group faded out shows nothing
+    // Masks show their children inside them only.
+    for (float y : {127.5f - 80, 127.5f + 80}) {
+        EXPECT_EQ(PixelAt(picture, {327, y}, scale), (std::array<int, 3>{255, 255, 0})) << y;
+        EXPECT_NE(PixelAt(picture, {327 + 40, y}, scale), (std::array<int, 3>{255, 255, 0})) << y;
+    }
+    // The label writes over the red, somewhere in its rectangle.
+    int written = 0;
+    for (float x = 32; x < 122; x += 1)
+        if (PixelAt(picture, {x, 127.5f}, scale) != std::array<int, 3>{255, 0, 0}) ++written;
+    EXPECT_GT(written, 10);
+    EXPECT_TRUE(Log::TakeFaults().empty());
+}
+
+}  // namespace
+}  // namespace kelto
