@@ -79,7 +79,7 @@ void Send(SceneObject* object, F&& call) {
         try {
             call(*dynamic_cast<I*>(live));
         } catch (const std::exception& error) {
-            Log::Fault(fmt::format("{}: {}", live->Describe(), error.what()));
+            Log::Fault(fmt::format("{}: {}", live->DebugName(), error.what()));
         }
     }
 }
