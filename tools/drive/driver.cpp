@@ -14,6 +14,7 @@
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
 
 namespace kelto::drive {
 namespace {
@@ -33,9 +34,24 @@ std::optional<double> Number(const std::string& text) {
     return std::nullopt;
 }
 
+bool PathEndsWith(const std::string& path, const std::string& ending) {
+    return path == ending ||
+           (path.size() > ending.size() && path.ends_with(ending) && path[path.size() - ending.size() - 1] == '/');
+}
+
 SceneObject* FindShowing(const std::string& name) {
     if (SceneObject* found = World::Find(name)) return found;
     return World::FindByPathEnding(name);
+}
+
+/// The button showing whose path ends with `name`, else one whose text is `name`.
+std::optional<ShownElement> FindButton(const std::string& name) {
+    const auto showing = EventSystem::Showing();
+    for (const auto& element : showing)
+        if (element.kind == ShownElement::Kind::Button && PathEndsWith(element.path, name)) return element;
+    for (const auto& element : showing)
+        if (element.kind == ShownElement::Kind::Button && element.text == name) return element;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -72,6 +88,15 @@ std::optional<std::string> Driver::Run(const Command& command) {
     if (verb == "until" && (needs(1) || needs(2))) return Until(command);
     if (verb == "key" && (needs(1) || needs(2))) return Key(command);
     if ((verb == "tap" || verb == "drag" || verb == "press" || verb == "release")) return Pointer(command);
+    if (verb == "look" && needs(0)) {
+        for (const auto& element : EventSystem::Showing()) {
+            const Rect& r = element.screenRect;
+            fmt::print("{} {}{} \"{}\" [{:.0f} {:.0f} {:.0f} {:.0f}]\n",
+                       element.kind == ShownElement::Kind::Button ? "button" : "text", element.path,
+                       element.interactable ? "" : " (disabled)", element.text, r.min.x, r.min.y, r.Width(), r.Height());
+        }
+        return std::nullopt;
+    }
     if (verb == "shot" && needs(1)) {
         Window* window = _application.GetWindow();
         if (!window || !window->Screenshot(w[1])) return fmt::format("could not write {}", w[1]);
@@ -119,10 +144,29 @@ std::optional<std::string> Driver::Pointer(const Command& command) {
     const auto& w = command.words;
     Input& input = _application.GetInput();
     std::vector<double> numbers;
-    for (size_t i = 1; i < w.size(); ++i) {
-        auto n = Number(w[i]);
-        if (!n) return fmt::format("{} by name needs the canvas, which is not in this build; give X Y", w[0]);
-        numbers.push_back(*n);
+    if (w.size() == 2) {
+        // By name: the button must be showing, not covered and not disabled, as for a player.
+        auto button = FindButton(w[1]);
+        if (!button) return fmt::format("no button {} is showing", w[1]);
+        const Vec2 centre = button->screenRect.Center();
+        auto top = EventSystem::ElementAt(centre);
+        if (!top || top->path.rfind(button->path, 0) != 0) return fmt::format("{} is covered", button->path);
+        if (!button->interactable) return fmt::format("{} is disabled", button->path);
+        numbers = {centre.x, centre.y};
+        if (w[0] == "press") {
+            input.Inject(input.Clock(), {InputEvent::Kind::PointerDown, "", 1, centre});
+            return RunFor(2 * FrameSeconds);
+        }
+        if (w[0] == "release") {
+            input.Inject(input.Clock(), {InputEvent::Kind::PointerUp, "", 1, centre});
+            return RunFor(2 * FrameSeconds);
+        }
+    } else {
+        for (size_t i = 1; i < w.size(); ++i) {
+            auto n = Number(w[i]);
+            if (!n) return fmt::format("'{}': give a button's name or X Y", command.text);
+            numbers.push_back(*n);
+        }
     }
     auto at = [&](size_t i) { return Vec2{static_cast<float>(numbers[i]), static_cast<float>(numbers[i + 1])}; };
     const double now = input.Clock();

@@ -23,7 +23,10 @@ constexpr const char* Usage =
 Commands, one a line, # for comments:
   wait SECONDS                    runs that much (simulated) time
   until NAME [SECONDS]            runs until an object of that name, or path ending, is showing
-  tap X Y, drag X1 Y1 X2 Y2       real pointer input, in window pixels from the bottom left
+  tap NAME, tap X Y               a tap through hit testing: a covered or disabled button fails
+  press NAME, release NAME        holds a button down, and lets it go
+  drag X1 Y1 X2 Y2                real pointer input, in window pixels from the bottom left
+  look                            prints the buttons and texts showing, with their rectangles
   key NAME [SECONDS]              presses, or holds, a key
   shot FILE.png                   saves the picture
   get X, set X VALUE, expect X VALUE   X is OBJECT:Component.field
