@@ -1,0 +1,416 @@
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/physics/collision.h"
+#include "engine/physics/internal/physics_world.h"
+#include "engine/physics/physics2d.h"
+#include "engine/scene/internal/world_state.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+
+namespace kelto::physics {
+namespace {
+
+/// Box2D slows a body that would travel more than 2 m or turn more than 90 degrees in one solve; a step is split
+/// into this many solves at most, keeping each well under both caps.
+constexpr int MaxSubSteps = 16;
+constexpr float TravelPerSolve = 0.8f * b2_maxTranslation;
+constexpr float TurnPerSolve = 0.8f * b2_maxRotation;
+constexpr int VelocityIterations = 8;
+/// Degrees; a turn smaller than this is the quaternion's rounding, not a turn.
+constexpr float TurnNoise = 1e-4f;
+constexpr int PositionIterations = 3;
+
+Collider* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+}
+
+uint64_t HandleWord(const Object& object) {
+    const Handle h = object.GetHandle();
+    return (uint64_t{h.index} << 32) | h.generation;
+}
+
+/// Box2D calls back from inside the step; this only takes notes, which are told after it.
+class Listener final : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
+public:
+    bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+        Collider* a = ColliderOf(fa);
+        Collider* b = ColliderOf(fb);
+        if (!a || !b) return true;
+        if (a == b) return false;
+        if (!Physics2D::LayersCollide(a->Owner().Layer(), b->Owner().Layer())) return false;
+        return !W().ignored.contains(KeyOf(*a, *b));
+    }
+
+    void BeginContact(b2Contact* contact) override {
+        Collider* a = ColliderOf(contact->GetFixtureA());
+        Collider* b = ColliderOf(contact->GetFixtureB());
+        if (!a || !b) return;
+        const PairKey key = KeyOf(*a, *b);
+        auto [at, made] = W().pairs.try_emplace(key);
+        TouchPair& pair = at->second;
+        if (++pair.touching > 1 || !made)
+            return;  // a further fixture of the pair, or a touch that ended and began again
+        const bool swapped = HandleWord(*a) > HandleWord(*b);
+        b2Fixture* fa = swapped ? contact->GetFixtureB() : contact->GetFixtureA();
+        b2Fixture* fb = swapped ? contact->GetFixtureA() : contact->GetFixtureB();
+        pair.a = swapped ? b : a;
+        pair.b = swapped ? a : b;
+        pair.trigger = fa->IsSensor() || fb->IsSensor();
+        if (pair.trigger) return;
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        const int count = contact->GetManifold()->pointCount;
+        b2Vec2 where = count > 0 ? manifold.points[0] : fa->GetBody()->GetWorldCenter();
+        for (int i = 0; i < count; ++i) pair.points.push_back(units::Units(manifold.points[i]));
+        pair.normal = Vec2{manifold.normal.x, manifold.normal.y} * (swapped ? -1.f : 1.f);
+        pair.velocityA = units::Units(fa->GetBody()->GetLinearVelocityFromWorldPoint(where));
+        pair.velocityB = units::Units(fb->GetBody()->GetLinearVelocityFromWorldPoint(where));
+    }
+
+    void EndContact(b2Contact* contact) override {
+        Collider* a = ColliderOf(contact->GetFixtureA());
+        Collider* b = ColliderOf(contact->GetFixtureB());
+        if (!a || !b) return;
+        auto at = W().pairs.find(KeyOf(*a, *b));
+        if (at == W().pairs.end() || --at->second.touching > 0) return;
+        if (W().exitsAtOnce == 0) return;  // told after the step, unless it begins again first
+        if (at->second.told) W().exitsWaiting.push_back(std::move(at->second));
+        W().pairs.erase(at);
+    }
+
+    void SayGoodbye(b2Joint* joint) override {
+        if (auto* owner = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer))
+            PhysicsAccess::State(*owner).joint = nullptr;
+    }
+
+    void SayGoodbye(b2Fixture* fixture) override {
+        if (Collider* owner = ColliderOf(fixture)) std::erase(PhysicsAccess::State(*owner).fixtures, fixture);
+    }
+};
+
+Listener& TheListener() {
+    static Listener listener;
+    return listener;
+}
+
+void Solve();
+void Dispatch();
+
+void Install() {
+    if (W().installed) return;
+    W().installed = true;
+    kelto::World::AddSystem(FramePhase::PhysicsSolve, 0, Solve);
+    kelto::World::AddSystem(FramePhase::Contacts, 0, Dispatch);
+}
+
+// The step.
+
+/// How many solves this step needs so that no body runs into Box2D's caps.
+int SubSteps(float dt) {
+    float need = 1;
+    const float fall = W().gravity.Length() / units::PerMetre * dt;
+    for (Rigidbody2D* rigidbody : W().bodies) {
+        const b2Body* body = PhysicsAccess::State(*rigidbody).body;
+        if (!body || body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) continue;
+        const float travel = (body->GetLinearVelocity().Length() + fall * std::abs(body->GetGravityScale())) * dt;
+        float turn = std::abs(body->GetAngularVelocity());
+        // A motor may spin the body up within this very step.
+        for (const b2JointEdge* edge = body->GetJointList(); edge; edge = edge->next) {
+            const b2Joint* joint = edge->joint;
+            if (joint->GetType() == b2JointType::e_wheelJoint) {
+                auto* wheel = static_cast<const b2WheelJoint*>(joint);
+                if (wheel->IsMotorEnabled()) turn += std::abs(wheel->GetMotorSpeed());
+            } else if (joint->GetType() == b2JointType::e_revoluteJoint) {
+                auto* hinge = static_cast<const b2RevoluteJoint*>(joint);
+                if (hinge->IsMotorEnabled()) turn += std::abs(hinge->GetMotorSpeed());
+            }
+        }
+        need = std::max({need, std::ceil(travel / TravelPerSolve), std::ceil(turn * dt / TurnPerSolve)});
+    }
+    return static_cast<int>(std::min(need, static_cast<float>(MaxSubSteps)));
+}
+
+struct Pinned {
+    b2Body* body;
+    b2Vec2 at;
+    bool x, y;
+};
+
+void Solve() {
+    WorldState& w = W();
+    for (Rigidbody2D* body : std::vector(w.bodies)) PhysicsAccess::SyncBody(*body);
+    for (Collider* collider : std::vector(w.colliders)) PhysicsAccess::SyncCollider(*collider);
+    for (Joint2D* joint : std::vector(w.joints)) PhysicsAccess::SyncJoint(*joint);
+    if (!w.b2) return;
+
+    const float dt = Time::FixedDelta();
+    const int steps = SubSteps(dt);
+    const float solve = dt / static_cast<float>(steps);
+
+    // Moves asked for are driven by velocity, so that what is in the way gets pushed.
+    std::vector<std::pair<b2Body*, std::pair<b2Vec2, float>>> restore;
+    std::vector<Pinned> pinned;
+    for (Rigidbody2D* rigidbody : w.bodies) {
+        BodyState& state = PhysicsAccess::State(*rigidbody);
+        b2Body* body = state.body;
+        if (!body) continue;
+        if (state.moveTo || state.turnTo) {
+            restore.push_back({body, {body->GetLinearVelocity(), body->GetAngularVelocity()}});
+            if (state.moveTo) body->SetLinearVelocity((1 / dt) * (units::Metres(*state.moveTo) - body->GetPosition()));
+            if (state.turnTo)
+                body->SetAngularVelocity(DeltaAngle(body->GetAngle() * RadToDeg, *state.turnTo) * DegToRad / dt);
+            body->SetAwake(true);
+            state.moveTo.reset();
+            state.turnTo.reset();
+        }
+        const bool x = PhysicsAccess::FrozenX(*rigidbody), y = PhysicsAccess::FrozenY(*rigidbody);
+        if ((x || y) && body->GetType() == b2_dynamicBody) pinned.push_back({body, body->GetPosition(), x, y});
+    }
+    for (int i = 0; i < steps; ++i) {
+        w.b2->Step(solve, VelocityIterations, PositionIterations);
+        for (const Pinned& pin : pinned) {
+            b2Vec2 position = pin.body->GetPosition();
+            b2Vec2 velocity = pin.body->GetLinearVelocity();
+            if (pin.x) position.x = pin.at.x, velocity.x = 0;
+            if (pin.y) position.y = pin.at.y, velocity.y = 0;
+            pin.body->SetTransform(position, pin.body->GetAngle());
+            pin.body->SetLinearVelocity(velocity);
+        }
+    }
+    w.b2->ClearForces();
+    for (auto& [body, velocity] : restore) {
+        body->SetLinearVelocity(velocity.first);
+        body->SetAngularVelocity(velocity.second);
+    }
+    for (Joint2D* joint : w.joints) PhysicsAccess::State(*joint).invDt = 1 / solve;
+    for (Rigidbody2D* rigidbody : w.bodies) {
+        BodyState& state = PhysicsAccess::State(*rigidbody);
+        if (!state.body) continue;
+        state.previous = state.current;
+        state.current = PoseOf(*state.body);
+    }
+    WriteBack(w.bodies);
+}
+
+// Contacts, told after the step.
+
+Collision CollisionFor(const TouchPair& pair, bool sideA, bool entering) {
+    Collision hit;
+    hit.collider = sideA ? pair.a : pair.b;
+    hit.other = sideA ? pair.b : pair.a;
+    hit.body = hit.collider ? hit.collider->AttachedBody() : nullptr;
+    hit.otherBody = hit.other ? hit.other->AttachedBody() : nullptr;
+    if (entering) {
+        const Vec2 normal = sideA ? -pair.normal : pair.normal;  // from the other into ours
+        hit.normal = normal;
+        for (Vec2 point : pair.points) hit.contacts.push_back({point, normal});
+        hit.relativeVelocity = sideA ? pair.velocityB - pair.velocityA : pair.velocityA - pair.velocityB;
+    } else {
+        const Vec2 ours = hit.body ? hit.body->Velocity() : Vec2{};
+        const Vec2 theirs = hit.otherBody ? hit.otherBody->Velocity() : Vec2{};
+        hit.relativeVelocity = theirs - ours;
+    }
+    return hit;
+}
+
+/// Calls `hook` on every running component of the collider's object and of its body's object.
+template <class F>
+void TellSide(const Ref<Collider>& side, F&& hook) {
+    Collider* collider = side.Get();
+    if (!collider) return;
+    std::vector<SceneObject*> objects{&collider->Owner()};
+    if (Rigidbody2D* body = collider->AttachedBody(); body && &body->Owner() != objects[0])
+        objects.push_back(&body->Owner());
+    for (SceneObject* object : objects) {
+        std::vector<Ref<Component>> listeners;
+        for (const auto& component : object->Components()) listeners.emplace_back(component.get());
+        for (const Ref<Component>& listener : listeners) {
+            Component* c = listener.Get();
+            if (!c || !c->Started() || !c->ActiveAndEnabled() || c->Owner().IsDestroying()) continue;
+            Guarded(c, [&] { hook(*c); });
+        }
+    }
+}
+
+enum class Told { Enter, Stay, Exit };
+
+void Tell(const TouchPair& pair, Told what) {
+    // Both colliders must still exist for either side to be told about the other.
+    if (!pair.a || !pair.b) return;
+    for (bool sideA : {true, false}) {
+        const Ref<Collider>& self = sideA ? pair.a : pair.b;
+        const Ref<Collider>& other = sideA ? pair.b : pair.a;
+        if (pair.trigger) {
+            TellSide(self, [&](Component& c) {
+                Collider* them = other.Get();
+                if (!them) return;
+                if (what == Told::Enter)
+                    c.OnTriggerEnter(*them);
+                else if (what == Told::Stay)
+                    c.OnTriggerStay(*them);
+                else
+                    c.OnTriggerExit(*them);
+            });
+        } else {
+            const Collision hit = CollisionFor(pair, sideA, what == Told::Enter);
+            TellSide(self, [&](Component& c) {
+                if (what == Told::Enter)
+                    c.OnCollisionEnter(hit);
+                else
+                    c.OnCollisionExit(hit);
+            });
+        }
+    }
+}
+
+void Dispatch() {
+    std::vector<TouchPair> enters, stays, exits;
+    auto& pairs = W().pairs;
+    for (auto at = pairs.begin(); at != pairs.end();) {
+        TouchPair& pair = at->second;
+        const bool fresh = !pair.told;
+        if (fresh) {
+            pair.told = true;
+            enters.push_back(pair);
+        } else if (pair.trigger && pair.touching > 0) {
+            stays.push_back(pair);
+        }
+        if (pair.touching <= 0) {
+            exits.push_back(std::move(pair));
+            at = pairs.erase(at);
+        } else {
+            ++at;
+        }
+    }
+    for (const TouchPair& pair : enters) Tell(pair, Told::Enter);
+    for (const TouchPair& pair : stays) Tell(pair, Told::Stay);
+    for (const TouchPair& pair : exits) Tell(pair, Told::Exit);
+}
+
+}  // namespace
+
+WorldState& W() {
+    static WorldState world = [] {
+        WorldState made;
+        made.matrix.fill(Physics2D::AllLayers);
+        made.layerNames[0] = "Default";
+        return made;
+    }();
+    return world;
+}
+
+b2World& B2() {
+    WorldState& w = W();
+    if (!w.b2) {
+        Install();
+        w.b2 = std::make_unique<b2World>(units::Metres(w.gravity));
+        w.b2->SetAutoClearForces(false);  // a force lasts the whole step, over all its solves
+        w.b2->SetContactListener(&TheListener());
+        w.b2->SetContactFilter(&TheListener());
+        w.b2->SetDestructionListener(&TheListener());
+        w.ground = nullptr;
+    }
+    return *w.b2;
+}
+
+b2Body* NewBody(const b2BodyDef& def) {
+    WorldState& w = W();
+    const int groundBodies = w.ground ? 1 : 0;
+    if (w.b2 && w.b2->GetBodyCount() == groundBodies && w.b2->GetJointCount() == 0) {
+        w.ground = nullptr;
+        w.b2.reset();
+    }
+    return B2().CreateBody(&def);
+}
+
+void DeleteBody(b2Body* body) {
+    if (!body) return;
+    // Joints on it go first, so that their components know.
+    while (b2JointEdge* edge = body->GetJointList()) {
+        auto* owner = reinterpret_cast<Joint2D*>(edge->joint->GetUserData().pointer);
+        if (owner)
+            PhysicsAccess::DropJoint(*owner);
+        else
+            B2().DestroyJoint(edge->joint);
+    }
+    B2().DestroyBody(body);
+}
+
+b2Body* Ground() {
+    b2World& world = B2();
+    if (!W().ground) {
+        b2BodyDef def;
+        W().ground = world.CreateBody(&def);
+    }
+    return W().ground;
+}
+
+PairKey KeyOf(const Collider& a, const Collider& b) {
+    const uint64_t x = HandleWord(a), y = HandleWord(b);
+    return x < y ? PairKey{x, y} : PairKey{y, x};
+}
+
+Rigidbody2D* NearestBody(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent())
+        for (Rigidbody2D* body : at->GetAll<Rigidbody2D>())
+            if (PhysicsAccess::State(*body).body) return body;
+    return nullptr;
+}
+
+Pose2D PoseOf(const SceneObject& object) {
+    return {object.Position().XY(), object.Angle()};
+}
+
+Pose2D PoseOf(const b2Body& body) {
+    return {units::Units(body.GetPosition()), body.GetAngle() * RadToDeg};
+}
+
+Matrix FrameOf(Pose2D pose) {
+    return Matrix::Compose(Vec3(pose.position), Quat::FromAngle(pose.angle), {1, 1, 1});
+}
+
+void WriteBack(std::vector<Rigidbody2D*> bodies) {
+    auto depth = [](const Rigidbody2D* body) {
+        int d = 0;
+        for (const SceneObject* at = body->Owner().Parent(); at; at = at->Parent()) ++d;
+        return d;
+    };
+    std::stable_sort(bodies.begin(), bodies.end(),
+                     [&](const Rigidbody2D* a, const Rigidbody2D* b) { return depth(a) < depth(b); });
+    for (Rigidbody2D* rigidbody : bodies) {
+        BodyState& state = PhysicsAccess::State(*rigidbody);
+        if (!state.body || state.body->GetType() == b2_staticBody) continue;
+        SceneObject& object = rigidbody->Owner();
+        const Pose2D pose = PoseOf(*state.body);
+        const Vec3 was = object.Position();
+        if (was.XY() != pose.position) object.SetPosition({pose.position, was.z});
+        if (std::abs(DeltaAngle(object.Angle(), pose.angle)) > TurnNoise)
+            object.SetRotation(Quat::FromAngle(pose.angle));
+    }
+    // Only once all are written: writing a parent moved its children's transforms too.
+    for (Rigidbody2D* rigidbody : bodies)
+        PhysicsAccess::State(*rigidbody).seenVersion = rigidbody->Owner().TransformVersion();
+}
+
+bool SameKey(const std::vector<float>& a, const std::vector<float>& b) {
+    // Poses go through quaternions and matrices on their way back from the transforms.
+    constexpr float Noise = 1e-4f;
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::abs(a[i] - b[i]) > Noise * std::max(1.f, std::abs(a[i]))) return false;
+    return true;
+}
+
+ExitsAtOnce::ExitsAtOnce() {
+    ++W().exitsAtOnce;
+}
+
+ExitsAtOnce::~ExitsAtOnce() {
+    if (--W().exitsAtOnce > 0) return;
+    auto waiting = std::exchange(W().exitsWaiting, {});
+    for (const TouchPair& pair : waiting) Tell(pair, Told::Exit);
+}
+
+}  // namespace kelto::physics
