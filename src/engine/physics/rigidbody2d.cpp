@@ -310,6 +310,8 @@ bool Rigidbody2D::IsTouching(const Collider& other) const {
 
 Pose2D Rigidbody2D::DrawPose() const {
     const BodyState& state = *_physics;
+    // Moved by game code since the step: drawn where it was put.
+    if (!state.body || Owner().TransformVersion() != state.seenVersion) return physics::PoseOf(Owner());
     const float t = Time::Interpolation();
     return {LerpUnclamped(state.previous.position, state.current.position, t),
             LerpUnclamped(state.previous.angle, state.current.angle, t)};

@@ -91,6 +91,7 @@ TEST(Stepping, AMovedBodyIsDrawnWhereItWasPut) {
     RunSteps(3);
     puck.SetPosition({400, 0});
     EXPECT_NEAR(Physics2D::InterpolatedLocalToWorld(puck).origin.x, 400, 1e-3f);
+    EXPECT_NEAR(puck.Get<Rigidbody2D>()->DrawPose().position.x, 400, 1e-3f);
     World::Frame(0.01f);
     EXPECT_NEAR(Physics2D::InterpolatedLocalToWorld(puck).origin.x, 400, 1e-3f) << "no smear from the old place";
 }
