@@ -60,7 +60,8 @@ public:
         // Box2D gives up on a sliver; so does the game, quietly, as a zero-size box is allowed content.
         float area = 0;
         for (size_t i = 0; i < placed.size(); ++i) area += b2Cross(placed[i], placed[(i + 1) % placed.size()]);
-        if (placed.size() < 3 || placed.size() > b2_maxPolygonVertices || std::abs(area) / 2 < b2_linearSlop * b2_linearSlop)
+        if (placed.size() < 3 || placed.size() > b2_maxPolygonVertices ||
+            std::abs(area) / 2 < b2_linearSlop * b2_linearSlop)
             return;
         b2PolygonShape shape;
         shape.Set(placed.data(), static_cast<int32>(placed.size()));
@@ -94,13 +95,6 @@ private:
 /// Where the collider's object lies in the frame of the body that carries it, in units.
 Matrix ObjectToBody(const Collider& collider, const b2Body& body) {
     return physics::FrameOf(physics::PoseOf(body)).Inverse() * collider.Owner().LocalToWorld();
-}
-
-bool SameKey(const std::vector<float>& a, const std::vector<float>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::abs(a[i] - b[i]) > 1e-4f * std::max(1.f, std::abs(a[i]))) return false;
-    return true;
 }
 
 /// Everything the fixtures depend on: placement and scale, the fields, the layer, the shape.
@@ -216,7 +210,7 @@ void PhysicsAccess::SyncCollider(Collider& collider) {
         state.ownBody->SetTransform(units::Metres(pose.position), pose.angle * DegToRad);
         state.seenVersion = collider.Owner().TransformVersion();
     }
-    if (!SameKey(KeyOf(collider, *state.body), state.key)) return Rebuild(collider);
+    if (!physics::SameKey(KeyOf(collider, *state.body), state.key)) return Rebuild(collider);
     const PhysicsMaterial2D* material = PhysicsAccess::MaterialOf(collider);
     const float friction = material ? material->Friction() : DefaultFriction;
     const float bounciness = material ? material->Bounciness() : 0;
@@ -236,6 +230,10 @@ void PhysicsAccess::SyncCollider(Collider& collider) {
         contact->ResetFriction();
         contact->ResetRestitution();
     }
+}
+
+void Collider::Reshape() {
+    if (_physics->body) Rebuild(*this);
 }
 
 void Collider::SetTrigger(bool value) {
@@ -293,20 +291,30 @@ bool Collider::IsTouchingLayers(uint32_t layerMask) const {
 }
 
 bool Collider::OverlapPoint(Vec2 worldPoint) const {
-    const b2Vec2 at = units::Metres(worldPoint);
-    return std::ranges::any_of(_physics->fixtures, [&](const b2Fixture* f) { return f->TestPoint(at); });
+    // Box2D's point test leaves out a polygon's rounding; a disc of no size sees it.
+    b2CircleShape point;
+    point.m_p = units::Metres(worldPoint);
+    point.m_radius = 0;
+    const b2Transform origin(b2Vec2(0, 0), b2Rot(0));
+    for (const b2Fixture* fixture : _physics->fixtures)
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
+            if (b2TestOverlap(&point, 0, fixture->GetShape(), child, origin, fixture->GetBody()->GetTransform()))
+                return true;
+    return false;
 }
 
 std::optional<Rect> Collider::Bounds() const {
     std::optional<Rect> bounds;
     for (const b2Fixture* fixture : _physics->fixtures)
         for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-            b2AABB box;
-            fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), child);
-            const Rect piece{units::Units(box.lowerBound), units::Units(box.upperBound)};
-            if (!bounds) bounds = piece;
-            else bounds = Rect{{std::min(bounds->min.x, piece.min.x), std::min(bounds->min.y, piece.min.y)},
-                               {std::max(bounds->max.x, piece.max.x), std::max(bounds->max.y, piece.max.y)}};
+            b2AABB aabb;
+            fixture->GetShape()->ComputeAABB(&aabb, fixture->GetBody()->GetTransform(), child);
+            const Rect box{units::Units(aabb.lowerBound), units::Units(aabb.upperBound)};
+            if (!bounds)
+                bounds = box;
+            else
+                bounds = Rect{{std::min(bounds->min.x, box.min.x), std::min(bounds->min.y, box.min.y)},
+                              {std::max(bounds->max.x, box.max.x), std::max(bounds->max.y, box.max.y)}};
         }
     return bounds;
 }

@@ -16,7 +16,9 @@ class ShapeSink;
 struct ColliderState;
 
 /// A shape that touches others, on the nearest body at or above its object; with none, it stands still on an
-/// implicit static body of its own. Its layer is its object's. Disabling it takes it out of the world.
+/// implicit static body of its own. Its layer is its object's. Disabling it takes it out of the world, and what it
+/// touched hears so at once. Field edits through the setters take effect at once; edits made behind them (content,
+/// the driver) and moves of its object reach the world at the next physics step.
 class Collider : public Component {
 public:
     static void Describe(Type<Collider>& type);
@@ -45,7 +47,7 @@ public:
     bool IsTouching(const Collider& other) const;
     bool IsTouchingAny() const;
     bool IsTouchingLayers(uint32_t layerMask) const;
-    /// Whether a world point lies inside the shape.
+    /// Whether a world point lies inside the shape, rounded corners included.
     bool OverlapPoint(Vec2 worldPoint) const;
     /// The world box around the shape; none while it has no shape in the world.
     std::optional<Rect> Bounds() const;
@@ -53,6 +55,8 @@ public:
 protected:
     /// Gives the shape, in the object's space (units, before scale); the engine maps it onto the body.
     virtual void MakeShape(ShapeSink& sink) const = 0;
+    /// Remakes the shape in the world now, after a field of it changed.
+    void Reshape();
 
 private:
     friend struct PhysicsAccess;
@@ -73,7 +77,10 @@ public:
     using DescribedBase = Collider;
     static void Describe(Type<CircleCollider2D>& type);
     float Radius() const { return radius; }
-    void SetRadius(float value) { radius = value; }
+    void SetRadius(float value) {
+        radius = value;
+        Reshape();
+    }
 
 private:
     void MakeShape(ShapeSink& sink) const override;
@@ -86,9 +93,15 @@ public:
     using DescribedBase = Collider;
     static void Describe(Type<BoxCollider2D>& type);
     Vec2 Size() const { return size; }
-    void SetSize(Vec2 value) { size = value; }
+    void SetSize(Vec2 value) {
+        size = value;
+        Reshape();
+    }
     float EdgeRadius() const { return edgeRadius; }
-    void SetEdgeRadius(float value) { edgeRadius = value; }
+    void SetEdgeRadius(float value) {
+        edgeRadius = value;
+        Reshape();
+    }
 
 private:
     void MakeShape(ShapeSink& sink) const override;
@@ -96,7 +109,7 @@ private:
     float edgeRadius = 0;
 };
 
-/// Any simple outline, concave ones too, and of any number of points: the engine cuts it into convex pieces.
+/// Any simple outline, concave ones too, and of any number of points: the engine cuts it into convex cells.
 class PolygonCollider2D : public Collider {
 public:
     using DescribedBase = Collider;
@@ -104,14 +117,17 @@ public:
     PolygonCollider2D();
     ~PolygonCollider2D() override;
     const std::vector<Vec2>& Points() const { return points; }
-    void SetPoints(std::vector<Vec2> value) { points = std::move(value); }
+    void SetPoints(std::vector<Vec2> value) {
+        points = std::move(value);
+        Reshape();
+    }
 
 private:
     void MakeShape(ShapeSink& sink) const override;
     std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-    // The pieces of the outline they were cut from; cutting is slow next to a step.
+    // The cells of the outline they were cut from; cutting is slow next to a step.
     mutable std::vector<Vec2> _cutFrom;
-    mutable std::vector<std::vector<Vec2>> _pieces;
+    mutable std::vector<std::vector<Vec2>> _cells;
 };
 
 /// A line through points, solid from both sides: ground, walls, rails.
@@ -120,9 +136,15 @@ public:
     using DescribedBase = Collider;
     static void Describe(Type<EdgeCollider2D>& type);
     const std::vector<Vec2>& Points() const { return points; }
-    void SetPoints(std::vector<Vec2> value) { points = std::move(value); }
+    void SetPoints(std::vector<Vec2> value) {
+        points = std::move(value);
+        Reshape();
+    }
     float EdgeRadius() const { return edgeRadius; }
-    void SetEdgeRadius(float value) { edgeRadius = value; }
+    void SetEdgeRadius(float value) {
+        edgeRadius = value;
+        Reshape();
+    }
 
 private:
     void MakeShape(ShapeSink& sink) const override;

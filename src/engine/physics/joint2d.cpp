@@ -79,9 +79,10 @@ void PhysicsAccess::SyncJoint(Joint2D& joint) {
     if (ours) SyncBody(*ours);
     if (theirs) SyncBody(*theirs);
     b2Body* bodyA = ours ? ours->_physics->body : nullptr;
+    if (!bodyA) return DropJoint(joint);
     // A connected body that is gone leaves ours tied to the world; one that is only switched off holds nothing.
     b2Body* bodyB = theirs ? theirs->_physics->body : physics::Ground();
-    if (!bodyA || !bodyB || bodyA == bodyB) return DropJoint(joint);
+    if (!bodyB || bodyA == bodyB) return DropJoint(joint);
 
     JointBuild build;
     build.world = &physics::B2();
@@ -95,17 +96,15 @@ void PhysicsAccess::SyncJoint(Joint2D& joint) {
     std::vector<float> key{build.localAnchorA.x, build.localAnchorA.y, joint.autoConfigureConnectedAnchor ? 1.f : 0.f,
                            joint.enableCollision ? 1.f : 0.f};
     if (!joint.autoConfigureConnectedAnchor) {
-        const Vec2 worldB = theirs ? theirs->Owner().TransformPoint(Vec3(joint.connectedAnchor)).XY() : joint.connectedAnchor;
+        const Vec2 worldB =
+            theirs ? theirs->Owner().TransformPoint(Vec3(joint.connectedAnchor)).XY() : joint.connectedAnchor;
         build.worldAnchorB = units::Metres(worldB);
         build.localAnchorB = bodyB->GetLocalPoint(build.worldAnchorB);
         key.insert(key.end(), {build.localAnchorB.x, build.localAnchorB.y});
     }
     joint.AddKey(key);
 
-    const bool same = state.joint && state.bodyA == bodyA && state.bodyB == bodyB && key.size() == state.key.size() &&
-                      std::equal(key.begin(), key.end(), state.key.begin(), [](float a, float b) {
-                          return std::abs(a - b) <= 1e-4f * std::max(1.f, std::abs(a));
-                      });
+    const bool same = state.joint && state.bodyA == bodyA && state.bodyB == bodyB && physics::SameKey(key, state.key);
     if (same) {
         build.joint = state.joint;
         joint.Tune(build);

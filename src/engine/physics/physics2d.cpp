@@ -83,7 +83,7 @@ private:
     std::function<bool(b2Fixture*)> _keep;
 };
 
-std::vector<Collider*> Overlaps(Vec2 center, float radius, uint32_t mask, bool pointOnly) {
+std::vector<Collider*> Overlaps(Vec2 center, float radius, uint32_t mask) {
     if (!W().b2) return {};
     b2CircleShape disc;
     disc.m_p = units::Metres(center);
@@ -92,7 +92,6 @@ std::vector<Collider*> Overlaps(Vec2 center, float radius, uint32_t mask, bool p
     disc.ComputeAABB(&box, b2Transform(b2Vec2(0, 0), b2Rot(0)), 0);
     BoxQuery query([&](b2Fixture* fixture) {
         if (!Findable(fixture, mask)) return false;
-        if (pointOnly) return fixture->TestPoint(disc.m_p);
         const b2Shape* shape = fixture->GetShape();
         for (int child = 0; child < shape->GetChildCount(); ++child)
             if (b2TestOverlap(&disc, 0, shape, child, b2Transform(b2Vec2(0, 0), b2Rot(0)),
@@ -138,8 +137,10 @@ uint32_t LayerMask(std::initializer_list<std::string_view> names) {
     uint32_t mask = 0;
     for (std::string_view name : names) {
         const int layer = LayerFromName(name);
-        if (layer < 0) Log::Fault(fmt::format("no physics layer is named '{}'", name));
-        else mask |= 1u << layer;
+        if (layer < 0)
+            Log::Fault(fmt::format("no physics layer is named '{}'", name));
+        else
+            mask |= 1u << layer;
     }
     return mask;
 }
@@ -195,16 +196,16 @@ std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance
 }
 
 Collider* OverlapCircle(Vec2 center, float radius, uint32_t mask) {
-    auto found = Overlaps(center, radius, mask, false);
+    auto found = Overlaps(center, radius, mask);
     return found.empty() ? nullptr : found.front();
 }
 
 std::vector<Collider*> OverlapCircleAll(Vec2 center, float radius, uint32_t mask) {
-    return Overlaps(center, radius, mask, false);
+    return Overlaps(center, radius, mask);
 }
 
 Collider* OverlapPoint(Vec2 point, uint32_t mask) {
-    auto found = Overlaps(point, 0, mask, true);
+    auto found = Overlaps(point, 0, mask);
     return found.empty() ? nullptr : found.front();
 }
 

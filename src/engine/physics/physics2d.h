@@ -22,6 +22,8 @@ namespace Physics2D {
 
 inline constexpr uint32_t AllLayers = 0xffffffffu;
 inline constexpr int LayerCount = 32;
+/// Units; farther than any arena reaches.
+inline constexpr float Unbounded = 1e6f;
 
 /// Units/s^2; 9.81 m/s^2 down unless content says otherwise.
 Vec2 Gravity();
@@ -46,10 +48,14 @@ bool IsIgnoringCollision(const Collider& a, const Collider& b);
 /// Whether rays and overlaps find triggers; they do unless told otherwise.
 void SetQueriesHitTriggers(bool hit);
 
-/// The nearest collider along a ray on the layers of `mask`. `direction` need not be of unit length.
-std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance = 1e6f, uint32_t mask = AllLayers);
+// Queries see the world as the last step left it, with the colliders made or edited since.
+
+/// The nearest collider along a ray on the layers of `mask`. `direction` need not be of unit length. A ray that
+/// starts inside a shape does not find that shape.
+std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance = Unbounded, uint32_t mask = AllLayers);
 /// Every collider along the ray, nearest first.
-std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = 1e6f, uint32_t mask = AllLayers);
+std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = Unbounded,
+                                     uint32_t mask = AllLayers);
 /// A collider that overlaps the disc, or all of them, in the world's own order.
 Collider* OverlapCircle(Vec2 center, float radius, uint32_t mask = AllLayers);
 std::vector<Collider*> OverlapCircleAll(Vec2 center, float radius, uint32_t mask = AllLayers);

@@ -18,6 +18,8 @@ constexpr int MaxSubSteps = 16;
 constexpr float TravelPerSolve = 0.8f * b2_maxTranslation;
 constexpr float TurnPerSolve = 0.8f * b2_maxRotation;
 constexpr int VelocityIterations = 8;
+/// Degrees; a turn smaller than this is the quaternion's rounding, not a turn.
+constexpr float TurnNoise = 1e-4f;
 constexpr int PositionIterations = 3;
 
 Collider* ColliderOf(b2Fixture* fixture) {
@@ -48,7 +50,8 @@ public:
         const PairKey key = KeyOf(*a, *b);
         auto [at, made] = W().pairs.try_emplace(key);
         TouchPair& pair = at->second;
-        if (++pair.touching > 1 || !made) return;  // a further piece, or a touch that ended and began again
+        if (++pair.touching > 1 || !made)
+            return;  // a further fixture of the pair, or a touch that ended and began again
         const bool swapped = HandleWord(*a) > HandleWord(*b);
         b2Fixture* fa = swapped ? contact->GetFixtureB() : contact->GetFixtureA();
         b2Fixture* fb = swapped ? contact->GetFixtureA() : contact->GetFixtureB();
@@ -243,15 +246,20 @@ void Tell(const TouchPair& pair, Told what) {
             TellSide(self, [&](Component& c) {
                 Collider* them = other.Get();
                 if (!them) return;
-                if (what == Told::Enter) c.OnTriggerEnter(*them);
-                else if (what == Told::Stay) c.OnTriggerStay(*them);
-                else c.OnTriggerExit(*them);
+                if (what == Told::Enter)
+                    c.OnTriggerEnter(*them);
+                else if (what == Told::Stay)
+                    c.OnTriggerStay(*them);
+                else
+                    c.OnTriggerExit(*them);
             });
         } else {
             const Collision hit = CollisionFor(pair, sideA, what == Told::Enter);
             TellSide(self, [&](Component& c) {
-                if (what == Told::Enter) c.OnCollisionEnter(hit);
-                else c.OnCollisionExit(hit);
+                if (what == Told::Enter)
+                    c.OnCollisionEnter(hit);
+                else
+                    c.OnCollisionExit(hit);
             });
         }
     }
@@ -322,8 +330,10 @@ void DeleteBody(b2Body* body) {
     // Joints on it go first, so that their components know.
     while (b2JointEdge* edge = body->GetJointList()) {
         auto* owner = reinterpret_cast<Joint2D*>(edge->joint->GetUserData().pointer);
-        if (owner) PhysicsAccess::DropJoint(*owner);
-        else B2().DestroyJoint(edge->joint);
+        if (owner)
+            PhysicsAccess::DropJoint(*owner);
+        else
+            B2().DestroyJoint(edge->joint);
     }
     B2().DestroyBody(body);
 }
@@ -376,10 +386,21 @@ void WriteBack(std::vector<Rigidbody2D*> bodies) {
         const Pose2D pose = PoseOf(*state.body);
         const Vec3 was = object.Position();
         if (was.XY() != pose.position) object.SetPosition({pose.position, was.z});
-        if (std::abs(DeltaAngle(object.Angle(), pose.angle)) > 1e-4f) object.SetRotation(Quat::FromAngle(pose.angle));
+        if (std::abs(DeltaAngle(object.Angle(), pose.angle)) > TurnNoise)
+            object.SetRotation(Quat::FromAngle(pose.angle));
     }
     // Only once all are written: writing a parent moved its children's transforms too.
-    for (Rigidbody2D* rigidbody : bodies) PhysicsAccess::State(*rigidbody).seenVersion = rigidbody->Owner().TransformVersion();
+    for (Rigidbody2D* rigidbody : bodies)
+        PhysicsAccess::State(*rigidbody).seenVersion = rigidbody->Owner().TransformVersion();
+}
+
+bool SameKey(const std::vector<float>& a, const std::vector<float>& b) {
+    // Poses go through quaternions and matrices on their way back from the transforms.
+    constexpr float Noise = 1e-4f;
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::abs(a[i] - b[i]) > Noise * std::max(1.f, std::abs(a[i]))) return false;
+    return true;
 }
 
 ExitsAtOnce::ExitsAtOnce() {

@@ -1,5 +1,5 @@
 #include "engine/physics/collider.h"
-#include "engine/physics/convex_pieces.h"
+#include "engine/physics/convex_split.h"
 #include "engine/physics/internal/physics_world.h"
 #include "engine/scene/field_codecs.h"
 
@@ -16,13 +16,13 @@ PolygonCollider2D::~PolygonCollider2D() = default;
 
 void PolygonCollider2D::MakeShape(ShapeSink& sink) const {
     if (points != _cutFrom) {
-        _pieces = ConvexPieces(points, b2_maxPolygonVertices);
+        _cells = SplitConvex(points, b2_maxPolygonVertices);
         _cutFrom = points;
     }
     std::vector<Vec2> placed;
-    for (const auto& piece : _pieces) {
+    for (const auto& cell : _cells) {
         placed.clear();
-        for (Vec2 p : piece) placed.push_back(p + Offset());
+        for (Vec2 p : cell) placed.push_back(p + Offset());
         sink.Polygon(placed, 0);
     }
 }

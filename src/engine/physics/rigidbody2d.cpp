@@ -24,6 +24,8 @@ b2BodyType ToB2(RigidbodyType2D type) {
 
 /// A body with a mass but no solid shape still needs to turn; it turns like a disc a metre across.
 constexpr float BareInertiaPerMass = 0.125f;  // m^2
+/// Box2D takes a dynamic body of no mass for one of 1 kg; the game's "nothing" is better served by a feather.
+constexpr float LeastMass = 1e-4f;
 
 }  // namespace
 
@@ -116,14 +118,14 @@ void Rigidbody2D::ApplyMass() {
     b2Vec2 center(0, 0);
     for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         if (fixture->IsSensor()) continue;
-        b2MassData piece;
-        fixture->GetShape()->ComputeMass(&piece, 1);
-        area += piece.mass;
-        center += piece.mass * piece.center;
-        inertia += piece.I;
+        b2MassData shapeMass;
+        fixture->GetShape()->ComputeMass(&shapeMass, 1);
+        area += shapeMass.mass;
+        center += shapeMass.mass * shapeMass.center;
+        inertia += shapeMass.I;
     }
     b2MassData data;
-    data.mass = std::max(mass, 1e-4f);
+    data.mass = std::max(mass, LeastMass);
     if (area > 0) {
         data.center = (1 / area) * center;
         // Inertia about the centre, then back about the body's origin, which Box2D wants.
@@ -235,22 +237,28 @@ Vec2 Rigidbody2D::PointVelocity(Vec2 worldPoint) const {
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     b2Body* body = _physics->body;
     if (!body) return;
-    if (mode == ForceMode2D::Impulse) body->ApplyLinearImpulseToCenter(units::Metres(force), true);
-    else body->ApplyForceToCenter(units::Metres(force), true);
+    if (mode == ForceMode2D::Impulse)
+        body->ApplyLinearImpulseToCenter(units::Metres(force), true);
+    else
+        body->ApplyForceToCenter(units::Metres(force), true);
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
     b2Body* body = _physics->body;
     if (!body) return;
-    if (mode == ForceMode2D::Impulse) body->ApplyLinearImpulse(units::Metres(force), units::Metres(worldPoint), true);
-    else body->ApplyForce(units::Metres(force), units::Metres(worldPoint), true);
+    if (mode == ForceMode2D::Impulse)
+        body->ApplyLinearImpulse(units::Metres(force), units::Metres(worldPoint), true);
+    else
+        body->ApplyForce(units::Metres(force), units::Metres(worldPoint), true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     b2Body* body = _physics->body;
     if (!body) return;
-    if (mode == ForceMode2D::Impulse) body->ApplyAngularImpulse(torque / units::Squared, true);
-    else body->ApplyTorque(torque / units::Squared, true);
+    if (mode == ForceMode2D::Impulse)
+        body->ApplyAngularImpulse(torque / units::Squared, true);
+    else
+        body->ApplyTorque(torque / units::Squared, true);
 }
 
 Vec2 Rigidbody2D::Position() const {
@@ -302,6 +310,8 @@ bool Rigidbody2D::IsTouching(const Collider& other) const {
 
 Pose2D Rigidbody2D::DrawPose() const {
     const BodyState& state = *_physics;
+    // Moved by game code since the step: drawn where it was put.
+    if (!state.body || Owner().TransformVersion() != state.seenVersion) return physics::PoseOf(Owner());
     const float t = Time::Interpolation();
     return {LerpUnclamped(state.previous.position, state.current.position, t),
             LerpUnclamped(state.previous.angle, state.current.angle, t)};

@@ -21,7 +21,7 @@ TEST(Contacts, BothSidesHearACollisionOnceAfterTheStep) {
     EXPECT_EQ(hit.collider.Get(), ball.Get<Collider>());
     EXPECT_EQ(hit.otherBody.Get(), nullptr);
     EXPECT_NEAR(hit.normal.x, 0, 1e-4f);
-    EXPECT_NEAR(hit.normal.y, 1, 1e-4f);  // out of the floor, into the ball
+    EXPECT_NEAR(hit.normal.y, 1, 1e-4f);    // out of the floor, into the ball
     EXPECT_GT(hit.relativeVelocity.y, 50);  // the floor comes up at the falling ball
     ASSERT_FALSE(hit.contacts.empty());
     EXPECT_NEAR(hit.contacts[0].point.y, 0, 1);
@@ -34,6 +34,22 @@ TEST(Contacts, BothSidesHearACollisionOnceAfterTheStep) {
     EXPECT_EQ(ballEars.Count("exit Floor"), 1);
     EXPECT_EQ(floorEars.Count("exit Ball"), 1);
     EXPECT_FALSE(ball.Get<Collider>()->IsTouchingAny());
+}
+
+TEST(Contacts, RebuildingShapesWhileTouchingIsNoNewTouch) {
+    MakeFloor();
+    SceneObject& ball = MakeBall("Ball", {0, 20}, 10);
+    auto& ears = ball.Add<Listener>();
+    RunSteps(40);
+    ASSERT_EQ(ears.heard, std::vector<std::string>{"enter Floor"});
+    for (int i = 1; i <= 10; ++i) {
+        ball.SetLocalScale(Vec3::All(1 + i * 0.02f));  // a car growing under a power-up
+        ball.Get<Collider>()->SetDensity(1 + i * 0.1f);
+        RunSteps(1);
+    }
+    RunSteps(20);
+    EXPECT_EQ(ears.heard, std::vector<std::string>{"enter Floor"});
+    EXPECT_NEAR(ball.Position().y, 12, 0.5f);
 }
 
 TEST(Contacts, TheObjectHoldingTheBodyHearsItsChildCollidersToo) {

@@ -23,6 +23,7 @@ struct Gallows {
 
 struct LimitCase {
     const char* name;
+    friend void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
     float first, second;
 };
 
@@ -115,6 +116,36 @@ TEST(FixedJoint2D, HoldsTheConnectedBodyWhereItWas) {
     RunSteps(50);
     EXPECT_NEAR(sign.Position().x, 30, 0.5f);
     EXPECT_NEAR(sign.Position().y, 10, 0.5f);
+}
+
+TEST(WheelJoint2D, ACopiedCarDrivesOnItsOwnWheels) {
+    SceneObject& floor = SceneObject::Create("Floor");
+    floor.SetPosition({0, -10});
+    floor.Add<BoxCollider2D>().SetSize({5000, 20});
+    SceneObject& car = World::CreatePrototype("Car");
+    car.Add<Rigidbody2D>().SetMass(4);
+    car.Add<BoxCollider2D>().SetSize({40, 10});
+    for (float x : {-15.f, 15.f}) {
+        SceneObject& wheel = SceneObject::Create("Wheel", &car);
+        wheel.SetLocalPosition({x, -10, 0});
+        wheel.Add<Rigidbody2D>();
+        wheel.Add<CircleCollider2D>().SetRadius(6);
+        auto& axle = car.Add<WheelJoint2D>();
+        axle.SetAnchor({x, -10});
+        axle.SetUseMotor(true);
+        axle.SetMotor({-720, 1e6f});  // clockwise: forwards to the right
+        axle.SetConnectedBody(wheel.Get<Rigidbody2D>());
+    }
+    SceneObject& copy = World::Instantiate(car, Vec3{0, 30, 0});
+    for (Collider* wheel : copy.GetAllInChildren<CircleCollider2D>())
+        Physics2D::IgnoreCollision(*copy.Get<Collider>(), *wheel);
+    RunSteps(100);
+    for (auto* axle : copy.GetAll<WheelJoint2D>()) {
+        ASSERT_TRUE(axle->IsLive());
+        EXPECT_TRUE(axle->ConnectedBody()->Owner().IsChildOf(copy)) << "joined to the copy's wheels";
+    }
+    EXPECT_GT(copy.Position().x, 50);
+    EXPECT_NEAR(copy.Angle(), 0, 10);
 }
 
 TEST(WheelJoint2D, TheSuspensionGivesUnderLoadAlongItsAxis) {

@@ -24,8 +24,7 @@ inline void RunSteps(int count) {
     for (int i = 0; i < count; ++i) World::Frame(Step);
 }
 
-inline SceneObject& MakeBall(std::string name, Vec2 at, float radius,
-                             RigidbodyType2D type = RigidbodyType2D::Dynamic) {
+inline SceneObject& MakeBall(std::string name, Vec2 at, float radius, RigidbodyType2D type = RigidbodyType2D::Dynamic) {
     SceneObject& ball = SceneObject::Create(std::move(name));
     ball.SetPosition(at);
     ball.Add<Rigidbody2D>().SetBodyType(type);

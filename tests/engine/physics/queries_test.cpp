@@ -37,8 +37,9 @@ protected:
 
 struct MaskCase {
     const char* name;
+    friend void PrintTo(const MaskCase& c, std::ostream* out) { *out << c.name; }
     std::vector<std::string_view> layers;
-    const char* rayFinds;     // nearest along the ray, or ""
+    const char* rayFinds;  // nearest along the ray, or ""
     float distance;
     std::vector<std::string> circleFinds;  // in a disc of 60 around (150, 0)
 };

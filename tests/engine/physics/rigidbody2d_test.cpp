@@ -25,6 +25,7 @@ TEST(Rigidbody2D, AJumpRisesAsHighAsTheGameExpects) {
 
 struct Spin {
     const char* name;
+    friend void PrintTo(const Spin& c, std::ostream* out) { *out << c.name; }
     bool motor;
 };
 
@@ -95,9 +96,13 @@ TEST(Rigidbody2D, AForceLastsOneStepAndAnImpulseActsAtOnce) {
     EXPECT_NEAR(body.Velocity().x, 1, 1e-4f);
     body.AddForce({100, 0}, ForceMode2D::Impulse);
     EXPECT_NEAR(body.Velocity().x, 51, 1e-3f);
-    // 400 units^2 to the square metre: a torque turns a body as a force moves it.
     body.AddTorque(1000, ForceMode2D::Impulse);
     EXPECT_GT(body.AngularVelocity(), 0);
+    body.SetAngularVelocity(0);
+    // Pushing up at the right-hand edge turns the body counter-clockwise.
+    body.AddForceAtPosition({0, 100}, body.Position() + Vec2{5, 0}, ForceMode2D::Impulse);
+    EXPECT_GT(body.AngularVelocity(), 0);
+    EXPECT_NEAR(body.Velocity().y, 50, 1e-3f);
 }
 
 TEST(Rigidbody2D, SwitchingTypeLiveStopsAndFreesTheBody) {
@@ -171,6 +176,7 @@ TEST(Rigidbody2D, ACollidersBodyFollowsItsParentWhenReparented) {
 
 struct Rescale {
     const char* name;
+    friend void PrintTo(const Rescale& c, std::ostream* out) { *out << c.name; }
     Vec3 scale;
 };
 
@@ -222,6 +228,22 @@ TEST(Rigidbody2D, DisablingTheBodyLeavesItsCollidersStandingStill) {
     EXPECT_LT(ball.Position().y, 99);
 }
 
+TEST(Rigidbody2D, AnUnsimulatedBodyHoldsStillAndLetsGoOfWhatItTouched) {
+    MakeFloor();
+    SceneObject& ball = MakeBall("Ball", {0, 20}, 5);
+    auto& ears = World::Find("Floor")->Add<testing::Listener>();
+    RunSteps(30);
+    ASSERT_EQ(ears.Count("enter Ball"), 1);
+    ball.SetPosition({0, 100});
+    ball.Get<Rigidbody2D>()->SetSimulated(false);
+    EXPECT_EQ(ears.Count("exit Ball"), 1);
+    RunSteps(20);
+    EXPECT_FLOAT_EQ(ball.Position().y, 100);
+    ball.Get<Rigidbody2D>()->SetSimulated(true);
+    RunSteps(20);
+    EXPECT_LT(ball.Position().y, 90);
+}
+
 TEST(Rigidbody2D, AConcaveOutlineHoldsABallInItsCup) {
     SceneObject& cup = SceneObject::Create("Cup");
     // A U: walls 10 thick, floor from y = 0 to 10, inside 80 wide.
@@ -231,7 +253,6 @@ TEST(Rigidbody2D, AConcaveOutlineHoldsABallInItsCup) {
     RunSteps(100);
     EXPECT_NEAR(ball.Position().y, 20, 1);
     EXPECT_NEAR(ball.Position().x, 0, 1);
-    (void)MakeFloor;
 }
 
 }  // namespace

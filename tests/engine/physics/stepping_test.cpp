@@ -9,7 +9,7 @@ using testing::MakeBall;
 using testing::MakeFloor;
 using testing::RunSteps;
 
-/// A pile of random boxes, balls and concave pieces dropped on a floor; the poses after three seconds.
+/// A pile of random boxes, balls and concave shapes dropped on a floor; the poses after three seconds.
 std::vector<float> RunPile(uint64_t seed) {
     Random::Seed(seed);
     MakeFloor();
@@ -28,7 +28,8 @@ std::vector<float> RunPile(uint64_t seed) {
     }
     RunSteps(150);
     std::vector<float> poses;
-    for (SceneObject* thing : pile) poses.insert(poses.end(), {thing->Position().x, thing->Position().y, thing->Angle()});
+    for (SceneObject* thing : pile)
+        poses.insert(poses.end(), {thing->Position().x, thing->Position().y, thing->Angle()});
     World::Clear();
     return poses;
 }
@@ -43,6 +44,7 @@ TEST(Stepping, TheSameSeedGivesTheSameRunToTheBit) {
 
 struct Motion {
     const char* name;
+    friend void PrintTo(const Motion& c, std::ostream* out) { *out << c.name; }
     float timeScale;
     float fixedDelta;
 };
@@ -89,6 +91,7 @@ TEST(Stepping, AMovedBodyIsDrawnWhereItWasPut) {
     RunSteps(3);
     puck.SetPosition({400, 0});
     EXPECT_NEAR(Physics2D::InterpolatedLocalToWorld(puck).origin.x, 400, 1e-3f);
+    EXPECT_NEAR(puck.Get<Rigidbody2D>()->DrawPose().position.x, 400, 1e-3f);
     World::Frame(0.01f);
     EXPECT_NEAR(Physics2D::InterpolatedLocalToWorld(puck).origin.x, 400, 1e-3f) << "no smear from the old place";
 }

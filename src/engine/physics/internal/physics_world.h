@@ -26,10 +26,18 @@ namespace units {
 inline constexpr float PerMetre = 20;
 /// Densities go in, rotational inertias come out, by the square.
 inline constexpr float Squared = PerMetre * PerMetre;
-inline b2Vec2 Metres(Vec2 v) { return {v.x / PerMetre, v.y / PerMetre}; }
-inline float Metres(float length) { return length / PerMetre; }
-inline Vec2 Units(b2Vec2 v) { return {v.x * PerMetre, v.y * PerMetre}; }
-inline float Units(float length) { return length * PerMetre; }
+inline b2Vec2 Metres(Vec2 v) {
+    return {v.x / PerMetre, v.y / PerMetre};
+}
+inline float Metres(float length) {
+    return length / PerMetre;
+}
+inline Vec2 Units(b2Vec2 v) {
+    return {v.x * PerMetre, v.y * PerMetre};
+}
+inline float Units(float length) {
+    return length * PerMetre;
+}
 }  // namespace units
 
 struct BodyState {
@@ -43,8 +51,8 @@ struct BodyState {
 };
 
 struct ColliderState {
-    bool registered = false;  // enabled and in the world's list
-    b2Body* body = nullptr;   // what the fixtures hang on
+    bool registered = false;           // enabled and in the world's list
+    b2Body* body = nullptr;            // what the fixtures hang on
     Rigidbody2D* rigidbody = nullptr;  // its component; none on the collider's own static body
     b2Body* ownBody = nullptr;
     std::vector<b2Fixture*> fixtures;
@@ -71,7 +79,7 @@ class ShapeSink {
 public:
     virtual ~ShapeSink() = default;
     virtual void Circle(Vec2 center, float radius) = 0;
-    /// A convex piece of at most 8 points.
+    /// A convex polygon of at most 8 points.
     virtual void Polygon(std::span<const Vec2> points, float radius) = 0;
     virtual void Edge(Vec2 a, Vec2 b, float radius) = 0;
 };
@@ -96,7 +104,7 @@ public:
     b2Vec2 LocalAxisA(float degrees) const;
 };
 
-/// The engine's way into the physics components' private parts.
+/// The engine's way into the physics components' private state.
 struct PhysicsAccess {
     static BodyState& State(const Rigidbody2D& body) { return *body._physics; }
     static ColliderState& State(const Collider& collider) { return *collider._physics; }
@@ -133,9 +141,9 @@ struct TouchPair {
     Ref<Collider> a, b;  // `a` has the lower handle
     int touching = 0;    // fixture contacts between them; 0 means it ended and waits to be told
     bool trigger = false;
-    bool told = false;   // the enter has gone out
+    bool told = false;  // the enter has gone out
     std::vector<Vec2> points;
-    Vec2 normal;         // from a to b
+    Vec2 normal;  // from a to b
     Vec2 velocityA, velocityB;
 };
 
@@ -170,6 +178,8 @@ Pose2D PoseOf(const SceneObject& object);
 Pose2D PoseOf(const b2Body& body);
 /// A place and turn in units and degrees as a matrix.
 Matrix FrameOf(Pose2D pose);
+/// Whether two lists of what shapes or joints were made from agree, within float noise from the transforms.
+bool SameKey(const std::vector<float>& a, const std::vector<float>& b);
 /// Writes the bodies' poses into their objects' transforms, parents first.
 void WriteBack(std::vector<Rigidbody2D*> bodies);
 

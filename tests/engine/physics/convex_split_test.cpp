@@ -1,4 +1,4 @@
-#include "engine/physics/convex_pieces.h"
+#include "engine/physics/convex_split.h"
 
 #include <gtest/gtest.h>
 
@@ -39,44 +39,45 @@ std::vector<Vec2> Comb(int teeth) {
 
 struct Outline {
     const char* name;
+    friend void PrintTo(const Outline& c, std::ostream* out) { *out << c.name; }
     std::vector<Vec2> points;
 };
 
-class ConvexPiecesTest : public ::testing::TestWithParam<Outline> {};
+class SplitConvexTest : public ::testing::TestWithParam<Outline> {};
 
-TEST_P(ConvexPiecesTest, PiecesAreConvexSmallAndCoverTheOutline) {
+TEST_P(SplitConvexTest, CellsAreConvexSmallAndCoverTheOutline) {
     const auto& outline = GetParam().points;
-    const auto pieces = ConvexPieces(outline, 8);
-    ASSERT_FALSE(pieces.empty());
+    const auto cells = SplitConvex(outline, 8);
+    ASSERT_FALSE(cells.empty());
     float covered = 0;
-    for (const auto& piece : pieces) {
-        ASSERT_GE(piece.size(), 3u);
-        ASSERT_LE(piece.size(), 8u);
-        for (size_t i = 0; i < piece.size(); ++i) {
-            const Vec2 a = piece[i], b = piece[(i + 1) % piece.size()], c = piece[(i + 2) % piece.size()];
-            EXPECT_GE(Cross(b - a, c - b), -1e-4f) << "a reflex corner in a piece";
+    for (const auto& cell : cells) {
+        ASSERT_GE(cell.size(), 3u);
+        ASSERT_LE(cell.size(), 8u);
+        for (size_t i = 0; i < cell.size(); ++i) {
+            const Vec2 a = cell[i], b = cell[(i + 1) % cell.size()], c = cell[(i + 2) % cell.size()];
+            EXPECT_GE(Cross(b - a, c - b), -1e-4f) << "a reflex corner in a cell";
         }
-        covered += Area(piece);
+        covered += Area(cell);
     }
     EXPECT_NEAR(covered, std::abs(Area(outline)), 1e-3f * std::abs(Area(outline)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Outlines, ConvexPiecesTest,
+    Outlines, SplitConvexTest,
     ::testing::Values(Outline{"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
                       Outline{"clockwise_l", {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}},
                       Outline{"star", Star(7)}, Outline{"disc_of_40", Disc(40)}, Outline{"comb", Comb(6)},
                       Outline{"repeats_and_straight_runs", {{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ConvexPieces, FewerThanThreeDistinctPointsGiveNothing) {
-    EXPECT_TRUE(ConvexPieces(std::vector<Vec2>{{0, 0}, {1, 1}}).empty());
-    EXPECT_TRUE(ConvexPieces(std::vector<Vec2>{{0, 0}, {1, 0}, {2, 0}}).empty());
+TEST(SplitConvex, FewerThanThreeDistinctPointsGiveNothing) {
+    EXPECT_TRUE(SplitConvex(std::vector<Vec2>{{0, 0}, {1, 1}}).empty());
+    EXPECT_TRUE(SplitConvex(std::vector<Vec2>{{0, 0}, {1, 0}, {2, 0}}).empty());
 }
 
-TEST(ConvexPieces, AConvexOutlineOfEightOrFewerPointsStaysWhole) {
-    EXPECT_EQ(ConvexPieces(Disc(8)).size(), 1u);
-    EXPECT_GE(ConvexPieces(Disc(9)).size(), 2u);
+TEST(SplitConvex, AConvexOutlineOfEightOrFewerPointsStaysWhole) {
+    EXPECT_EQ(SplitConvex(Disc(8)).size(), 1u);
+    EXPECT_GE(SplitConvex(Disc(9)).size(), 2u);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/physics/convex_pieces.h"
+#include "engine/physics/convex_split.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +7,9 @@
 
 namespace kelto {
 namespace {
+
+/// Points closer than this share of the outline's size are one point; runs straighter than it are straight.
+constexpr float Tolerance = 1e-5f;
 
 /// Twice the area of a triangle; positive when a, b, c turn counter-clockwise.
 float Turn(Vec2 a, Vec2 b, Vec2 c) {
@@ -86,41 +89,41 @@ std::vector<std::vector<int>> Triangles(const std::vector<Vec2>& points) {
     return triangles;
 }
 
-bool IsConvex(const std::vector<int>& piece, const std::vector<Vec2>& points) {
-    const size_t n = piece.size();
+bool IsConvex(const std::vector<int>& cell, const std::vector<Vec2>& points) {
+    const size_t n = cell.size();
     for (size_t i = 0; i < n; ++i)
-        if (Turn(points[piece[(i + n - 1) % n]], points[piece[i]], points[piece[(i + 1) % n]]) < 0) return false;
+        if (Turn(points[cell[(i + n - 1) % n]], points[cell[i]], points[cell[(i + 1) % n]]) < 0) return false;
     return true;
 }
 
-/// Joins two pieces along the edge they share (a to b in `first`, b to a in `second`).
+/// Joins two cells along the edge they share (a to b in `first`, b to a in `second`).
 std::vector<int> Join(const std::vector<int>& first, size_t at, const std::vector<int>& second, size_t from) {
     // `first` runs ... a b ...; `second` runs ... b a ...: walk first up to a, then second from a round to b.
     std::vector<int> joined;
     const size_t n = first.size(), m = second.size();
     for (size_t k = 0; k < n; ++k) joined.push_back(first[(at + 1 + k) % n]);  // starts at b, ends at a
-    for (size_t k = 2; k < m; ++k) joined.push_back(second[(from + k) % m]);    // after a, up to before b
+    for (size_t k = 2; k < m; ++k) joined.push_back(second[(from + k) % m]);   // after a, up to before b
     return joined;
 }
 
-/// Merges neighbouring pieces while the result stays convex and small enough.
-void Merge(std::vector<std::vector<int>>& pieces, const std::vector<Vec2>& points, size_t maxPoints) {
+/// Merges neighbouring cells while the result stays convex and small enough.
+void Merge(std::vector<std::vector<int>>& cells, const std::vector<Vec2>& points, size_t maxPoints) {
     bool merged = true;
     while (merged) {
         merged = false;
-        for (size_t i = 0; i < pieces.size() && !merged; ++i) {
-            for (size_t e = 0; e < pieces[i].size() && !merged; ++e) {
-                const int a = pieces[i][e], b = pieces[i][(e + 1) % pieces[i].size()];
-                for (size_t j = 0; j < pieces.size() && !merged; ++j) {
+        for (size_t i = 0; i < cells.size() && !merged; ++i) {
+            for (size_t e = 0; e < cells[i].size() && !merged; ++e) {
+                const int a = cells[i][e], b = cells[i][(e + 1) % cells[i].size()];
+                for (size_t j = 0; j < cells.size() && !merged; ++j) {
                     if (j == i) continue;
-                    const auto& other = pieces[j];
+                    const auto& other = cells[j];
                     for (size_t f = 0; f < other.size(); ++f) {
                         if (other[f] != b || other[(f + 1) % other.size()] != a) continue;
-                        if (pieces[i].size() + other.size() - 2 > maxPoints) break;
-                        std::vector<int> joined = Join(pieces[i], e, other, f);
+                        if (cells[i].size() + other.size() - 2 > maxPoints) break;
+                        std::vector<int> joined = Join(cells[i], e, other, f);
                         if (!IsConvex(joined, points)) break;
-                        pieces[i] = std::move(joined);
-                        pieces.erase(pieces.begin() + static_cast<long>(j));
+                        cells[i] = std::move(joined);
+                        cells.erase(cells.begin() + static_cast<long>(j));
                         merged = true;
                         break;
                     }
@@ -132,19 +135,19 @@ void Merge(std::vector<std::vector<int>>& pieces, const std::vector<Vec2>& point
 
 }  // namespace
 
-std::vector<std::vector<Vec2>> ConvexPieces(std::span<const Vec2> outline, int maxPoints) {
+std::vector<std::vector<Vec2>> SplitConvex(std::span<const Vec2> outline, int maxPoints) {
     float extent = 0;
     for (Vec2 p : outline) extent = std::max({extent, std::abs(p.x), std::abs(p.y)});
-    std::vector<Vec2> points = Clean(outline, std::max(extent, 1.f) * 1e-5f);
+    std::vector<Vec2> points = Clean(outline, std::max(extent, 1.f) * Tolerance);
     if (points.size() < 3) return {};
     if (SignedArea(points) < 0) std::reverse(points.begin(), points.end());
-    auto pieces = Triangles(points);
-    Merge(pieces, points, static_cast<size_t>(std::max(maxPoints, 3)));
+    auto cells = Triangles(points);
+    Merge(cells, points, static_cast<size_t>(std::max(maxPoints, 3)));
     std::vector<std::vector<Vec2>> result;
-    for (const auto& piece : pieces) {
+    for (const auto& cell : cells) {
         std::vector<Vec2> corners;
-        for (int index : piece) corners.push_back(points[index]);
-        result.push_back(Clean(corners, std::max(extent, 1.f) * 1e-5f));
+        for (int index : cell) corners.push_back(points[index]);
+        result.push_back(Clean(corners, std::max(extent, 1.f) * Tolerance));
         if (result.back().size() < 3) result.pop_back();
     }
     return result;

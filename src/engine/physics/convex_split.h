@@ -6,9 +6,9 @@
 
 namespace kelto {
 
-/// Cuts a simple outline (either winding, concave or not) into convex pieces of at most `maxPoints` points each,
+/// Cuts a simple outline (either winding, concave or not) into convex cells of at most `maxPoints` points each,
 /// counter-clockwise. Repeated and collinear points are dropped; an outline that crosses itself is cut as well as
 /// it goes, with a warning.
-std::vector<std::vector<Vec2>> ConvexPieces(std::span<const Vec2> outline, int maxPoints = 8);
+std::vector<std::vector<Vec2>> SplitConvex(std::span<const Vec2> outline, int maxPoints = 8);
 
 }  // namespace kelto

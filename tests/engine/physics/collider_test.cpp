@@ -1,0 +1,67 @@
+#include "engine/physics/physics_fixture.h"
+
+namespace kelto {
+namespace {
+
+using testing::MakeBall;
+using testing::MakeFloor;
+using testing::RunSteps;
+
+TEST(Collider, AnEdgeIsSolidFromBothSides) {
+    SceneObject& rail = SceneObject::Create("Rail");
+    rail.Add<EdgeCollider2D>().SetPoints({{-100, 0}, {0, 0}, {100, 0}});
+    SceneObject& above = MakeBall("Above", {-50, 30}, 5);
+    SceneObject& below = MakeBall("Below", {50, -30}, 5);
+    below.Get<Rigidbody2D>()->SetGravityScale(-1);
+    RunSteps(60);
+    EXPECT_NEAR(above.Position().y, 5, 1);
+    EXPECT_NEAR(below.Position().y, -5, 1);
+}
+
+TEST(Collider, AColliderMadeBeforeItsBodyMovesOntoIt) {
+    SceneObject& crate = SceneObject::Create("Crate");
+    crate.SetPosition({0, 50});
+    auto& box = crate.Add<BoxCollider2D>();
+    box.SetSize({10, 10});
+    EXPECT_EQ(box.AttachedBody(), nullptr);
+    auto& body = crate.Add<Rigidbody2D>();
+    EXPECT_EQ(box.AttachedBody(), &body);
+    RunSteps(10);
+    EXPECT_LT(crate.Position().y, 49);
+}
+
+TEST(Collider, DisablingItTakesItOutOfTheWorld) {
+    SceneObject& floor = MakeFloor();
+    auto& ground = *floor.Get<Collider>();
+    SceneObject& ball = MakeBall("Ball", {0, 20}, 5);
+    RunSteps(30);
+    EXPECT_NEAR(ball.Position().y, 5, 1);
+    EXPECT_TRUE(ball.Get<Collider>()->IsTouchingLayers(1u << 0));
+    EXPECT_FALSE(ball.Get<Collider>()->IsTouchingLayers(1u << 4));
+    ground.SetEnabled(false);
+    EXPECT_FALSE(ground.Bounds());
+    EXPECT_FALSE(ball.Get<Collider>()->IsTouchingAny());
+    RunSteps(30);
+    EXPECT_LT(ball.Position().y, -20);
+}
+
+TEST(Collider, EditedFieldsAndLayersReachTheWorldAtTheNextStep) {
+    SceneObject& crate = SceneObject::Create("Crate");
+    auto& box = crate.Add<BoxCollider2D>();
+    box.SetSize({10, 10});
+    EXPECT_NEAR(box.Bounds()->Width(), 10, 0.5f);
+    box.SetSize({20, 10});
+    box.SetEdgeRadius(2);
+    RunSteps(1);
+    EXPECT_NEAR(box.Bounds()->Width(), 24, 0.5f) << "the rounded corners grow the box";
+    Physics2D::SetLayerName(6, "Hidden");
+    crate.SetLayer(6);
+    RunSteps(1);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, Physics2D::LayerMask({"Default"})), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, Physics2D::LayerMask({"Hidden"})), &box);
+    EXPECT_TRUE(box.OverlapPoint({11, 0}));
+    EXPECT_FALSE(box.OverlapPoint({13, 0}));
+}
+
+}  // namespace
+}  // namespace kelto
