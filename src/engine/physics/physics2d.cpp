@@ -1,5 +1,7 @@
 #include "engine/physics/physics2d.h"
 
+#include "engine/scene/layers.h"
+
 #include <algorithm>
 
 #include "engine/base/log.h"
@@ -116,21 +118,18 @@ void SetGravity(Vec2 gravity) {
     if (W().b2) W().b2->SetGravity(units::Metres(gravity));
 }
 
+// The names are the scene's layers, which content and cameras use too.
 void SetLayerName(int layer, std::string name) {
     if (layer < 0 || layer >= LayerCount) return Log::Fault(fmt::format("there is no physics layer {}", layer));
-    W().layerNames[layer] = std::move(name);
+    Layers::Define(layer, std::move(name));
 }
 
 const std::string& LayerName(int layer) {
-    static const std::string none;
-    return layer >= 0 && layer < LayerCount ? W().layerNames[layer] : none;
+    return Layers::Name(layer);
 }
 
 int LayerFromName(std::string_view name) {
-    if (name.empty()) return -1;
-    const auto& names = W().layerNames;
-    const auto found = std::find(names.begin(), names.end(), name);
-    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+    return Layers::FromName(name);
 }
 
 uint32_t LayerMask(std::initializer_list<std::string_view> names) {
@@ -229,8 +228,6 @@ Matrix InterpolatedLocalToWorld(const SceneObject& object) {
 void ResetSettings() {
     SetGravity({0, -9.81f * units::PerMetre});
     W().matrix.fill(AllLayers);
-    W().layerNames.fill("");
-    W().layerNames[0] = "Default";
     W().ignored.clear();
     W().queriesHitTriggers = true;
     Refilter();

@@ -295,7 +295,6 @@ WorldState& W() {
     static WorldState world = [] {
         WorldState made;
         made.matrix.fill(Physics2D::AllLayers);
-        made.layerNames[0] = "Default";
         return made;
     }();
     return world;

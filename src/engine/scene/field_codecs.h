@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/assets/assets.h"
 #include "engine/base/math.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/ref.h"
@@ -172,6 +173,15 @@ template <class T>
 struct FieldCodec<Ref<T>> {
     static void Read(Ref<T>& v, const ContentNode& n, ReadContext& context) {
         if (n.IsNull() || (n.IsScalar() && n.scalar.empty())) return void(v = nullptr);
+        if constexpr (std::is_base_of_v<DataAsset, T>) {
+            // A data asset is named, not reached by a path: `sharedMaterial: Materials/Ice`.
+            const DataAsset* asset = Assets::LoadData(n.AsString(), false);
+            if (!asset) n.Fail(fmt::format("there is no data asset '{}'", n.AsString()));
+            auto* typed = dynamic_cast<const T*>(asset);
+            if (!typed) n.Fail(fmt::format("'{}' is a data asset of another type", n.AsString()));
+            v = const_cast<T*>(typed);
+            return;
+        }
         Ref<T>* slot = &v;
         const ContentNode node = n;
         ReadContext* reading = &context;

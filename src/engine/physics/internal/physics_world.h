@@ -156,7 +156,6 @@ struct WorldState {
     std::map<PairKey, TouchPair> pairs;
     std::set<PairKey> ignored;
     std::array<uint32_t, 32> matrix;
-    std::array<std::string, 32> layerNames;
     Vec2 gravity{0, -9.81f * units::PerMetre};
     bool queriesHitTriggers = true;
     bool installed = false;
