@@ -1,0 +1,10 @@
+#include "save/format/nrbf.h"
+
+namespace kelto::nrbf {
+
+bool IsValidPrimitive(PrimitiveCode code) {
+    auto value = static_cast<int>(code);
+    return value >= 1 && value <= 18 && value != 4;
+}
+
+}  // namespace kelto::nrbf

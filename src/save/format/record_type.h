@@ -1,0 +1,61 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "save/format/nrbf.h"
+#include "save/format/writer.h"
+
+namespace kelto {
+namespace nrbf {
+class Binder;
+struct Node;
+struct TypeEntry;
+struct Value;
+}  // namespace nrbf
+
+/// One saved field: its stored name and member type, and how it is written and read back.
+struct RecordField {
+    std::string name;
+    nrbf::MemberType type;
+    std::function<void(nrbf::Writer&, const void* record)> write;
+    /// False when the value does not fit the field, which then keeps what it had.
+    std::function<bool(nrbf::Binder&, const nrbf::Value&, void* record)> bind;
+};
+
+/// Everything the save file knows of one record type, built once from its `Describe`.
+struct RecordDescription {
+    std::string name;
+    std::vector<RecordField> fields;
+    std::unordered_map<std::string, std::size_t> byName;
+    nrbf::ShapeSpec shape;
+    const nrbf::TypeEntry* entry = nullptr;
+};
+
+template <class R>
+class RecordType {
+public:
+    /// Fields are saved in the order they are described.
+    template <class F>
+    RecordType& Field(const char* name, F R::*member);
+
+private:
+    template <class>
+    friend const RecordDescription& DescriptionOf();
+    RecordDescription _description;
+};
+
+template <class R>
+const RecordDescription& DescriptionOf();
+
+namespace nrbf {
+void WriteRecord(Writer& writer, const RecordDescription& description, const void* record);
+/// Fills a blank record from a class object whose type the caller checked.
+void BindRecord(Binder& binder, const RecordDescription& description, const Node& node, void* record);
+/// Registers the record type and fills in the shape the writer gives it.
+void CompleteDescription(RecordDescription& description);
+}  // namespace nrbf
+
+}  // namespace kelto
