@@ -33,7 +33,7 @@ void Binder::Leave(const Node& node) {
 
 const TypeEntry* Binder::EntryOf(const Node& node) const {
     if (node.kind != Node::Kind::Class || !node.shape) return nullptr;
-    return node.shape->system ? TypeRegistry::FindSystemClass(node.shape->name) : TypeRegistry::Find(node.shape->name);
+    return node.shape->entry;
 }
 
 void Binder::Charge(std::size_t cells) {

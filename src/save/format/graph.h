@@ -32,8 +32,11 @@ struct Value {
 };
 
 /// The description of a class, shared by every record that names it.
+struct TypeEntry;
+
 struct ClassShape {
     std::string name;
+    const TypeEntry* entry = nullptr;  // the registry's type of this class
     bool gameLibrary = false;
     bool system = false;
     std::vector<std::string> memberNames;

@@ -252,6 +252,7 @@ Value Reader::ClassRecord(uint8_t kind, int depth) {
                 made->memberTypes.push_back(*type);
             }
         }
+        made->entry = entry;
         shape = made.get();
         _graph.shapes.push_back(std::move(made));
     }
