@@ -14,6 +14,7 @@
 #include "save/format/record_type.h"
 #include "save/format/type_registry.h"
 #include "save/format/writer.h"
+#include "save/plist/import_codecs.h"
 #include "save/saved_types.h"
 #include "save/serializable_dictionary.h"
 #include "save/serializable_set.h"
@@ -583,6 +584,9 @@ RecordType<R>& RecordType<R>::Field(const char* name, F R::*member) {
     field.bind = [member](nrbf::Binder& binder, const nrbf::Value& value, void* record) {
         return Codec::Bind(binder, value, static_cast<R*>(record)->*member);
     };
+    field.import = [member, type = field.type](const ImportedValue& value, void* record) {
+        return ImportCodec<F>::Import(value, static_cast<R*>(record)->*member, type);
+    };
     _description.fields.push_back(std::move(field));
     return *this;
 }
@@ -592,6 +596,7 @@ const RecordDescription& DescriptionOf() {
     static const RecordDescription description = [] {
         RecordType<R> type;
         type._description.name = R::SavedName;
+        type._description.construct = [] { return std::static_pointer_cast<void>(std::make_shared<R>()); };
         R::Describe(type);
         nrbf::CompleteDescription(type._description);
         return std::move(type._description);

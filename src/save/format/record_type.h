@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "save/format/writer.h"
 
 namespace kelto {
+struct ImportedValue;
 namespace nrbf {
 class Binder;
 struct Node;
@@ -23,11 +25,15 @@ struct RecordField {
     std::function<void(nrbf::Writer&, const void* record)> write;
     /// False when the value does not fit the field, which then keeps what it had.
     std::function<bool(nrbf::Binder&, const nrbf::Value&, void* record)> bind;
+    /// Takes a value of the older property-list profile; false when the field cannot hold it.
+    std::function<bool(const ImportedValue&, void* record)> import;
 };
 
 /// Everything the save file knows of one record type, built once from its `Describe`.
 struct RecordDescription {
     std::string name;
+    /// A record with its constructor's values, for the importer of the older profile.
+    std::function<std::shared_ptr<void>()> construct;
     std::vector<RecordField> fields;
     std::unordered_map<std::string, std::size_t> byName;
     nrbf::ShapeSpec shape;

@@ -88,6 +88,25 @@ struct Codec<std::optional<UntypedList>> {
 
 }  // namespace nrbf
 
+template <>
+struct ImportCodec<std::optional<UntypedList>> {
+    static bool Import(const ImportedValue& v, std::optional<UntypedList>& out, const nrbf::MemberType&) {
+        if (v.kind != ImportedValue::Kind::List) return false;
+        UntypedList made;
+        for (const auto& item : v.list) {
+            if (item.kind == ImportedValue::Kind::Integer) {
+                made.items.emplace_back(static_cast<int32_t>(item.integer));
+            } else if (item.kind == ImportedValue::Kind::None) {
+                made.items.emplace_back();
+            } else {
+                return false;
+            }
+        }
+        out = std::move(made);
+        return true;
+    }
+};
+
 void Mission::Describe(RecordType<Mission>& type) {
     type
         .Field("active", &Mission::active)
