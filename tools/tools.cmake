@@ -6,5 +6,6 @@ if(benchmark_FOUND)
     target_link_libraries(save-bench PRIVATE benchmark::benchmark)
 endif()
 
-kelto_program(save-fuzz tools/fuzz/save_fuzz.cpp tests/support/late_game_profile.cpp)
+kelto_program(save-fuzz tools/fuzz/save_fuzz.cpp tests/support/late_game_profile.cpp
+              tests/support/property_list_archive.cpp)
 target_include_directories(save-fuzz PRIVATE tests)

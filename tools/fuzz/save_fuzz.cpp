@@ -8,7 +8,9 @@
 #include <string>
 
 #include "save/korvo_binary_formatter.h"
+#include "save/plist/player_data_deserializer.h"
 #include "support/late_game_profile.h"
+#include "support/property_list_archive.h"
 
 namespace {
 
@@ -101,5 +103,26 @@ int main(int argc, char** argv) {
     }
     std::printf("%zu cuts and %ld mutations read: %ld profiles (%ld with cut collections), %ld errors; slowest %.2f ms\n",
                 save.size() + 1, mutations, profiles, cut, mutations - profiles, slowest * 1000);
+
+    // The older profile's importer, on damage of an archive.
+    std::string archive = kelto::testing::OldProfileArchive();
+    long imported = 0, failed = 0;
+    slowest = 0;
+    for (long i = 0; i < mutations; ++i) {
+        std::string input = i < static_cast<long>(archive.size()) ? archive.substr(0, i) : Mutate(archive, random);
+        auto start = std::chrono::steady_clock::now();
+        auto result = kelto::PlayerDataDeserializer().DeserializeBytes(
+            {reinterpret_cast<const uint8_t*>(input.data()), input.size()});
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        slowest = std::max(slowest, seconds);
+        if (seconds > LongestRead) {
+            std::fprintf(stderr, "archive mutation %ld took %.3f s\n", i, seconds);
+            return 1;
+        }
+        imported += result.profile.has_value();
+        failed += !result.error.empty();
+    }
+    std::printf("%ld damaged archives imported: %ld profiles, %ld failed imports; slowest %.2f ms\n", mutations,
+                imported, failed, slowest * 1000);
     return 0;
 }
