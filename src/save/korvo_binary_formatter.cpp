@@ -79,6 +79,17 @@ SaveReadResult<RoundSettings> KorvoBinaryFormatter::DeserializeRoundSettings(std
     return Read<RoundSettings>(stream, trace);
 }
 
+SaveReadResult<nrbf::RemoteMessage> KorvoBinaryFormatter::DeserializeMessage(std::span<const uint8_t> stream) const {
+    nrbf::TypeRegistry::EnsureComplete();
+    SaveReadResult<nrbf::RemoteMessage> result;
+    try {
+        result.value = nrbf::Reader(stream, trace).ReadMessage();
+    } catch (const nrbf::Damage& damage) {
+        result.error = damage.what();
+    }
+    return result;
+}
+
 std::string KorvoBinaryFormatter::Serialize(const PlayerDataObject& profile) {
     return Write(profile);
 }

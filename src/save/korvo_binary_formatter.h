@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "save/format/remote_message.h"
 #include "save/player_data_object.h"
 #include "save/records/round_settings.h"
 
@@ -29,6 +30,9 @@ public:
     SaveReadResult<RoundSettings> DeserializeRoundSettings(std::span<const uint8_t> stream) const;
 
     /// The whole stream, from the header to the end record.
+    /// A stream whose first record is a remote call or return; the message, or why there is none.
+    SaveReadResult<nrbf::RemoteMessage> DeserializeMessage(std::span<const uint8_t> stream) const;
+
     static std::string Serialize(const PlayerDataObject& profile);
     static std::string Serialize(const RoundSettings& settings);
 };

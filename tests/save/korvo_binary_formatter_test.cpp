@@ -267,3 +267,48 @@ TEST(RoundSettings, DeepCopyKeepsEveryRuleAndSharesNothing) {
 
 }  // namespace
 }  // namespace kelto
+
+namespace kelto {
+namespace {
+
+SaveReadResult<nrbf::RemoteMessage> ReadMessage(const std::string& stream) {
+    return KorvoBinaryFormatter().DeserializeMessage(Bytes(stream));
+}
+
+TEST(KorvoBinaryFormatter, ReadsRemoteCallsAndReturns) {
+    // A call without arguments: no extra information, just the end record.
+    Stream call;
+    call.Header().U8(21).I32(1).U8(18).Text("Ping").U8(18).Text("Game.Service").End();
+    auto read = ReadMessage(call.bytes);
+    ASSERT_TRUE(read.value) << read.error;
+    EXPECT_TRUE(read.value->isCall);
+    EXPECT_EQ(read.value->methodName, "Ping");
+    EXPECT_TRUE(read.value->arguments.empty());
+    EXPECT_FALSE(read.value->signature || read.value->callContext);
+    EXPECT_FALSE(Read(call.bytes).value);  // and it is no profile
+
+    Stream wrong;
+    wrong.Header().U8(21).I32(1).U8(17).Text("Ping");
+    EXPECT_EQ(ReadMessage(wrong.bytes).error, "Invalid format");
+
+    // A return that carries an exception and a call context in its array of extra information.
+    Stream answer;
+    answer.Header().U8(22).U8(64).U8(32).U8(0).U8(0);
+    answer.U8(16).I32(1).I32(2).String(2, "it broke").String(3, "context").End();
+    read = ReadMessage(answer.bytes);
+    ASSERT_TRUE(read.value) << read.error;
+    ASSERT_TRUE(read.value->exception && read.value->callContext);
+    EXPECT_EQ(read.value->info.Find(read.value->exception->reference)->text, "it broke");
+    EXPECT_EQ(read.value->info.Find(read.value->callContext->reference)->text, "context");
+
+    // Primitive arguments come inline, each with its type.
+    Stream numbers;
+    numbers.Header().U8(21).I32(2).U8(18).Text("Add").U8(18).Text("Game.Service").I32(2).U8(8).I32(40).U8(8).I32(2).End();
+    read = ReadMessage(numbers.bytes);
+    ASSERT_TRUE(read.value) << read.error;
+    ASSERT_EQ(read.value->arguments.size(), 2u);
+    EXPECT_EQ(read.value->arguments[0].integer + read.value->arguments[1].integer, 42);
+}
+
+}  // namespace
+}  // namespace kelto

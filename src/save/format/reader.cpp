@@ -97,7 +97,7 @@ uint32_t Reader::NewNode(int32_t id, Node::Kind kind) {
     return index;
 }
 
-Graph Reader::Read() {
+void Reader::Header() {
     if (_bytes.empty()) throw Damage("serializationStream supports seeking, but its length is 0");
     Byte();  // the header's record type is not checked, nor are the root id and the versions
     Int32();
@@ -105,11 +105,9 @@ Graph Reader::Read() {
     Int32();
     Int32();
     _graph.nodes.reserve(std::min<std::size_t>(MaxObjects, Remaining() / 8 + 16));
+}
 
-    // The first record type is read as a character: the end of the stream reads as 255.
-    uint8_t kind = _at < _bytes.size() ? Byte() : 255;
-    if (kind == static_cast<uint8_t>(RecordKind::MethodCall) || kind == static_cast<uint8_t>(RecordKind::MethodResponse))
-        throw Damage("The stream holds a remote-call message, not an object graph");
+void Reader::ReadGraph(uint8_t kind) {
     bool headerArrayKnown = false;
     while (kind != static_cast<uint8_t>(RecordKind::End)) {
         Value value = Record(kind, 0);
@@ -126,7 +124,111 @@ Graph Reader::Read() {
         kind = Byte();
     }
     if (_graph.rootId == 0) throw Damage("The objectID parameter is less than or equal to zero");
+}
+
+Graph Reader::Read() {
+    Header();
+    // The first record type is read as a character: the end of the stream reads as 255.
+    uint8_t kind = _at < _bytes.size() ? Byte() : 255;
+    if (kind == static_cast<uint8_t>(RecordKind::MethodCall) || kind == static_cast<uint8_t>(RecordKind::MethodResponse))
+        throw Damage("The stream holds a remote-call message, not an object graph");
+    ReadGraph(kind);
     return std::move(_graph);
+}
+
+std::vector<Value> Reader::InfoEntries(RemoteMessage& message) {
+    ReadGraph(Byte());
+    message.info = std::move(_graph);
+    const Node* root = message.info.Find(message.info.rootId);
+    if (!root || root->kind == Node::Kind::Class || root->kind == Node::Kind::String ||
+        root->kind == Node::Kind::PrimitiveArray)
+        throw Damage("A message's extra information is no array of objects");
+    return root->values;
+}
+
+RemoteMessage Reader::ReadMessage() {
+    using namespace MethodFlags;
+    Header();
+    RemoteMessage message;
+    uint8_t kind = _at < _bytes.size() ? Byte() : 255;
+    auto primitiveArguments = [&] {
+        uint32_t count = static_cast<uint32_t>(Int32());
+        if (count > Remaining()) throw Damage("A message counts more arguments than it holds");
+        for (uint32_t i = 0; i < count; ++i) {
+            auto code = static_cast<PrimitiveCode>(Byte());
+            if (!IsValidPrimitive(code) || code == PrimitiveCode::String)
+                throw Damage(fmt::format("Unsupported primitive type: {}", static_cast<int>(code)));
+            message.arguments.push_back(Primitive(code));
+        }
+    };
+    if (kind == static_cast<uint8_t>(RecordKind::MethodCall)) {
+        message.flags = Int32();
+        for (std::string* text : {&message.methodName, &message.typeName}) {
+            if (Byte() != static_cast<uint8_t>(PrimitiveCode::String)) throw Damage("Invalid format");
+            *text = String();
+        }
+        if (message.flags & PrimitiveArguments) primitiveArguments();
+        if (message.flags & NeedsInfoArrayMask) {
+            std::vector<Value> entries = InfoEntries(message);
+            if (message.flags & ArgumentsInSimpleArray) {
+                message.arguments = entries;
+            } else {
+                std::size_t next = 0;
+                if ((message.flags & ArgumentsInMultiArray) && entries.size() > 1) message.arguments.push_back(entries[next++]);
+                if ((message.flags & IncludesSignature) && next < entries.size()) message.signature = entries[next++];
+                if ((message.flags & IncludesLogicalCallContext) && next < entries.size())
+                    message.callContext = entries[next++];
+                if (next < entries.size()) message.extraProperties = entries[next];
+            }
+        } else {
+            Byte();  // the end record
+        }
+        return message;
+    }
+    if (kind != static_cast<uint8_t>(RecordKind::MethodResponse))
+        throw Damage(fmt::format("Invalid format. Expected BinaryElement.MethodCall, found {}", kind));
+    message.isCall = false;
+    message.flags = Byte();
+    message.returnTag = Byte();
+    Byte();
+    Byte();
+    if (message.returnTag & ReturnTypeTag::PrimitiveType) {
+        auto code = static_cast<PrimitiveCode>(Byte());
+        if (!IsValidPrimitive(code) || code == PrimitiveCode::String)
+            throw Damage(fmt::format("Unsupported primitive type: {}", static_cast<int>(code)));
+        message.returnValue = Primitive(code);
+    }
+    if (message.flags & PrimitiveArguments) primitiveArguments();
+    bool context = message.flags & IncludesLogicalCallContext;
+    bool objectReturn = message.returnTag & ReturnTypeTag::ObjectType;
+    if (context || objectReturn || (message.returnTag & ReturnTypeTag::Exception) ||
+        (message.flags & (ArgumentsInSimpleArray | ArgumentsInMultiArray))) {
+        std::vector<Value> entries = InfoEntries(message);
+        std::size_t next = 0;
+        auto take = [&](std::optional<Value>& into) {
+            if (next < entries.size()) into = entries[next++];
+        };
+        if (message.returnTag & ReturnTypeTag::Exception) {
+            take(message.exception);
+            if (context) take(message.callContext);
+        } else if (message.flags & (NoArguments | PrimitiveArguments)) {
+            if (objectReturn) take(message.returnValue);
+            if (context) take(message.callContext);
+            take(message.extraProperties);
+        } else if (message.flags & ArgumentsInSimpleArray) {
+            message.arguments = entries;
+        } else {
+            std::optional<Value> outArguments;
+            take(outArguments);
+            if (outArguments) message.arguments.push_back(*outArguments);
+            if (objectReturn) take(message.returnValue);
+            if (context) take(message.callContext);
+            take(message.extraProperties);
+        }
+    } else {
+        Byte();  // the end record
+    }
+    return message;
 }
 
 Value Reader::Record(uint8_t kind, int depth) {

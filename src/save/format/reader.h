@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "save/format/graph.h"
+#include "save/format/remote_message.h"
 
 namespace kelto::nrbf {
 
@@ -24,8 +25,15 @@ public:
 
     /// From the header to the end record.
     Graph Read();
+    /// A stream that holds a remote call or return in place of an object graph.
+    RemoteMessage ReadMessage();
 
 private:
+    void Header();
+    // Records up to the end record; the first one with an id is the root.
+    void ReadGraph(uint8_t first);
+    // The entries of the embedded graph's root array.
+    std::vector<Value> InfoEntries(RemoteMessage& message);
     uint8_t Byte();
     int32_t Int32();
     int64_t Int64();
