@@ -10,17 +10,16 @@
 namespace kelto {
 namespace {
 
-constexpr std::array<const char*, 14> CarNames = {"motocross2", "sportscar",    "monster",    "offroad_sheriff",
-                                                  "formula",    "tank",         "quadknight", "hockeyguy",
-                                                  "rhino",      "soccerplayer", "tiger",      "basketballplayer",
-                                                  "dragster",   "zenko"};
+constexpr std::array<const char*, 14> CarNames = {
+    "motocross2", "sportscar", "monster",      "offroad_sheriff", "formula",          "tank",     "quadknight",
+    "hockeyguy",  "rhino",     "soccerplayer", "tiger",           "basketballplayer", "dragster", "zenko"};
 constexpr std::array<const char*, 3> SkinGroupNames = {"Helmet", "Car", "Effects"};
 constexpr std::array<int, 9> StartingArenas = {51, 95, 113, 116, 121, 128, 129, 132, 135};
 
 // The member name of a car id; an id without a member is written as its number.
 std::string CarName(int id) {
     return id >= 1 && id <= static_cast<int>(CarNames.size()) ? CarNames[static_cast<std::size_t>(id - 1)]
-                                                               : std::to_string(id);
+                                                              : std::to_string(id);
 }
 
 SerializableDictionary<std::string, int32_t> NotificationKinds() {

@@ -39,8 +39,7 @@ void PlayerDataObject::SetCoins(int value) {
 }
 
 void PlayerDataObject::Describe(RecordType<PlayerDataObject>& type) {
-    type
-        .Field("_moneyValue", &PlayerDataObject::_moneyValue)
+    type.Field("_moneyValue", &PlayerDataObject::_moneyValue)
         .Field("openCarIds", &PlayerDataObject::openCarIds)
         .Field("openLevelIds", &PlayerDataObject::openLevelIds)
         .Field("statistics", &PlayerDataObject::statistics)

@@ -21,8 +21,7 @@ bool SaveLifeCycle::TryLoad(const std::string& name, bool isBackup) {
     }
     KorvoBinaryFormatter formatter;
     formatter.trace = traceReads;
-    auto read = formatter.Deserialize(
-        std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+    auto read = formatter.Deserialize(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
     std::string problem = read.error;
     if (read.value && read.value->saveVersion && !SaveVersions::IsComparable(*read.value->saveVersion))
         problem = fmt::format("its version \"{}\" does not parse", *read.value->saveVersion);

@@ -103,7 +103,8 @@ TEST(KorvoBinaryFormatter, ReadsAStreamAssembledByHand) {
     // A legacy daily challenge: one callback the game cannot bind, one it can.
     s.Untyped(20, "Serializer.DailyChallenge", {"requirement", "instantiationAction", "allowed"}, 2);
     s.I32(4);
-    for (auto [id, type, method] : {std::tuple{30, "Some.Other", "Run"}, std::tuple{40, "Serializer.DailyChallenge", "Reset"}}) {
+    for (auto [id, type, method] :
+         {std::tuple{30, "Some.Other", "Run"}, std::tuple{40, "Serializer.DailyChallenge", "Reset"}}) {
         s.U8(4).I32(id).Text("System.DelegateSerializationHolder").I32(1).Text("Delegate").U8(3);
         s.Text("System.DelegateSerializationHolder+DelegateEntry");
         s.U8(4).I32(id + 1).Text("System.DelegateSerializationHolder+DelegateEntry").I32(3);
@@ -133,6 +134,22 @@ TEST(KorvoBinaryFormatter, ReadsAStreamAssembledByHand) {
     EXPECT_EQ(p.dailyChallenge->allowed->calls,
               (std::vector<StoredCallback::Target>{{"Serializer.DailyChallenge", "Reset"}}));
     EXPECT_FALSE(read.collectionsCut);
+}
+
+TEST(KorvoBinaryFormatter, TheRootIsTheFirstObjectAfterNullsAndTheHeaderArray) {
+    Stream nulls;
+    nulls.Header().Null().Library(2).Untyped(1, "Serializer.PlayerDataObject", {"tickets"}, 2).I32(3).End();
+    auto read = Read(nulls.bytes);
+    ASSERT_TRUE(read.value) << read.error;
+    EXPECT_EQ(read.value->tickets, 3);
+
+    // With headers the first object is the header array; the profile comes after it.
+    Stream headers;
+    headers.U8(0).I32(1).I32(2).I32(1).I32(0).U8(16).I32(7).I32(0);
+    headers.Library(2).Untyped(1, "Serializer.PlayerDataObject", {"tickets"}, 2).I32(4).End();
+    read = Read(headers.bytes);
+    ASSERT_TRUE(read.value) << read.error;
+    EXPECT_EQ(read.value->tickets, 4);
 }
 
 // A profile whose only member is a dictionary of numbers with the given keys and values.
@@ -204,8 +221,7 @@ TEST(KorvoBinaryFormatter, RejectsDamagedStreams) {
          "too many values"},
         {"date outside the calendar", profileWith("resetAdSkip", [](Stream& s) { s.I64(-1); }), "calendar"},
         {"list that contains itself",
-         profileWith("seenCars", [](Stream& s) { s.IntListShape(2).Reference(2).I32(0).I32(0); }),
-         "contains itself"},
+         profileWith("seenCars", [](Stream& s) { s.IntListShape(2).Reference(2).I32(0).I32(0); }), "contains itself"},
         {"list counting more than it holds",
          profileWith("seenCars", [](Stream& s) { s.IntListShape(2).IntArray(3, {1}).I32(5).I32(0); }),
          "counts 5 of its 1"},
@@ -303,7 +319,19 @@ TEST(KorvoBinaryFormatter, ReadsRemoteCallsAndReturns) {
 
     // Primitive arguments come inline, each with its type.
     Stream numbers;
-    numbers.Header().U8(21).I32(2).U8(18).Text("Add").U8(18).Text("Game.Service").I32(2).U8(8).I32(40).U8(8).I32(2).End();
+    numbers.Header()
+        .U8(21)
+        .I32(2)
+        .U8(18)
+        .Text("Add")
+        .U8(18)
+        .Text("Game.Service")
+        .I32(2)
+        .U8(8)
+        .I32(40)
+        .U8(8)
+        .I32(2)
+        .End();
     read = ReadMessage(numbers.bytes);
     ASSERT_TRUE(read.value) << read.error;
     ASSERT_EQ(read.value->arguments.size(), 2u);

@@ -70,8 +70,8 @@ TEST(SaveKill, KillingTheGameWhileItSavesAlwaysLeavesAReadableSave) {
 
         auto bytes = SaveFiles(folder).Read("gamedatau");
         ASSERT_TRUE(bytes) << "kill " << kill;
-        auto read = KorvoBinaryFormatter().Deserialize(
-            {reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()});
+        auto read =
+            KorvoBinaryFormatter().Deserialize({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()});
         ASSERT_TRUE(read.value) << "kill " << kill << ": " << read.error;
         EXPECT_FALSE(read.collectionsCut);
         lastTickets = read.value->tickets;

@@ -41,11 +41,8 @@ TEST(VersionUpgrades, StepsRunByNumericVersionAndStampTheAppVersion) {
         bool notice;
     };
     const Case cases[] = {
-        {"1.9.5", false, true, true},
-        {"1.2", true, true, true},
-        {"2.17.0", false, false, true},
-        {"2.99.0", false, false, true},
-        {"2.19.0", false, false, false},
+        {"1.9.5", false, true, true},   {"1.2", true, true, true},       {"2.17.0", false, false, true},
+        {"2.99.0", false, false, true}, {"2.19.0", false, false, false},
     };
     for (const Case& c : cases) {
         Upgrade upgrade(c.version);

@@ -156,8 +156,10 @@ PlayerDataObject LateGameProfile() {
     p.kothTickets = true;
     p.kothCoins = true;
     p.kothUpgradePoints = true;
-    p.notificationIDs = Dictionary<std::string, int32_t>({{"Any", 1}, {"Challenge", 2}, {"Season", 3}, {"DailyTrial", 4}});
-    p.notificationStatus = Dictionary<std::string, int32_t>({{"Any", 0}, {"Challenge", 1}, {"Season", 0}, {"DailyTrial", 1}});
+    p.notificationIDs =
+        Dictionary<std::string, int32_t>({{"Any", 1}, {"Challenge", 2}, {"Season", 3}, {"DailyTrial", 4}});
+    p.notificationStatus =
+        Dictionary<std::string, int32_t>({{"Any", 0}, {"Challenge", 1}, {"Season", 0}, {"DailyTrial", 1}});
     p.characterPack1Bought = true;
     p.characterPack1StartDate = Day(2022, 1, 1);
     p.lastFreePrizeGiven = Day(2026, 6, 1);
@@ -171,10 +173,11 @@ PlayerDataObject LateGameProfile() {
         auto state = static_cast<TreeNodeDataObject::NodeStateEnum>(id % 5 - 1);
         auto type = id % 3 ? TreeNodeDataObject::NodeType::MissionNode : TreeNodeDataObject::NodeType::RewardNode;
         p.NodeStates->Add(id, Box<TreeNodeDataObject>(TreeNodeDataObject(id, type, state, 1000 + id)));
-        p.MissionStates->Add(id, Box<MissionDataObject>(MissionDataObject(
-                                     static_cast<MissionDataObject::MissionStateEnum>(id % 5))));
+        p.MissionStates->Add(
+            id, Box<MissionDataObject>(MissionDataObject(static_cast<MissionDataObject::MissionStateEnum>(id % 5))));
         if (id % 3 == 0)
-            p.RewardStates->Add(id, Box<RewardDataObject>(RewardDataObject(RewardDataObject::RewardStateEnum::Claimed)));
+            p.RewardStates->Add(id,
+                                Box<RewardDataObject>(RewardDataObject(RewardDataObject::RewardStateEnum::Claimed)));
     }
     p.lastTicketGiven = Day(2026, 6, 1);
     p.UnclaimedTickets = 2;

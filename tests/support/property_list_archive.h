@@ -88,7 +88,9 @@ struct Archive {
         uid.push_back(plist.Uid(static_cast<int>(objects.size()) - 1));
         return static_cast<int>(objects.size()) - 1;
     }
-    int ClassNamed(const std::string& name) { return Archived(plist.Dict({{plist.Str("$classname"), plist.Str(name)}})); }
+    int ClassNamed(const std::string& name) {
+        return Archived(plist.Dict({{plist.Str("$classname"), plist.Str(name)}}));
+    }
     int Object(const std::string& className, std::vector<std::pair<std::string, int>> fields) {
         std::vector<std::pair<int, int>> entries{{plist.Str("$class"), uid[ClassNamed(className)]}};
         for (auto& [name, value] : fields) entries.emplace_back(plist.Str(name), value);

@@ -62,12 +62,24 @@ std::string Mutate(const std::string& original, std::mt19937_64& random) {
 
 }  // namespace
 
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 int main(int argc, char** argv) {
     long mutations = argc > 1 ? std::atol(argv[1]) : 100000;
@@ -101,8 +113,9 @@ int main(int argc, char** argv) {
         profiles += read.value.has_value();
         cut += read.collectionsCut;
     }
-    std::printf("%zu cuts and %ld mutations read: %ld profiles (%ld with cut collections), %ld errors; slowest %.2f ms\n",
-                save.size() + 1, mutations, profiles, cut, mutations - profiles, slowest * 1000);
+    std::printf(
+        "%zu cuts and %ld mutations read: %ld profiles (%ld with cut collections), %ld errors; slowest %.2f ms\n",
+        save.size() + 1, mutations, profiles, cut, mutations - profiles, slowest * 1000);
 
     // The older profile's importer, on damage of an archive.
     std::string archive = kelto::testing::OldProfileArchive();

@@ -15,9 +15,11 @@ const Node* Binder::Enter(const Value& value, bool& fits) {
         return nullptr;
     }
     const Node* node = _graph.Find(value.reference);
-    if (!node) throw Damage(fmt::format("There are some fixups that refer to objects that have not been registered "
-                                        "(object {})",
-                                        value.reference));
+    if (!node)
+        throw Damage(
+            fmt::format("There are some fixups that refer to objects that have not been registered "
+                        "(object {})",
+                        value.reference));
     uint32_t index = _graph.IndexOf(*node);
     if (_active[index]) throw Damage(fmt::format("Object {} contains itself", node->id));
     if (++_depth > MaxDepth) throw Damage("Records nest too deeply");

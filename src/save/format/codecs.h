@@ -165,7 +165,7 @@ struct Codec<std::string> {
 
 // An enumeration value: a record of the enumeration class with the one member "value__".
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct Codec<E> {
     static constexpr bool Primitive = false;
     static std::string Name() { return SavedEnumName<E>::value; }
@@ -195,13 +195,14 @@ struct Codec<E> {
             return true;
         }
         bool isNull = false;
-        return WithNode(binder, v, isNull, [&](const Node& node) {
-                   if (binder.EntryOf(node) != Entry() || node.values.size() != 1) return false;
-                   int32_t number = 0;
-                   if (!Codec<int32_t>::Bind(binder, node.values[0], number)) return false;
-                   out = static_cast<E>(number);
-                   return true;
-               }) &&
+        return WithNode(binder, v, isNull,
+                        [&](const Node& node) {
+                            if (binder.EntryOf(node) != Entry() || node.values.size() != 1) return false;
+                            int32_t number = 0;
+                            if (!Codec<int32_t>::Bind(binder, node.values[0], number)) return false;
+                            out = static_cast<E>(number);
+                            return true;
+                        }) &&
                !isNull;
     }
 };
@@ -399,8 +400,8 @@ struct Codec<List<T>> {
             return WithNode(binder, *items, itemsNull,
                             [&](const Node& array) {
                                 if (static_cast<std::size_t>(size) > array.values.size())
-                                    throw Damage(fmt::format("A list counts {} of its {} elements", size,
-                                                             array.values.size()));
+                                    throw Damage(
+                                        fmt::format("A list counts {} of its {} elements", size, array.values.size()));
                                 return BindArray<T>(binder, array, static_cast<std::size_t>(size), made);
                             }) &&
                    (!itemsNull || size == 0);
@@ -500,8 +501,8 @@ struct Codec<std::optional<SerializableDictionary<K, V>>> {
             !keys || !values)
             return binder.Cut("A saved dictionary's keys or values are not lists of its types");
         if (keys->size() != values->size())
-            return binder.Cut(fmt::format("Found {} keys and {} values in deserialized dictinoary", keys->size(),
-                                          values->size()));
+            return binder.Cut(
+                fmt::format("Found {} keys and {} values in deserialized dictinoary", keys->size(), values->size()));
         made.Reserve(keys->size());
         for (std::size_t i = 0; i < keys->size(); ++i) {
             if (!made.Add((*keys)[i], std::move((*values)[i])))

@@ -130,7 +130,8 @@ Graph Reader::Read() {
     Header();
     // The first record type is read as a character: the end of the stream reads as 255.
     uint8_t kind = _at < _bytes.size() ? Byte() : 255;
-    if (kind == static_cast<uint8_t>(RecordKind::MethodCall) || kind == static_cast<uint8_t>(RecordKind::MethodResponse))
+    if (kind == static_cast<uint8_t>(RecordKind::MethodCall) ||
+        kind == static_cast<uint8_t>(RecordKind::MethodResponse))
         throw Damage("The stream holds a remote-call message, not an object graph");
     ReadGraph(kind);
     return std::move(_graph);
@@ -174,7 +175,8 @@ RemoteMessage Reader::ReadMessage() {
                 message.arguments = entries;
             } else {
                 std::size_t next = 0;
-                if ((message.flags & ArgumentsInMultiArray) && entries.size() > 1) message.arguments.push_back(entries[next++]);
+                if ((message.flags & ArgumentsInMultiArray) && entries.size() > 1)
+                    message.arguments.push_back(entries[next++]);
                 if ((message.flags & IncludesSignature) && next < entries.size()) message.signature = entries[next++];
                 if ((message.flags & IncludesLogicalCallContext) && next < entries.size())
                     message.callContext = entries[next++];
@@ -307,8 +309,8 @@ MemberType Reader::TypeInfo(TypeTag tag) {
 
 Value Reader::ClassRecord(uint8_t kind, int depth) {
     auto record = static_cast<RecordKind>(kind);
-    static constexpr const char* names[] = {"", "RefTypeObject", "UntypedRuntimeObject", "UntypedExternalObject",
-                                            "RuntimeObject", "ExternalObject"};
+    static constexpr const char* names[] = {
+        "", "RefTypeObject", "UntypedRuntimeObject", "UntypedExternalObject", "RuntimeObject", "ExternalObject"};
     Trace(names[kind], kind);
     int32_t id = Int32();
     const ClassShape* shape = nullptr;
@@ -349,8 +351,7 @@ Value Reader::ClassRecord(uint8_t kind, int depth) {
             // Without member types, the members take the types the game gives them.
             for (const auto& member : made->memberNames) {
                 const MemberType* type = entry->MemberTypeOf(member);
-                if (!type)
-                    throw Damage(fmt::format("Field \"{}\" not found in class {}", member, made->name));
+                if (!type) throw Damage(fmt::format("Field \"{}\" not found in class {}", member, made->name));
                 made->memberTypes.push_back(*type);
             }
         }
@@ -481,7 +482,8 @@ Value Reader::ArrayRecord(uint8_t kind, int depth) {
     }
     // Runs of nulls let a short stream hold a long array, so the length is charged before anything is made.
     Charge(count);
-    uint32_t index = NewNode(id, record == RecordKind::ArrayOfObject ? Node::Kind::ObjectArray : Node::Kind::StringArray);
+    uint32_t index =
+        NewNode(id, record == RecordKind::ArrayOfObject ? Node::Kind::ObjectArray : Node::Kind::StringArray);
     values.reserve(std::min(count, Remaining()));
     MemberType element{record == RecordKind::ArrayOfObject ? TypeTag::ObjectType : TypeTag::String};
     while (values.size() < count) {

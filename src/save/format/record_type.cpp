@@ -55,8 +55,10 @@ bool IsBindable(const StoredCallback::Target& target) {
 }
 
 const TypeEntry* HolderEntry() {
-    static const TypeEntry* entry = TypeRegistry::Add(
-        {"System.DelegateSerializationHolder", TypeEntry::Kind::DelegateHolder, false, {{"Delegate", {TypeTag::ObjectType}}}});
+    static const TypeEntry* entry = TypeRegistry::Add({"System.DelegateSerializationHolder",
+                                                       TypeEntry::Kind::DelegateHolder,
+                                                       false,
+                                                       {{"Delegate", {TypeTag::ObjectType}}}});
     return entry;
 }
 
@@ -128,7 +130,8 @@ bool Codec<std::optional<StoredCallback>>::Bind(Binder& binder, const Value& v, 
         return true;
     });
     if (!fits) return false;
-    if (!isNull && !bound) Log::Warning("Save file: a stored callback names no method the game can bind; it stays none");
+    if (!isNull && !bound)
+        Log::Warning("Save file: a stored callback names no method the game can bind; it stays none");
     out = bound ? std::optional<StoredCallback>(std::move(made)) : std::nullopt;
     return true;
 }

@@ -60,9 +60,10 @@ PlistValue NSCodingDeserializer::Deserialize(std::span<const uint8_t> bytes) {
     objectCount = ReadUnsigned(trailer + 12, 4);
     rootObjectReferenceNumber = ReadUnsigned(trailer + 20, 4);
     offsetTableOffset = ReadUnsigned(trailer + 28, 4);
-    DebugLog(fmt::format("Footer info:\nOffset size: {}\nReference number size: {}\nObject count: {}\nRoot reference: "
-                         "{}\nOffset table offset: {}\n",
-                         offsetSize, referenceNumberSize, objectCount, rootObjectReferenceNumber, offsetTableOffset));
+    DebugLog(
+        fmt::format("Footer info:\nOffset size: {}\nReference number size: {}\nObject count: {}\nRoot reference: "
+                    "{}\nOffset table offset: {}\n",
+                    offsetSize, referenceNumberSize, objectCount, rootObjectReferenceNumber, offsetTableOffset));
     if (offsetSize < 1 || offsetSize > 8 || referenceNumberSize < 1 || referenceNumberSize > 8)
         Fail("the trailer gives impossible sizes");
     if (offsetTableOffset > trailer || objectCount > (trailer - offsetTableOffset) / offsetSize)
@@ -206,7 +207,9 @@ PlistValue NSCodingDeserializer::DecodeObject(uint64_t number) {
                 Fail("a container lies past the end");
             if (std::find(_open.begin(), _open.end(), number) != _open.end()) Fail("a container holds itself");
             _open.push_back(number);
-            auto reference = [&](uint64_t i) { return ReadUnsigned(start + i * referenceNumberSize, referenceNumberSize); };
+            auto reference = [&](uint64_t i) {
+                return ReadUnsigned(start + i * referenceNumberSize, referenceNumberSize);
+            };
             if (dictionary) {
                 value.kind = PlistValue::Kind::Dictionary;
                 std::unordered_set<std::string> seen;

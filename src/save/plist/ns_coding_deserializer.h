@@ -15,8 +15,8 @@ struct PlistValue {
     int64_t integer = 0;  // Integer; Uid as its unsigned value
     double real = 0;      // Real, and a date's raw stored number
     std::string text;
-    std::vector<PlistValue> items;                             // Array
-    std::vector<std::pair<PlistValue, PlistValue>> entries;    // Dictionary, in stored order
+    std::vector<PlistValue> items;                           // Array
+    std::vector<std::pair<PlistValue, PlistValue>> entries;  // Dictionary, in stored order
 
     /// The entry under a string key, or none.
     const PlistValue* Find(std::string_view key) const;

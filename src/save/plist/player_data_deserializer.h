@@ -27,8 +27,7 @@ private:
     /// The resolved value of one archived object.
     ImportedValue ReadItem(uint64_t number, int depth);
     ImportedValue ReadObject(const PlistValue& object, int depth);
-    void FillFields(const PlistValue& archived, void* record, const struct RecordDescription& description,
-                    int depth);
+    void FillFields(const PlistValue& archived, void* record, const struct RecordDescription& description, int depth);
 
     std::vector<PlistValue> objectList;
     uint64_t rootItemIndex = ~uint64_t{0};

@@ -63,22 +63,25 @@ struct Codec<std::optional<UntypedList>> {
             int32_t size = -1;
             if (!items || !sizeValue || !Codec<int32_t>::Bind(binder, *sizeValue, size) || size < 0) return false;
             bool itemsNull = false;
-            return WithNode(binder, *items, itemsNull, [&](const Node& array) {
-                if (array.kind != Node::Kind::ObjectArray || static_cast<std::size_t>(size) > array.values.size())
-                    return false;
-                for (int32_t i = 0; i < size; ++i) {
-                    const Value& element = array.values[static_cast<std::size_t>(i)];
-                    int32_t number = 0;
-                    if (element.kind == Value::Kind::Null) {
-                        made.items.emplace_back();
-                    } else if (Codec<int32_t>::Bind(binder, element, number)) {
-                        made.items.emplace_back(number);
-                    } else {
-                        return false;
-                    }
-                }
-                return true;
-            }) && !itemsNull;
+            return WithNode(binder, *items, itemsNull,
+                            [&](const Node& array) {
+                                if (array.kind != Node::Kind::ObjectArray ||
+                                    static_cast<std::size_t>(size) > array.values.size())
+                                    return false;
+                                for (int32_t i = 0; i < size; ++i) {
+                                    const Value& element = array.values[static_cast<std::size_t>(i)];
+                                    int32_t number = 0;
+                                    if (element.kind == Value::Kind::Null) {
+                                        made.items.emplace_back();
+                                    } else if (Codec<int32_t>::Bind(binder, element, number)) {
+                                        made.items.emplace_back(number);
+                                    } else {
+                                        return false;
+                                    }
+                                }
+                                return true;
+                            }) &&
+                   !itemsNull;
         });
         if (!fits) return false;
         out = isNull ? std::optional<UntypedList>() : std::optional<UntypedList>(std::move(made));
@@ -108,8 +111,7 @@ struct ImportCodec<std::optional<UntypedList>> {
 };
 
 void Mission::Describe(RecordType<Mission>& type) {
-    type
-        .Field("active", &Mission::active)
+    type.Field("active", &Mission::active)
         .Field("allowsHighScore", &Mission::allowsHighScore)
         .Field("id", &Mission::id)
         .Field("players", &Mission::players)
@@ -154,29 +156,24 @@ void Mission::Describe(RecordType<Mission>& type) {
 }
 
 void Mission::EndCondition::Describe(RecordType<Mission::EndCondition>& type) {
-    type
-        .Field("victoryCondition", &Mission::EndCondition::victoryCondition)
+    type.Field("victoryCondition", &Mission::EndCondition::victoryCondition)
         .Field("amountComplete", &Mission::EndCondition::amountComplete)
         .Field("amountRequired", &Mission::EndCondition::amountRequired)
         .Field("type", &Mission::EndCondition::type);
 }
 
 void Mission::MissionSetting::Describe(RecordType<Mission::MissionSetting>& type) {
-    type
-        .Field("param", &Mission::MissionSetting::param)
-        .Field("type", &Mission::MissionSetting::type);
+    type.Field("param", &Mission::MissionSetting::param).Field("type", &Mission::MissionSetting::type);
 }
 
 void Mission::Reward::Describe(RecordType<Mission::Reward>& type) {
-    type
-        .Field("type", &Mission::Reward::type)
+    type.Field("type", &Mission::Reward::type)
         .Field("value", &Mission::Reward::value)
         .Field("characterId", &Mission::Reward::characterId);
 }
 
 void DailyChallenge::Describe(RecordType<DailyChallenge>& type) {
-    type
-        .Field("deadline", &DailyChallenge::deadline)
+    type.Field("deadline", &DailyChallenge::deadline)
         .Field("completed", &DailyChallenge::completed)
         .Field("descriptionKey", &DailyChallenge::descriptionKey)
         .Field("descriptionReplaceStrings", &DailyChallenge::descriptionReplaceStrings)
@@ -199,8 +196,7 @@ void DailyChallenge::Describe(RecordType<DailyChallenge>& type) {
 }
 
 void DailyKeltoChallenge::Describe(RecordType<DailyKeltoChallenge>& type) {
-    type
-        .Field("id", &DailyKeltoChallenge::id)
+    type.Field("id", &DailyKeltoChallenge::id)
         .Field("requirement", &DailyKeltoChallenge::requirement)
         .Field("titleKey", &DailyKeltoChallenge::titleKey)
         .Field("titleReplaceStrings", &DailyKeltoChallenge::titleReplaceStrings)
@@ -218,15 +214,13 @@ void DailyKeltoChallenge::Describe(RecordType<DailyKeltoChallenge>& type) {
 }
 
 void DailyReward::Describe(RecordType<DailyReward>& type) {
-    type
-        .Field("consecutiveDays", &DailyReward::consecutiveDays)
+    type.Field("consecutiveDays", &DailyReward::consecutiveDays)
         .Field("previousRewardDate", &DailyReward::previousRewardDate)
         .Field("nextRewardTime", &DailyReward::nextRewardTime);
 }
 
 void MissionPool::Describe(RecordType<MissionPool>& type) {
-    type
-        .Field("id", &MissionPool::id)
+    type.Field("id", &MissionPool::id)
         .Field("activeMission", &MissionPool::activeMission)
         .Field("missionsCompleted", &MissionPool::missionsCompleted)
         .Field("missionsUntilBoss", &MissionPool::missionsUntilBoss)

@@ -22,7 +22,14 @@ struct UntypedList {
     bool operator==(const UntypedList&) const = default;
 };
 
-enum class MissionPoolType : int32_t { Classic = 0, Aliens = 1, Motordrome = 2, Halloween = 3, Christmas = 4, Dinosaurs = 5 };
+enum class MissionPoolType : int32_t {
+    Classic = 0,
+    Aliens = 1,
+    Motordrome = 2,
+    Halloween = 3,
+    Christmas = 4,
+    Dinosaurs = 5
+};
 enum class KeltoMissionTags : int32_t {
     Football = 0,
     IceHockey = 1,
@@ -35,20 +42,63 @@ enum class KeltoMissionTags : int32_t {
 
 struct Mission {
     enum class EndConditionType : int32_t {
-        AllWinConditions = 0, AllLossConditions = 1, AllConditions = 2, WinRounds = 3, LoseRounds = 4,
-        WinGames = 5, LoseGames = 6, CollectItems = 7, KothScore = 8, KillBoss = 9, KillSpecificEnemy = 10,
-        SmashHelmets = 11, HeadShots = 12, WaterKills = 13, SawbladeKills = 14, FlawlessVictories = 15,
-        CompleteMissions = 16, LoseItems = 17, FootballGoals = 18, FootballOpponentGoals = 19,
-        FootballWinMatches = 20, FootballLostMatches = 21, FootballFlawlessVictory = 22, ProtectGoal = 23,
+        AllWinConditions = 0,
+        AllLossConditions = 1,
+        AllConditions = 2,
+        WinRounds = 3,
+        LoseRounds = 4,
+        WinGames = 5,
+        LoseGames = 6,
+        CollectItems = 7,
+        KothScore = 8,
+        KillBoss = 9,
+        KillSpecificEnemy = 10,
+        SmashHelmets = 11,
+        HeadShots = 12,
+        WaterKills = 13,
+        SawbladeKills = 14,
+        FlawlessVictories = 15,
+        CompleteMissions = 16,
+        LoseItems = 17,
+        FootballGoals = 18,
+        FootballOpponentGoals = 19,
+        FootballWinMatches = 20,
+        FootballLostMatches = 21,
+        FootballFlawlessVictory = 22,
+        ProtectGoal = 23,
         Survive = 24,
     };
     enum class MissionSettingType : int32_t {
-        XVsX = 0, SuddenDeathImmediately = 1, OneVsX = 2, ScaleBalls = 3, ScaleCars = 4, SpecialBall = 5,
-        CertainCarForYou = 6, CertainCarForEnemy = 7, ScaleCarForYou = 8, ScaleCarForEnemy = 9, XVsY = 10,
-        Timed = 11, Level = 12, GoalsAreCollectItems = 13, WinAfterTime = 14, LoseAfterTime = 15,
-        LoseIfOpponentScores = 16, Solo = 17, FallingMeansLosing = 18, Wrestling = 19,
+        XVsX = 0,
+        SuddenDeathImmediately = 1,
+        OneVsX = 2,
+        ScaleBalls = 3,
+        ScaleCars = 4,
+        SpecialBall = 5,
+        CertainCarForYou = 6,
+        CertainCarForEnemy = 7,
+        ScaleCarForYou = 8,
+        ScaleCarForEnemy = 9,
+        XVsY = 10,
+        Timed = 11,
+        Level = 12,
+        GoalsAreCollectItems = 13,
+        WinAfterTime = 14,
+        LoseAfterTime = 15,
+        LoseIfOpponentScores = 16,
+        Solo = 17,
+        FallingMeansLosing = 18,
+        Wrestling = 19,
     };
-    enum class RewardType : int32_t { Coins = 0, Car = 1, Level = 2, Helmet = 3, Keys = 4, BossAchievement = 5, UpgradePoints = 6 };
+    enum class RewardType : int32_t {
+        Coins = 0,
+        Car = 1,
+        Level = 2,
+        Helmet = 3,
+        Keys = 4,
+        BossAchievement = 5,
+        UpgradePoints = 6
+    };
 
     struct EndCondition {
         static constexpr const char* SavedName = "Serializer.Mission+EndCondition";

@@ -5,8 +5,7 @@
 namespace kelto {
 
 void PlayerProfile::Describe(RecordType<PlayerProfile>& type) {
-    type
-        .Field("sessionCount", &PlayerProfile::sessionCount)
+    type.Field("sessionCount", &PlayerProfile::sessionCount)
         .Field("missionWaitTimeSkipCount", &PlayerProfile::missionWaitTimeSkipCount)
         .Field("missionSkipCount", &PlayerProfile::missionSkipCount)
         .Field("iapPurchaseCount", &PlayerProfile::iapPurchaseCount)
@@ -27,15 +26,13 @@ void PlayerProfile::Describe(RecordType<PlayerProfile>& type) {
 }
 
 void Settings::Describe(RecordType<Settings>& type) {
-    type
-        .Field("soundEffectsOn", &Settings::soundEffectsOn)
+    type.Field("soundEffectsOn", &Settings::soundEffectsOn)
         .Field("musicOn", &Settings::musicOn)
         .Field("everyplayOn", &Settings::everyplayOn);
 }
 
 void RedRival::Describe(RecordType<RedRival>& type) {
-    type
-        .Field("carId", &RedRival::carId)
+    type.Field("carId", &RedRival::carId)
         .Field("starAmount", &RedRival::starAmount)
         .Field("titleKey", &RedRival::titleKey)
         .Field("descriptionKey", &RedRival::descriptionKey)

@@ -42,8 +42,7 @@ RoundSettings RoundSettings::DeepCopy() const {
 }
 
 void RoundSettings::Describe(RecordType<RoundSettings>& type) {
-    type
-        .Field("p1HitEndsGame", &RoundSettings::p1HitEndsGame)
+    type.Field("p1HitEndsGame", &RoundSettings::p1HitEndsGame)
         .Field("p2HitEndsGame", &RoundSettings::p2HitEndsGame)
         .Field("winByTime", &RoundSettings::winByTime)
         .Field("playerToWinByTime", &RoundSettings::playerToWinByTime)

@@ -5,15 +5,13 @@
 namespace kelto {
 
 void PromotionSeenData::Describe(RecordType<PromotionSeenData>& type) {
-    type
-        .Field("times", &PromotionSeenData::times)
+    type.Field("times", &PromotionSeenData::times)
         .Field("lastIndex", &PromotionSeenData::lastIndex)
         .Field("lastDateTime", &PromotionSeenData::lastDateTime);
 }
 
 void TournamentMatchData::Describe(RecordType<TournamentMatchData>& type) {
-    type
-        .Field("MatchID", &TournamentMatchData::MatchID)
+    type.Field("MatchID", &TournamentMatchData::MatchID)
         .Field("NextMatch", &TournamentMatchData::NextMatch)
         .Field("LeftQualifyingMatch", &TournamentMatchData::LeftQualifyingMatch)
         .Field("RightQualifyingMatch", &TournamentMatchData::RightQualifyingMatch)
@@ -24,8 +22,7 @@ void TournamentMatchData::Describe(RecordType<TournamentMatchData>& type) {
 }
 
 void TournamentPlayerData::Describe(RecordType<TournamentPlayerData>& type) {
-    type
-        .Field("TournamentPlayerID", &TournamentPlayerData::TournamentPlayerID)
+    type.Field("TournamentPlayerID", &TournamentPlayerData::TournamentPlayerID)
         .Field("TournamentPlayerName", &TournamentPlayerData::TournamentPlayerName)
         .Field("TournamentPlayerType", &TournamentPlayerData::TournamentPlayerType)
         .Field("PlayerIconID", &TournamentPlayerData::PlayerIconID)
@@ -33,8 +30,7 @@ void TournamentPlayerData::Describe(RecordType<TournamentPlayerData>& type) {
 }
 
 void KeltoStatistics::Describe(RecordType<KeltoStatistics>& type) {
-    type
-        .Field("seasonRank", &KeltoStatistics::seasonRank)
+    type.Field("seasonRank", &KeltoStatistics::seasonRank)
         .Field("seasonWins", &KeltoStatistics::seasonWins)
         .Field("seasonTrophies", &KeltoStatistics::seasonTrophies)
         .Field("TotalTournamentRoundsWon", &KeltoStatistics::TotalTournamentRoundsWon)
@@ -49,14 +45,11 @@ void KeltoStatistics::Describe(RecordType<KeltoStatistics>& type) {
 }
 
 void SKUDataObject::Describe(RecordType<SKUDataObject>& type) {
-    type
-        .Field("_SKU", &SKUDataObject::_SKU)
-        .Field("_Amount", &SKUDataObject::_Amount);
+    type.Field("_SKU", &SKUDataObject::_SKU).Field("_Amount", &SKUDataObject::_Amount);
 }
 
 void KeltoCustomOutfit::Describe(RecordType<KeltoCustomOutfit>& type) {
-    type
-        .Field("id", &KeltoCustomOutfit::id)
+    type.Field("id", &KeltoCustomOutfit::id)
         .Field("character", &KeltoCustomOutfit::character)
         .Field("SkinsetGroupToSkinsetID", &KeltoCustomOutfit::SkinsetGroupToSkinsetID);
 }

@@ -74,8 +74,7 @@ int Statistics::WhoIsYourNemesis() {
 }
 
 void Statistics::Describe(RecordType<Statistics>& type) {
-    type
-        .Field("gamesPlayed1PScore", &Statistics::gamesPlayed1PScore)
+    type.Field("gamesPlayed1PScore", &Statistics::gamesPlayed1PScore)
         .Field("gamesPlayed2PScore", &Statistics::gamesPlayed2PScore)
         .Field("gamesPlayed1PKot", &Statistics::gamesPlayed1PKot)
         .Field("kotAverageScore", &Statistics::kotAverageScore)

@@ -64,8 +64,8 @@ TEST(PlayerDataDeserializer, GivesNoneOrFailsOnWhatIsNoProfile) {
         int self = a.Archived(a.plist.Placeholder());
         a.plist.Set(a.objects[self], a.plist.Dict({{a.plist.Str("$class"), a.uid[a.ClassNamed("NSArray")]},
                                                    {a.plist.Str("NS.objects"), a.plist.Array({a.uid[self]})}}));
-        cases.push_back({"a list that holds itself",
-                         a.Bytes(a.Object("PlayerDataObject", {{"seenCars", a.uid[self]}})), true});
+        cases.push_back(
+            {"a list that holds itself", a.Bytes(a.Object("PlayerDataObject", {{"seenCars", a.uid[self]}})), true});
     }
     cases.push_back({"a cut archive", testing::OldProfileArchive().substr(0, 200), true});
     for (const Case& c : cases) {
@@ -100,7 +100,8 @@ TEST(PlayerDataDeserializer, RandomDamageGivesAProfileNoneOrAnError) {
     std::mt19937 random(5);
     for (int round = 0; round < 3000; ++round) {
         std::string damaged = archive;
-        for (int e = 0; e < 1 + static_cast<int>(random() % 3); ++e) damaged[random() % damaged.size()] = static_cast<char>(random());
+        for (int e = 0; e < 1 + static_cast<int>(random() % 3); ++e)
+            damaged[random() % damaged.size()] = static_cast<char>(random());
         auto result = Import(damaged);
         EXPECT_FALSE(result.profile && !result.error.empty());
     }
