@@ -73,6 +73,36 @@ TEST(KorvoBinaryFormatter, LateGameProfileSurvivesWriteAndRead) {
     EXPECT_EQ(KorvoBinaryFormatter::Serialize(*read.value), stream);
 }
 
+TEST(KorvoBinaryFormatter, LegacyChallengesOfOlderSavesSurviveWriteAndRead) {
+    PlayerDataObject profile = testing::LateGameProfile();
+    Mission::Reward coins;
+    coins.type = Mission::RewardType::Coins;
+    coins.value = 100;
+    Mission::EndCondition win;
+    win.type = Mission::EndConditionType::FootballGoals;
+    win.amountRequired = 3;
+    DailyChallenge& daily = profile.dailyChallenge.Emplace();
+    daily.deadline = DateTime::FromDate(2018, 5, 6);
+    daily.descriptionKey = "dc_goals";
+    daily.descriptionReplaceStrings = ArrayOf<String>{"3", String(), String(), "x"};
+    daily.rewards = ArrayOf<Box<Mission::Reward>>{Box<Mission::Reward>(coins)};
+    daily.endConditions = ArrayOf<Box<Mission::EndCondition>>{Box<Mission::EndCondition>(win), nullptr};
+    daily.shootingCarRequired = true;
+    DailyKeltoChallenge& kelto = profile.dailyKeltoChallenge.Emplace();
+    kelto.id = 12;
+    kelto.titleReplaceStrings = ArrayOf<String>{};
+    kelto.missionSettings =
+        ArrayOf<Box<Mission::MissionSetting>>{Box<Mission::MissionSetting>(Mission::MissionSetting())};
+    kelto.requirements = ArrayOf<Box<KeltoMissionRequirement>>{
+        Box<KeltoMissionRequirement>(KeltoMissionRequirement(KeltoMissionRequirement::RequirementType::Arena, "52"))};
+    kelto.tags = ArrayOf<KeltoMissionTags>{KeltoMissionTags::Golf, KeltoMissionTags::Football};
+    kelto.isRedRivalChallenge = true;
+
+    auto read = Read(KorvoBinaryFormatter::Serialize(profile));
+    ASSERT_TRUE(read.value) << read.error;
+    EXPECT_TRUE(*read.value == profile);
+}
+
 TEST(KorvoBinaryFormatter, WritesTheStreamHeaderAndEndsWithTheEndRecord) {
     std::string stream = KorvoBinaryFormatter::Serialize(PlayerDataObject(Blank{}));
     EXPECT_EQ(stream.substr(0, 17), Stream().Header().bytes);
