@@ -43,6 +43,8 @@ std::optional<std::string> SaveFiles::Read(const std::string& name) const {
 std::optional<SaveFiles::Failure> SaveFiles::Replace(const std::string& name, const std::string& bytes) const {
     std::filesystem::path target = PathOf(name);
     std::filesystem::path temporary = PathOf(name + ".tmp");
+    std::error_code ignored;
+    std::filesystem::create_directories(_folder, ignored);  // a data folder removed under the game comes back
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return FailureOf(errno, temporary);
     const char* at = bytes.data();

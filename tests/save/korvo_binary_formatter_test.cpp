@@ -38,6 +38,15 @@ struct Stream {
         bytes += text;
         return *this;
     }
+    // A string of any length: its length in 7-bit groups.
+    Stream& LongText(std::size_t length) {
+        for (std::size_t rest = length;; rest >>= 7) {
+            U8(static_cast<int>((rest & 0x7f) | (rest >= 0x80 ? 0x80 : 0)));
+            if (rest < 0x80) break;
+        }
+        bytes.append(length, 'a');
+        return *this;
+    }
     Stream& Header() { return U8(0).I32(1).I32(-1).I32(1).I32(0); }
     Stream& Library(int32_t id) { return U8(12).I32(id).Text("Game, Version=1.0.0.0"); }
     // A class record of a named library, members without types.
@@ -255,6 +264,16 @@ TEST(KorvoBinaryFormatter, RejectsDamagedStreams) {
         {"list counting more than it holds",
          profileWith("seenCars", [](Stream& s) { s.IntListShape(2).IntArray(3, {1}).I32(5).I32(0); }),
          "counts 5 of its 1"},
+        {"one long string referred to over and over",
+         profileWith("previousDailyChallenges",
+                     [](Stream& s) {
+                         s.U8(4).I32(2).Text("System.Collections.Generic.List`1[[System.String, a]]").I32(3);
+                         s.Text("_items").Text("_size").Text("_version").U8(6).U8(0).U8(0).U8(8).U8(8);
+                         s.U8(17).I32(3).I32(100).U8(6).I32(4).LongText(1 << 20);
+                         for (int i = 1; i < 100; ++i) s.Reference(4);
+                         s.I32(100).I32(0);
+                     }),
+         "strings too often"},
         {"unknown member type", Stream().Header().U8(4).I32(1).Text("X").I32(1).Text("a").U8(9).bytes,
          "Unknow type tag"},
     };

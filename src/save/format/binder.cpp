@@ -43,6 +43,11 @@ void Binder::Charge(std::size_t cells) {
     if (_cells > MaxCells) throw Damage("The stream refers to its objects too often");
 }
 
+void Binder::ChargeText(std::size_t bytes) {
+    _textBytes += bytes;
+    if (_textBytes > MaxTextBytes) throw Damage("The stream refers to its strings too often");
+}
+
 void Binder::Skip(const std::string& member, const char* why) {
     if (_trace) std::printf("ArgumentException in SetObjectValue: %s: %s\n", member.c_str(), why);
 }

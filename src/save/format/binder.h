@@ -23,6 +23,8 @@ public:
     static constexpr int MaxDepth = 48;
     /// Members and elements a read may build, counting each copy of an object that is referred to twice.
     static constexpr std::size_t MaxCells = 4'000'000;
+    /// Bytes of text a read may build, counting each copy of a string that is referred to twice.
+    static constexpr std::size_t MaxTextBytes = 32 << 20;
 
     Binder(const Graph& graph, bool trace) : _graph(graph), _trace(trace), _active(graph.nodes.size(), false) {}
 
@@ -32,6 +34,7 @@ public:
     /// The registry's entry for a class object, none for anything else.
     const TypeEntry* EntryOf(const Node& node) const;
     void Charge(std::size_t cells);
+    void ChargeText(std::size_t bytes);
     /// A value that does not fit its member: the member keeps its value, and the read goes on.
     void Skip(const std::string& member, const char* why);
     /// A collection whose saved lists do not agree was rebuilt as far as it went.
@@ -46,6 +49,7 @@ private:
     bool _cut = false;
     int _depth = 0;
     std::size_t _cells = 0;
+    std::size_t _textBytes = 0;
     std::vector<bool> _active;
 };
 

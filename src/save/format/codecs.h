@@ -138,6 +138,7 @@ struct Codec<String> {
         std::string text;
         bool fits = WithNode(binder, v, isNull, [&](const Node& node) {
             if (node.kind != Node::Kind::String) return false;
+            binder.ChargeText(node.text.size());
             text = node.text;
             return true;
         });

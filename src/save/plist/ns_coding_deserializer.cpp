@@ -74,6 +74,7 @@ PlistValue NSCodingDeserializer::Deserialize(std::span<const uint8_t> bytes) {
         objectOffsets.push_back(ReadUnsigned(offsetTableOffset + i * offsetSize, offsetSize));
     objectDepth = -1;
     _decoded = 0;
+    _textBytes = 0;
     _open.clear();
     return DecodeObject(rootObjectReferenceNumber);
 }
@@ -153,6 +154,8 @@ PlistValue NSCodingDeserializer::DecodeObject(uint64_t number) {
             uint64_t bytes = wide ? length * 2 : length;
             if (length > data.size() || start > data.size() || bytes > data.size() - start)
                 Fail("a string lies past the end");
+            _textBytes += bytes;
+            if (_textBytes > MaxTextBytes) Fail("it refers to its strings too often");
             value.kind = PlistValue::Kind::String;
             if (!wide) {
                 value.text.assign(reinterpret_cast<const char*>(data.data() + start), length);

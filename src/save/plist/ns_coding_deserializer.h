@@ -31,6 +31,8 @@ public:
     static constexpr int footerSize = 32;
     static constexpr int MaxDepth = 64;
     static constexpr std::size_t MaxDecodedValues = 200'000;
+    /// Bytes of text decoded, counting each copy of a string that is referred to twice.
+    static constexpr std::size_t MaxTextBytes = 32 << 20;
 
     /// Trace lines for every object on the standard output; off unless asked for.
     bool trace = false;
@@ -53,6 +55,7 @@ private:
     uint64_t offsetTableOffset = 0;
     int objectDepth = 0;
     std::size_t _decoded = 0;
+    std::size_t _textBytes = 0;
     std::vector<uint64_t> _open;  // containers being decoded, innermost last
 };
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int MaxDepth = 64;
 constexpr std::size_t MaxResolved = 200'000;
+constexpr std::size_t MaxTextBytes = 32 << 20;  // of every resolved string, counting each copy
 
 [[noreturn]] void Fail(const std::string& why) {
     throw std::runtime_error(why);
@@ -82,9 +83,9 @@ PlayerDataDeserializer::Result PlayerDataDeserializer::DeserializeBytes(std::spa
             Log::Info(fmt::format("Object is a {}", KindName(top)));
             return result;
         }
-        for (const auto& [key, value] : top.entries) {
+        for (auto& [key, value] : top.entries) {
             if (key.kind != PlistValue::Kind::String) continue;
-            if (key.text == "$objects") objectList = value.items;
+            if (key.text == "$objects") objectList = std::move(value.items);
             if (key.text == "$top") {
                 const PlistValue* root = value.Find("root");
                 if (!root || root->kind != PlistValue::Kind::Uid) Fail("the archive's top has no root");
@@ -118,6 +119,8 @@ ImportedValue PlayerDataDeserializer::ReadItem(uint64_t number, int depth) {
     if (std::find(_open.begin(), _open.end(), number) != _open.end()) Fail("an archived object contains itself");
     _open.push_back(number);
     ImportedValue value = ReadObject(objectList[number], depth);
+    _textBytes += value.text.size();
+    if (_textBytes > MaxTextBytes) Fail("the archive refers to its strings too often");
     _open.pop_back();
     return value;
 }

@@ -33,6 +33,7 @@ private:
     uint64_t rootItemIndex = ~uint64_t{0};
     std::vector<uint64_t> _open;  // objects being resolved: one that refers back to itself is damage
     std::size_t _resolved = 0;
+    std::size_t _textBytes = 0;
 };
 
 }  // namespace kelto
