@@ -1,5 +1,6 @@
 #include "save/format/reader.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,9 @@
 #include "save/format/type_registry.h"
 
 namespace kelto::nrbf {
+
+static_assert(std::endian::native == std::endian::little, "the save reader copies numbers as the stream holds them");
+
 namespace {
 
 std::size_t SizeOf(PrimitiveCode code) {
