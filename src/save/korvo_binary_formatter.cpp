@@ -9,26 +9,26 @@ namespace {
 
 template <class R>
 std::string Write(const R& record) {
-    nrbf::TypeRegistry::EnsureComplete();
-    nrbf::Writer writer;
-    nrbf::WriteRecord(writer, DescriptionOf<R>(), &record);
+    savefile::TypeRegistry::EnsureComplete();
+    savefile::Writer writer;
+    savefile::WriteRecord(writer, DescriptionOf<R>(), &record);
     writer.Finish();
     return std::move(writer.Bytes());
 }
 
 template <class R>
 SaveReadResult<R> Read(std::span<const uint8_t> stream, bool trace) {
-    nrbf::TypeRegistry::EnsureComplete();
+    savefile::TypeRegistry::EnsureComplete();
     SaveReadResult<R> result;
     try {
-        nrbf::Graph graph = nrbf::Reader(stream, trace).Read();
-        nrbf::Binder binder(graph, trace);
+        savefile::Graph graph = savefile::Reader(stream, trace).Read();
+        savefile::Binder binder(graph, trace);
         Box<R> root;
-        if (!nrbf::Codec<Box<R>>::Bind(binder, nrbf::Value::Reference(graph.rootId), root) || !root)
-            throw nrbf::Damage(fmt::format("The stream's first object is no {}", R::SavedName));
+        if (!savefile::Codec<Box<R>>::Bind(binder, savefile::Value::Reference(graph.rootId), root) || !root)
+            throw savefile::Damage(fmt::format("The stream's first object is no {}", R::SavedName));
         result.value = std::move(*root);
         result.collectionsCut = binder.AnyCut();
-    } catch (const nrbf::Damage& damage) {
+    } catch (const savefile::Damage& damage) {
         result.error = damage.what();
     }
     return result;
@@ -36,7 +36,7 @@ SaveReadResult<R> Read(std::span<const uint8_t> stream, bool trace) {
 
 }  // namespace
 
-namespace nrbf::TypeRegistry {
+namespace savefile::TypeRegistry {
 
 void EnsureComplete() {
     static const bool complete = [] {
@@ -69,7 +69,7 @@ void EnsureComplete() {
     (void)complete;
 }
 
-}  // namespace nrbf::TypeRegistry
+}  // namespace savefile::TypeRegistry
 
 SaveReadResult<PlayerDataObject> KorvoBinaryFormatter::Deserialize(std::span<const uint8_t> stream) const {
     return Read<PlayerDataObject>(stream, trace);
@@ -79,12 +79,13 @@ SaveReadResult<RoundSettings> KorvoBinaryFormatter::DeserializeRoundSettings(std
     return Read<RoundSettings>(stream, trace);
 }
 
-SaveReadResult<nrbf::RemoteMessage> KorvoBinaryFormatter::DeserializeMessage(std::span<const uint8_t> stream) const {
-    nrbf::TypeRegistry::EnsureComplete();
-    SaveReadResult<nrbf::RemoteMessage> result;
+SaveReadResult<savefile::RemoteMessage> KorvoBinaryFormatter::DeserializeMessage(
+    std::span<const uint8_t> stream) const {
+    savefile::TypeRegistry::EnsureComplete();
+    SaveReadResult<savefile::RemoteMessage> result;
     try {
-        result.value = nrbf::Reader(stream, trace).ReadMessage();
-    } catch (const nrbf::Damage& damage) {
+        result.value = savefile::Reader(stream, trace).ReadMessage();
+    } catch (const savefile::Damage& damage) {
         result.error = damage.what();
     }
     return result;

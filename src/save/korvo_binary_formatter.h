@@ -31,7 +31,7 @@ public:
 
     /// The whole stream, from the header to the end record.
     /// A stream whose first record is a remote call or return; the message, or why there is none.
-    SaveReadResult<nrbf::RemoteMessage> DeserializeMessage(std::span<const uint8_t> stream) const;
+    SaveReadResult<savefile::RemoteMessage> DeserializeMessage(std::span<const uint8_t> stream) const;
 
     static std::string Serialize(const PlayerDataObject& profile);
     static std::string Serialize(const RoundSettings& settings);

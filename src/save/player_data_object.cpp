@@ -4,7 +4,7 @@
 
 namespace kelto {
 
-CoinFlow& CoinFlow::Session() {
+CoinFlow& CoinFlow::Current() {
     static CoinFlow flow;
     return flow;
 }
@@ -29,7 +29,7 @@ PlayerDataObject::PlayerDataObject()
       shownEveryplayVideos(std::in_place) {}
 
 void PlayerDataObject::SetCoins(int value) {
-    CoinFlow& flow = CoinFlow::Session();
+    CoinFlow& flow = CoinFlow::Current();
     if (value < _moneyValue) {
         flow.analyticsSpending += _moneyValue - value;
     } else {

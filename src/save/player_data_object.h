@@ -17,11 +17,11 @@ namespace kelto {
 template <class R>
 class RecordType;
 
-/// Coins gained and spent in this session, for analytics; the game manager reports and resets them.
+/// Coins gained and spent since the game manager last reported them for analytics (it resets them).
 struct CoinFlow {
     int analyticsSpending = 0;
     int analyticsIncome = 0;
-    static CoinFlow& Session();
+    static CoinFlow& Current();
 };
 
 /// The root of the saved profile. The fields, their names, types and order are the save format: a field that no

@@ -336,7 +336,7 @@ TEST(RoundSettings, DeepCopyKeepsEveryRuleAndSharesNothing) {
 namespace kelto {
 namespace {
 
-SaveReadResult<nrbf::RemoteMessage> ReadMessage(const std::string& stream) {
+SaveReadResult<savefile::RemoteMessage> ReadMessage(const std::string& stream) {
     return KorvoBinaryFormatter().DeserializeMessage(Bytes(stream));
 }
 

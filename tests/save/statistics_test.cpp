@@ -39,12 +39,12 @@ TEST(Statistics, NemesisForgetsTheRandomOpponent) {
 
 TEST(PlayerDataObject, CoinsCountSpendingAndIncome) {
     PlayerDataObject profile;
-    CoinFlow before = CoinFlow::Session();
+    CoinFlow before = CoinFlow::Current();
     profile.SetCoins(200);
     profile.SetCoins(150);
     profile.SetCoins(150);
-    EXPECT_EQ(CoinFlow::Session().analyticsSpending - before.analyticsSpending, 50);
-    EXPECT_EQ(CoinFlow::Session().analyticsIncome - before.analyticsIncome, 200);
+    EXPECT_EQ(CoinFlow::Current().analyticsSpending - before.analyticsSpending, 50);
+    EXPECT_EQ(CoinFlow::Current().analyticsIncome - before.analyticsIncome, 200);
     profile.SetCoins(-5);
     EXPECT_EQ(profile.coins(), -5);
 }

@@ -5,7 +5,7 @@
 #include "engine/base/log.h"
 #include "save/format/type_registry.h"
 
-namespace kelto::nrbf {
+namespace kelto::savefile {
 
 const Node* Binder::Enter(const Value& value, bool& fits) {
     fits = true;
@@ -58,4 +58,4 @@ void Binder::Cut(const std::string& message) {
     Log::Warning(fmt::format("Save file: {}", message));
 }
 
-}  // namespace kelto::nrbf
+}  // namespace kelto::savefile

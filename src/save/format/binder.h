@@ -6,7 +6,7 @@
 
 #include "save/format/graph.h"
 
-namespace kelto::nrbf {
+namespace kelto::savefile {
 
 struct TypeEntry;
 
@@ -53,4 +53,4 @@ private:
     std::vector<bool> _active;
 };
 
-}  // namespace kelto::nrbf
+}  // namespace kelto::savefile

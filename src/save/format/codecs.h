@@ -19,7 +19,7 @@
 #include "save/serializable_dictionary.h"
 #include "save/serializable_set.h"
 
-namespace kelto::nrbf {
+namespace kelto::savefile {
 
 template <class T>
 struct Codec;
@@ -175,8 +175,8 @@ struct Codec<E> {
         Entry();
         return {TypeTag::GenericType, PrimitiveCode::None, Name(), true};
     }
-    static const ShapeSpec& Shape() {
-        static const ShapeSpec shape{Name(), true, {"value__"}, {Codec<int32_t>::Member()}};
+    static const ClassLayout& Shape() {
+        static const ClassLayout shape{Name(), true, {"value__"}, {Codec<int32_t>::Member()}};
         return shape;
     }
     static const TypeEntry* Entry() {
@@ -354,11 +354,11 @@ struct Codec<List<T>> {
         Entry();
         return {TypeTag::RuntimeType, PrimitiveCode::None, Name(), false};
     }
-    static const ShapeSpec& Shape() {
-        static const ShapeSpec shape{Name(),
-                                     false,
-                                     {"_items", "_size", "_version"},
-                                     {ArrayMember<T>(), Codec<int32_t>::Member(), Codec<int32_t>::Member()}};
+    static const ClassLayout& Shape() {
+        static const ClassLayout shape{Name(),
+                                       false,
+                                       {"_items", "_size", "_version"},
+                                       {ArrayMember<T>(), Codec<int32_t>::Member(), Codec<int32_t>::Member()}};
         return shape;
     }
     static const TypeEntry* Entry() {
@@ -433,8 +433,8 @@ struct Codec<std::optional<SerializableDictionary<K, V>>> {
         Entry();
         return {TypeTag::GenericType, PrimitiveCode::None, Name(), true};
     }
-    static const ShapeSpec& Shape() {
-        static const ShapeSpec shape{
+    static const ClassLayout& Shape() {
+        static const ClassLayout shape{
             Name(), true, {"keys", "values"}, {Codec<List<K>>::Member(), Codec<List<V>>::Member()}};
         return shape;
     }
@@ -522,8 +522,8 @@ struct Codec<std::optional<SerializableSet<T>>> {
         Entry();
         return {TypeTag::GenericType, PrimitiveCode::None, Name(), true};
     }
-    static const ShapeSpec& Shape() {
-        static const ShapeSpec shape{Name(), true, {"setaslist"}, {Codec<List<T>>::Member()}};
+    static const ClassLayout& Shape() {
+        static const ClassLayout shape{Name(), true, {"setaslist"}, {Codec<List<T>>::Member()}};
         return shape;
     }
     static const TypeEntry* Entry() {
@@ -569,21 +569,21 @@ struct Codec<std::optional<StoredCallback>> {
     static bool Bind(Binder& binder, const Value& v, std::optional<StoredCallback>& out);
 };
 
-}  // namespace kelto::nrbf
+}  // namespace kelto::savefile
 
 namespace kelto {
 
 template <class R>
 template <class F>
 RecordType<R>& RecordType<R>::Field(const char* name, F R::*member) {
-    using Codec = nrbf::Codec<F>;
+    using Codec = savefile::Codec<F>;
     RecordField field;
     field.name = name;
     field.type = Codec::Member();
-    field.write = [member](nrbf::Writer& w, const void* record) {
+    field.write = [member](savefile::Writer& w, const void* record) {
         Codec::Write(w, static_cast<const R*>(record)->*member);
     };
-    field.bind = [member](nrbf::Binder& binder, const nrbf::Value& value, void* record) {
+    field.bind = [member](savefile::Binder& binder, const savefile::Value& value, void* record) {
         return Codec::Bind(binder, value, static_cast<R*>(record)->*member);
     };
     field.import = [member, type = field.type](const ImportedValue& value, void* record) {
@@ -600,7 +600,7 @@ const RecordDescription& DescriptionOf() {
         type._description.name = R::SavedName;
         type._description.construct = [] { return std::static_pointer_cast<void>(std::make_shared<R>()); };
         R::Describe(type);
-        nrbf::CompleteDescription(type._description);
+        savefile::CompleteDescription(type._description);
         return std::move(type._description);
     }();
     return description;

@@ -5,9 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "save/format/nrbf.h"
+#include "save/format/stream_format.h"
 
-namespace kelto::nrbf {
+namespace kelto::savefile {
 
 /// One member or element value as the stream holds it.
 struct Value {
@@ -71,4 +71,4 @@ struct Graph {
     uint32_t IndexOf(const Node& node) const { return static_cast<uint32_t>(&node - nodes.data()); }
 };
 
-}  // namespace kelto::nrbf
+}  // namespace kelto::savefile

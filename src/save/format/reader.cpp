@@ -10,7 +10,7 @@
 #include "save/format/binder.h"
 #include "save/format/type_registry.h"
 
-namespace kelto::nrbf {
+namespace kelto::savefile {
 
 static_assert(std::endian::native == std::endian::little, "the save reader copies numbers as the stream holds them");
 
@@ -543,4 +543,4 @@ Value Reader::GenericArray(int depth) {
     return Value::Reference(id);
 }
 
-}  // namespace kelto::nrbf
+}  // namespace kelto::savefile

@@ -7,7 +7,7 @@
 #include "save/format/graph.h"
 #include "save/format/remote_message.h"
 
-namespace kelto::nrbf {
+namespace kelto::savefile {
 
 /// Reads the records of one stream into a graph. Every length, count, id and nesting level is bounded before
 /// anything is allocated, and any damage fails the read with `Damage`.
@@ -63,4 +63,4 @@ private:
     std::size_t _textBytes = 0;
 };
 
-}  // namespace kelto::nrbf
+}  // namespace kelto::savefile

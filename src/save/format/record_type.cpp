@@ -5,7 +5,7 @@
 #include "engine/base/log.h"
 #include "save/format/codecs.h"
 
-namespace kelto::nrbf {
+namespace kelto::savefile {
 
 void WriteRecord(Writer& writer, const RecordDescription& description, const void* record) {
     writer.BeginClass(description.shape);
@@ -136,4 +136,4 @@ bool Codec<std::optional<StoredCallback>>::Bind(Binder& binder, const Value& v, 
     return true;
 }
 
-}  // namespace kelto::nrbf
+}  // namespace kelto::savefile

@@ -6,25 +6,25 @@
 #include <unordered_map>
 #include <vector>
 
-#include "save/format/nrbf.h"
+#include "save/format/stream_format.h"
 #include "save/format/writer.h"
 
 namespace kelto {
 struct ImportedValue;
-namespace nrbf {
+namespace savefile {
 class Binder;
 struct Node;
 struct TypeEntry;
 struct Value;
-}  // namespace nrbf
+}  // namespace savefile
 
 /// One saved field: its stored name and member type, and how it is written and read back.
 struct RecordField {
     std::string name;
-    nrbf::MemberType type;
-    std::function<void(nrbf::Writer&, const void* record)> write;
+    savefile::MemberType type;
+    std::function<void(savefile::Writer&, const void* record)> write;
     /// False when the value does not fit the field, which then keeps what it had.
-    std::function<bool(nrbf::Binder&, const nrbf::Value&, void* record)> bind;
+    std::function<bool(savefile::Binder&, const savefile::Value&, void* record)> bind;
     /// Takes a value of the older property-list profile; false when the field cannot hold it.
     std::function<bool(const ImportedValue&, void* record)> import;
 };
@@ -36,8 +36,8 @@ struct RecordDescription {
     std::function<std::shared_ptr<void>()> construct;
     std::vector<RecordField> fields;
     std::unordered_map<std::string, std::size_t> byName;
-    nrbf::ShapeSpec shape;
-    const nrbf::TypeEntry* entry = nullptr;
+    savefile::ClassLayout shape;
+    const savefile::TypeEntry* entry = nullptr;
 };
 
 template <class R>
@@ -56,12 +56,12 @@ private:
 template <class R>
 const RecordDescription& DescriptionOf();
 
-namespace nrbf {
+namespace savefile {
 void WriteRecord(Writer& writer, const RecordDescription& description, const void* record);
 /// Fills a blank record from a class object whose type the caller checked.
 void BindRecord(Binder& binder, const RecordDescription& description, const Node& node, void* record);
 /// Registers the record type and fills in the shape the writer gives it.
 void CompleteDescription(RecordDescription& description);
-}  // namespace nrbf
+}  // namespace savefile
 
 }  // namespace kelto

@@ -6,7 +6,7 @@
 
 #include "save/format/graph.h"
 
-namespace kelto::nrbf {
+namespace kelto::savefile {
 
 /// The flags of a remote call or return.
 namespace MethodFlags {
@@ -44,4 +44,4 @@ struct RemoteMessage {
     Graph info;  // empty when the message carries none
 };
 
-}  // namespace kelto::nrbf
+}  // namespace kelto::savefile

@@ -4,7 +4,7 @@
 #include <memory>
 #include <mutex>
 
-namespace kelto::nrbf {
+namespace kelto::savefile {
 namespace {
 
 struct Registry {
@@ -99,4 +99,4 @@ const TypeEntry* FindSystemClass(std::string_view storedName) {
 }
 
 }  // namespace TypeRegistry
-}  // namespace kelto::nrbf
+}  // namespace kelto::savefile

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "save/format/nrbf.h"
+#include "save/format/stream_format.h"
 
-namespace kelto::nrbf {
+namespace kelto::savefile {
 
 /// A saved type the reader may build: the game's records, enumerations and collections, and the platform lists
 /// they use. Nothing outside this closed set is ever made from a file.
@@ -34,4 +34,4 @@ std::string Canonical(std::string_view storedName);
 void EnsureComplete();
 
 }  // namespace TypeRegistry
-}  // namespace kelto::nrbf
+}  // namespace kelto::savefile

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-namespace kelto::nrbf {
+namespace kelto::savefile {
 
 static_assert(std::endian::native == std::endian::little, "the save writer copies numbers as they lie in memory");
 
@@ -62,7 +62,7 @@ void Writer::MemberTypes(const std::vector<MemberType>& types) {
     for (const auto& type : types) AdditionalInfo(type);
 }
 
-int32_t Writer::BeginClass(const ShapeSpec& shape) {
+int32_t Writer::BeginClass(const ClassLayout& shape) {
     auto found = _described.find(&shape);
     if (found != _described.end()) {
         int32_t id = NewId();
@@ -106,4 +106,4 @@ void Writer::Nulls(int32_t count) {
     }
 }
 
-}  // namespace kelto::nrbf
+}  // namespace kelto::savefile

@@ -5,12 +5,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "save/format/nrbf.h"
+#include "save/format/stream_format.h"
 
-namespace kelto::nrbf {
+namespace kelto::savefile {
 
 /// A class description as the writer gives it: built once per saved type.
-struct ShapeSpec {
+struct ClassLayout {
     std::string name;  // with the libraries of its type arguments
     bool gameLibrary = true;
     std::vector<std::string> memberNames;
@@ -39,7 +39,7 @@ public:
 
     int32_t NewId() { return _nextId++; }
     /// Opens a class record of the given shape; the member values follow.
-    int32_t BeginClass(const ShapeSpec& shape);
+    int32_t BeginClass(const ClassLayout& shape);
     /// A string record, or a null record for none.
     void StringRecord(std::string_view text);
     /// Writes the library record once, before the first record that names it.
@@ -53,7 +53,7 @@ private:
     std::string _bytes;
     int32_t _nextId = 1;
     int32_t _gameLibraryId = 0;
-    std::unordered_map<const ShapeSpec*, int32_t> _described;
+    std::unordered_map<const ClassLayout*, int32_t> _described;
 };
 
-}  // namespace kelto::nrbf
+}  // namespace kelto::savefile

@@ -7,7 +7,7 @@
 #include "engine/base/log.h"
 #include "save/box.h"
 #include "save/date_time.h"
-#include "save/format/nrbf.h"
+#include "save/format/stream_format.h"
 #include "save/plist/imported_value.h"
 #include "save/saved_types.h"
 #include "save/serializable_dictionary.h"
@@ -20,12 +20,12 @@ struct UntypedList;
 template <class T>
 struct ImportCodec {
     // Dates, enumerations and stored callbacks take no archived value.
-    static bool Import(const ImportedValue&, T&, const nrbf::MemberType&) { return false; }
+    static bool Import(const ImportedValue&, T&, const savefile::MemberType&) { return false; }
 };
 
 template <>
 struct ImportCodec<int32_t> {
-    static bool Import(const ImportedValue& v, int32_t& out, const nrbf::MemberType&) {
+    static bool Import(const ImportedValue& v, int32_t& out, const savefile::MemberType&) {
         if (v.kind == ImportedValue::Kind::Integer) {
             out = static_cast<int32_t>(v.integer);
         } else if (v.kind == ImportedValue::Kind::Real) {
@@ -40,7 +40,7 @@ struct ImportCodec<int32_t> {
 
 template <>
 struct ImportCodec<int64_t> {
-    static bool Import(const ImportedValue& v, int64_t& out, const nrbf::MemberType&) {
+    static bool Import(const ImportedValue& v, int64_t& out, const savefile::MemberType&) {
         if (v.kind != ImportedValue::Kind::Integer) return false;
         out = v.integer;
         return true;
@@ -49,7 +49,7 @@ struct ImportCodec<int64_t> {
 
 template <>
 struct ImportCodec<float> {
-    static bool Import(const ImportedValue& v, float& out, const nrbf::MemberType&) {
+    static bool Import(const ImportedValue& v, float& out, const savefile::MemberType&) {
         if (v.kind == ImportedValue::Kind::Real) {
             out = static_cast<float>(v.real);
         } else if (v.kind == ImportedValue::Kind::Integer) {
@@ -63,7 +63,7 @@ struct ImportCodec<float> {
 
 template <>
 struct ImportCodec<bool> {
-    static bool Import(const ImportedValue& v, bool& out, const nrbf::MemberType&) {
+    static bool Import(const ImportedValue& v, bool& out, const savefile::MemberType&) {
         if (v.kind != ImportedValue::Kind::Boolean) return false;
         out = v.boolean;
         return true;
@@ -72,7 +72,7 @@ struct ImportCodec<bool> {
 
 template <>
 struct ImportCodec<String> {
-    static bool Import(const ImportedValue& v, String& out, const nrbf::MemberType&) {
+    static bool Import(const ImportedValue& v, String& out, const savefile::MemberType&) {
         if (v.kind != ImportedValue::Kind::String) return false;
         out = v.text;
         return true;
@@ -84,7 +84,7 @@ const RecordDescription& DescriptionOf();
 
 template <class R>
 struct ImportCodec<Box<R>> {
-    static bool Import(const ImportedValue& v, Box<R>& out, const nrbf::MemberType&) {
+    static bool Import(const ImportedValue& v, Box<R>& out, const savefile::MemberType&) {
         if (v.kind != ImportedValue::Kind::Record || v.description != &DescriptionOf<R>()) return false;
         out = Box<R>(*static_cast<const R*>(v.record.get()));
         return true;
@@ -102,7 +102,7 @@ inline std::vector<int32_t> NumbersOf(const ImportedValue& list) {
 
 template <class T>
 struct ImportCodec<List<T>> {
-    static bool Import(const ImportedValue& v, List<T>& out, const nrbf::MemberType&) {
+    static bool Import(const ImportedValue& v, List<T>& out, const savefile::MemberType&) {
         // Every archived list becomes a list of numbers, which only a list of numbers can hold.
         if (v.kind != ImportedValue::Kind::List || !std::is_same_v<T, int32_t>) return false;
         if constexpr (std::is_same_v<T, int32_t>) {
@@ -116,7 +116,7 @@ struct ImportCodec<List<T>> {
 
 template <class T>
 struct ImportCodec<Array<T>> {
-    static bool Import(const ImportedValue& v, Array<T>& out, const nrbf::MemberType& type) {
+    static bool Import(const ImportedValue& v, Array<T>& out, const savefile::MemberType& type) {
         bool conditions = type.className.find("EndCondition[]") != std::string::npos;
         bool rewards = type.className.find("Reward[]") != std::string::npos;
         if (v.kind != ImportedValue::Kind::List || !(conditions || rewards)) return false;
@@ -134,7 +134,7 @@ struct ImportCodec<Array<T>> {
 
 template <class T>
 struct ImportCodec<std::optional<SerializableSet<T>>> {
-    static bool Import(const ImportedValue& v, std::optional<SerializableSet<T>>& out, const nrbf::MemberType&) {
+    static bool Import(const ImportedValue& v, std::optional<SerializableSet<T>>& out, const savefile::MemberType&) {
         if constexpr (std::is_same_v<T, int32_t>) {
             if (v.kind == ImportedValue::Kind::List) {
                 Log::Info("Conversion from ArrayList to SerializableSet<int>");
@@ -159,7 +159,7 @@ struct ImportCodec<std::optional<SerializableSet<T>>> {
 template <class K, class V>
 struct ImportCodec<std::optional<SerializableDictionary<K, V>>> {
     static bool Import(const ImportedValue& v, std::optional<SerializableDictionary<K, V>>& out,
-                       const nrbf::MemberType&) {
+                       const savefile::MemberType&) {
         // An archived table becomes a dictionary of numbers to numbers, which only such a dictionary can hold.
         if (v.kind != ImportedValue::Kind::Table) return false;
         if constexpr (std::is_same_v<K, int32_t> && std::is_same_v<V, int32_t>) {

@@ -75,7 +75,7 @@ std::vector<uint64_t> Uids(const PlistValue& object, const char* key) {
 }  // namespace
 
 PlayerDataDeserializer::Result PlayerDataDeserializer::DeserializeBytes(std::span<const uint8_t> bytes) {
-    nrbf::TypeRegistry::EnsureComplete();
+    savefile::TypeRegistry::EnsureComplete();
     Result result;
     try {
         PlistValue top = NSCodingDeserializer().Deserialize(bytes);

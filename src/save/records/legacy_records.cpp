@@ -4,18 +4,18 @@
 
 namespace kelto {
 
-namespace nrbf {
+namespace savefile {
 
 // The platform's list of objects: "_size", "_items" (an array of objects) and "_version", in that order.
 template <>
 struct Codec<std::optional<UntypedList>> {
     static constexpr bool Primitive = false;
     static std::string Name() { return "System.Collections.ArrayList"; }
-    static const ShapeSpec& Shape() {
-        static const ShapeSpec shape{Name(),
-                                     false,
-                                     {"_size", "_items", "_version"},
-                                     {Codec<int32_t>::Member(), {TypeTag::ArrayOfObject}, Codec<int32_t>::Member()}};
+    static const ClassLayout& Shape() {
+        static const ClassLayout shape{Name(),
+                                       false,
+                                       {"_size", "_items", "_version"},
+                                       {Codec<int32_t>::Member(), {TypeTag::ArrayOfObject}, Codec<int32_t>::Member()}};
         return shape;
     }
     static const TypeEntry* Entry() {
@@ -89,11 +89,11 @@ struct Codec<std::optional<UntypedList>> {
     }
 };
 
-}  // namespace nrbf
+}  // namespace savefile
 
 template <>
 struct ImportCodec<std::optional<UntypedList>> {
-    static bool Import(const ImportedValue& v, std::optional<UntypedList>& out, const nrbf::MemberType&) {
+    static bool Import(const ImportedValue& v, std::optional<UntypedList>& out, const savefile::MemberType&) {
         if (v.kind != ImportedValue::Kind::List) return false;
         UntypedList made;
         for (const auto& item : v.list) {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-namespace kelto::nrbf {
+namespace kelto::savefile {
 
 /// The record type byte that opens every record of a save stream.
 enum class RecordKind : uint8_t {
@@ -79,4 +79,4 @@ inline constexpr const char* CoreLibraryName = "corelib";
 
 bool IsValidPrimitive(PrimitiveCode code);
 
-}  // namespace kelto::nrbf
+}  // namespace kelto::savefile

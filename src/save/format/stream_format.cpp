@@ -1,10 +1,10 @@
-#include "save/format/nrbf.h"
+#include "save/format/stream_format.h"
 
-namespace kelto::nrbf {
+namespace kelto::savefile {
 
 bool IsValidPrimitive(PrimitiveCode code) {
     auto value = static_cast<int>(code);
     return value >= 1 && value <= 18 && value != 4;
 }
 
-}  // namespace kelto::nrbf
+}  // namespace kelto::savefile
