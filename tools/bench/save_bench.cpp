@@ -34,4 +34,4 @@ BENCHMARK(DeserializeLateGameProfile)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace kelto
 
-BENCHMARK_MAIN();
+
