@@ -29,7 +29,8 @@ Commands, one a line, # for comments:
   look                            prints the buttons and texts showing, with their rectangles
   key NAME [SECONDS]              presses, or holds, a key
   shot FILE.png                   saves the picture
-  get X, set X VALUE, expect X VALUE   X is OBJECT:Component.field
+  get X, set X VALUE, expect X VALUE   X is OBJECT:Component.field, or OBJECT:position.x (scale, angle, active)
+  call X [ARGUMENT]               calls an operation; X is OBJECT:Component.Operation
   monkey SECONDS                  random taps, drags and keys
 )";
 
