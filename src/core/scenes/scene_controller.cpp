@@ -29,6 +29,10 @@ void SceneController::Describe(Type<SceneController>& type) {
         .Field("screenBlitCameraName", &SceneController::screenBlitCameraName);
 }
 
+void SceneController::SetTransitionScreen(TransitionScreen* screen) {
+    _transitionScreen = Ref<TransitionScreen>(screen);
+}
+
 TransitionScreen* SceneController::Screen() const {
     return _transitionScreen.Get();
 }

@@ -33,6 +33,8 @@ public:
     float LastVideoTime() const { return _lastVideoTime; }
     /// The game time at which the last rewarded video ended, watched or not.
     void SetLastVideoTime(float seconds) { _lastVideoTime = seconds; }
+    /// Content usually gives it; the menus may change it.
+    void SetTransitionScreen(TransitionScreen* screen);
     bool IsTransitioning() const { return _isTransitioning; }
     bool PauseRequested() const { return _pauseGame; }
 
