@@ -101,12 +101,14 @@ int main(int argc, char** argv) {
     }
 
     // Trusted time is known unless offline: a time server on loopback answers with the simulated clock's time.
+    // Offline there is no server at all, as for a player without a connection.
     std::unique_ptr<kelto::SntpResponder> timeServer;
+    std::string timeServerAddress;
     if (!options.offline) {
         timeServer = std::make_unique<kelto::SntpResponder>(*kelto::ParseDateTime(options.startDate));
-        kelto::RemoteSettings::OverrideString(kelto::TimeManager::ServerSetting,
-                                              fmt::format("127.0.0.1:{}", timeServer->Port()));
+        timeServerAddress = fmt::format("127.0.0.1:{}", timeServer->Port());
     }
+    kelto::RemoteSettings::OverrideString(kelto::TimeManager::ServerSetting, timeServerAddress);
 
     int result = 0;
     {

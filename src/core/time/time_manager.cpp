@@ -63,8 +63,10 @@ Routine TimeManager::Init() {
     if (!_poll) {
         _poll = std::make_shared<TimePollState>();
         const std::string address = NobrechtRemoteSettingsManager::GetString(ServerSetting, DefaultServer);
-        std::thread(PollTimeServer, _poll, address, Milliseconds(successPollSeconds), Milliseconds(failurePollSeconds))
-            .detach();
+        if (!address.empty())
+            std::thread(PollTimeServer, _poll, address, Milliseconds(successPollSeconds),
+                        Milliseconds(failurePollSeconds))
+                .detach();
     }
     co_await NextFrame();
 }

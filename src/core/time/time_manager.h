@@ -18,7 +18,8 @@ public:
     static void Describe(Type<TimeManager>& type);
     ~TimeManager() override;
 
-    /// The remote setting that holds the time server, "host" or "host:port", and its default.
+    /// The remote setting that holds the time server, "host" or "host:port", and its default. An empty one means
+    /// there is none to ask.
     static constexpr const char* ServerSetting = "TimeServer";
     static constexpr const char* DefaultServer = "pool.ntp.org";
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events/nb_kelto_event_manager.h"
+#include "core/scenes/loader.h"
 #include "core/scenes/scene_load_helper.h"
 #include "core/scenes/transition_screen.h"
 #include "engine/assets/assets.h"
@@ -165,6 +166,25 @@ TEST_F(Scenes, ADelayedLoadWaitsForTheMenusAnimationsAndIgnoresASecondClick) {
 
 void Scenes::SetScreen(TestScreen* cover) {
     controller->SetTransitionScreen(cover);
+}
+
+}  // namespace
+}  // namespace kelto
+
+namespace kelto {
+namespace {
+
+TEST(Loader, MakesTheSceneManagerAndRefusesAModeOutsideTheFootballFamily) {
+    testing::TestProfile profile;
+    profile.gameMode = 1;
+    ::testing::internal::CaptureStderr();
+    SceneObject::Create("Game").Add<Loader>();
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find(
+                  "GameMode in main scene is not football or koth or football mission"),
+              std::string::npos);
+    SceneObject* manager = World::Find(Loader::SCENE_MANAGER_NAME);
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->Components().empty());
 }
 
 }  // namespace
