@@ -72,21 +72,23 @@ void EventBus::Drain() {
 }
 
 void EventBus::ActivateEvent(const NBEvent& se) {
-    std::string text = "Fired Event: " + se.EventName;
+    // The dispatch log is written in debug builds only, so it is put together only there.
+    const bool logged = Debug::isDebugBuild();
+    std::string text = logged ? "Fired Event: " + se.EventName : std::string();
     if (auto list = Observers.find(se.EventName); list != Observers.end()) {
         // A copy: observers added or removed during the delivery do not change who receives this event.
         const std::vector<Entry> receivers = list->second;
         for (const Entry& entry : receivers) {
             INBEventObserver* observer = entry.Live();
             if (!observer) {
-                text += "\nObserver Destroyed";
+                if (logged) text += "\nObserver Destroyed";
                 continue;
             }
             observer->EventHappened(se);
-            text += "\nSent Notice to " + observer->ObserverId();
+            if (logged) text += "\nSent Notice to " + observer->ObserverId();
         }
     }
-    Debug::Log(text);
+    if (logged) Debug::Log(text);
 }
 
 int EventBus::ObserverCount(std::string_view eventName) const {

@@ -54,7 +54,8 @@ template <class M>
 RoutineHandle StartInit() {
     auto* manager = M::Instance();
     if (!manager) {
-        Log::Fault(fmt::format("the boot scene has no {}", typeid(M).name()));
+        const TypeInfo* type = TypeInfo::Find(typeid(M));
+        Log::Fault(fmt::format("the boot scene has no {}", type ? type->Name() : "manager of a start-up step"));
         return {};
     }
     return manager->Start(manager->Init());

@@ -10,7 +10,8 @@ class Type;
 namespace kelto {
 
 /// A manager of which the game has one: the first to be made registers itself and is kept across scene loads;
-/// a later copy, as a scene that holds one again brings along, destroys its whole object.
+/// a later copy, as a scene that holds one again brings along, destroys its whole object. A manager prepares
+/// itself in `OnAwake`; one that overrides `OnCreate` calls this one's first.
 template <class T>
 class SingletonBase : public Component {
 public:

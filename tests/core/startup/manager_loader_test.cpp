@@ -42,6 +42,8 @@ struct Boot {
         options.musicFolder = Paths::BakedFolder() / "music";
         audio = std::make_unique<AudioSystem>(options);
         AudioManager::UseAudioSystem(audio.get());
+        // No time server unless a test gives one: tests talk to nothing but loopback.
+        RemoteSettings::OverrideString(TimeManager::ServerSetting, "");
     }
     ~Boot() { AudioManager::UseAudioSystem(nullptr); }
 
