@@ -1,4 +1,6 @@
 #include "core/audio/audio_manager.h"
+#include "core/audio/audio_script.h"
+#include "engine/assets/content_node.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +118,24 @@ TEST_F(Sound, PooledEffectsAreBusyForTheirLengthAndSilentInTheMenusBackgroundMat
     int busy = 0;
     for (SceneObject* child : manager->Owner().Children()) busy += child->ActiveSelf();
     EXPECT_EQ(busy, 0);
+}
+
+int BusyPooledVoices(const AudioManager& manager) {
+    int busy = 0;
+    for (SceneObject* child : manager.Owner().Children()) busy += child->ActiveSelf();
+    return busy;
+}
+
+TEST_F(Sound, AnAudioScriptPlaysOneOfItsEffectsAtItsInterval) {
+    SceneObject& crowd = Assets::Build(
+        ContentNode::Parse("AudioScript: {useRandomTiming: false, exactTime: 0.5, effectsToPlay: [kick]}\n", "crowd.yaml"),
+        "Crowd");
+    Run(1);
+    EXPECT_EQ(crowd.Get<AudioScript>()->CurrentTime(), 0.5f);
+    Run(25);
+    EXPECT_EQ(BusyPooledVoices(*manager), 0);
+    Run(10);
+    EXPECT_EQ(BusyPooledVoices(*manager), 1);
 }
 
 TEST(AudioRandom, TheMiddleOfThreeNamesIsPickedAboutHalfTheTime) {

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "core/events/nb_event_listener.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/content_node.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
@@ -115,6 +117,23 @@ TEST_F(Bus, AListenerHearsItsEventWhileEnabledAndASenderWithoutAnEventRaisesNoth
     World::Frame(1.f / 60);
     NBKeltoEventManager::AddGenericEvent("Heard");
     EXPECT_EQ(heard, 1);
+}
+
+TEST_F(Bus, ContentWiresAListenerToAnOperationOfAnotherObject) {
+    Recorder echo("echo", &log);
+    NBKeltoEventManager::AddObserver(echo, "Echoed");
+    Assets::SetContentFolder("test-content");
+    World::SetSceneBuilder(Assets::BuildScene);
+    World::LoadSceneNow("TestEventWiring", true);
+    SceneObject& listener = *World::Find("Listener");
+    EXPECT_EQ(Peek().ObserverCount("Heard"), 1);
+    NBKeltoEventManager::AddGenericEvent("Heard");
+    EXPECT_EQ(log, std::vector<std::string>{"echo:Echoed"});
+    SceneObject::Destroy(listener);
+    World::Frame(1.f / 60);
+    NBKeltoEventManager::AddGenericEvent("Heard");
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_TRUE(Log::TakeFaults().empty());
 }
 
 TEST(BusLifetime, RegisteringAndRemovingWorkBeforeInitAndRemovingWithoutABusDoesNothing) {
