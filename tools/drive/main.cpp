@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/time/time_manager.h"
 #include "driver.h"
 #include "engine/app/application.h"
 #include "engine/base/build_flags.h"
 #include "engine/base/log.h"
-#include "core/time/time_manager.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/remote_settings.h"
 #include "engine/platform/sntp_responder.h"

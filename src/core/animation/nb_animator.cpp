@@ -15,8 +15,8 @@ int64_t NBAnimator::Animate(Object* objectToAnimate, float time, Curve curve, NB
                             NBAnimationEvent animationEvent) {
     const int64_t id = ++animationId;
     animations.push_back(id);
-    Start(Run(id, Ref<Object>(objectToAnimate), time, std::move(curve), std::move(animation),
-              std::move(animationEvent)));
+    Start(
+        Run(id, Ref<Object>(objectToAnimate), time, std::move(curve), std::move(animation), std::move(animationEvent)));
     return id;
 }
 

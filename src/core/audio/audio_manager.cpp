@@ -104,10 +104,14 @@ Routine AudioManager::Init() {
     _audioSourcePool = std::make_unique<Utils::DynamicGameObjectPool>(&seed, PoolSize, PoolGrowth, &Owner());
 
     StoredSettings& settings = PlayerSettings();
-    if (settings.GetInt("MusicEnabled", 1) == 1) UnMuteMusic();
-    else MuteMusic();
-    if (settings.GetInt("SoundFXEnabled", 1) == 1) UnMuteFX();
-    else MuteFX();
+    if (settings.GetInt("MusicEnabled", 1) == 1)
+        UnMuteMusic();
+    else
+        MuteMusic();
+    if (settings.GetInt("SoundFXEnabled", 1) == 1)
+        UnMuteFX();
+    else
+        MuteFX();
 
     if (EventDates::IsHalloween()) menuMusicFile = HalloweenMusic;
     if (!menuMusicFile.empty()) ChangeMusic(menuMusicFile);
@@ -161,9 +165,11 @@ void AudioManager::FXPlayOneShot(std::string_view audioID, float volume, float p
     source->voice.Play();
     Ref<SceneObject> given(object);
     // Busy for exactly the clip's length, in game seconds.
-    Invoke([given] {
-        if (given) given->SetActive(false);
-    }, clip->Length());
+    Invoke(
+        [given] {
+            if (given) given->SetActive(false);
+        },
+        clip->Length());
 }
 
 int AudioManager::RandomIndex(int count) {
@@ -178,8 +184,7 @@ void AudioManager::PlayRandomFXOneShot(const std::vector<std::string>& fxSoundFi
 void AudioManager::PlayRandomFXOneShot(const std::vector<std::string>& fxSoundFileNames, float volume, float pitch,
                                        float pan) {
     if (fxSoundFileNames.empty()) return;
-    FXPlayOneShot(fxSoundFileNames[RandomIndex(static_cast<int>(fxSoundFileNames.size()))], volume, pitch, pan,
-                  false);
+    FXPlayOneShot(fxSoundFileNames[RandomIndex(static_cast<int>(fxSoundFileNames.size()))], volume, pitch, pan, false);
 }
 
 float AudioManager::GetEffectFloat(std::string_view floatParam) const {

@@ -20,9 +20,28 @@ enum class NBUIEvents { ThemeChanged = 0 };
 enum class NBOrvaneEvents { RemoteSettingsUpdated = 0 };
 
 enum class NBKeltoAdEvents { BoosterAvailable = 0, BoosterActivated = 1, BoosterEnded = 2, BoosterTryToActivate = 3 };
-enum class NBKeltoOfferEvents { OfferChanged = 0, OfferOpened = 1, OfferClosed = 2, OfferAccepted = 3, OfferDeclined = 4 };
-enum class NBKeltoPracticeEvents { LoadScene = 0, LoadLevel = 1, LoadCar = 2, GoalP1 = 3, GoalP2 = 4, DrawTargetMarker = 5 };
-enum class NBKeltoResourceEvents { UsedEnergy = 0, NotEnoughEnergy = 1, EnergyUpdated = 2, NotEnoughCoins = 3, CoinsUsed = 4 };
+enum class NBKeltoOfferEvents {
+    OfferChanged = 0,
+    OfferOpened = 1,
+    OfferClosed = 2,
+    OfferAccepted = 3,
+    OfferDeclined = 4
+};
+enum class NBKeltoPracticeEvents {
+    LoadScene = 0,
+    LoadLevel = 1,
+    LoadCar = 2,
+    GoalP1 = 3,
+    GoalP2 = 4,
+    DrawTargetMarker = 5
+};
+enum class NBKeltoResourceEvents {
+    UsedEnergy = 0,
+    NotEnoughEnergy = 1,
+    EnergyUpdated = 2,
+    NotEnoughCoins = 3,
+    CoinsUsed = 4
+};
 enum class NBKeltoTournamentEvents {
     PrizePointsUpdated = 0,
     RankPointsUpdated = 1,
@@ -91,13 +110,13 @@ enum class NBKeltoEvents {
 
 /// The enums that the generic bus raises by name, and those that the game's own bus adds.
 template <class E>
-concept BaseEventEnum = std::is_same_v<E, NBOrvaneEvents> || std::is_same_v<E, NBGameEvents> ||
-                        std::is_same_v<E, NBLeaderboardEvents> || std::is_same_v<E, NBUIEvents> ||
-                        std::is_same_v<E, NBMenuTransitionEvents>;
+concept BaseEventEnum =
+    std::is_same_v<E, NBOrvaneEvents> || std::is_same_v<E, NBGameEvents> || std::is_same_v<E, NBLeaderboardEvents> ||
+    std::is_same_v<E, NBUIEvents> || std::is_same_v<E, NBMenuTransitionEvents>;
 template <class E>
 concept KeltoEventEnum = std::is_same_v<E, NBKeltoEvents> || std::is_same_v<E, NBKeltoTournamentEvents> ||
-                         std::is_same_v<E, NBKeltoResourceEvents> || std::is_same_v<E, NBKeltoAdEvents> ||
-                         std::is_same_v<E, NBKeltoPracticeEvents> || std::is_same_v<E, NBKeltoGameplayEvents> ||
-                         std::is_same_v<E, NBKeltoOfferEvents>;
+    std::is_same_v<E, NBKeltoResourceEvents> || std::is_same_v<E, NBKeltoAdEvents> ||
+    std::is_same_v<E, NBKeltoPracticeEvents> || std::is_same_v<E, NBKeltoGameplayEvents> ||
+    std::is_same_v<E, NBKeltoOfferEvents>;
 
 }  // namespace kelto

@@ -52,8 +52,7 @@ RectTarget* FindRectTarget(const SceneObject& object) {
 }
 
 void SafeZoneRect::Describe(Type<SafeZoneRect>& type) {
-    type.Field("forceDeviceModel", &SafeZoneRect::_forceDeviceModel)
-        .Field("deviceModel", &SafeZoneRect::_deviceModel);
+    type.Field("forceDeviceModel", &SafeZoneRect::_forceDeviceModel).Field("deviceModel", &SafeZoneRect::_deviceModel);
 }
 
 void SafeZoneRect::SetupDeviceValues() {

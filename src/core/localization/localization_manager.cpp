@@ -104,8 +104,7 @@ int LocalizationManager::Parse(std::string_view text, std::map<std::string, std:
         ReplaceAll(value, "\\\"", "\"");
         // The files number their placeholders from 1.
         for (int i = 1; i <= 4; ++i) ReplaceAll(value, fmt::format("{{{}}}", i), fmt::format("{{{}}}", i - 1));
-        if (!into.emplace(key, std::move(value)).second)
-            Log::Error("An element with Key: " + key + " already exists.");
+        if (!into.emplace(key, std::move(value)).second) Log::Error("An element with Key: " + key + " already exists.");
     }
     return lines;
 }

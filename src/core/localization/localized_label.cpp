@@ -70,10 +70,14 @@ void LocalizedLabel::SetText() {
     LocalizationManager* manager = _lman.Get();
     if (!manager || !_text || !_textOwner) return;
     FontFace font;
-    if (UseFreshmanFont) font = manager->GetFreshmanFont();
-    else if (UseAlternativeFont) font = LocalizationManager::GetFallBackFont();
-    else if (manager->AlternativeFontUsed() && !ForceNormalFont) font = LocalizationManager::GetFallBackFont();
-    else font = LocalizationManager::GetNormalFont();
+    if (UseFreshmanFont)
+        font = manager->GetFreshmanFont();
+    else if (UseAlternativeFont)
+        font = LocalizationManager::GetFallBackFont();
+    else if (manager->AlternativeFontUsed() && !ForceNormalFont)
+        font = LocalizationManager::GetFallBackFont();
+    else
+        font = LocalizationManager::GetNormalFont();
     _text->SetFont(font);
 
     std::string text = localizationReplaceStrings.empty()

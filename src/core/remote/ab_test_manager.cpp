@@ -30,9 +30,12 @@ void ABTestManager::FTUEExperiment201903() {
         AnalyticsManagerV2::SetABTestGroup(Experiment201903, "control", present);
     }
     // Profiles of older versions may hold either flag.
-    if (game->GetFlag("show_new_ftue")) game->SetTestGroup(TestGroup::A);
-    else if (game->GetFlag("interstitials_after_FTUE")) game->SetTestGroup(TestGroup::B);
-    else game->SetTestGroup(TestGroup::C);
+    if (game->GetFlag("show_new_ftue"))
+        game->SetTestGroup(TestGroup::A);
+    else if (game->GetFlag("interstitials_after_FTUE"))
+        game->SetTestGroup(TestGroup::B);
+    else
+        game->SetTestGroup(TestGroup::C);
 }
 
 }  // namespace kelto

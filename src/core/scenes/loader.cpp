@@ -36,7 +36,8 @@ void Loader::OnCreate() {
         Log::Fault("the game has no football match scene");
         return;
     }
-    if (auto* setup = dynamic_cast<MatchSceneSetup*>(scene)) setup->SetUp(helmetHitEffect, slowmotionSpeed, newRoundDelay);
+    if (auto* setup = dynamic_cast<MatchSceneSetup*>(scene))
+        setup->SetUp(helmetHitEffect, slowmotionSpeed, newRoundDelay);
 }
 
 }  // namespace kelto

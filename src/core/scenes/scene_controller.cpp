@@ -5,8 +5,8 @@
 #include "core/scenes/scene_loads.h"
 #include "core/scenes/transition_screen.h"
 #include "engine/base/log.h"
-#include "engine/scene/time.h"
 #include "engine/scene/field_codecs.h"
+#include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 
@@ -142,13 +142,17 @@ Routine SceneController::StartOfScene() {
         if (SceneObject* camera = World::FindByPathEnding(screenBlitCameraName)) SceneObject::Destroy(*camera);
     }
     // The game scene stays paused after its transition until the match interface lets it go.
-    if (!_pauseGame) Time::SetScale(1);
-    else if (!_isTransitioning) Time::SetScale(0);
+    if (!_pauseGame)
+        Time::SetScale(1);
+    else if (!_isTransitioning)
+        Time::SetScale(0);
 }
 
 void SceneController::Pause() {
-    if (_isTransitioning) _pauseGame = true;
-    else Time::SetScale(0);
+    if (_isTransitioning)
+        _pauseGame = true;
+    else
+        Time::SetScale(0);
 }
 
 void SceneController::UnPause() {

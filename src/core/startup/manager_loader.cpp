@@ -25,8 +25,8 @@
 #include "economy/boosters/booster_manager.h"
 #include "economy/offers/offer_manager.h"
 #include "engine/base/log.h"
-#include "engine/scene/time.h"
 #include "engine/scene/field_codecs.h"
+#include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "match/input/input_manager.h"
 #include "menus/dialogs/dialog_manager.h"
@@ -83,7 +83,6 @@ struct Step {
     StartStep start;
 };
 
-
 const std::vector<Step>& Steps() {
     static const std::vector<Step> steps{
         {"NBKeltoEventManger", StartInit<NBKeltoEventManager>},  // the key is misspelt in the logs we compare
@@ -123,15 +122,13 @@ const std::vector<Step>& Steps() {
 class RemoteSettingsProbe {
 public:
     static void Register() {
-        NBKeltoEventManager::AddObserver([] { return std::string("Test"); },
-                                         [](const NBEvent& se) {
-                                             const bool skippable =
-                                                 NobrechtRemoteSettingsManager::GetBool("AB_Skippable_Intersitital",
-                                                                                        true);
-                                             Log::Info("Event Fired! : " + se.EventName + "Data" +
-                                                       (skippable ? "True" : "False"));
-                                         },
-                                         NBOrvaneEvents::RemoteSettingsUpdated);
+        NBKeltoEventManager::AddObserver(
+            [] { return std::string("Test"); },
+            [](const NBEvent& se) {
+                const bool skippable = NobrechtRemoteSettingsManager::GetBool("AB_Skippable_Intersitital", true);
+                Log::Info("Event Fired! : " + se.EventName + "Data" + (skippable ? "True" : "False"));
+            },
+            NBOrvaneEvents::RemoteSettingsUpdated);
     }
 };
 

@@ -15,8 +15,10 @@ void Writer::Describe(Type<Writer>& type) {
 }
 
 void Writer::Show(const std::string& text) {
-    if (TextTarget* target = FindTextTarget(Owner())) target->SetText(text);
-    else Log::Fault(Owner().Path() + " has a writer but no text");
+    if (TextTarget* target = FindTextTarget(Owner()))
+        target->SetText(text);
+    else
+        Log::Fault(Owner().Path() + " has a writer but no text");
 }
 
 void Writer::WriteText(std::string textToWrite, std::function<void()> onCompleteCallback) {

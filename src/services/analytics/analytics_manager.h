@@ -18,7 +18,8 @@ public:
     Routine Init();
 
     /// An event of the game's own, with text parameters.
-    static void LogEventCustom(const std::string& name, const std::vector<std::pair<std::string, std::string>>& parameters);
+    static void LogEventCustom(const std::string& name,
+                               const std::vector<std::pair<std::string, std::string>>& parameters);
     /// The sink in the data folder, made on first use.
     static AnalyticsSink& Sink();
 };

@@ -14,11 +14,9 @@ Routine AnalyticsManagerV2::Init() {
     co_await NextFrame();
 }
 
-void AnalyticsManagerV2::SetABTestGroup(const std::string& experimentName, const std::string& variant,
-                                        bool wasOnline) {
-    AnalyticsManager::Sink().Record("ABTestGroup", {{"experiment", experimentName},
-                                                    {"variant", variant},
-                                                    {"wasOnline", wasOnline ? 1.0 : 0.0}});
+void AnalyticsManagerV2::SetABTestGroup(const std::string& experimentName, const std::string& variant, bool wasOnline) {
+    AnalyticsManager::Sink().Record(
+        "ABTestGroup", {{"experiment", experimentName}, {"variant", variant}, {"wasOnline", wasOnline ? 1.0 : 0.0}});
 }
 
 }  // namespace kelto

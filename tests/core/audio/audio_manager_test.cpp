@@ -48,8 +48,10 @@ struct Sound : ::testing::Test {
 
 TEST(AudioMusic, EachThemeHasItsTune) {
     Clock::Use(std::make_unique<SimulatedClock>(*ParseDateTime("2026-06-01T12:00:00")));
-    for (auto [theme, tune] : {std::pair{LevelTheme::Football, "grent_looped"}, {LevelTheme::Volleyball, "crowdclown"},
-                               {LevelTheme::StreetBasketball, "morvel_nobrecht"}, {LevelTheme::Default, "crowdclown"},
+    for (auto [theme, tune] : {std::pair{LevelTheme::Football, "grent_looped"},
+                               {LevelTheme::Volleyball, "crowdclown"},
+                               {LevelTheme::StreetBasketball, "morvel_nobrecht"},
+                               {LevelTheme::Default, "crowdclown"},
                                {LevelTheme::MotorSports, "crowdclown_looped"}})
         EXPECT_EQ(AudioManager::MusicFor(theme), tune);
     Clock::Use(std::make_unique<SimulatedClock>(*ParseDateTime("2026-10-29T12:00:00")));
@@ -128,7 +130,8 @@ int BusyPooledVoices(const AudioManager& manager) {
 
 TEST_F(Sound, AnAudioScriptPlaysOneOfItsEffectsAtItsInterval) {
     SceneObject& crowd = Assets::Build(
-        ContentNode::Parse("AudioScript: {useRandomTiming: false, exactTime: 0.5, effectsToPlay: [kick]}\n", "crowd.yaml"),
+        ContentNode::Parse("AudioScript: {useRandomTiming: false, exactTime: 0.5, effectsToPlay: [kick]}\n",
+                           "crowd.yaml"),
         "Crowd");
     Run(1);
     EXPECT_EQ(crowd.Get<AudioScript>()->CurrentTime(), 0.5f);

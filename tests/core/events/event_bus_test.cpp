@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "core/events/nb_event_listener.h"
+#include "core/events/nb_kelto_event_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_node.h"
-#include "core/events/nb_kelto_event_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 
@@ -83,11 +83,10 @@ TEST_F(Bus, AFailingObserverEndsItsEventAndTheFailureReachesTheRaiser) {
 
 TEST_F(Bus, CallbackPairsAndDestroyedComponentObservers) {
     std::vector<std::string> payloads;
-    auto pair = NBKeltoEventManager::AddObserver([] { return std::string("pair"); },
-                                                 [&](const NBEvent& se) {
-                                                     payloads.push_back(std::any_cast<std::string>(se.EventObject));
-                                                 },
-                                                 NBKeltoTournamentEvents::RoundWon);
+    auto pair = NBKeltoEventManager::AddObserver(
+        [] { return std::string("pair"); },
+        [&](const NBEvent& se) { payloads.push_back(std::any_cast<std::string>(se.EventObject)); },
+        NBKeltoTournamentEvents::RoundWon);
     NBKeltoEventManager::AddKeltoEvent(NBKeltoTournamentEvents::RoundWon, std::string("3:1"));
     NBKeltoEventManager::RemoveObserver(*pair, NBKeltoTournamentEvents::RoundWon);
     NBKeltoEventManager::AddKeltoEvent(NBKeltoTournamentEvents::RoundWon, std::string("again"));

@@ -78,15 +78,17 @@ TEST_F(Localization, PicksFontsAndTheNextLanguageByTheLanguageLoaded) {
         const char* language;
         FontFace family, freshman;
     };
-    for (const Case& c : {Case{"English", FontFace::Heading, FontFace::Body},
-                          Case{"Russian", FontFace::Regular, FontFace::Regular}}) {
+    for (const Case& c :
+         {Case{"English", FontFace::Heading, FontFace::Body}, Case{"Russian", FontFace::Regular, FontFace::Regular}}) {
         manager->LoadLanguage(c.language);
         EXPECT_EQ(manager->GetCurrentFontFamily(), c.family) << c.language;
         EXPECT_EQ(manager->GetFreshmanFont(), c.freshman) << c.language;
     }
     EXPECT_EQ(manager->GetNextLanguage(), Languages::Spanish);
-    for (auto [language, fallback] : {std::pair{Languages::Japanese, true}, {Languages::Polish, true},
-                                      {Languages::German, false}, {Languages::Vietnamese, true}})
+    for (auto [language, fallback] : {std::pair{Languages::Japanese, true},
+                                      {Languages::Polish, true},
+                                      {Languages::German, false},
+                                      {Languages::Vietnamese, true}})
         EXPECT_EQ(LocalizationManager::InFallbackSet(language), fallback);
 }
 

@@ -27,9 +27,9 @@ struct Remote : ::testing::Test {
 TEST_F(Remote, ValuesThatArriveBeforeInitAreAnnouncedOnceByInit) {
     std::ofstream(data / RemoteSettings::FileName) << R"({"AB_Skippable_Intersitital": false, "TestVariable": "x"})";
     int announced = 0;
-    auto counter = NBKeltoEventManager::AddObserver([] { return std::string("count"); },
-                                                    [&](const NBEvent&) { ++announced; },
-                                                    NBOrvaneEvents::RemoteSettingsUpdated);
+    auto counter =
+        NBKeltoEventManager::AddObserver([] { return std::string("count"); }, [&](const NBEvent&) { ++announced; },
+                                         NBOrvaneEvents::RemoteSettingsUpdated);
     auto& manager = SceneObject::Create("Remote").Add<NobrechtRemoteSettingsManager>();
     EXPECT_TRUE(manager.Updated());
     EXPECT_EQ(announced, 0);
@@ -69,9 +69,9 @@ TEST(EventDates, TheHalloweenWindowOpensOnThe28thAndClosesAtTheFirstInstantOfThe
         const char* now;
         bool halloween;
     };
-    for (const Case& c : {Case{"2026-10-27T23:59:59", false}, Case{"2026-10-28T00:00:00", true},
-                          Case{"2026-10-30T23:59:00", true}, Case{"2026-10-31T00:00:00", true},
-                          Case{"2026-10-31T00:00:01", false}}) {
+    for (const Case& c :
+         {Case{"2026-10-27T23:59:59", false}, Case{"2026-10-28T00:00:00", true}, Case{"2026-10-30T23:59:00", true},
+          Case{"2026-10-31T00:00:00", true}, Case{"2026-10-31T00:00:01", false}}) {
         Clock::Use(std::make_unique<SimulatedClock>(*ParseDateTime(c.now)));
         EXPECT_EQ(EventDates::IsHalloween(), c.halloween) << c.now;
     }

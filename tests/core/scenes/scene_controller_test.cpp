@@ -116,8 +116,9 @@ TEST_F(Scenes, ACommercialBreakTakesThePlaceOfAnySceneWhenOneIsDue) {
         bool online, booster;
         const char* loaded;
     };
-    for (const Case& c : {Case{"due", 10, true, false, "CommercialBreak"}, Case{"a video just ended", 1, true, false, "Game"},
-                          Case{"offline", 10, false, false, "Game"}, Case{"a booster runs", 10, true, true, "Game"}}) {
+    for (const Case& c :
+         {Case{"due", 10, true, false, "CommercialBreak"}, Case{"a video just ended", 1, true, false, "Game"},
+          Case{"offline", 10, false, false, "Game"}, Case{"a booster runs", 10, true, true, "Game"}}) {
         World::LoadSceneNow("MainMenu");
         Run(1);
         profile.online = c.online;

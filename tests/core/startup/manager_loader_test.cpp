@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/audio/audio_manager.h"
 #include "core/scenes/scene_controller.h"
 #include "core/time/time_manager.h"
 #include "engine/assets/assets.h"
@@ -16,7 +17,6 @@
 #include "engine/platform/remote_settings.h"
 #include "engine/platform/sntp_responder.h"
 #include "engine/scene/world.h"
-#include "core/audio/audio_manager.h"
 #include "support/temporary_folder.h"
 #include "support/test_profile.h"
 
@@ -57,13 +57,35 @@ struct Boot {
     }
 };
 
-const std::vector<std::string> StartOrder{
-    "NBKeltoEventManger", "NBDatabase", "DialogManager", "GameManager", "TimeManager", "SkinManager",
-    "LocalizationManager", "AnalyticsManager", "NewBobbleheadManager", "AudioManager", "ContentObserver",
-    "ContentProvider", "KeltoLeaderboardManager", "AdsHelper", "MessageManager", "TournamentPrizeManager",
-    "TournamentRankManager", "ResourceManager", "RecordingManager", "StatisticsManager", "InputManager",
-    "TutorialManager", "NobrechtRemoteSettingsManager", "TournamentSeasonManager", "AnalyticsManagerV2",
-    "ThemeManager", "BoosterManager", "SceneController", "OfferManager"};
+const std::vector<std::string> StartOrder{"NBKeltoEventManger",
+                                          "NBDatabase",
+                                          "DialogManager",
+                                          "GameManager",
+                                          "TimeManager",
+                                          "SkinManager",
+                                          "LocalizationManager",
+                                          "AnalyticsManager",
+                                          "NewBobbleheadManager",
+                                          "AudioManager",
+                                          "ContentObserver",
+                                          "ContentProvider",
+                                          "KeltoLeaderboardManager",
+                                          "AdsHelper",
+                                          "MessageManager",
+                                          "TournamentPrizeManager",
+                                          "TournamentRankManager",
+                                          "ResourceManager",
+                                          "RecordingManager",
+                                          "StatisticsManager",
+                                          "InputManager",
+                                          "TutorialManager",
+                                          "NobrechtRemoteSettingsManager",
+                                          "TournamentSeasonManager",
+                                          "AnalyticsManagerV2",
+                                          "ThemeManager",
+                                          "BoosterManager",
+                                          "SceneController",
+                                          "OfferManager"};
 
 std::vector<std::string> Keys(const ManagerLoader& loader) {
     std::vector<std::string> keys;
@@ -131,8 +153,8 @@ TEST(ManagerLoader, ASecondCopyOfAManagerDestroysItsWholeObjectAndTheFirstStaysI
 }
 
 TEST(ManagerLoader, TheSuperSoccerProfileStartsInTheMainMenuAndAnEmptyMenuLoadsNothing) {
-    for (auto [initial, superSoccerOnly, loaded] : {std::tuple{"Menu", true, "MainMenu"}, {"Menu", false, "Menu"},
-                                                   {"", false, "Boot"}}) {
+    for (auto [initial, superSoccerOnly, loaded] :
+         {std::tuple{"Menu", true, "MainMenu"}, {"Menu", false, "Menu"}, {"", false, "Boot"}}) {
         Boot boot;
         testing::TestProfile profile;
         profile.flags["SuperSoccerOnly"] = superSoccerOnly;

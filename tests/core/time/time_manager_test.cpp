@@ -40,10 +40,9 @@ TEST(NtpClient, TrustsOnlyAServersReplyWithAStratumAndATime) {
         const char* what;
         std::vector<uint8_t> reply;
     };
-    for (const Case& bad : {Case{"short", Reply(4, 2, Seconds2020, 0, 47)},
-                            Case{"a client's request", Reply(3, 2, Seconds2020, 0)},
-                            Case{"a kiss of death", Reply(4, 0, Seconds2020, 0)},
-                            Case{"no time", Reply(4, 2, 0, 0)}})
+    for (const Case& bad :
+         {Case{"short", Reply(4, 2, Seconds2020, 0, 47)}, Case{"a client's request", Reply(3, 2, Seconds2020, 0)},
+          Case{"a kiss of death", Reply(4, 0, Seconds2020, 0)}, Case{"no time", Reply(4, 2, 0, 0)}})
         EXPECT_FALSE(NtpClient::ReadReply(bad.reply)) << bad.what;
 }
 

@@ -72,8 +72,8 @@ std::string Bytes(std::initializer_list<int> bytes) {
 }
 
 TEST(ImageHelper, ReadsTheSizeFromTheHeaderOfEachFormat) {
-    const std::string png = Bytes({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                   0, 0, 0x02, 0x80, 0, 0, 0x01, 0xE0});
+    const std::string png = Bytes({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0,    13,
+                                   'I',  'H', 'D', 'R', 0,    0,    0x02, 0x80, 0, 0, 0x01, 0xE0});
     const std::string gif = "GIF89a" + Bytes({0x80, 0x02, 0xE0, 0x01});
     const std::string bmp = "BM" + std::string(16, '\0') + Bytes({0x80, 0x02, 0, 0, 0xE0, 0x01, 0, 0});
     const std::string jpeg = Bytes({0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 0, 0, 0xFF, 0xC0, 0, 17, 8, 0x01, 0xE0, 0x02, 0x80});
