@@ -40,7 +40,10 @@ struct Sound : ::testing::Test {
         manager = &SceneObject::Create("Audio").Add<AudioManager>();
         manager->Start(manager->Init());
     }
-    ~Sound() override { AudioManager::UseAudioSystem(nullptr); }
+    ~Sound() override {
+        World::Clear();
+        AudioManager::UseAudioSystem(nullptr);
+    }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) World::Frame(Frame);
     }

@@ -27,6 +27,7 @@ struct Recorder : INBEventObserver {
 
 struct Bus : ::testing::Test {
     Bus() { SceneObject::Create("Bus").Add<NBKeltoEventManager>(); }
+    ~Bus() override { World::Clear(); }
     std::vector<std::string> log;
     const EventBus& Peek() { return *NBKeltoEventManager::Peek(); }
 };

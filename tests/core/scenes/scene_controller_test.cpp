@@ -61,6 +61,8 @@ struct Scenes : ::testing::Test {
         for (int i = 0; i < frames; ++i) World::Frame(Frame);
     }
     std::string Active() const { return World::ActiveScene()->Name(); }
+    // The scenes and managers go before the program's own statics do.
+    ~Scenes() override { World::Clear(); }
 };
 
 TEST_F(Scenes, BetweenTwoMenusThereIsNoCoverAndAMatchGetsOneAndStaysPaused) {

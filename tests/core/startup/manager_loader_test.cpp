@@ -45,7 +45,10 @@ struct Boot {
         // No time server unless a test gives one: tests talk to nothing but loopback.
         RemoteSettings::OverrideString(TimeManager::ServerSetting, "");
     }
-    ~Boot() { AudioManager::UseAudioSystem(nullptr); }
+    ~Boot() {
+        World::Clear();
+        AudioManager::UseAudioSystem(nullptr);
+    }
 
     /// Frames until the scene is active or the count runs out; how many it took.
     int RunUntilScene(const std::string& name, int frames = 200) {
