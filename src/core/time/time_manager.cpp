@@ -59,7 +59,6 @@ TimeManager::~TimeManager() {
 }
 
 Routine TimeManager::Init() {
-    _gman = GameServices::Current();
     if (!_poll) {
         _poll = std::make_shared<TimePollState>();
         const std::string address = NobrechtRemoteSettingsManager::GetString(ServerSetting, DefaultServer);
@@ -95,10 +94,11 @@ DateTicks TimeManager::GetServerTime() {
     }
     constexpr DateTicks TicksPerMs = TicksPerSecond / 1000;
     DateTicks now;
+    GameServices* profile = GameServices::Current();
     if (lastServerTime == NtpClient::UnsetTime) {
         // No answer yet in this run: go on from the profile's reference, unless the device restarted since.
-        const DateTicks reference = _gman ? _gman->NetworkDateTimeReference() : NtpClient::UnsetTime;
-        const int64_t referenceUptime = _gman ? _gman->ProcessorTimeReference() : 0;
+        const DateTicks reference = profile ? profile->NetworkDateTimeReference() : NtpClient::UnsetTime;
+        const int64_t referenceUptime = profile ? profile->ProcessorTimeReference() : 0;
         if (reference == NtpClient::UnsetTime || uptime < referenceUptime) {
             Log::Info("NTP manager: Device restarted, time reference lost");
             isOnline = false;
@@ -109,7 +109,7 @@ DateTicks TimeManager::GetServerTime() {
         now = lastServerTime + (uptime - lastPoll) * TicksPerMs;
     }
     // Written with the profile's next save; no save is asked for here.
-    if (_gman) _gman->SetTimeReference(now, uptime);
+    if (profile) profile->SetTimeReference(now, uptime);
     isOnline = true;
     return now;
 }

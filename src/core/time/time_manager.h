@@ -6,7 +6,6 @@
 
 namespace kelto {
 
-class GameServices;
 struct TimePollState;
 
 /// The trusted time, which timers that give the player something follow so that moving the device's clock fools
@@ -38,7 +37,6 @@ public:
 
 private:
     std::shared_ptr<TimePollState> _poll;
-    GameServices* _gman = nullptr;
     bool isOnline = false;
     float successPollSeconds = 60;  // real seconds between polls after an answer
     float failurePollSeconds = 3;   // and after none
