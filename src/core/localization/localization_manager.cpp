@@ -132,6 +132,14 @@ void LocalizationManager::LoadLanguage(std::string_view newLanguageStr) {
 
 std::string LocalizationManager::GetString(std::string_view key) const {
     if (auto found = _strings.find(key); found != _strings.end()) return found->second;
+    // The player would see the raw key, so it is the content's fault; the key still shows, as a last resort.
+    Log::Fault(fmt::format("there is no text '{}' in {}", key, EnumName(_currentLanguage)));
+    return std::string(key);
+}
+
+std::string LocalizationManager::GetArgument(std::string_view key) const {
+    // A format argument may be a key or a plain value, such as a number.
+    if (auto found = _strings.find(key); found != _strings.end()) return found->second;
     return std::string(key);
 }
 
@@ -139,7 +147,7 @@ std::string LocalizationManager::GetFormattedString(std::string_view key,
                                                     const std::vector<std::string>& replaceStrings) const {
     std::string text = GetString(key);
     for (size_t i = 0; i < replaceStrings.size(); ++i)
-        ReplaceAll(text, fmt::format("{{{}}}", i), GetString(replaceStrings[i]));
+        ReplaceAll(text, fmt::format("{{{}}}", i), GetArgument(replaceStrings[i]));
     return text;
 }
 

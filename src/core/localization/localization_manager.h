@@ -48,6 +48,8 @@ public:
     void LoadLanguage(std::string_view newLanguageStr);
 
     std::string GetString(std::string_view key) const;
+    /// A format argument: its text when it is a key, else itself.
+    std::string GetArgument(std::string_view key) const;
     /// The text of `key` with {0}, {1}, ... replaced by the texts of the keys given; a value that is no key goes in
     /// as it is.
     std::string GetFormattedString(std::string_view key, const std::vector<std::string>& replaceStrings) const;

@@ -302,12 +302,16 @@ void Assets::BuildScene(const std::string& name, Scene&) {
 }
 
 SceneObject& Assets::Build(const ContentNode& node, const std::string& name, SceneObject* parent) {
-    ReadContext context;
-    SceneObject& built = BuildTree(node, name, parent, context, 0);
-    context.root = &built;
-    context.RunDeferred();
-    World::ActivateNew(built);
-    return built;
+    SceneObject* built = nullptr;
+    {
+        World::BuildScope building;
+        ReadContext context;
+        built = &BuildTree(node, name, parent, context, 0);
+        context.root = built;
+        context.RunDeferred();
+    }
+    World::ActivateNew(*built);
+    return *built;
 }
 
 std::vector<std::string> Assets::CheckAll() {
