@@ -53,6 +53,8 @@ struct Application::Parts {
     SimulatedClock* simulatedClock = nullptr;
     bool quit = false;
     bool paused = false;
+    std::string firstScene;
+    bool pacing = false;  // frames wait for the clock once the first scene after the boot scene has loaded
 };
 
 Application::Application(ApplicationOptions options) : _parts(std::make_unique<Parts>()) {
@@ -144,6 +146,10 @@ bool Application::Boot(const std::string& firstScene) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    p.firstScene = firstScene;
+    World::OnSceneLoaded([this](const std::string& name) {
+        if (name != _parts->firstScene) _parts->pacing = true;
+    });
     if (!Assets::SceneExists(firstScene)) {
         Log::Fault(fmt::format("there is no scene '{}'", firstScene));
         return true;
@@ -173,8 +179,9 @@ int Application::Run() {
         // On pace, every frame is exactly 1/60 s of game, so that effects stepped per frame look the same on every
         // display; a stall is clamped, never caught up.
         Step(elapsed < FrameSeconds * 1.5f ? FrameSeconds : std::min(elapsed, LongestFrame));
+        // The boot runs as fast as it can; after it, frames keep to the clock.
         next += std::chrono::duration_cast<Clock::duration>(frame);
-        if (next < Clock::now()) next = Clock::now();
+        if (next < Clock::now() || !_parts->pacing) next = Clock::now();
         std::this_thread::sleep_until(next);
     }
     return 0;
