@@ -101,6 +101,7 @@ bool Application::Boot(const std::string& firstScene) {
         Log::Warning(fmt::format("no gamepads: {}", SDL_GetError()));
     p.sdlInput = std::make_unique<internal::SdlInput>(p.input);
     p.sdlInput->SetWindowSize(p.window->Width(), p.window->Height());
+    SDL_StopTextInput();  // until a text field asks for it
 
     const fs::path baked = Paths::BakedFolder();
     AudioOptions audio;
@@ -206,6 +207,11 @@ void Application::SetPaused(bool paused) {
         p.audio->ResumeAll();
     }
     World::SendApplicationPause(paused);
+}
+
+void Application::SetTextInput(bool on) {
+    if (on) SDL_StartTextInput();
+    else SDL_StopTextInput();
 }
 
 bool Application::Paused() const {
