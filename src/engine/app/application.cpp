@@ -18,6 +18,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/video_host.h"
 #include "engine/render/components/scene_drawing.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
@@ -139,6 +140,7 @@ bool Application::Boot(const std::string& firstScene) {
             parts.sdlInput->Handle(event);
         }
         parts.controls.Update();
+        VideoHost::Current().Frame();
     });
     World::AddSystem(FramePhase::Draw, -1000, [this] { _parts->renderer->BeginFrame(); });
     SceneDrawing::Install();
