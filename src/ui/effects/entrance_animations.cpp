@@ -98,9 +98,10 @@ void ZoomInText::OnCreate() {
 }
 
 void ZoomInText::OnEnable() {
-    if (gameStates) gameStates->Add(*this, [self = Ref<ZoomInText>(this)](int state) {
-        if (self) self->DisableText(state);
-    });
+    if (gameStates)
+        gameStates->Add(*this, [self = Ref<ZoomInText>(this)](int state) {
+            if (self) self->DisableText(state);
+        });
     timePassed = 0;
     const bool multiplayer = isMultiplayerMatch && isMultiplayerMatch();
     _selectedScaleEasing = multiplayer ? &scaleEasingAlternative : &scaleEasing;
@@ -166,8 +167,10 @@ void MoveOnEnable::Describe(Type<MoveOnEnable>& type) {
 }
 
 void MoveOnEnable::OnEnable() {
-    if (moveOnlyOnce && _movedAlready) PlaceAt(Owner(), startPosition + moveVector);
-    else Start(Tick());
+    if (moveOnlyOnce && _movedAlready)
+        PlaceAt(Owner(), startPosition + moveVector);
+    else
+        Start(Tick());
     _movedAlready = true;
 }
 

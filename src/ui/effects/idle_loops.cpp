@@ -63,7 +63,8 @@ void SmoothPositionAnimation::OnFrame() {
     _timer += Time::Delta() * movementSpeed;
     if (_timer > 1) _timer -= 1;
     const float v = movementCurve.Evaluate(_timer) * movementMagnitude;
-    PlaceAt(Owner(), vertical ? Vec2{_startPosition.x, _startPosition.y + v} : Vec2{_startPosition.x + v, _startPosition.y});
+    PlaceAt(Owner(),
+            vertical ? Vec2{_startPosition.x, _startPosition.y + v} : Vec2{_startPosition.x + v, _startPosition.y});
 }
 
 void WobbleAnimation::Describe(Type<WobbleAnimation>& type) {

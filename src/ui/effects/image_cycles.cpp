@@ -18,8 +18,10 @@ void ZoomInOutWheel::Describe(Type<ZoomInOutWheel>& type) {
 void ZoomInOutWheel::OnFrame() {
     UiImage& image = *currentImage;
     float alpha = image.color.a;
-    if (alpha >= 1 && stayStillCounter < stayStillTime) stayStillCounter += Time::Delta();
-    else alpha -= fadeSpeed;
+    if (alpha >= 1 && stayStillCounter < stayStillTime)
+        stayStillCounter += Time::Delta();
+    else
+        alpha -= fadeSpeed;
     if (alpha <= 0 || alpha >= 1) {
         fadeSpeed = -fadeSpeed;
         if (alpha <= 0) {

@@ -49,9 +49,10 @@ void AnimatedMenuElement::RaiseAnimatedMenuElementAnimatingCompleteEvent(Animate
 void AnimatedMenuElement::SubscribeToSceneLoadHelperEvents(bool subscribe) {
     if (!sceneLoading) return;
     sceneLoading->Remove(*this);
-    if (subscribe) sceneLoading->Add(*this, [self = Ref<AnimatedMenuElement>(this)] {
-        if (self) self->OnLoadingScene();
-    });
+    if (subscribe)
+        sceneLoading->Add(*this, [self = Ref<AnimatedMenuElement>(this)] {
+            if (self) self->OnLoadingScene();
+        });
 }
 
 void AnimatedMenuElement::OnLoadingScene() {

@@ -61,7 +61,11 @@ Routine AnimatedPlayIcon::Sequence() {
     }
     while (count->running) co_await NextFrame();
     Ref<AnimatedPlayIcon> self(this);
-    Invoke([self] { if (self) self->RestartAnim(); }, RestTime);
+    Invoke(
+        [self] {
+            if (self) self->RestartAnim();
+        },
+        RestTime);
 }
 
 }  // namespace kelto

@@ -32,7 +32,9 @@ void CurveMovement::OnFrame() {
 }
 
 void SineMovement::Describe(Type<SineMovement>& type) {
-    type.Field("amplitude", &SineMovement::amplitude).Field("speed", &SineMovement::speed).Field("border", &SineMovement::border);
+    type.Field("amplitude", &SineMovement::amplitude)
+        .Field("speed", &SineMovement::speed)
+        .Field("border", &SineMovement::border);
 }
 
 void SineMovement::OnFrame() {
@@ -57,8 +59,10 @@ void MoveUpAndDown::OnStart() {
 
 void MoveUpAndDown::OnFrame() {
     Vec3 at = Owner().LocalPosition();
-    if (at.y > originalPositionY + moveLimit / 2) speed = -std::abs(speed);
-    else if (at.y < originalPositionY - moveLimit / 2) speed = std::abs(speed);
+    if (at.y > originalPositionY + moveLimit / 2)
+        speed = -std::abs(speed);
+    else if (at.y < originalPositionY - moveLimit / 2)
+        speed = std::abs(speed);
     at.y += speed;
     Owner().SetLocalPosition(at);
 }

@@ -14,7 +14,7 @@ private:
 
     bool useUnscaledTime = false;
     AnimationCurve horizontalMovement, verticalMovement;
-    float horizontalSpeed = 1, verticalSpeed = 1;  // curve time a second
+    float horizontalSpeed = 1, verticalSpeed = 1;    // curve time a second
     float horizontalOffset = 0, verticalOffset = 0;  // units
     float timePassed = 0;
 };

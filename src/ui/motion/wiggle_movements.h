@@ -25,8 +25,8 @@ private:
     void OnFrame() override;
     float Target(float start) const;
 
-    float rectSize = 10;   // units: the side of the square
-    float maxRotation = 3;  // degrees either side
+    float rectSize = 10;     // units: the side of the square
+    float maxRotation = 3;   // degrees either side
     float movementTime = 3;  // seconds from one target to the next
     float rotationTime = 3.5f;
     AnimationCurve curve;  // from 0 to 1 over 0 to 1

@@ -29,7 +29,7 @@ private:
 
     static constexpr float DegreesPerRadian = 57.29578f;
     Ref<ParticleSystem> _system;
-    float _templateRate = 0;   // particles a game second
+    float _templateRate = 0;  // particles a game second
     MinMax _templateStartSpeed;
     std::vector<Particle> _particles;
     bool _isPlaying = false;

@@ -121,16 +121,16 @@ void SimpleFrameAnimation::ChangeFrameColors(bool toRed) {
     std::vector<Sprite> swapped;
     swapped.reserve(animationFrames.size());
     for (const Sprite& frame : animationFrames)
-        swapped.push_back(CatalogueSprite(
-            toRed ? Swapped(frame.name, "blue", "red") : Swapped(frame.name, "red", "blue"), Owner()));
+        swapped.push_back(
+            CatalogueSprite(toRed ? Swapped(frame.name, "blue", "red") : Swapped(frame.name, "red", "blue"), Owner()));
     animationFrames = std::move(swapped);
 }
 
 void SimpleFrameAnimation::ChangeStartingFrame() {
     const std::string& shown = _spriteRenderer->sprite.name;
     const bool red = shown.find("red") != std::string::npos;
-    _spriteRenderer->sprite = CatalogueSprite(red ? Swapped(shown, "red", "blue") : Swapped(shown, "blue", "red"),
-                                              Owner());
+    _spriteRenderer->sprite =
+        CatalogueSprite(red ? Swapped(shown, "red", "blue") : Swapped(shown, "blue", "red"), Owner());
 }
 
 void SimpleFrameAnimation::OnStart() {

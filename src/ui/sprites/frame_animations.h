@@ -26,9 +26,9 @@ private:
     static constexpr float SampleTime = 0.2f;  // game seconds between speed samples
     Ref<SpriteRenderer> Target;
     std::vector<Sprite> Frames;
-    AnimationCurve FrameChangingSpeed;     // relative speed 0..1 to seconds between frames
-    float ShortestTimeBetweenFrames = 0;   // seconds
-    float MaximumVelocity = 0;             // units a second
+    AnimationCurve FrameChangingSpeed;    // relative speed 0..1 to seconds between frames
+    float ShortestTimeBetweenFrames = 0;  // seconds
+    float MaximumVelocity = 0;            // units a second
     int StartingIndex = 0;
     int currentIndex = 0;
     float PositionXOld = 0, PositionXNew = 0, distance = 0, velocity = 0;

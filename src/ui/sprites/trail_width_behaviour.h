@@ -19,9 +19,9 @@ private:
     Routine FollowTuning();
 
     static constexpr float SlowestSpeed = 20;  // units a second below which the trail is narrowest
-    float MinWidth = 5, MaxWidth = 25;       // units
-    Vec2 DirectionToCompaire{1, 0};          // misspelt in content, so it stays
-    float MaxWidthBy90 = 25.f / 90;          // units a degree
+    float MinWidth = 5, MaxWidth = 25;         // units
+    Vec2 DirectionToCompaire{1, 0};            // misspelt in content, so it stays
+    float MaxWidthBy90 = 25.f / 90;            // units a degree
     float _tunedMaxWidth = 25;
     Ref<TrailRenderer> _trail;
     Ref<Rigidbody2D> _body;

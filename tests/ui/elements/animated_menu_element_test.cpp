@@ -34,12 +34,10 @@ void RunFrames(int frames) {
 struct Reports {
     std::vector<std::string> seen;
     Reports() {
-        AnimatedMenuElement::OnAnimatedMenuElementAnimatingStart.Add(this, [this](AnimatedMenuElement& e) {
-            seen.push_back("start " + e.Name());
-        });
-        AnimatedMenuElement::OnAnimatedMenuElementAnimatingComplete.Add(this, [this](AnimatedMenuElement& e) {
-            seen.push_back("end " + e.Name());
-        });
+        AnimatedMenuElement::OnAnimatedMenuElementAnimatingStart.Add(
+            this, [this](AnimatedMenuElement& e) { seen.push_back("start " + e.Name()); });
+        AnimatedMenuElement::OnAnimatedMenuElementAnimatingComplete.Add(
+            this, [this](AnimatedMenuElement& e) { seen.push_back("end " + e.Name()); });
     }
     ~Reports() {
         AnimatedMenuElement::OnAnimatedMenuElementAnimatingStart.Remove(this);

@@ -36,7 +36,8 @@ TEST(Wiggle, StaysInItsSquareAndSwingWhileOnlyAnItemGoesOnInAPause) {
         float widest = 0, turned = 0;
         for (int i = 0; i < 600; ++i) {
             World::Frame(Frame);
-            widest = std::max({widest, std::abs(object.LocalPosition().x - 100), std::abs(object.LocalPosition().y - 50)});
+            widest =
+                std::max({widest, std::abs(object.LocalPosition().x - 100), std::abs(object.LocalPosition().y - 50)});
             turned = std::max(turned, std::abs(Angle(object) - 10));
         }
         EXPECT_LE(widest, 5.0001f) << c.type;

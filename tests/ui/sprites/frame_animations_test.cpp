@@ -55,7 +55,8 @@ constexpr const char* FourFrames = "[fx/f0, fx/f1, fx/f2, fx/f3]";
 
 TEST_F(FrameTest, SimpleFramesPlayOnceThenPauseAndUnpausingPlaysOneMoreCycle) {
     SceneObject& object = Build(std::string("SpriteRenderer: {}\nSimpleFrameAnimation: {timeBetweenFrames: 0, "
-                                            "animationFrames: ") + FourFrames + "}");
+                                            "animationFrames: ") +
+                                FourFrames + "}");
     auto& animation = *object.Get<SimpleFrameAnimation>();
     animation.PlayOnce();
     EXPECT_EQ(Shown(object, 6), (std::vector<int>{0, 1, 2, 3, 3, 3}));
@@ -129,9 +130,9 @@ TEST_F(FrameTest, ACurveShowsTheNearestFrameWithHalvesToEvenWithinTheFrames) {
         int shown;
     };
     for (const Case c : {Case{2.5f, 2}, {1.6f, 2}, {9, 3}, {-4, 0}, {0.4f, -1}}) {
-        SceneObject& object = Build("SpriteRenderer: {}\nCurveFrameAnimation: {frameCurve: [[0, " +
-                                    std::to_string(c.value) + ", 0, 0], [1, " + std::to_string(c.value) +
-                                    ", 0, 0]], frames: " + FourFrames + "}");
+        SceneObject& object =
+            Build("SpriteRenderer: {}\nCurveFrameAnimation: {frameCurve: [[0, " + std::to_string(c.value) +
+                  ", 0, 0], [1, " + std::to_string(c.value) + ", 0, 0]], frames: " + FourFrames + "}");
         EXPECT_EQ(Shown(object, 1).back(), c.shown) << c.value;
     }
 }

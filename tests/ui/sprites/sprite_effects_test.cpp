@@ -51,12 +51,13 @@ children:
 TEST(SpriteEffect3D, StacksDarkerCopiesOfEachSpriteChildAndAnInlineBelow) {
     for (const bool inline_ : {false, true}) {
         SceneObject& holder = SceneObject::Create("Holder");
-        SceneObject& prop = Assets::Build(ContentNode::Parse(std::string("active: false\nRotationMovement: {speed: 30}\n"
-                                                                         "SpriteEffect3D: {useGreenInline: ") +
-                                                                 (inline_ ? "true" : "false") +
-                                                                 "}\nchildren:\n  Body: {SpriteRenderer: {}}\n  Empty: {}\n",
-                                                             "prop.yaml"),
-                                          "Prop", &holder);
+        SceneObject& prop =
+            Assets::Build(ContentNode::Parse(std::string("active: false\nRotationMovement: {speed: 30}\n"
+                                                         "SpriteEffect3D: {useGreenInline: ") +
+                                                 (inline_ ? "true" : "false") +
+                                                 "}\nchildren:\n  Body: {SpriteRenderer: {}}\n  Empty: {}\n",
+                                             "prop.yaml"),
+                          "Prop", &holder);
         prop.SetActive(true);
         World::Frame(Frame);
         std::vector<int> orders;
