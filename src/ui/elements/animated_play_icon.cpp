@@ -37,6 +37,8 @@ void AnimatedPlayIcon::RestartAnim() {
 void AnimatedPlayIcon::OnButtonInteractable(bool isInteractable) {
     if (!isInteractable) {
         Stop(_animationRoutine);
+        // A replay due after the rest would show the icon on a button that takes no presses.
+        CancelInvokes();
         Owner().SetLocalScale({0, 0, 0});
         return;
     }

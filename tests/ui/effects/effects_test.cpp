@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/content_node.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -127,6 +128,23 @@ TEST(ZoomInText, ARoundStartPutsItBackScaledToNothingAndHidden) {
     EXPECT_EQ(text.Position(), Vec3(5, 7, 0));
     EXPECT_EQ(text.LocalScale(), Vec3(0, 0, 0));
     ZoomInText::UseGameStateEvent(nullptr);
+}
+
+TEST(ZoomInOutWheel, HoldsEachSpriteThenFadesOutSwapsAndFadesIn) {
+    SceneObject& wheel = Assets::Build(
+        ContentNode::Parse("Image: {sprite: a/one}\nZoomInOutWheel: {currentImage: ., imgArray: [a/one, a/two], "
+                           "stayStillTime: 0.5}",
+                           "wheel.yaml"),
+        "Wheel");
+    auto& image = *wheel.Get<UiImage>();
+    RunFrames(30);  // held opaque for half a game second
+    EXPECT_EQ(image.color.a, 1);
+    RunFrames(5);
+    EXPECT_NEAR(image.color.a, 0.6f, 0.11f);
+    RunFrames(8);
+    EXPECT_EQ(image.sprite, "a/two");  // swapped while clear
+    RunFrames(10);
+    EXPECT_EQ(image.color.a, 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 #include "ui/elements/animated_game_object.h"
+#include "ui/elements/animated_play_icon.h"
 #include "ui/elements/hidable_element.h"
 
 namespace kelto {
@@ -95,6 +96,28 @@ TEST_F(ElementTest, SquashAndStretchKeepsAMirroredObjectsSign) {
         // The width gives what the height takes.
         EXPECT_NEAR(-object.LocalScale().x + object.LocalScale().y, 3, 1e-4f);
     }
+}
+
+TEST_F(ElementTest, APlayIconRestsHalfASecondBetweenPlaysAndHidesWhileItsButtonTakesNoPresses) {
+    SceneObject& icon = Build("active: false\nAnimatedPlayIcon: {animations: [Test/Tweens/Grow, Test/Tweens/Shrink]}");
+    icon.SetActive(true);
+    RunFrames(8);  // both tweens are over; the shrink, started last, has the last word
+    EXPECT_EQ(icon.LocalScale(), Vec3(0, 0, 1));
+    RunFrames(25);
+    EXPECT_EQ(icon.LocalScale(), Vec3(0, 0, 1));  // resting
+    bool again = false;
+    for (int i = 0; i < 10; ++i) {
+        RunFrames(1);
+        again = again || icon.LocalScale() != Vec3(0, 0, 1);
+    }
+    EXPECT_TRUE(again);
+    auto& play = *icon.Get<AnimatedPlayIcon>();
+    RunFrames(6);
+    play.OnButtonInteractable(false);  // during the rest
+    RunFrames(100);
+    EXPECT_EQ(icon.LocalScale(), Vec3(0, 0, 0));
+    play.OnButtonInteractable(true);
+    EXPECT_NE(icon.LocalScale(), Vec3(0, 0, 0));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/content_node.h"
 #include "engine/render/components/particle_system.h"
 #include "engine/scene/world.h"
 #include "ui/particles/particle_system_sequencer.h"
@@ -97,6 +98,26 @@ TEST_F(WrapperTest, ItStopsPlayingOnceTheSystemHasStoppedAndIsEmpty) {
     EXPECT_TRUE(wrapper.IsPlaying());  // particles live half a second
     RunFrames(40);
     EXPECT_FALSE(wrapper.IsPlaying());
+}
+
+TEST(PlayParticleEffectOnCollision, LetsGoOneParticleForEachListedTagOfWhatHitsIt) {
+    SceneObject& floor = Assets::Build(ContentNode::Parse(R"(
+active: false
+BoxCollider2D: {size: [200, 10]}
+PlayParticleEffectOnCollision: {collidingTags: [Car, Car, Ball]}
+children:
+  Sparks: {ParticleSystem: {playOnAwake: false, rateOverTime: 0, startLifetime: [5, 5]}}
+)",
+                                                          "floor.yaml"),
+                                       "Floor");
+    floor.SetActive(true);
+    SceneObject& car = Assets::Build(
+        ContentNode::Parse("active: false\ntag: Car\nat: [0, 20]\nRigidbody2D: {}\nCircleCollider2D: {radius: 4}",
+                           "car.yaml"),
+        "Car");
+    car.SetActive(true);
+    for (int i = 0; i < 60; ++i) World::Frame(0.02f);
+    EXPECT_EQ(floor.Find("Sparks")->Get<ParticleSystem>()->ParticleCount(), 2);  // a tag listed twice counts twice
 }
 
 }  // namespace

@@ -137,5 +137,27 @@ TEST_F(FrameTest, ACurveShowsTheNearestFrameWithHalvesToEvenWithinTheFrames) {
     }
 }
 
+/// Moves its object sideways at a steady speed.
+struct Slider : Component {
+    float speed = 0;  // units a game second
+    void OnFrame() override { Owner().SetPosition(Owner().Position() + Vec3{speed * Time::Delta(), 0, 0}); }
+};
+
+TEST_F(FrameTest, FramesTurnAtTheShortestTimeAboveTheTopSpeedAndStandStillWhenTheCurveSaysOverASecond) {
+    for (const float speed : {0.f, 300.f}) {
+        SceneObject& object =
+            Build(std::string("SpriteRenderer: {}\nFrameAnimationByVelocity: {Target: ., Frames: ") + FourFrames +
+                  ", FrameChangingSpeed: [[0, 2, 0, 0], [1, 2, 0, 0]], "
+                  "ShortestTimeBetweenFrames: 0.055, MaximumVelocity: 100}");
+        object.Add<Slider>().speed = speed;
+        Shown(object, 13);  // until a sample, 0.2 s after the first, has seen it move
+        const std::vector<int> shown = Shown(object, 25);
+        int changes = 0;
+        for (size_t i = 1; i < shown.size(); ++i) changes += shown[i] != shown[i - 1];
+        // Past 0.055 s: every fourth frame at 60 a second.
+        EXPECT_EQ(changes, speed == 0 ? 0 : 6) << speed;
+    }
+}
+
 }  // namespace
 }  // namespace kelto
