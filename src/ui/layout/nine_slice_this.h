@@ -8,7 +8,7 @@ namespace kelto {
 
 class RectTransform;
 
-/// Sizes four corner pieces around a target rectangle: each half of it plus its side's padding, or with a lock only
+/// Sizes four corners around a target rectangle: each half of it plus its side's padding, or with a lock only
 /// the padding on that side and the whole height on the other.
 class NineSliceThis : public Component {
 public:
