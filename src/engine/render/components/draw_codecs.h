@@ -26,6 +26,10 @@ class RenderTexture;
 std::shared_ptr<RenderTexture> DeclareRenderTargetSprite(const std::string& name, int width, int height,
                                                          float pixelsPerUnit);
 
+/// A sprite by name, as content names it: from the running game's library, or from the atlas index without one
+/// (then only its name and size). None when there is no such sprite; the caller decides whether that is a fault.
+std::optional<Sprite> FindSprite(const std::string& name);
+
 /// Where the baked atlas index is read from without an application; the baked art folder unless set.
 void SetSpriteIndexFolder(std::filesystem::path folder);
 
