@@ -1,5 +1,7 @@
 #include "ui/elements/animated_menu_element.h"
 
+#include "core/scenes/scene_load_helper.h"
+
 #include "engine/animation/animation_codecs.h"
 #include "engine/base/math.h"
 #include "engine/scene/time.h"
@@ -9,7 +11,8 @@ namespace kelto {
 namespace {
 
 const int keepsEventsFilled = 0;
-Event<>* sceneLoading = nullptr;
+// The menus' scene changes, which wait for these elements to animate out.
+Event<>* sceneLoading = &SceneLoadHelper::OnLoadingScene;
 
 Event<AnimatedMenuElement&> Filled() {
     Event<AnimatedMenuElement&> event;
