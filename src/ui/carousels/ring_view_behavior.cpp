@@ -11,6 +11,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/ui/canvas.h"
+#include "ui/carousels/carousel_placement.h"
 #include "ui/carousels/scroll_view_item.h"
 
 namespace kelto {
@@ -246,8 +247,8 @@ void RingViewBehavior::PlaceItem(SceneObject& item, float offset) {
     const float c = Spread(_distanceItemVisible > 0 ? offset / _distanceItemVisible : 0);
     const float angle = c * Pi + Pi / 2;
     const float halfWidth = ringWidth / 2, halfHeight = ringHeight / 2;
-    item.SetLocalPosition(vertical ? Vec3{-std::sin(angle) * halfHeight, -std::cos(angle) * halfWidth, 1}
-                                   : Vec3{-std::cos(angle) * halfWidth, -std::sin(angle) * halfHeight, 1});
+    PlaceCarouselItem(item, vertical ? Vec3{-std::sin(angle) * halfHeight, -std::cos(angle) * halfWidth, 1}
+                                     : Vec3{-std::cos(angle) * halfWidth, -std::sin(angle) * halfHeight, 1});
     // 1 at the back, -1 at the front.
     const float depth = vertical ? -std::cos(angle) : -std::sin(angle);
     const float f = itemScaleFactor;

@@ -9,6 +9,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/ui/text.h"
+#include "ui/carousels/carousel_placement.h"
 
 namespace kelto {
 
@@ -310,7 +311,7 @@ void ScrollViewBehavior::PlaceItems() {
             }
             const float scale = std::min(ScaleAt(x) * itemScaleFactor, itemScaleFactor);
             item->SetLocalScale({scale, scale, item->LocalScale().z});
-            item->SetLocalPosition(vertical ? Vec3{0, x, 1} : Vec3{x, 0, 1});
+            PlaceCarouselItem(*item, vertical ? Vec3{0, x, 1} : Vec3{x, 0, 1});
         } else if (SceneObject* item = ObjectAtIndex(i, false);
                    item && item->Parent() == &Owner() && item->ActiveSelf()) {
             item->SetActive(false);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/ui/rect_transform.h"
 #include "support/ui_stage.h"
 
 namespace kelto {
@@ -24,7 +25,12 @@ public:
 
 private:
     void CreateList() override {
-        for (int i = 0; i < _count; ++i) items.emplace_back(&SceneObject::Create("Item" + std::to_string(i), &Owner()));
+        // Items of a screen, which the layout places by their anchors.
+        for (int i = 0; i < _count; ++i) {
+            SceneObject& item = SceneObject::Create("Item" + std::to_string(i), &Owner());
+            item.Add<RectTransform>().sizeDelta = {40, 40};
+            items.emplace_back(&item);
+        }
         itemCount = _count;
         SetListener(this);
     }
