@@ -48,8 +48,11 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
-        } else if (arg == "--size" && hasValue && ParseSize(argv[i + 1], options.width, options.height)) {
-            ++i;
+        } else if (arg == "--size") {
+            if (!hasValue || !ParseSize(argv[++i], options.width, options.height)) {
+                std::fprintf(stderr, "kelto: --size takes WIDTHxHEIGHT in pixels, such as 1280x720\n");
+                return 2;
+            }
         } else if (arg == "--data" && hasValue) {
             options.dataFolder = argv[++i];
         } else if (arg == "--check-content") {

@@ -21,3 +21,11 @@ foreach(journey IN LISTS journeys)
              WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
     set_tests_properties(journey.${name} PROPERTIES TIMEOUT 300)
 endforeach()
+
+# The showcase in a real window under a virtual display, with a real key and a real click.
+add_test(NAME window.ShowcaseAnswersARealKeyAndClick
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/engine/window/showcase_window.sh $<TARGET_FILE:kelto-drive>
+                 ${PROJECT_SOURCE_DIR}/tests/content)
+set_tests_properties(window.ShowcaseAnswersARealKeyAndClick PROPERTIES TIMEOUT 120)
+add_test(NAME journey.Showcase COMMAND kelto-drive --content ${PROJECT_SOURCE_DIR}/tests/content --scene Showcase
+         ${PROJECT_SOURCE_DIR}/tests/journeys/showcase/showcase.drive WORKING_DIRECTORY ${PROJECT_BINARY_DIR})

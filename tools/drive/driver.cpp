@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/animation/animated_property.h"
 #include "engine/app/application.h"
 #include "engine/assets/content_node.h"
 #include "engine/base/log.h"
@@ -87,6 +88,14 @@ std::optional<std::string> Driver::Run(const Command& command) {
     }
     if (verb == "until" && (needs(1) || needs(2))) return Until(command);
     if (verb == "key" && (needs(1) || needs(2))) return Key(command);
+    if (verb == "type" && w.size() >= 2) {
+        // The rest of the line, as the keyboard would type it into a focused text field.
+        const size_t at = command.text.find("type") + 4;
+        const std::string typed = command.text.substr(command.text.find_first_not_of(' ', at));
+        Input& input = _application.GetInput();
+        input.Inject(input.Clock(), {InputEvent::Kind::Text, typed});
+        return RunFor(2 * FrameSeconds);
+    }
     if ((verb == "tap" || verb == "drag" || verb == "press" || verb == "release")) return Pointer(command);
     if (verb == "look" && needs(0)) {
         for (const auto& element : EventSystem::Showing()) {
@@ -102,6 +111,7 @@ std::optional<std::string> Driver::Run(const Command& command) {
         if (!window || !window->Screenshot(w[1])) return fmt::format("could not write {}", w[1]);
         return std::nullopt;
     }
+    if (verb == "call" && (needs(1) || needs(2))) return Call(command);
     if ((verb == "get" && needs(1)) || ((verb == "set" || verb == "expect") && w.size() >= 3)) return Field(command);
     if (verb == "monkey" && needs(1)) {
         auto seconds = Number(w[1]);
@@ -194,8 +204,28 @@ std::optional<std::string> Driver::Field(const Command& command) {
     const size_t colon = target.rfind(':');
     const size_t dot = target.find('.', colon == std::string::npos ? 0 : colon);
     if (colon == std::string::npos || dot == std::string::npos)
-        return fmt::format("{} is not OBJECT:Component.field", target);
+        return fmt::format("{} is not OBJECT:Component.field or OBJECT:position.x", target);
     const std::string objectName = target.substr(0, colon);
+    // The object's own numbers, as animation names them: position.x, scale.y, angle, active.
+    if (auto own = AnimatedProperty::Parse(target.substr(colon + 1)); own && !own->ComponentType()) {
+        SceneObject* object = World::Find(objectName);
+        if (!object) object = World::FindByPathEnding(objectName, true);
+        if (!object) return fmt::format("there is no object {}", objectName);
+        const std::string shown = fmt::format("{}", own->Get(*object, nullptr));
+        if (w[0] == "get") {
+            fmt::print("{} = {}\n", target, shown);
+            return std::nullopt;
+        }
+        if (w[0] == "expect") {
+            auto expected = Number(w[2]);
+            if (expected && std::abs(*expected - own->Get(*object, nullptr)) < 1e-3) return std::nullopt;
+            return fmt::format("{} is {}, not {}", target, shown, w[2]);
+        }
+        auto value = Number(w[2]);
+        if (!value) return fmt::format("{} takes a number", target);
+        own->Set(*object, nullptr, static_cast<float>(*value));
+        return std::nullopt;
+    }
     const std::string typeName = target.substr(colon + 1, dot - colon - 1);
     const std::string fieldName = target.substr(dot + 1);
     SceneObject* object = World::Find(objectName);
@@ -230,6 +260,25 @@ std::optional<std::string> Driver::Field(const Command& command) {
         return std::string(error.what());
     }
     return std::nullopt;
+}
+
+std::optional<std::string> Driver::Call(const Command& command) {
+    const auto& w = command.words;
+    const size_t colon = w[1].rfind(':');
+    const size_t dot = w[1].rfind('.');
+    if (colon == std::string::npos || dot == std::string::npos || dot < colon)
+        return fmt::format("{} is not OBJECT:Component.Operation", w[1]);
+    const std::string objectName = w[1].substr(0, colon);
+    const TypeInfo* type = TypeInfo::Find(w[1].substr(colon + 1, dot - colon - 1));
+    SceneObject* object = World::Find(objectName);
+    if (!object) object = World::FindByPathEnding(objectName, true);
+    if (!object || !type) return fmt::format("there is no {}", w[1].substr(0, dot));
+    for (auto& c : object->Components())
+        if (c->GetType() && c->GetType()->IsA(*type)) {
+            if (!c->Call(w[1].substr(dot + 1), w.size() == 3 ? w[2] : std::string())) break;
+            return RunFor(FrameSeconds);
+        }
+    return fmt::format("{} has no operation {}", w[1].substr(0, dot), w[1].substr(dot + 1));
 }
 
 std::optional<std::string> Driver::Monkey(double seconds) {

@@ -4,14 +4,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "core/time/time_manager.h"
 #include "driver.h"
 #include "engine/app/application.h"
 #include "engine/base/build_flags.h"
 #include "engine/base/log.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/remote_settings.h"
+#include "engine/platform/sntp_responder.h"
 #include "script.h"
 
 namespace {
@@ -28,8 +32,10 @@ Commands, one a line, # for comments:
   drag X1 Y1 X2 Y2                real pointer input, in window pixels from the bottom left
   look                            prints the buttons and texts showing, with their rectangles
   key NAME [SECONDS]              presses, or holds, a key
+  type TEXT                       types the rest of the line into the focused text field
   shot FILE.png                   saves the picture
-  get X, set X VALUE, expect X VALUE   X is OBJECT:Component.field
+  get X, set X VALUE, expect X VALUE   X is OBJECT:Component.field, or OBJECT:position.x (scale, angle, active)
+  call X [ARGUMENT]               calls an operation; X is OBJECT:Component.Operation
   monkey SECONDS                  random taps, drags and keys
 )";
 
@@ -104,6 +110,16 @@ int main(int argc, char** argv) {
         options.dataFolder = pattern;
     }
 
+    // Trusted time is known unless offline: a time server on loopback answers with the simulated clock's time.
+    // Offline there is no server at all, as for a player without a connection.
+    std::unique_ptr<kelto::SntpResponder> timeServer;
+    std::string timeServerAddress;
+    if (!options.offline) {
+        timeServer = std::make_unique<kelto::SntpResponder>(*kelto::ParseDateTime(options.startDate));
+        timeServerAddress = fmt::format("127.0.0.1:{}", timeServer->Port());
+    }
+    kelto::RemoteSettings::OverrideString(kelto::TimeManager::ServerSetting, timeServerAddress);
+
     int result = 0;
     {
         kelto::Application application(options);
@@ -111,9 +127,11 @@ int main(int argc, char** argv) {
         kelto::drive::Driver driver(application, options.seed, window);
         if (auto faults = kelto::Log::TakeFaults(); !faults.empty())
             result = Fail(fmt::format("a fault was logged while booting: {}", faults.front()));
-        for (size_t i = 0; result == 0 && i < commands.size(); ++i)
+        for (size_t i = 0; result == 0 && i < commands.size(); ++i) {
             if (auto error = driver.Run(commands[i]))
                 result = Fail(fmt::format("line {}: {}: {}", commands[i].line, commands[i].text, *error));
+            if (timeServer) timeServer->SetTime(kelto::Clock::UtcNow());
+        }
     }
     if (!temporary.empty()) std::filesystem::remove_all(temporary);
     return result;

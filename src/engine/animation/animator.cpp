@@ -84,7 +84,14 @@ void Animator::Describe(Type<Animator>& type) {
     type.Field("controller", &Animator::controller, Optional, &Animator::CheckOnLoad)
         .Field("speed", &Animator::speed)
         .Field("updateMode", &Animator::updateMode)
-        .Field("restartOnEnable", &Animator::restartOnEnable);
+        .Field("restartOnEnable", &Animator::restartOnEnable)
+        .Operation("SetTrigger", &Animator::SetTrigger)
+        .Operation("ResetTrigger", &Animator::ResetTrigger)
+        .Operation("PlayState", &Animator::PlayFromStart);
+}
+
+void Animator::PlayFromStart(std::string_view state) {
+    Play(state, 0);
 }
 
 void Animator::CheckOnLoad(Animator& animator, const ContentNode& node, ReadContext& context) {

@@ -42,6 +42,8 @@ public:
     /// Enters a state at once, at a normalised time; its events from that point on fire, so a state entered at 0
     /// fires its time-0 events. Called from an event, the rest of the frame goes to the new state.
     void Play(std::string_view state, float normalizedTime = 0);
+    /// `Play` from the state's start, for buttons and events.
+    void PlayFromStart(std::string_view state);
     bool HasState(std::string_view state) const;
     bool IsInState(std::string_view state) const;
     /// Empty without a controller.

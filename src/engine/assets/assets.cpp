@@ -159,8 +159,12 @@ void BuildInto(const ContentNode& raw, SceneObject& object, ReadContext& context
                 const TypeInfo* type = TypeInfo::Find(key);
                 if (!type || !type->IsComponent()) value.Fail(fmt::format("there is no component type '{}'", key));
                 if (!type->CanCreate()) value.Fail(fmt::format("{} cannot be made by itself", key));
-                Component* component = object.Add(*type);
-                ReadFields(*type, *component, value, context);
+                // A list gives several components of one type: `WheelJoint2D: [{...}, {...}]`.
+                if (value.IsList()) {
+                    for (const ContentNode& one : value.items) ReadFields(*type, *object.Add(*type), one, context);
+                } else {
+                    ReadFields(*type, *object.Add(*type), value, context);
+                }
             }
         } catch (const ContentError& error) {
             context.Report(error);
@@ -298,12 +302,16 @@ void Assets::BuildScene(const std::string& name, Scene&) {
 }
 
 SceneObject& Assets::Build(const ContentNode& node, const std::string& name, SceneObject* parent) {
-    ReadContext context;
-    SceneObject& built = BuildTree(node, name, parent, context, 0);
-    context.root = &built;
-    context.RunDeferred();
-    World::ActivateNew(built);
-    return built;
+    SceneObject* built = nullptr;
+    {
+        World::BuildScope building;
+        ReadContext context;
+        built = &BuildTree(node, name, parent, context, 0);
+        context.root = built;
+        context.RunDeferred();
+    }
+    World::ActivateNew(*built);
+    return *built;
 }
 
 std::vector<std::string> Assets::CheckAll() {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/assets.h"
 #include "engine/base/math.h"
 #include "engine/physics/collision.h"
 #include "engine/scene/object.h"
@@ -74,7 +75,7 @@ void ResetSettings();
 
 /// The physics settings that content gives: gravity, the layer names (list index = layer) and the pairs of layer
 /// names that do not touch.
-class PhysicsSettings2D : public Object {
+class PhysicsSettings2D : public DataAsset {
 public:
     static void Describe(Type<PhysicsSettings2D>& type);
     /// Makes these the world's settings.

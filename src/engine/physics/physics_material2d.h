@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/object.h"
+#include "engine/assets/assets.h"
 
 namespace kelto {
 
@@ -8,7 +8,7 @@ class Type;
 
 /// How slippery and how bouncy a surface is; a data asset that many colliders share. Edits reach the shapes that
 /// use it at the next physics step.
-class PhysicsMaterial2D : public Object {
+class PhysicsMaterial2D : public DataAsset {
 public:
     static void Describe(Type<PhysicsMaterial2D>& type);
 

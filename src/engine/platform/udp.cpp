@@ -43,7 +43,7 @@ bool UdpSocket::Connect(const std::string& host, uint16_t port) {
     addrinfo* found = nullptr;
     const std::string service = std::to_string(port);
     if (const int error = getaddrinfo(host.c_str(), service.c_str(), &hints, &found); error != 0) {
-        Log::Error(fmt::format("Cannot find {}: {}", _peer, gai_strerror(error)));
+        _lastError = fmt::format("cannot find {}: {}", _peer, gai_strerror(error));
         return false;
     }
     int lastError = 0;
@@ -59,7 +59,7 @@ bool UdpSocket::Connect(const std::string& host, uint16_t port) {
         }
     }
     freeaddrinfo(found);
-    if (_fd < 0) Log::Error(fmt::format("Cannot reach {}: {}", _peer, std::strerror(lastError)));
+    if (_fd < 0) _lastError = fmt::format("cannot reach {}: {}", _peer, std::strerror(lastError));
     return _fd >= 0;
 }
 
@@ -72,7 +72,7 @@ bool UdpSocket::Send(std::span<const uint8_t> datagram) {
     do sent = ::send(_fd, datagram.data(), datagram.size(), MSG_NOSIGNAL);
     while (sent < 0 && errno == EINTR);
     if (sent == static_cast<ssize_t>(datagram.size())) return true;
-    Log::Error(fmt::format("Cannot send to {}: {}", _peer, sent < 0 ? std::strerror(errno) : "cut short"));
+    _lastError = fmt::format("cannot send to {}: {}", _peer, sent < 0 ? std::strerror(errno) : "cut short");
     return false;
 }
 
@@ -87,7 +87,7 @@ std::optional<std::vector<uint8_t>> UdpSocket::Receive(std::chrono::milliseconds
         if (ready < 0 && errno == EINTR) continue;
         if (ready == 0 && std::chrono::steady_clock::now() < end) continue;
         if (ready <= 0) {
-            Log::Error(fmt::format("No answer from {} within {} ms", _peer, timeout.count()));
+            _lastError = fmt::format("no answer from {} within {} ms", _peer, timeout.count());
             return std::nullopt;
         }
         std::vector<uint8_t> datagram(MaxDatagram);
@@ -98,7 +98,7 @@ std::optional<std::vector<uint8_t>> UdpSocket::Receive(std::chrono::milliseconds
         }
         if (errno == EINTR || errno == EAGAIN) continue;
         // A refusal is the peer's port being closed, told by the system of the other end.
-        Log::Error(fmt::format("No answer from {}: {}", _peer, std::strerror(errno)));
+        _lastError = fmt::format("no answer from {}: {}", _peer, std::strerror(errno));
         return std::nullopt;
     }
 }
@@ -109,10 +109,10 @@ UdpExchange::UdpExchange(std::string host, uint16_t port, std::vector<uint8_t> r
 
 UdpReply UdpExchange::Compute() {
     UdpSocket socket;
-    if (!socket.Connect(_host, _port)) return {.error = "cannot reach " + _host};
-    if (!socket.Send(_request)) return {.error = "cannot send to " + _host};
+    if (!socket.Connect(_host, _port)) return {.error = socket.LastError()};
+    if (!socket.Send(_request)) return {.error = socket.LastError()};
     auto reply = socket.Receive(_timeout);
-    if (!reply) return {.error = "no answer from " + _host};
+    if (!reply) return {.error = socket.LastError()};
     return {.bytes = std::move(*reply)};
 }
 

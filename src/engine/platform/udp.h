@@ -25,10 +25,14 @@ public:
     bool Send(std::span<const uint8_t> datagram);
     /// The next datagram from the peer, or none once `timeout` has passed or the peer refused it.
     std::optional<std::vector<uint8_t>> Receive(std::chrono::milliseconds timeout);
+    /// Why the last call failed, for the caller to tell or keep to itself: an offline player's time requests fail
+    /// every few seconds, and nobody needs a line for each.
+    const std::string& LastError() const { return _lastError; }
 
 private:
     int _fd = -1;
-    std::string _peer;  // for the log: "host:port"
+    std::string _peer;  // for messages: "host:port"
+    std::string _lastError;
 };
 
 /// A request sent and one reply received, or why not.

@@ -518,6 +518,14 @@ SceneObject& World::CreatePrototype(std::string name) {
     return object;
 }
 
+World::BuildScope::BuildScope() {
+    ++W().building;
+}
+
+World::BuildScope::~BuildScope() {
+    --W().building;
+}
+
 void World::ActivateNew(SceneObject& root) {
     if (W().building == 0) WorldAccess::Activate(root);
 }

@@ -90,6 +90,15 @@ public:
     /// Destroys everything at once, with OnDisable and OnDestroy; for exit.
     static void Clear();
 
+    /// While one lives, new objects wait with their hooks until `ActivateNew`, so that a tree built from content has
+    /// all its fields before the first OnCreate.
+    struct BuildScope {
+        BuildScope();
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+    };
+
     /// Objects that exist only as the source of copies: no hooks, no lookups.
     static SceneObject& CreatePrototype(std::string name);
     static void ActivateNew(SceneObject& root);

@@ -99,7 +99,7 @@ TEST_F(AssetsTest, ASceneAndItsOverlaysExistBeforeTheFirstOnCreate) {
 }
 
 TEST_F(AssetsTest, TheCheckNamesEveryErrorWithItsFileAndLine) {
-    EXPECT_TRUE(Assets::CheckAll().empty());
+    EXPECT_EQ(Assets::CheckAll(), std::vector<std::string>{});
     const ContentNode bad = ContentNode::Parse(
         "Tally: {start: many, colour: 3, mode: Sideways}\nNoSuchThing: {}\nchildren: {A: {layer: Nowhere}}\n", "bad.yaml");
     std::vector<std::string> errors;

@@ -62,7 +62,7 @@ void Camera::Describe(Type<Camera>& type) {
         .Field("cullingMask", &Camera::cullingMask)
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("clearFlags", &Camera::clearFlags)
-        .Field("targetTexture", &Camera::targetTexture)
+        .Field("targetTexture", &Camera::targetTexture, Optional, DeclareTarget)
         .Field("viewport", &Camera::viewport);
 }
 
@@ -74,11 +74,19 @@ void Camera::OnCreate() {
     Target();
 }
 
+void Camera::DeclareTarget(Camera& camera, const ContentNode&, ReadContext&) {
+    const TargetTexture& t = camera.targetTexture;
+    if (!t.sprite.empty() && t.width > 0 && t.height > 0)
+        camera._target = DeclareRenderTargetSprite(t.sprite, t.width, t.height, t.pixelsPerUnit);
+}
+
 RenderTexture* Camera::Target() {
     if (!_target && targetTexture.width > 0 && targetTexture.height > 0 && CanDraw()) {
-        _target = std::make_unique<RenderTexture>(targetTexture.width, targetTexture.height);
         if (!targetTexture.sprite.empty())
-            Application::Current()->Sprites().Add(targetTexture.sprite, _target->AsSprite(targetTexture.pixelsPerUnit));
+            _target = DeclareRenderTargetSprite(targetTexture.sprite, targetTexture.width, targetTexture.height,
+                                                targetTexture.pixelsPerUnit);
+        else
+            _target = std::make_shared<RenderTexture>(targetTexture.width, targetTexture.height);
     }
     return _target.get();
 }

@@ -9,6 +9,8 @@
 namespace kelto {
 
 class RenderTexture;
+struct ContentNode;
+class ReadContext;
 template <class T>
 class Type;
 
@@ -58,7 +60,8 @@ public:
 
 private:
     void OnCreate() override;
-    std::unique_ptr<RenderTexture> _target;
+    static void DeclareTarget(Camera& camera, const ContentNode& node, ReadContext& context);
+    std::shared_ptr<RenderTexture> _target;
 };
 
 }  // namespace kelto

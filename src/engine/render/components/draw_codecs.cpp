@@ -1,5 +1,9 @@
 #include "engine/render/components/draw_codecs.h"
 
+#include <map>
+
+#include "engine/render/render_texture.h"
+
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -46,7 +50,30 @@ const std::map<std::string, Vec2, std::less<>>& IndexOf(const std::string& group
     return names;
 }
 
+struct DeclaredTarget {
+    std::shared_ptr<RenderTexture> texture;
+    Vec2 size;  // units
+};
+
+std::map<std::string, DeclaredTarget, std::less<>>& DeclaredTargets() {
+    static std::map<std::string, DeclaredTarget, std::less<>> declared;
+    return declared;
+}
+
 std::optional<Sprite> FindSprite(const std::string& name) {
+    if (auto declared = DeclaredTargets().find(name); declared != DeclaredTargets().end()) {
+        if (declared->second.texture) {
+            Sprite sprite = declared->second.texture->AsSprite(declared->second.size.x > 0
+                                                                   ? declared->second.texture->Width() / declared->second.size.x
+                                                                   : 1);
+            sprite.name = name;
+            return sprite;
+        }
+        Sprite sprite;
+        sprite.name = name;
+        sprite.size = declared->second.size;
+        return sprite;
+    }
     Application* app = Application::Current();
     if (app && app->GetRenderer()) {
         const Sprite* found = app->Sprites().Find(name);
@@ -75,11 +102,33 @@ void SetSpriteIndexFolder(std::filesystem::path folder) {
     IndexFolderSetting() = std::move(folder);
 }
 
-void FieldCodec<Sprite>::Read(Sprite& v, const ContentNode& n, ReadContext&) {
+std::shared_ptr<RenderTexture> DeclareRenderTargetSprite(const std::string& name, int width, int height,
+                                                         float pixelsPerUnit) {
+    DeclaredTarget& declared = DeclaredTargets()[name];
+    const Vec2 size{width / pixelsPerUnit, height / pixelsPerUnit};
+    Application* app = Application::Current();
+    const bool canDraw = app && app->GetRenderer();
+    if (!declared.texture && canDraw) {
+        declared.texture = std::make_shared<RenderTexture>(width, height);
+        Sprite sprite = declared.texture->AsSprite(pixelsPerUnit);
+        sprite.name = name;
+        app->Sprites().Add(name, sprite);
+    }
+    declared.size = size;
+    return declared.texture;
+}
+
+void FieldCodec<Sprite>::Read(Sprite& v, const ContentNode& n, ReadContext& context) {
     if (n.IsNull() || (n.IsScalar() && n.scalar.empty())) return void(v = {});
-    std::optional<Sprite> found = FindSprite(n.AsString());
-    if (!found) n.Fail(fmt::format("there is no sprite '{}'", n.AsString()));
-    v = std::move(*found);
+    if (std::optional<Sprite> found = FindSprite(n.AsString())) return void(v = std::move(*found));
+    // A camera's picture may be declared further down the same file; look again once all of it is read.
+    Sprite* slot = &v;
+    const ContentNode node = n;
+    context.Defer([slot, node] {
+        std::optional<Sprite> found = FindSprite(node.AsString());
+        if (!found) node.Fail(fmt::format("there is no sprite '{}'", node.AsString()));
+        *slot = std::move(*found);
+    });
 }
 
 void FieldCodec<LayerMask>::Read(LayerMask& v, const ContentNode& n, ReadContext&) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+#include <string>
 #include <filesystem>
 
 #include "engine/render/components/draw_values.h"
@@ -15,6 +17,14 @@ struct FieldCodec<Sprite> : PlainCodec<Sprite> {
     static void Read(Sprite& v, const ContentNode& n, ReadContext& context);
     static std::string Show(const Sprite& v) { return v.name.empty() ? "none" : v.name; }
 };
+
+class RenderTexture;
+
+/// A picture that a camera draws into and content names as a sprite. Declared when the camera's content is read, so
+/// that any object of the same file can show it; made at once while the game runs (none in tests and the content
+/// check, where only the name and size are known). Declaring a name again gives the same texture.
+std::shared_ptr<RenderTexture> DeclareRenderTargetSprite(const std::string& name, int width, int height,
+                                                         float pixelsPerUnit);
 
 /// Where the baked atlas index is read from without an application; the baked art folder unless set.
 void SetSpriteIndexFolder(std::filesystem::path folder);

@@ -1,0 +1,41 @@
+#include "core/remote/ab_test_manager.h"
+
+#include "core/remote/nobrecht_remote_settings_manager.h"
+#include "engine/scene/enum_names.h"
+#include "engine/scene/field_codecs.h"
+#include "engine/scene/type.h"
+#include "services/analytics/analytics_manager_v2.h"
+
+namespace kelto {
+
+KELTO_ENUM(TestGroup, ALL, A, B, C);
+KELTO_COMPONENT(ABTestManager);
+
+void ABTestManager::Describe(Type<ABTestManager>& type) {
+    type.Field("debugTestGroup", &ABTestManager::_debugTestGroup);
+}
+
+void ABTestManager::SetABTest() {
+    FTUEExperiment201903();
+}
+
+void ABTestManager::FTUEExperiment201903() {
+    GameServices* game = GameServices::Current();
+    if (!game) return;
+    if (game->FirstRun()) {
+        const bool present = NobrechtRemoteSettingsManager::GetString("ABTestGroup", "unknown") != "unknown";
+        // Every new player is in the control variant, whatever the service says.
+        game->SetFlag("show_new_ftue", false);
+        game->SetString("ABTestGroup", "control");
+        AnalyticsManagerV2::SetABTestGroup(Experiment201903, "control", present);
+    }
+    // Profiles of older versions may hold either flag.
+    if (game->GetFlag("show_new_ftue"))
+        game->SetTestGroup(TestGroup::A);
+    else if (game->GetFlag("interstitials_after_FTUE"))
+        game->SetTestGroup(TestGroup::B);
+    else
+        game->SetTestGroup(TestGroup::C);
+}
+
+}  // namespace kelto

@@ -1,0 +1,53 @@
+#include "core/scenes/scene_load_helper.h"
+
+#include "core/scenes/scene_controller.h"
+#include "engine/scene/field_codecs.h"
+#include "engine/scene/time.h"
+#include "engine/scene/type.h"
+
+namespace kelto {
+namespace {
+const int keepsEventFilled = 0;
+}
+
+KELTO_COMPONENT(SceneLoadHelper);
+
+Event<> SceneLoadHelper::OnLoadingScene = [] {
+    Event<> event;
+    event.Add(&keepsEventFilled, [] {});
+    return event;
+}();
+
+void SceneLoadHelper::Describe(Type<SceneLoadHelper>& type) {
+    type.Field("maxWaitTime", &SceneLoadHelper::_maxWaitTime)
+        .Operation("Wait", &SceneLoadHelper::Wait)
+        .Operation("MarkReady", &SceneLoadHelper::MarkReady)
+        .Operation("OnTransitionButtonClick", &SceneLoadHelper::OnTransitionButtonClick);
+}
+
+void SceneLoadHelper::Wait() {
+    _waitingFlags.push_back(true);
+}
+
+void SceneLoadHelper::MarkReady() {
+    if (!_waitingFlags.empty()) _waitingFlags.pop_back();
+}
+
+void SceneLoadHelper::OnTransitionButtonClick(std::string sceneName) {
+    if (!_isLoadingScene && !sceneName.empty()) Start(WaitForSceneLoad(std::move(sceneName)));
+}
+
+Routine SceneLoadHelper::WaitForSceneLoad(std::string sceneName) {
+    _isLoadingScene = true;
+    OnLoadingScene.Raise();
+    float waited = 0;
+    while (!_waitingFlags.empty()) {
+        co_await NextFrame();
+        waited += Time::Delta();
+        if (waited >= _maxWaitTime) break;
+    }
+    _isLoadingScene = false;
+    if (auto* scenes = SceneController::Instance()) scenes->LoadScene(sceneName);
+}
+
+}  // namespace kelto
