@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/build_flags.h"
-#include "engine/base/log.h"
+#include "core/utilities/debug.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
@@ -290,7 +289,7 @@ void RingViewBehavior::PlaceItems() {
 
 void RingViewBehavior::TouchBegan(int id, Vec2 position) {
     if (FingerDown()) {
-        if (IsDebugBuild()) Log::Info("Current touch found, discard touch");
+        Debug::Log("Current touch found, discard touch", &Owner());
         return;
     }
     _currentTouchIndex = id;
@@ -339,7 +338,7 @@ void RingViewBehavior::TouchEnded(int id, Vec2) {
 void RingViewBehavior::TouchCanceled(int id) {
     if (id != _currentTouchIndex) return;
     _currentTouchIndex = NoTouch;
-    if (IsDebugBuild()) Log::Info(fmt::format("Touch {} canceled", id));
+    Debug::Log(fmt::format("Touch {} canceled", id), &Owner());
 }
 
 }  // namespace kelto

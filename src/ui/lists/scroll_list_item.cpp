@@ -1,7 +1,7 @@
 #include "ui/lists/scroll_list_item.h"
 
 #include "engine/app/application.h"
-#include "engine/base/log.h"
+#include "core/utilities/debug.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/time.h"
@@ -70,7 +70,7 @@ void ScrollListItem::InitWithRotationArray(std::string itemName, std::vector<std
 
 void ScrollListItem::SetContent(std::string itemName, std::string itemSprite) {
     name = std::move(itemName);
-    if (itemSprite.empty()) Log::Error("sprite null");
+    if (itemSprite.empty()) Debug::LogError("sprite null", &Owner());
     sprite = std::move(itemSprite);
     ShowPicture(sprite);
     if (LayoutElement* element = Get<LayoutElement>(); element && FindSprite(sprite)) {

@@ -52,7 +52,7 @@ struct Stage {
         button = screen->Find("Buy")->Get<SoundButton>();
         button->OnButtonInteractable.Add(&told, [this](bool interactable) { told.push_back(interactable); });
     }
-    ~Stage() { ButtonSounds::play = nullptr; }
+    ~Stage() { ButtonSounds::play = &ButtonSounds::PlayEffect; }
     SceneObject& Label() const { return *screen->Find("Buy/Label"); }
     float BadgeY() const { return screen->Find("Buy/Badge")->Get<RectTransform>()->anchoredPosition.y; }
     float LabelY() const { return Label().Get<RectTransform>()->anchoredPosition.y; }
