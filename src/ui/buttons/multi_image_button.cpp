@@ -39,8 +39,10 @@ void MultiImageButton::StateChanged(SelectionState state) {
         if (!image) continue;
         const std::string* sprite = nullptr;
         SelectionState shown = state;
-        if (state == SelectionState::Pressed) sprite = &swap.pressedSprite;
-        else if (state == SelectionState::Highlighted && !swap.highlightedSprite.empty()) sprite = &swap.highlightedSprite;
+        if (state == SelectionState::Pressed)
+            sprite = &swap.pressedSprite;
+        else if (state == SelectionState::Highlighted && !swap.highlightedSprite.empty())
+            sprite = &swap.highlightedSprite;
         else if (state == SelectionState::Highlighted || state == SelectionState::Normal) {
             sprite = &swap.normalSprite;
             shown = SelectionState::Normal;
@@ -52,9 +54,12 @@ void MultiImageButton::StateChanged(SelectionState state) {
     for (const OffsettableObject& offset : objectsToOffset) {
         RectTransform* moved = offset.obj.Get();
         if (!moved) continue;
-        if (state == SelectionState::Pressed) moved->anchoredPosition = offset.pressedPos;
-        else if (state == SelectionState::Highlighted) moved->anchoredPosition = offset.highlightedPos;
-        else if (state == SelectionState::Normal) moved->anchoredPosition = offset.normalPos;
+        if (state == SelectionState::Pressed)
+            moved->anchoredPosition = offset.pressedPos;
+        else if (state == SelectionState::Highlighted)
+            moved->anchoredPosition = offset.highlightedPos;
+        else if (state == SelectionState::Normal)
+            moved->anchoredPosition = offset.normalPos;
     }
     SoundButton::StateChanged(state);
 }

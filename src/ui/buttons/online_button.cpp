@@ -33,8 +33,10 @@ void OnlineButton::SetTopEdge(float offset) {
 }
 
 void OnlineButton::SpriteSwapped(SelectionState state) {
-    if (state == SelectionState::Normal) SetTopEdge(defaultOffsetY);
-    else if (state == SelectionState::Highlighted || state == SelectionState::Pressed) SetTopEdge(highlightOffsetY);
+    if (state == SelectionState::Normal)
+        SetTopEdge(defaultOffsetY);
+    else if (state == SelectionState::Highlighted || state == SelectionState::Pressed)
+        SetTopEdge(highlightOffsetY);
 }
 
 }  // namespace kelto

@@ -72,7 +72,8 @@ Routine SoundButton::PlayButtonUpSound() {
 }
 
 void SoundButton::OffsetContent() {
-    if (RectTransform* content = buttonContent.Get()) content->anchoredPosition = _originalContentPosition + contentOffset;
+    if (RectTransform* content = buttonContent.Get())
+        content->anchoredPosition = _originalContentPosition + contentOffset;
 }
 
 void SoundButton::UnOffsetContent() {

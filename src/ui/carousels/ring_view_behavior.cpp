@@ -43,7 +43,8 @@ void RingViewBehavior::OnStart() {
 void RingViewBehavior::MeasureRing() {
     const float slot = 2 * Pi / static_cast<float>(std::max(visibleItemCount, 1));
     float across = std::sin(slot);
-    if (nonlinear == NonLinearType::Exponential) across = std::sin(std::pow(slot, distanceModifier));
+    if (nonlinear == NonLinearType::Exponential)
+        across = std::sin(std::pow(slot, distanceModifier));
     else if (nonlinear == NonLinearType::Split && splitPosition.x != 0)
         across = std::sin(slot) * splitPosition.y / splitPosition.x;
     _distanceBetweenItems = across * ringWidth / 2;
@@ -91,10 +92,13 @@ void RingViewBehavior::GoToItem(int itemIndex, float time) {
     const float d = _distanceBetweenItems;
     float length = 0;
     if (repeating) {
-        if (_currentPosition < _scrollMinPosition - d / 2) _currentPosition += TurnLength();
-        else if (_currentPosition > _scrollMaxPosition + d / 2) _currentPosition -= TurnLength();
+        if (_currentPosition < _scrollMinPosition - d / 2)
+            _currentPosition += TurnLength();
+        else if (_currentPosition > _scrollMaxPosition + d / 2)
+            _currentPosition -= TurnLength();
         // From here to the current item's rest, then whole steps.
-        length = d * static_cast<float>(steps) + (_springLength + d * static_cast<float>(_currentItem) - _currentPosition);
+        length =
+            d * static_cast<float>(steps) + (_springLength + d * static_cast<float>(_currentItem) - _currentPosition);
     } else {
         length = d * static_cast<float>(k) + _springLength - _currentPosition;
     }
@@ -117,11 +121,17 @@ void RingViewBehavior::ApplyEnds() {
     float& p = _currentPosition;
     const float s = _springLength;
     if (p < _scrollMinPosition) {
-        if (repeating) p += TurnLength();
-        else p = _scrollMinPosition - std::sin(std::min(std::abs(p - _scrollMinPosition) / PullForFullSpring, 1.f) * Pi / 2) * s;
+        if (repeating)
+            p += TurnLength();
+        else
+            p = _scrollMinPosition -
+                std::sin(std::min(std::abs(p - _scrollMinPosition) / PullForFullSpring, 1.f) * Pi / 2) * s;
     } else if (p > _scrollMaxPosition) {
-        if (repeating) p -= TurnLength();
-        else p = _scrollMaxPosition + std::sin(std::min(std::abs(p - _scrollMaxPosition) / PullForFullSpring, 1.f) * Pi / 2) * s;
+        if (repeating)
+            p -= TurnLength();
+        else
+            p = _scrollMaxPosition +
+                std::sin(std::min(std::abs(p - _scrollMaxPosition) / PullForFullSpring, 1.f) * Pi / 2) * s;
     }
 }
 
@@ -137,8 +147,10 @@ void RingViewBehavior::ScrollUpdate() {
 void RingViewBehavior::FindCurrentItem() {
     if (itemCount <= 0) return;
     const float q = std::floor(_currentPosition - _springLength) / _distanceBetweenItems + 0.5f;
-    if (repeating) _currentItem = Modulo(static_cast<int>(std::floor(q)), itemCount);
-    else _currentItem = std::clamp(static_cast<int>(q), 0, itemCount - 1);
+    if (repeating)
+        _currentItem = Modulo(static_cast<int>(std::floor(q)), itemCount);
+    else
+        _currentItem = std::clamp(static_cast<int>(q), 0, itemCount - 1);
 }
 
 // A ring left between items stays there: it comes to rest on one only through a snap or an end spring.
@@ -150,11 +162,15 @@ void RingViewBehavior::StepState(float dt) {
         case ScrollState::None: break;
         case ScrollState::Sliding:
             if (v < 0 && p < _scrollMinPosition) {
-                if (repeating) p += TurnLength();
-                else _scrollState = ScrollState::EnteringSpring;
+                if (repeating)
+                    p += TurnLength();
+                else
+                    _scrollState = ScrollState::EnteringSpring;
             } else if (v > 0 && p > _scrollMaxPosition) {
-                if (repeating) p -= TurnLength();
-                else _scrollState = ScrollState::EnteringSpring;
+                if (repeating)
+                    p -= TurnLength();
+                else
+                    _scrollState = ScrollState::EnteringSpring;
             } else {
                 p += v * dt * 60;
                 v -= 3 * v * dt;
@@ -224,14 +240,15 @@ void RingViewBehavior::NotifyListener() {
 float RingViewBehavior::Spread(float c) const {
     switch (nonlinear) {
         case NonLinearType::None: return c;
-        case NonLinearType::Exponential:
-            return -Sign(c) * (std::pow(std::abs(c - Sign(c)), distanceModifier) + 1);
+        case NonLinearType::Exponential: return -Sign(c) * (std::pow(std::abs(c - Sign(c)), distanceModifier) + 1);
         case NonLinearType::Split: {
             const Vec2 knee = splitPosition;
             const float away = std::abs(c);
             float mapped = 0;
-            if (away < knee.x) mapped = knee.x > 0 ? away * knee.y / knee.x : knee.y;
-            else mapped = knee.x < 1 ? knee.y + (away - knee.x) * (1 - knee.y) / (1 - knee.x) : 1;
+            if (away < knee.x)
+                mapped = knee.x > 0 ? away * knee.y / knee.x : knee.y;
+            else
+                mapped = knee.x < 1 ? knee.y + (away - knee.x) * (1 - knee.y) / (1 - knee.x) : 1;
             return Sign(c) * mapped;
         }
     }
@@ -269,12 +286,15 @@ void RingViewBehavior::PlaceItems() {
     if (itemCount <= 0) return;
     const float turn = TurnLength();
     // With fewer items than slots the ring keeps empty slots, and an item passing behind moves by a whole ring.
-    const float wrap = itemCount < visibleItemCount ? _distanceBetweenItems * static_cast<float>(visibleItemCount) : turn;
+    const float wrap =
+        itemCount < visibleItemCount ? _distanceBetweenItems * static_cast<float>(visibleItemCount) : turn;
     for (int i = 0; i < itemCount; ++i) {
         float x = _distanceBetweenItems * static_cast<float>(i) + _springLength - _currentPosition;
         if (repeating) {
-            if (x > turn / 2) x -= wrap;
-            else if (x < -turn / 2) x += wrap;
+            if (x > turn / 2)
+                x -= wrap;
+            else if (x < -turn / 2)
+                x += wrap;
         }
         SceneObject* item = ObjectAtIndex(i, true);
         if (!item) continue;

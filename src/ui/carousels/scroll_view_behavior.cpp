@@ -109,11 +109,17 @@ void ScrollViewBehavior::ApplyEnds() {
     float& p = _currentPosition;
     const float s = _springLength;
     if (p < _scrollMinPosition) {
-        if (repeating) p += TurnLength();
-        else p = _scrollMinPosition - std::sin(std::min(std::abs(p - _scrollMinPosition) / PullForFullSpring, 1.f) * Pi / 2) * s;
+        if (repeating)
+            p += TurnLength();
+        else
+            p = _scrollMinPosition -
+                std::sin(std::min(std::abs(p - _scrollMinPosition) / PullForFullSpring, 1.f) * Pi / 2) * s;
     } else if (p > _scrollMaxPosition) {
-        if (repeating) p -= TurnLength();
-        else p = _scrollMaxPosition + std::sin(std::min(std::abs(p - _scrollMaxPosition) / PullForFullSpring, 1.f) * Pi / 2) * s;
+        if (repeating)
+            p -= TurnLength();
+        else
+            p = _scrollMaxPosition +
+                std::sin(std::min(std::abs(p - _scrollMaxPosition) / PullForFullSpring, 1.f) * Pi / 2) * s;
     }
 }
 
@@ -123,8 +129,10 @@ void ScrollViewBehavior::GoToItem(int itemIndex, bool) {
     const float target = d * static_cast<float>(k) + _springLength;
     float length = 0;
     if (repeating) {
-        if (_currentPosition < _scrollMinPosition - d / 2) _currentPosition += TurnLength();
-        else if (_currentPosition > _scrollMaxPosition + d / 2) _currentPosition -= TurnLength();
+        if (_currentPosition < _scrollMinPosition - d / 2)
+            _currentPosition += TurnLength();
+        else if (_currentPosition > _scrollMaxPosition + d / 2)
+            _currentPosition -= TurnLength();
         length = target - _currentPosition;
         // The short way, across the seam.
         if (std::abs(length) > _fullScrollingLength / 2)
@@ -170,8 +178,10 @@ float ScrollViewBehavior::ReadControls(float dt) {
     const float a = -axis;
     if (axis == 0) {
         if (_scrollState != ScrollState::CameraMoving) {
-            if (Held(*controls, "R1R2P1") || Held(*controls, "R1R2P2")) GoToItem(PreviousItem());
-            else if (Held(*controls, "L1L2P1") || Held(*controls, "L1L2P2")) GoToItem(NextItem());
+            if (Held(*controls, "R1R2P1") || Held(*controls, "R1R2P2"))
+                GoToItem(PreviousItem());
+            else if (Held(*controls, "L1L2P1") || Held(*controls, "L1L2P2"))
+                GoToItem(NextItem());
         }
         if (_inputUsed) {
             _inputUsed = false;
@@ -198,8 +208,10 @@ float ScrollViewBehavior::ReadControls(float dt) {
 void ScrollViewBehavior::FindCurrentItem() {
     if (itemCount <= 0) return;
     const float q = std::floor(_currentPosition - _springLength) / distanceBetweenItems + 0.5f;
-    if (repeating) _currentItem = Modulo(static_cast<int>(std::floor(q)), itemCount);
-    else _currentItem = std::clamp(static_cast<int>(q), 0, itemCount - 1);
+    if (repeating)
+        _currentItem = Modulo(static_cast<int>(std::floor(q)), itemCount);
+    else
+        _currentItem = std::clamp(static_cast<int>(q), 0, itemCount - 1);
 }
 
 void ScrollViewBehavior::StepState(float input, float dt) {
@@ -215,11 +227,15 @@ void ScrollViewBehavior::StepState(float input, float dt) {
             break;
         case ScrollState::Sliding:
             if (v < 0 && p < _scrollMinPosition) {
-                if (repeating) p += TurnLength();
-                else _scrollState = ScrollState::EnteringSpring;
+                if (repeating)
+                    p += TurnLength();
+                else
+                    _scrollState = ScrollState::EnteringSpring;
             } else if (v > 0 && p > _scrollMaxPosition) {
-                if (repeating) p -= TurnLength();
-                else _scrollState = ScrollState::EnteringSpring;
+                if (repeating)
+                    p -= TurnLength();
+                else
+                    _scrollState = ScrollState::EnteringSpring;
             } else {
                 p += v * dt * 60;
                 v -= 3 * v * dt;
@@ -299,8 +315,10 @@ void ScrollViewBehavior::PlaceItems() {
     for (int i = 0; i < itemCount; ++i) {
         float x = distanceBetweenItems * static_cast<float>(i) + _springLength - _currentPosition;
         if (repeating) {
-            if (x > _fullScrollingLength / 2) x -= TurnLength();
-            else if (x < -_fullScrollingLength / 2) x += TurnLength();
+            if (x > _fullScrollingLength / 2)
+                x -= TurnLength();
+            else if (x < -_fullScrollingLength / 2)
+                x += TurnLength();
         }
         if (std::abs(x) <= distanceItemVisible) {
             SceneObject* item = ObjectAtIndex(i, true);

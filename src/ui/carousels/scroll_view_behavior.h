@@ -55,15 +55,15 @@ public:
     /// Units per 1/60 s.
     float SwipingDelta() const { return _swipingDelta; }
 
-    bool vertical = false;       // items along y, following the finger's y
-    bool snapToClosest = true;   // a slow slide or a release without a flick moves to the nearest item
-    bool repeating = true;       // after the last item comes the first
-    float itemScaleFactor = 1;   // the centred item's size
+    bool vertical = false;        // items along y, following the finger's y
+    bool snapToClosest = true;    // a slow slide or a release without a flick moves to the nearest item
+    bool repeating = true;        // after the last item comes the first
+    float itemScaleFactor = 1;    // the centred item's size
     float minObjectScale = 0.5f;  // items at or past `scalingMaxDistance`
     float distanceItemVisible = 100;
     float scalingMaxDistance = 100;
-    float scalingMinDistance = 50;  // items nearer the centre keep their full size
-    float distanceBetweenItems = 70;  // D
+    float scalingMinDistance = 50;     // items nearer the centre keep their full size
+    float distanceBetweenItems = 70;   // D
     bool inputControlEnabled = false;  // pad and remote axes and shoulder buttons drive the list
     float inputControlSpeed = 600;     // units a second at full deflection
     Ref<Text> currentItemName;         // for the subclass to name the selected item
@@ -125,8 +125,8 @@ private:
     int _fingerIdleCounter = 0;  // frames since the last drag move
 
     static constexpr int NoTouch = -2;
-    static constexpr int IdleFrames = 6;      // a finger still this long before lifting gives no flick
-    static constexpr float MoveTime = 0.2f;   // seconds of an eased move
+    static constexpr int IdleFrames = 6;             // a finger still this long before lifting gives no flick
+    static constexpr float MoveTime = 0.2f;          // seconds of an eased move
     static constexpr float PullForFullSpring = 200;  // units pulled past an end that show the whole spring
 };
 

@@ -58,7 +58,8 @@ void ParticleAttraction::OnFrame() {
     for (Particle& particle : _particles) {
         // The step grows with the particle's age, in seconds.
         const Vec3 toGoal = goal - particle.position;
-        const float step = std::clamp(_speed * dt * (particle.startLifetime - particle.remainingLifetime), 0.f, _maxSpeed);
+        const float step =
+            std::clamp(_speed * dt * (particle.startLifetime - particle.remainingLifetime), 0.f, _maxSpeed);
         const Vec3 movement = toGoal.Normalized() * step;
         if (Arrives(particle, movement, toGoal.Length(), dt)) {
             particle.position = goal;

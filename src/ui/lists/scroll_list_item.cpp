@@ -1,7 +1,7 @@
 #include "ui/lists/scroll_list_item.h"
 
-#include "engine/app/application.h"
 #include "core/utilities/debug.h"
+#include "engine/app/application.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/time.h"

@@ -24,9 +24,9 @@ public:
     float Sensitivity = 1;  // normalized positions for a drag across the whole screen
 
 private:
-    Vec2 _pressPosition;     // canvas units
+    Vec2 _pressPosition;  // canvas units
     Vec2 _startNormalized;
-    Vec2 _screen;            // canvas units
+    Vec2 _screen;                                 // canvas units
     bool _horizontal = false, _vertical = false;  // the rectangle's own scrolling, given back at the end
     bool _dragging = false;
 };

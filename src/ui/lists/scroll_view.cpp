@@ -127,8 +127,10 @@ void ScrollView::Clear() {
     for (int i = 0; i < length; ++i) {
         SceneObject* item = children[i] ? &children[i]->Owner() : nullptr;
         if (!item) continue;
-        if (i < 2 || i >= length - 2) SceneObject::Destroy(*item);
-        else item->SetActive(false);
+        if (i < 2 || i >= length - 2)
+            SceneObject::Destroy(*item);
+        else
+            item->SetActive(false);
     }
 }
 
@@ -202,8 +204,10 @@ void ScrollView::StepSnap(float panel) {
     const Vec3 target = items[currentItem]->LocalPosition();
     const float t = VectorToFloat(target);
     const float d = t - panel;
-    if (d > 0) MoveContentBy(FloatToVector(-snapSpeed));
-    else if (d < 0) MoveContentBy(FloatToVector(snapSpeed));
+    if (d > 0)
+        MoveContentBy(FloatToVector(-snapSpeed));
+    else if (d < 0)
+        MoveContentBy(FloatToVector(snapSpeed));
     const float now = GetPanelPosition();
     if (d == 0) {
         snappingToItem = false;
@@ -233,8 +237,10 @@ void ScrollView::CheckContentPosition() {
     if (!holder || holder->ChildCount() == 0) return;
     const float w = PreferredWidth(*holder->Child(0)) + Spacing();
     const float x = ContentPosition().x;
-    if (x > initialPos + w) RearrangeChildren(-1);
-    else if (x < initialPos - w) RearrangeChildren(1);
+    if (x > initialPos + w)
+        RearrangeChildren(-1);
+    else if (x < initialPos - w)
+        RearrangeChildren(1);
 }
 
 // Horizontal only: the rearrangement uses x and widths whatever the orientation.

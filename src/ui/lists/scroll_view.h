@@ -53,9 +53,9 @@ public:
     bool looping = true;
     bool removeContent = true;  // the item that scrolled out at one end is destroyed
     Orientation orientation = Orientation::Horizontal;
-    float defaultScale = 0.5f;  // items away from the centre
-    float zoomAmount = 0.7f;    // extra scale at the centre
-    float snapSpeed = 2;        // content units a frame
+    float defaultScale = 0.5f;    // items away from the centre
+    float zoomAmount = 0.7f;      // extra scale at the centre
+    float snapSpeed = 2;          // content units a frame
     float snapTresholdSpeed = 2;  // the list's speed below which it snaps, units a second
     float zoomTresholdDistanceFromCenter = 30;
     std::vector<Ref<RectTransform>> children;  // the items in order, for index look-ups

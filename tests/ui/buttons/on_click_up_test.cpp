@@ -17,8 +17,8 @@ TEST(OnClickUp, ClicksItsButtonWhereverTheFingerIsLifted) {
     constexpr Vec2 Centre{227, 127.5f};
     // Lifted over the button the tap clicks it and the release clicks it again, as both are asked to; lifted far
     // away only the release does; without a button nothing happens.
-    for (const Case& c : {Case{"Button: {}", Centre, 2}, Case{"Button: {}", Centre + Vec2{150, 0}, 1},
-                          Case{"", Centre, 0}}) {
+    for (const Case& c :
+         {Case{"Button: {}", Centre, 2}, Case{"Button: {}", Centre + Vec2{150, 0}, 1}, Case{"", Centre, 0}}) {
         UiStage stage;
         SceneObject& screen = stage.Build(std::string("Canvas: {}\nchildren:\n  Claim:\n    RectTransform: {sizeDelta: "
                                                       "[80, 40]}\n    Image: {}\n    OnClickUp: {}\n    ") +

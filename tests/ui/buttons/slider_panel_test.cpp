@@ -28,7 +28,8 @@ TEST(SliderPanel, ShowsItsTextsAndCallsBackOnlyWhileEnabledWithACallback) {
         SceneObject& panel = *screen.Find("Panel");
         Button& go = *screen.Find("Panel/Go")->Get<Button>();
         int calls = 0;
-        panel.Get<SliderPanel>()->Init("Daily spin", "Spin once a day", withCallback ? std::function<void()>([&calls] { ++calls; }) : nullptr);
+        panel.Get<SliderPanel>()->Init("Daily spin", "Spin once a day",
+                                       withCallback ? std::function<void()>([&calls] { ++calls; }) : nullptr);
         panel.SetActive(true);
         EXPECT_EQ(screen.Find("Panel/Title")->Get<Text>()->text, "Daily spin");
         EXPECT_EQ(screen.Find("Panel/Body")->Get<Text>()->text, "Spin once a day");

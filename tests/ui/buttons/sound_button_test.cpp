@@ -30,8 +30,10 @@ children:
   Buy:
     RectTransform: {sizeDelta: [80, 40]}
     Image: {}
-    )" + button + R"(: {onButtonDownSound: ")" + downSound + R"(", onButtonUpSound: ui/up, buttonContent: Buy/Label,
-                       contentOffset: [0, -3], pressedOffset: [0, 0])" + extra + R"(}
+    )" + button +
+           R"(: {onButtonDownSound: ")" + downSound + R"(", onButtonUpSound: ui/up, buttonContent: Buy/Label,
+                       contentOffset: [0, -3], pressedOffset: [0, 0])" +
+           extra + R"(}
     children:
       Label: {RectTransform: {sizeDelta: [60, 20]}, Text: {text: Buy}, DisablingButtonContent: {}}
       Badge: {RectTransform: {sizeDelta: [10, 10]}}
@@ -47,7 +49,9 @@ struct Stage {
     std::vector<bool> told;
 
     explicit Stage(const std::string& yaml = Screen()) {
-        ButtonSounds::play = [this](std::string_view sound, bool) { heard.push_back({std::string(sound), Time::RealNow()}); };
+        ButtonSounds::play = [this](std::string_view sound, bool) {
+            heard.push_back({std::string(sound), Time::RealNow()});
+        };
         screen = &ui.Build(yaml);
         button = screen->Find("Buy")->Get<SoundButton>();
         button->OnButtonInteractable.Add(&told, [this](bool interactable) { told.push_back(interactable); });

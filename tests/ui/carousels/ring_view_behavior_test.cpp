@@ -69,7 +69,9 @@ struct Stage {
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) ui.Frame();
     }
-    float RestOf(int item) const { return ring->SpringLength() + ring->DistanceBetweenItems() * static_cast<float>(item); }
+    float RestOf(int item) const {
+        return ring->SpringLength() + ring->DistanceBetweenItems() * static_cast<float>(item);
+    }
 };
 
 TEST(RingViewBehavior, ItemsStandOnTheEllipseShrinkingFadingAndSortingTowardsTheBack) {

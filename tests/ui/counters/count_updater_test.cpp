@@ -50,11 +50,12 @@ private:
         const int particles = std::min(diff, 10);
         auto arrivals = std::make_shared<int>(0);
         Ref<Coins> self(this);
-        ParticleGenerator->CreateParticleAttraction(*itemImage->Rectangle(), from, particles, [self, arrivals, diff, particles] {
-            const int share = diff / particles + (*arrivals < diff % particles ? 1 : 0);
-            ++*arrivals;
-            if (self) self->ItemAdded(share);
-        });
+        ParticleGenerator->CreateParticleAttraction(
+            *itemImage->Rectangle(), from, particles, [self, arrivals, diff, particles] {
+                const int share = diff / particles + (*arrivals < diff % particles ? 1 : 0);
+                ++*arrivals;
+                if (self) self->ItemAdded(share);
+            });
     }
     void LostItems(int diff) override {
         calls.push_back("lost " + std::to_string(diff));
