@@ -72,9 +72,8 @@ Color ReadColour(const ContentNode& n, ReadContext& context) {
 std::optional<Sprite> FindSprite(const std::string& name) {
     if (auto declared = DeclaredTargets().find(name); declared != DeclaredTargets().end()) {
         if (declared->second.texture) {
-            Sprite sprite = declared->second.texture->AsSprite(declared->second.size.x > 0
-                                                                   ? declared->second.texture->Width() / declared->second.size.x
-                                                                   : 1);
+            Sprite sprite = declared->second.texture->AsSprite(
+                declared->second.size.x > 0 ? declared->second.texture->Width() / declared->second.size.x : 1);
             sprite.name = name;
             return sprite;
         }

@@ -1,7 +1,7 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
-#include <filesystem>
 
 #include "engine/render/components/draw_values.h"
 #include "engine/render/sprite.h"
