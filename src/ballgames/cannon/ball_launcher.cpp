@@ -35,12 +35,12 @@ void SetBallInPlay(SceneObject& ball, bool inPlay) {
 KELTO_COMPONENT(BallLauncher);
 
 void BallLauncher::Describe(Type<BallLauncher>& type) {
-    type.Field("point", &BallLauncher::point, Required)
+    type.Field("point", &BallLauncher::point)
         .Field("CannonShootForce", &BallLauncher::CannonShootForce)
         .Field("CannonMinRotation", &BallLauncher::CannonMinRotation)
         .Field("CannonMaxRotation", &BallLauncher::CannonMaxRotation)
         .Field("UseRecoil", &BallLauncher::UseRecoil)
-        .Field("LaunchPositionObject", &BallLauncher::LaunchPositionObject, Required)
+        .Field("LaunchPositionObject", &BallLauncher::LaunchPositionObject)
         .Field("UseTimerInsteadOfWaypoints", &BallLauncher::UseTimerInsteadOfWaypoints)
         .Field("TimeBetweenShots", &BallLauncher::TimeBetweenShots)
         .Field("SuddenDeathTarget", &BallLauncher::SuddenDeathTarget)
@@ -62,6 +62,21 @@ void BallLauncher::Describe(Type<BallLauncher>& type) {
 
 void BallLauncher::OnStart() {
     if (auto* animator = Get<Animator>()) _animator = *animator;
+    // A cannon's parts go by name unless its template says otherwise.
+    if (!point) point = Owner().Find("Barrel");
+    if (!LaunchPositionObject) LaunchPositionObject = Owner().Find("Barrel/Muzzle");
+    if (!Screen)
+        if (SceneObject* screen = Owner().Find("base/Screen")) {
+            if (auto* glass = screen->Get<SpriteRenderer>()) Screen = *glass;
+            if (screenImages.empty())
+                for (SceneObject* image : screen->Children())
+                    if (auto* sprite = image->Get<SpriteRenderer>()) screenImages.emplace_back(*sprite);
+        }
+    if (leds.empty())
+        if (SceneObject* base = Owner().Find("base"))
+            for (SceneObject* part : base->Children())
+                if (part->Name().starts_with("Led"))
+                    if (auto* led = part->Get<SpriteRenderer>()) leds.emplace_back(*led);
     _maxTime = TimeBetweenShots;
     _rotateNeg = Random::Chance(0.5f);
     _rotation = Random::Range(CannonMinRotation, CannonMaxRotation);
@@ -103,7 +118,7 @@ void BallLauncher::OnFrame() {
     if (_isSuddenDeath && _balls.empty()) SuddenDeathEnd();
     if (UseTimerInsteadOfWaypoints && _timer <= 0) OnTimerEnd();
     if (_timer < -1) _shooting = false;
-    if (point && (!_shooting || _isSuddenDeath)) TurnBarrel();
+    if (point && point->Parent() && (!_shooting || _isSuddenDeath)) TurnBarrel();
 }
 
 void BallLauncher::TurnBarrel() {
