@@ -118,6 +118,12 @@ std::optional<std::string> Driver::Run(const Command& command) {
         if (!seconds) return std::string("monkey takes seconds");
         return Monkey(*seconds);
     }
+    if (verb == "match") return Match(command);
+    if (verb == "playout" && needs(1)) {
+        auto seconds = Number(w[1]);
+        if (!seconds || *seconds < 0) return std::string("playout takes seconds");
+        return Playout(*seconds);
+    }
     return fmt::format("'{}' is not a command I know, or its arguments are wrong", command.text);
 }
 
