@@ -339,6 +339,10 @@ void CarBehavior::MoveCarTo(Vec2 target) {
     if (!body) return;
     const Vec2 by = target - body->Position();
     for (SceneObject* child : Owner().Children()) {
+        if (auto* rb = child->Get<Rigidbody2D>()) {
+            rb->SetPosition(rb->Position() + by);
+            continue;
+        }
         const Vec3 at = child->Position();
         child->SetPosition({at.x + by.x, at.y + by.y, at.z});
     }
