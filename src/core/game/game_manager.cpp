@@ -34,7 +34,7 @@ constexpr DateTicks NewSessionAfter = 2 * 60 * TicksPerSecond;
 
 // The stored settings and their first values: 1 is on, -1 off.
 constexpr std::pair<const char*, int> SettingDefaults[] = {
-    {"MusicEnabled", 1},    {"SoundFXEnabled", 1},   {"RandomObjectsEnabled", 1}, {"ContinousMatchesEnabled", -1},
+    {"MusicEnabled", 1},        {"SoundFXEnabled", 1},   {"RandomObjectsEnabled", 1}, {"ContinousMatchesEnabled", -1},
     {"SpecialBallsEnabled", 1}, {"UseNotifications", 1}, {"EveryplayEnabled", -1},
 };
 
@@ -134,8 +134,13 @@ void GameManager::SkipOldOnboarding() {
     p.FirstTimeFlowStarted = DateTime::LongPast();
     // Hours after the start at which each sport's card opens.
     p.FirstTimeFlowTimes.emplace();
-    for (const auto& [sport, hours] : {std::pair{"Football", 0}, {"AmericanFootball", 1}, {"Volleyball", 2},
-                                       {"Basketball", 3}, {"Icehockey", 4}, {"Golf", 5}, {"MotorSports", 6}})
+    for (const auto& [sport, hours] : {std::pair{"Football", 0},
+                                       {"AmericanFootball", 1},
+                                       {"Volleyball", 2},
+                                       {"Basketball", 3},
+                                       {"Icehockey", 4},
+                                       {"Golf", 5},
+                                       {"MotorSports", 6}})
         p.FirstTimeFlowTimes->Add(sport, hours);
     p.CarouselTarget = "Football";
 }
@@ -145,9 +150,13 @@ void GameManager::SetDefaultFTFCardOrder() {
     if (!p.FirstTimeFlowTimes) {
         p.FirstTimeFlowTimes.emplace();
         // 92 for motorsports, not 96: players' cards have opened on this table since it shipped.
-        for (const auto& [sport, hours] :
-             {std::pair{"Football", 0}, {"AmericanFootball", 24}, {"Icehockey", 48}, {"Volleyball", 72},
-              {"MotorSports", 92}, {"Golf", 120}, {"Basketball", 144}})
+        for (const auto& [sport, hours] : {std::pair{"Football", 0},
+                                           {"AmericanFootball", 24},
+                                           {"Icehockey", 48},
+                                           {"Volleyball", 72},
+                                           {"MotorSports", 92},
+                                           {"Golf", 120},
+                                           {"Basketball", 144}})
             p.FirstTimeFlowTimes->Add(sport, hours);
     }
     p.CarouselTarget = "Football";

@@ -119,8 +119,8 @@ int GameManager::UpgradeRoom(int index) const {
         const int32_t* found = levels ? levels->Find(index) : nullptr;
         return found ? *found : 0;
     };
-    return max.density + max.handling + max.velocity - level(p.characterUpgradePoints) -
-           level(p.accelerationLevels) - level(p.massLevels) - level(p.handlingLevels);
+    return max.density + max.handling + max.velocity - level(p.characterUpgradePoints) - level(p.accelerationLevels) -
+           level(p.massLevels) - level(p.handlingLevels);
 }
 
 int GameManager::MissingUpgradePointsForCar(int id) const {
