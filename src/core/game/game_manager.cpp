@@ -29,6 +29,8 @@ void GameManager::Describe(Type<GameManager>& type) {
 
 namespace {
 
+constexpr float GeoLocationTimeout = 20;  // real seconds for each service
+
 // A resume after a longer pause than this starts a new session.
 constexpr DateTicks NewSessionAfter = 2 * 60 * TicksPerSecond;
 
@@ -96,6 +98,9 @@ Routine GameManager::Init() {
     achievementsInit = false;
 
     InitSettings(PlayerSettings());
+    Start(CheckGeoLocation(GeoLocationTimeout));
+    // A desktop counts as on a local network, where the store check is cheap.
+    Start(CheckStoreForUpdates());
     if (_savingOn) _save->StartWriter();
     hasBeenInit = true;
     co_await NextFrame();

@@ -165,6 +165,18 @@ public:
     bool CheckAchievementCondition(AchievementConditionType type, int itemToTestAgainst, int valueToAchieve) const;
     void GotIncomeFromSource(int income, const std::string& source);
 
+    // Checks that reach outside the device; each runs once a start, on its own.
+    /// Sets `vkStoreInfo` when the store page names a newer version than this build.
+    Routine CheckStoreForUpdates();
+    /// The player's country: the stored one, else one service and then the other, each given `timeout` real seconds.
+    Routine CheckGeoLocation(float timeout);
+    /// Whether the stored country is in the consent region; true while it is unknown.
+    static bool IsUserEUCitizen();
+    bool ShouldShowCampaign(const std::string& campaignName) const;
+    bool ShouldShowWhatsNewVideo() const { return false; }
+    bool ShouldShowYoutubeVideo() const { return false; }
+    bool ShouldShowEveryplayVideo() const { return false; }
+
     /// Round-end slow motion for that many real seconds (0.3 s for 0 or less); ignored while one runs or too soon.
     void StartSloMo(float newSloMoTime);
     bool IsSloMoing() const { return _isSloMoing; }

@@ -2,52 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/audio/audio_manager.h"
 #include "core/game/player_settings.h"
-#include "core/time/time_manager.h"
-#include "engine/assets/assets.h"
-#include "engine/audio/audio_system.h"
-#include "engine/platform/paths.h"
-#include "engine/platform/remote_settings.h"
 #include "engine/platform/stored_settings.h"
-#include "engine/scene/world.h"
 #include "save/player_data_object.h"
-#include "support/temporary_folder.h"
+#include "support/game_boot.h"
 
 namespace kelto {
 namespace {
 
-constexpr float Frame = 1.f / 60;
-
-/// The game's own boot on the real content, saving to a real temporary folder, with a silent sound system.
-struct Boot {
-    testing::TemporaryFolder data;
-    std::unique_ptr<AudioSystem> audio;
-
-    Boot() {
-        Paths::SetDataFolder(data.Path());
-        Assets::SetContentFolder("content");
-        World::SetSceneBuilder(Assets::BuildScene);
-        AudioOptions options;
-        options.output = AudioOutput::Silent;
-        options.soundsFolder = Paths::BakedFolder() / "sounds";
-        options.musicFolder = Paths::BakedFolder() / "music";
-        audio = std::make_unique<AudioSystem>(options);
-        AudioManager::UseAudioSystem(audio.get());
-        RemoteSettings::OverrideString(TimeManager::ServerSetting, "");
-    }
-    ~Boot() {
-        World::Clear();
-        AudioManager::UseAudioSystem(nullptr);
-    }
-    GameManager& ToMenu() {
-        World::LoadSceneNow("Boot");
-        for (int i = 0; i < 300 && !(World::ActiveScene() && World::ActiveScene()->Name() == "Menu"); ++i)
-            World::Frame(Frame);
-        EXPECT_EQ(World::ActiveScene()->Name(), "Menu");
-        return *GameManager::Instance();
-    }
-};
+using Boot = testing::GameBoot;
 
 TEST(GameManager, ANewPlayerBootsToTheMenuWithAProfileAndTheSettingsDefaultsWithoutLosingAStoredChoice) {
     Boot boot;
@@ -57,6 +20,7 @@ TEST(GameManager, ANewPlayerBootsToTheMenuWithAProfileAndTheSettingsDefaultsWith
         earlier.Save();
     }
     GameManager& game = boot.ToMenu();
+    EXPECT_TRUE(Boot::InMenu());
     ASSERT_TRUE(game.HasProfile());
     EXPECT_TRUE(game.FirstRun());
     EXPECT_TRUE(game.firstTimeInMainMenu);

@@ -1,60 +1,12 @@
 #include "core/resources/resource_manager.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <thread>
-
-#include "core/audio/audio_manager.h"
-#include "core/game/game_manager.h"
-#include "core/time/time_manager.h"
-#include "engine/assets/assets.h"
-#include "engine/audio/audio_system.h"
-#include "engine/platform/clock.h"
-#include "engine/platform/paths.h"
-#include "engine/platform/remote_settings.h"
-#include "engine/platform/sntp_responder.h"
-#include "engine/scene/world.h"
 #include "save/player_data_object.h"
-#include "support/temporary_folder.h"
+#include "support/game_boot.h"
 
 namespace kelto {
 namespace {
-
-constexpr float Frame = 1.f / 60;
-
-/// The real boot on a real data folder, with trusted time from a time server on loopback, or none.
-struct Boot {
-    testing::TemporaryFolder data;
-    std::unique_ptr<AudioSystem> audio;
-    std::unique_ptr<SntpResponder> server;
-
-    explicit Boot(bool online) {
-        Paths::SetDataFolder(data.Path());
-        Assets::SetContentFolder("content");
-        World::SetSceneBuilder(Assets::BuildScene);
-        AudioOptions options;
-        options.output = AudioOutput::Silent;
-        audio = std::make_unique<AudioSystem>(options);
-        AudioManager::UseAudioSystem(audio.get());
-        std::string address;
-        if (online) {
-            server = std::make_unique<SntpResponder>(*ParseDateTime("2026-06-01T12:00:00"));
-            address = fmt::format("127.0.0.1:{}", server->Port());
-        }
-        RemoteSettings::OverrideString(TimeManager::ServerSetting, address);
-        World::LoadSceneNow("Boot");
-        for (int i = 0; i < 600 && !(Ready() && (!online || GameManager::Instance()->IsOnline())); ++i) {
-            World::Frame(Frame);
-            if (online) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
-    ~Boot() {
-        World::Clear();
-        AudioManager::UseAudioSystem(nullptr);
-    }
-    static bool Ready() { return World::ActiveScene() && World::ActiveScene()->Name() == "Menu"; }
-};
 
 TEST(ResourceManager, EnergyRefillsByFiveForEveryFullIntervalOfTrustedTimeUpToTheMaximum) {
     struct Case {
@@ -62,7 +14,8 @@ TEST(ResourceManager, EnergyRefillsByFiveForEveryFullIntervalOfTrustedTimeUpToTh
         int64_t secondsAgo;  // -1: never refilled, counting from year 1
         int expected;
     };
-    Boot boot(true);
+    testing::GameBoot boot(true);
+    boot.ToMenu();
     GameManager& game = *GameManager::Instance();
     ASSERT_TRUE(game.IsOnline());
     ResourceManager& resources = *ResourceManager::Instance();
@@ -81,7 +34,8 @@ TEST(ResourceManager, EnergyRefillsByFiveForEveryFullIntervalOfTrustedTimeUpToTh
 }
 
 TEST(ResourceManager, WithoutTrustedTimeNothingRefillsAndTheCountdownSaysOffline) {
-    Boot boot(false);
+    testing::GameBoot boot;
+    boot.ToMenu();
     GameManager& game = *GameManager::Instance();
     ASSERT_FALSE(game.IsOnline());
     PlayerDataObject& p = game.PlayerData();
@@ -93,7 +47,8 @@ TEST(ResourceManager, WithoutTrustedTimeNothingRefillsAndTheCountdownSaysOffline
 }
 
 TEST(ResourceManager, SpendingNeedsTheWholeAmountAndRewardsStopAtTheMaximum) {
-    Boot boot(false);
+    testing::GameBoot boot;
+    boot.ToMenu();
     PlayerDataObject& p = GameManager::Instance()->PlayerData();
     ResourceManager& resources = *ResourceManager::Instance();
     p.maxEnergy = 100;
