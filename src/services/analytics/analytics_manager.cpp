@@ -26,4 +26,20 @@ void AnalyticsManager::LogEventCustom(const std::string& name,
     Sink().Record(name, values);
 }
 
+void AnalyticsManager::LogEventCoinsSpent(const std::string& eventName, const std::string& param, int value) {
+    Sink().Record("Coins Used", {{"Type", eventName}, {"Data", param}, {"Amount", static_cast<double>(value)}});
+}
+
+void AnalyticsManager::LogEventResourceUsage(const std::string& resource, int amount, const std::string& location,
+                                             int resourceLeft) {
+    Sink().Record("ResourceUsage", {{"Resource", resource},
+                                    {"Amount", static_cast<double>(amount)},
+                                    {"Location", location},
+                                    {"ResourceLeft", static_cast<double>(resourceLeft)}});
+}
+
+void AnalyticsManager::CollectData(bool canCollect) {
+    Sink().SetTrackingLimited(!canCollect);
+}
+
 }  // namespace kelto
