@@ -22,7 +22,6 @@
 namespace kelto {
 
 KELTO_COMPONENT(CarBehavior);
-KELTO_ENUM(UnlockedBy, None, Achievement, SlotMachine, IAP);
 
 namespace {
 // The template's values are in radians per second and plain factors; the physics wants degrees and torques.
@@ -119,6 +118,19 @@ const std::vector<TyreBehaviour*> CarBehavior::Tyres() const {
 
 void CarBehavior::SetController(std::unique_ptr<ICarController> controller) {
     _controller = std::move(controller);
+}
+
+namespace {
+bool TaggedTurret(const SceneObject& at) {
+    if (at.HasTag("Turret")) return true;
+    for (const SceneObject* child : at.Children())
+        if (TaggedTurret(*child)) return true;
+    return false;
+}
+}  // namespace
+
+bool CarBehavior::HasTurret() const {
+    return TaggedTurret(Owner());
 }
 
 bool CarBehavior::IsOnGround() const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/catalogue_entries.h"
 #include "core/game/level_theme.h"
 #include "engine/scene/component.h"
 
@@ -18,13 +19,10 @@ struct KeltoCustomOutfit;
 template <class T>
 class Type;
 
-/// How a car is unlocked; the random opponent draws only cars that are offered (not `None`).
-enum class UnlockedBy { None = 0, Achievement = 1, SlotMachine = 2, IAP = 3 };
-
 /// The root of every car: a catalogue entry (id, names, upgrade curves) and, in a match, the rule that turns its
 /// driver's drive value and jump into wheel spin, body torque, a short glue force and jump impulses.
 /// Drive values: below 0 rolls the car right, above 0 left. Angles are degrees, spins degrees per second.
-class CarBehavior : public Component {
+class CarBehavior : public Component, public CatalogueCar {
 public:
     static void Describe(Type<CarBehavior>& type);
     CarBehavior();
@@ -52,6 +50,15 @@ public:
     virtual float GetCurrentJumpFrequencyValue(int level) const;
     virtual float GetCurrentTyreFrictionValue(int level) const;
     virtual float GetCurrentRotationSpeedValue(int level) const;
+
+    // What the catalogues read.
+    int CarId() const override { return id; }
+    std::string LocalizationKey() const override { return localizationKey; }
+    UnlockedBy UnlockedByWay() const override { return unlockedBy; }
+    CarCatalogueView::MaxLevels MaxLevels() const override {
+        return {maxHandlingLevel, maxDensityLevel, maxVelocityLevel};
+    }
+    bool HasTurret() const override;
 
     // The live car
     int GetPlayer() const { return _player; }
@@ -138,7 +145,7 @@ protected:
     float tyreFrictionMin = 0.3f, tyreFrictionMax = 1.7f;
     float speedGrowthFactor = 0.02f, densityGrowthFactor = 0.02f, handlingGrowthFactor = 0.02f;
     float timeToReachFullAir = 0.3f;  // seconds off the ground until fully airborne
-    std::string engineSoundName = "match/engine2";  // the loop, when the template brings no audio source
+    std::string engineSoundName = "engines/engine2";  // the loop, when the template brings no audio source
     float glueForce = 5;  // per unit of body mass
     float JumpForce = 250, JumpForceMin = 250, JumpForceMax = 280;  // impulse per unit of mass
     float JumpFrequencyMax = 3, JumpFrequencyGrowthFactor = 0.02f;

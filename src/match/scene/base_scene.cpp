@@ -17,6 +17,9 @@
 #include "match/arena/arena.h"
 #include "match/arena/arena_background.h"
 #include "match/arena/kelto_type.h"
+#include "match/car/car_assembly.h"
+#include "match/car/car_behavior.h"
+#include "match/car/scene_match_view.h"
 #include "match/scene/match_settings.h"
 
 namespace kelto {
@@ -30,7 +33,6 @@ constexpr int MaxFramedSuddenDeathBalls = 19;  // more than this and the camera 
 constexpr float GoalHalfHeight = 100;
 constexpr float CannonHeadroom = 150;        // the view never rises further above the cannon
 constexpr float CameraSmoothTime = 0.25f, ZoomSmoothTime = 0.4f;  // seconds
-constexpr int MaxCarParts = 200;
 
 }  // namespace
 
@@ -155,19 +157,15 @@ ArenaBackground* BaseScene::LoadLevelBackground(const Arena& arena) {
     return made->Get<ArenaBackground>();
 }
 
-SceneObject* BaseScene::LoadCar(int carId, int, int player, bool, Vec3 spawn) {
-    const std::string physics = "Cars/Car" + std::to_string(carId), picture = "CarsActual/Car" + std::to_string(carId);
-    if (!Assets::FindTemplate(physics)) {
+SceneObject* BaseScene::LoadCar(int carId, int helmetId, int player, bool ai, Vec3 spawn) {
+    if (!Owner().Has<SceneMatchView>()) Owner().Add<SceneMatchView>();
+    if (!Assets::FindTemplate("Cars/Car" + std::to_string(carId))) {
         Log::Error(fmt::format("there is no car {}", carId));
         return nullptr;
     }
-    SceneObject* car = Assets::Instantiate(physics, spawn);
-    if (SceneObject* look = Assets::FindTemplate(picture) ? Assets::Instantiate(picture, spawn) : nullptr) {
-        std::vector<SceneObject*> parts = look->Children();
-        if (parts.size() > MaxCarParts) parts.resize(MaxCarParts);
-        for (SceneObject* part : parts) part->SetParent(car);
-        SceneObject::DestroyImmediately(*look);
-    }
+    CarBehavior* built = SetUpMatchCar(carId, helmetId, player, ai, spawn);
+    if (!built) return nullptr;
+    SceneObject* car = &built->Owner();
     car->SetName("Car" + std::to_string(player));
     cars.emplace_back(*car);
     CarAdded.Raise(*car);
