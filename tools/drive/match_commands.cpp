@@ -7,6 +7,7 @@
 #include "ballgames/scene/football_scene.h"
 #include "core/game/game_services.h"
 #include "driver.h"
+#include "mirrored_driver.h"
 #include "engine/scene/world.h"
 #include "match/scene/match_settings.h"
 
@@ -72,6 +73,7 @@ std::optional<std::string> Driver::Match(const Command& command) {
     }
     static RunOnlyServices services;
     if (!GameServices::Current()) GameServices::SetCurrent(&services);
+    MirrorPlayerOneOpponent(match.p1AIOn);
     World::LoadScene("Game");
     for (double waited = 0; waited < 10; waited += FrameSeconds) {
         if (auto error = Frame()) return error;

@@ -120,6 +120,11 @@ std::optional<Vec2> SceneMatchView::RedGoalPosition() const {
     return PositionOf(counter ? counter->RedGoal() : nullptr);
 }
 
+std::optional<Vec2> SceneMatchView::BlueGoalPosition() const {
+    ScoreCounter* counter = Counter();
+    return PositionOf(counter ? counter->BlueGoal() : nullptr);
+}
+
 bool SceneMatchView::BallLaunched() const {
     ScoreCounter* counter = Counter();
     BallLauncher* cannon = counter ? counter->Launcher() : nullptr;
