@@ -123,6 +123,8 @@ protected:
     virtual void Jump();
     void FlashTyreEffectsWhite();
     void InitAudioSource();
+    /// Dust for every wheel, from "Effects/TyreDust".
+    void InitTyreDust();
     void HandleEngineSound(float input);
 
     /// Upgrade curve towards `max`, `growth` of what is left per level.
