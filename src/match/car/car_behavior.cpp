@@ -384,3 +384,18 @@ void CarBehavior::HandleEngineSound(float input) {
 }
 
 }  // namespace kelto
+
+namespace kelto {
+
+bool CarBehavior::HasTurret() const {
+    std::vector<const SceneObject*> open{&Owner()};
+    while (!open.empty()) {
+        const SceneObject* at = open.back();
+        open.pop_back();
+        if (at->HasTag("Turret")) return true;
+        for (const SceneObject* child : at->Children()) open.push_back(child);
+    }
+    return false;
+}
+
+}  // namespace kelto

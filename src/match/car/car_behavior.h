@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/catalogue_entries.h"
 #include "core/game/level_theme.h"
 #include "engine/scene/component.h"
 
@@ -18,15 +19,21 @@ struct KeltoCustomOutfit;
 template <class T>
 class Type;
 
-/// How a car is unlocked; the random opponent draws only cars that are offered (not `None`).
-enum class UnlockedBy { None = 0, Achievement = 1, SlotMachine = 2, IAP = 3 };
-
 /// The root of every car: a catalogue entry (id, names, upgrade curves) and, in a match, the rule that turns its
 /// driver's drive value and jump into wheel spin, body torque, a short glue force and jump impulses.
 /// Drive values: below 0 rolls the car right, above 0 left. Angles are degrees, spins degrees per second.
-class CarBehavior : public Component {
+class CarBehavior : public Component, public CatalogueCar {
 public:
     static void Describe(Type<CarBehavior>& type);
+
+    // The catalogue entry
+    int CarId() const override { return id; }
+    std::string LocalizationKey() const override { return localizationKey; }
+    UnlockedBy UnlockedByWay() const override { return unlockedBy; }
+    CarCatalogueView::MaxLevels MaxLevels() const override {
+        return {.handling = maxHandlingLevel, .density = maxDensityLevel, .velocity = maxVelocityLevel};
+    }
+    bool HasTurret() const override;
     CarBehavior();
     ~CarBehavior() override;
 
