@@ -10,6 +10,7 @@
 #include "driver.h"
 #include "engine/scene/world.h"
 #include "match/scene/match_settings.h"
+#include "mirrored_opponent.h"
 
 namespace kelto::drive {
 namespace {
@@ -88,6 +89,7 @@ std::optional<std::string> Driver::Match(const Command& command) {
         menu.p2AIOn = match.p2AIOn;
         menu.demoMode = false;
     }
+    MirroredFootballDriver::DriveComputerPlayerOne();
     static RunOnlyServices services;
     if (!GameServices::Current()) GameServices::SetCurrent(&services);
     World::LoadScene("Game");
