@@ -189,6 +189,13 @@ void ScoreCounter::RespawnBall() {
 }
 
 void ScoreCounter::ServeBall(SceneObject& served) {
+    BallLauncher* cannon = Launcher();
+    // A ball still waiting in the cannon stays where it waits: it is served already.
+    if (cannon && cannon->IsQueued(served)) {
+        ballSpawned = true;
+        currentBall = served;
+        return;
+    }
     served.SetActive(false);
     served.SetParent(nullptr);
     served.SetPosition(ballSpawn ? ballSpawn->Position() : Owner().Position());
@@ -200,7 +207,7 @@ void ScoreCounter::ServeBall(SceneObject& served) {
     ballSpawned = true;
     currentBall = served;
     served.SetActive(true);
-    if (BallLauncher* cannon = Launcher()) {
+    if (cannon) {
         cannon->ResetTimer();
         cannon->AddToLaunchQueue(served);
     }
