@@ -50,6 +50,7 @@ void ScoreCounter::Describe(Type<ScoreCounter>& type) {
         .Field("useSuddenDeath", &ScoreCounter::useSuddenDeath)
         .Field("suddenDeathNow", &ScoreCounter::suddenDeathNow)
         .Field("keltoType", &ScoreCounter::keltoType)
+        .Field("fallMeansLosing", &ScoreCounter::fallMeansLosing)
         .Operation("RespawnBall", &ScoreCounter::RespawnBall)
         .Operation("ReloadGameAfterGoal", &ScoreCounter::ReloadGameAfterGoal)
         .Operation("StopSlowMotion", &ScoreCounter::StopSlowMotion);
@@ -174,8 +175,10 @@ void ScoreCounter::ScoreForPlayer(int player, bool, Collider*) {
                             IsFootballFamilyPlay(match.gameMode) && keltoType != KeltoType::MotorSports;
     if (continuous)
         Invoke([self] { if (self) self->StopSlowMotion(); }, ContinuousSlowMotion);
-    else
+    else {
+        if (sceneScript) sceneScript->SetReloadPending();
         Invoke([self] { if (self) self->ReloadGameAfterGoal(); }, ReloadDelay);
+    }
 }
 
 void ScoreCounter::RespawnBall() {

@@ -123,6 +123,7 @@ void BaseScene::RestartRound() {
     mapScript = nullptr;
     _scoreCounter = nullptr;
     roundOver = false;
+    haltCamera = false;
     _gameTimer = 0;
     GameStateChanged.Raise(GameStateEvent::RoundStarted);
     StopSlowMotion();
@@ -347,7 +348,7 @@ void BaseScene::OnPhysicsStep() {
 }
 
 void BaseScene::FrameCamera() {
-    if (!_levelCamera) return;
+    if (!_levelCamera || haltCamera) return;
     constexpr float Far = 1'000'000;
     float minX = Far, maxX = -Far, minY = Far, maxY = -Far;
     auto widen = [&](Vec3 at, float margin, float below) {

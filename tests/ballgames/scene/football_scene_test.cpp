@@ -9,6 +9,8 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "match/arena/arena.h"
+#include "match/car/car_behavior.h"
 #include "match/scene/match_settings.h"
 #include "support/game_boot.h"
 
@@ -136,6 +138,53 @@ TEST_F(FootballMatch, ABallIsNeverQueuedTwiceNorFiredAgainWhileInPlay) {
         fastest = std::max(fastest, body.Velocity().Length());
     }
     EXPECT_LT(fastest, 50);
+}
+
+TEST_F(FootballMatch, AFallenCarIsReplacedOnceAtItsSpawnAndFadesOut) {
+    SceneObject* fallen = scene->GetCarByTeam(1);
+    ASSERT_NE(fallen, nullptr);
+    Ref<SceneObject> old(*fallen);
+    // Every part of the car reaches the trap below in the same step.
+    for (auto* body : fallen->GetAllInChildren<Rigidbody2D>()) body->SetPosition(body->Position() + Vec2{0, -330});
+    Run(0.1f);
+    ASSERT_EQ(scene->Cars().size(), 2u) << "one fresh car, not one per part";
+    SceneObject* fresh = scene->GetCarByTeam(1);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, old.Get());
+    EXPECT_NEAR(fresh->Get<CarBehavior>()->Body()->Position().x, -160, 20);
+    EXPECT_TRUE(old) << "the fallen car fades for a second";
+    Run(1.2f);
+    EXPECT_FALSE(old);
+}
+
+TEST_F(FootballMatch, ASpawnPointTakenByACarMovesUpThenAwayFromTheOwnGoal) {
+    const Vec3 spawn = scene->MapScript()->SpawnPositionP1();
+    const Vec2 body = scene->GetCarByTeam(1)->Get<CarBehavior>()->Body()->Position();
+    const Vec3 onCar{body.x, body.y, 0};
+    const std::optional<Vec3> one = scene->GetSpawnPointForCar(onCar, 1);
+    ASSERT_TRUE(one);
+    EXPECT_FLOAT_EQ(one->x, onCar.x);
+    EXPECT_GT(one->y, onCar.y) << "straight above first";
+    const std::optional<Vec3> two = scene->GetSpawnPointForCar(onCar, 2);
+    ASSERT_TRUE(two);
+    EXPECT_LE(two->x, onCar.x);
+    const Vec3 high = spawn + Vec3{0, 200, 0};
+    const std::optional<Vec3> kept = scene->GetSpawnPointForCar(high, 1);
+    ASSERT_TRUE(kept);
+    EXPECT_FLOAT_EQ(kept->y, high.y) << "a free point is kept";
+}
+
+TEST_F(FootballMatch, DoublesAreComputerDrivenAndGoAtTheNextRound) {
+    scene->CreateCarDoubles();
+    ASSERT_EQ(scene->Cars().size(), 4u);
+    for (const auto& car : scene->Cars()) {
+        if (car->Name() != "Car1" && car->Name() != "Car2") ADD_FAILURE() << car->Name();
+    }
+    int computer = 0;
+    for (const auto& car : scene->Cars()) computer += car->Get<CarBehavior>()->AIControlled() ? 1 : 0;
+    EXPECT_EQ(computer, 2) << "the two doubles, beside the two idle players";
+    Goal(1);
+    EXPECT_EQ(scene->Cars().size(), 2u);
 }
 
 }  // namespace
