@@ -25,6 +25,7 @@ class Type;
 class CarBehavior : public Component, public CatalogueCar {
 public:
     static void Describe(Type<CarBehavior>& type);
+
     CarBehavior();
     ~CarBehavior() override;
 
