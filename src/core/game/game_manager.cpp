@@ -16,6 +16,7 @@
 #include "engine/scene/type.h"
 #include "progression/leaderboards/kelto_leaderboard_manager.h"
 #include "save/save_life_cycle.h"
+#include "services/analytics/analytics_controller.h"
 
 namespace kelto {
 
@@ -310,8 +311,12 @@ void GameManager::OnApplicationPause(bool paused) {
     if (!_save) return;
     if (paused) {
         SessionPausedAt = GetServerOrDeviceTime();
-        // The session's coin flow goes to the hierarchical reports, which deliver nothing; the counts restart.
         CoinFlow& flow = CoinFlow::Current();
+        AnalyticsController::Event(
+            "Session Spending", {"Session"},
+            std::map<std::string, std::string>{{"value", std::to_string(flow.analyticsSpending)}});
+        AnalyticsController::Event("Session Income", {"Session"},
+                                   std::map<std::string, std::string>{{"value", std::to_string(flow.analyticsIncome)}});
         flow.analyticsSpending = 0;
         flow.analyticsIncome = 0;
         // A paused application may never come back.
