@@ -4,6 +4,7 @@
 
 #include "core/current_bundle_version.h"
 #include "core/game/player_settings.h"
+#include "core/promotions/promotion_manager.h"
 #include "core/time/time_manager.h"
 #include "engine/animation/animation_codecs.h"
 #include "engine/base/build_flags.h"
@@ -61,7 +62,9 @@ private:
 
 }  // namespace
 
-GameManager::GameManager() : _carView(std::make_unique<CatalogueView>(_carDictionary)) {}
+GameManager::GameManager()
+    : _carView(std::make_unique<CatalogueView>(_carDictionary)),
+      _promotionManager(std::make_unique<PromotionManager>(*this)) {}
 
 GameManager::~GameManager() {
     if (GameServices::Current() == this) GameServices::SetCurrent(nullptr);
@@ -70,6 +73,7 @@ GameManager::~GameManager() {
 Routine GameManager::Init() {
     Log::Info("Game Manager Init");
     activeScene = Scenes::Menu;
+    _promotionManager->Initialize();
     multiplayerSettings = {};
     LoadData();
 

@@ -20,6 +20,7 @@ class SaveLifeCycle;
 class StoredSettings;
 class KeltoLeaderboardManager;
 struct PlayerDataObject;
+class PromotionManager;
 
 /// Profile variables that the game names by enum rather than by text; the member's name is the key.
 namespace DatabaseVariables {
@@ -144,6 +145,7 @@ public:
     void SetActiveP1Car(int id) { _activeP1Car = id; }
     void SetActiveP2Car(int id) { _activeP2Car = id; }
     KeltoLeaderboardManager* GetLeaderBoard() const;
+    PromotionManager& Promotions() { return *_promotionManager; }
 
     // The catalogues and what the player owns of them.
     void LoadData();
@@ -233,6 +235,7 @@ private:
 
     std::unique_ptr<SaveLifeCycle> _save;
     std::unique_ptr<CarCatalogueView> _carView;
+    std::unique_ptr<PromotionManager> _promotionManager;
     std::map<int, const CatalogueCar*> _carDictionary;
     std::map<int, const CatalogueArena*> _levelDictionary;
     bool _firstRun = false;
