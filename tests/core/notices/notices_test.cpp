@@ -7,6 +7,7 @@
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/notices/dialog_queue.h"
 #include "core/notices/message_manager.h"
+#include "engine/base/log.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
 
@@ -50,8 +51,9 @@ TEST(PendingNotices, AllAreQueuedInOrderOnceAndStayWhileNothingCanShowThem) {
     game.SaveGameNow();
     messages.CheckNotices();
     ASSERT_EQ(dialogs.lines.size(), 2u);
-    EXPECT_TRUE(dialogs.lines[0].starts_with("notice 0 "));
-    EXPECT_TRUE(dialogs.lines[1].starts_with("notice 1 "));
+    EXPECT_EQ(dialogs.lines[0], "notice 0 Notice / A new season has started. Good luck!");
+    EXPECT_EQ(dialogs.lines[1], "notice 1 Notice / The super-soccer tournament is open. Play it now!");
+    EXPECT_TRUE(Log::TakeFaults().empty());
     EXPECT_TRUE(notices->empty());
     EXPECT_TRUE(game.SaveRequested());
 
