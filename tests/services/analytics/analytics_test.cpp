@@ -6,8 +6,11 @@
 #include "core/game/player_settings.h"
 #include "engine/platform/analytics_sink.h"
 #include "engine/platform/stored_settings.h"
+#include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/analytics_manager_v2.h"
 #include "services/analytics/analytics_wrapper.h"
+#include "services/analytics/analytics_wrapper_v2.h"
 #include "services/analytics/data_collection_settings.h"
 #include "support/game_boot.h"
 
@@ -128,6 +131,48 @@ TEST(DataCollectionSettings, MissingKeysAndStoredNumbersReadAsTheChoicesTheyMean
         PlayerSettings().SetInt(DataCollectionSettings::USER_16_OR_OLDER, stored);
         DataCollectionSettings::ClearCache();
         EXPECT_EQ(DataCollectionSettings::IsUser16OrOlder(), reads) << stored;
+    }
+}
+
+}  // namespace
+}  // namespace kelto
+
+namespace kelto {
+namespace {
+
+/// The second analytics' back end, keeping the records it would send.
+class RecordKeeper : public DravikWrapper {
+public:
+    std::vector<std::pair<std::string, RecordPairs>> records;
+    void SendEvent(const RecordPairs& pairs, const std::string& id, bool) override { records.emplace_back(id, pairs); }
+};
+
+TEST(AnalyticsRecords, ARecordLeadsWithTheBalancesAndKeepsItsFieldsInOrder) {
+    testing::GameBoot boot;
+    GameManager& game = boot.ToMenu();
+    game.PlayerData().SetCoins(120);
+    RecordKeeper keeper;
+    keeper.TutorialStep("garage", 3, 2);
+    keeper.SetABTestGroup("201902_SSFTUE", "control", false);
+    ASSERT_EQ(keeper.records.size(), 2u);
+    const RecordPairs& step = keeper.records[0].second;
+    ASSERT_EQ(step.size(), 10u);
+    EXPECT_EQ(step[0].first, "coins_balance");
+    EXPECT_EQ(std::get<int>(step[0].second), 120);
+    EXPECT_EQ(step[7].first, "step_number");
+    EXPECT_EQ(std::get<std::string>(step[7].second), "3");
+    EXPECT_EQ(std::get<std::string>(step[9].second), "2");
+    EXPECT_EQ(keeper.records[1].first, "ABTestExperiment");
+    EXPECT_EQ(std::get<std::string>(keeper.records[1].second.back().second), "offline");
+}
+
+TEST(AnalyticsRecords, RecordsReachTheSinkOnlyWithThePlayersLeave) {
+    for (bool removal : {false, true}) {
+        testing::GameBoot boot;
+        DataCollectionSettings::SetDataRemovalRequested(removal);
+        boot.ToMenu();
+        AnalyticsManagerV2::AdStarted(AnalyticsManagerV2::AdType::RewardedVideo, "drone");
+        EXPECT_EQ(SinkText(boot).find("\"AdStarted\"") != std::string::npos, !removal) << removal;
     }
 }
 
