@@ -8,6 +8,7 @@
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/physics/physics2d.h"
 #include "engine/platform/paths.h"
 
 namespace {
@@ -30,6 +31,9 @@ bool ParseSize(std::string_view text, int& width, int& height) {
 
 int CheckContent() {
     kelto::Assets::SetContentFolder(kelto::Paths::ContentFolder().string());
+    // Layer names are content, and templates name layers.
+    if (const auto* physics = dynamic_cast<const kelto::PhysicsSettings2D*>(kelto::Assets::LoadData("Physics", false)))
+        physics->Apply();
     const auto errors = kelto::Assets::CheckAll();
     for (const auto& error : errors) std::fprintf(stderr, "%s\n", error.c_str());
     std::fprintf(stderr, "content check: %zu error%s\n", errors.size(), errors.size() == 1 ? "" : "s");

@@ -138,6 +138,14 @@ std::optional<std::string> Driver::Run(const Command& command) {
     }
     if (verb == "until" && (needs(1) || needs(2))) return Until(command);
     if (verb == "key" && (needs(1) || needs(2))) return Key(command);
+    if (verb == "type" && w.size() >= 2) {
+        // The rest of the line, as the keyboard would type it into a focused text field.
+        const size_t at = command.text.find("type") + 4;
+        const std::string typed = command.text.substr(command.text.find_first_not_of(' ', at));
+        Input& input = _application.GetInput();
+        input.Inject(input.Clock(), {InputEvent::Kind::Text, typed});
+        return RunFor(2 * FrameSeconds);
+    }
     if ((verb == "tap" || verb == "drag" || verb == "press" || verb == "release")) return Pointer(command);
     if (verb == "look" && needs(0)) {
         for (const auto& element : EventSystem::Showing()) {
@@ -160,6 +168,12 @@ std::optional<std::string> Driver::Run(const Command& command) {
         auto seconds = Number(w[1]);
         if (!seconds) return std::string("monkey takes seconds");
         return Monkey(*seconds);
+    }
+    if (verb == "match") return Match(command);
+    if (verb == "playout" && needs(1)) {
+        auto seconds = Number(w[1]);
+        if (!seconds || *seconds < 0) return std::string("playout takes seconds");
+        return Playout(*seconds);
     }
     return fmt::format("'{}' is not a command I know, or its arguments are wrong", command.text);
 }

@@ -30,6 +30,8 @@ private:
     std::optional<std::string> ProfileField(const Command& command);
     std::optional<std::string> Call(const Command& command);
     std::optional<std::string> Monkey(double seconds);
+    std::optional<std::string> Match(const Command& command);
+    std::optional<std::string> Playout(double seconds);
 
     Application& _application;
     uint64_t _random;

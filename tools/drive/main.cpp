@@ -32,6 +32,7 @@ Commands, one a line, # for comments:
   drag X1 Y1 X2 Y2                real pointer input, in window pixels from the bottom left
   look                            prints the buttons and texts showing, with their rectangles
   key NAME [SECONDS]              presses, or holds, a key
+  type TEXT                       types the rest of the line into the focused text field
   shot FILE.png                   saves the picture
   get X, set X VALUE, expect X VALUE   X is OBJECT:Component.field, or OBJECT:position.x (scale, angle, active)
   call X [ARGUMENT]               calls an operation; X is OBJECT:Component.Operation

@@ -130,6 +130,18 @@ void LocalizationManager::LoadLanguage(std::string_view newLanguageStr) {
     LanguageChanged.Raise();
 }
 
+bool LocalizationManager::IsEnglishKey(std::string_view key) {
+    static const auto english = [] {
+        std::map<std::string, std::string, std::less<>> table;
+        std::ifstream in(Assets::ContentFolder() + "/text/English.txt", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        Parse(text.str(), table);
+        return table;
+    }();
+    return english.contains(key);
+}
+
 std::string LocalizationManager::GetString(std::string_view key) const {
     if (auto found = _strings.find(key); found != _strings.end()) return found->second;
     // The player would see the raw key, so it is the content's fault; the key still shows, as a last resort.

@@ -84,6 +84,9 @@ public:
     /// Writes every text of a language, one a line, to a file of that name in the data folder.
     void PrintTranslationsToFile(Languages language, std::string_view filename);
 
+    /// Whether the English texts in the content folder have the key: what content may name.
+    static bool IsEnglishKey(std::string_view key);
+
     /// Reads the lines of a language file into a table; what it found wrong goes to the log.
     static int Parse(std::string_view text, std::map<std::string, std::string, std::less<>>& into);
 

@@ -2,7 +2,7 @@
 
 #include "core/game/game_services.h"
 #include "core/localization/localization_manager.h"
-#include "core/localization/text_target.h"
+#include "engine/ui/text_target.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/base/log.h"
 #include "engine/render/text_style.h"
@@ -26,13 +26,19 @@ TextTarget* FindTextTarget(const SceneObject& object, Ref<Component>* owner) {
 }
 
 void LocalizedLabel::Describe(Type<LocalizedLabel>& type) {
-    type.Field("localizationKey", &LocalizedLabel::localizationKey)
+    type.Field("localizationKey", &LocalizedLabel::localizationKey, Optional, CheckKey)
         .Field("useFreshmanFont", &LocalizedLabel::UseFreshmanFont)
         .Field("useAlternativeFont", &LocalizedLabel::UseAlternativeFont)
         .Field("forceNormalFont", &LocalizedLabel::ForceNormalFont)
         .Field("localizationReplaceStrings", &LocalizedLabel::localizationReplaceStrings)
         .Field("tagsFront", &LocalizedLabel::tagsFront)
         .Field("tagsEnd", &LocalizedLabel::tagsEnd);
+}
+
+/// Every language has every key of English, so a key English lacks would show as itself.
+void LocalizedLabel::CheckKey(LocalizedLabel& label, const ContentNode& node, ReadContext&) {
+    if (!label.localizationKey.empty() && !LocalizationManager::IsEnglishKey(label.localizationKey))
+        node.Fail(fmt::format("there is no text '{}'", label.localizationKey));
 }
 
 void LocalizedLabel::OnStart() {

@@ -10,6 +10,8 @@ namespace kelto {
 template <class T>
 class Type;
 class TextTarget;
+struct ContentNode;
+class ReadContext;
 
 /// Fills the text element on its object with the text of a key in the current language, in the font that suits it,
 /// and refreshes it whenever the language changes while enabled.
@@ -24,6 +26,7 @@ public:
     void SetText();
 
 private:
+    static void CheckKey(LocalizedLabel& label, const ContentNode& node, ReadContext& context);
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;

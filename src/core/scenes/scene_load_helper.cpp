@@ -1,6 +1,7 @@
 #include "core/scenes/scene_load_helper.h"
 
 #include "core/scenes/scene_controller.h"
+#include "ui/elements/animated_menu_element.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
@@ -23,6 +24,22 @@ void SceneLoadHelper::Describe(Type<SceneLoadHelper>& type) {
         .Operation("Wait", &SceneLoadHelper::Wait)
         .Operation("MarkReady", &SceneLoadHelper::MarkReady)
         .Operation("OnTransitionButtonClick", &SceneLoadHelper::OnTransitionButtonClick);
+}
+
+// Every menu element that starts animating holds the scene change until it reports its end.
+void SceneLoadHelper::OnEnable() {
+    Ref<SceneLoadHelper> self(this);
+    AnimatedMenuElement::OnAnimatedMenuElementAnimatingStart.Add(*this, [self](AnimatedMenuElement&) {
+        if (self) self->Wait();
+    });
+    AnimatedMenuElement::OnAnimatedMenuElementAnimatingComplete.Add(*this, [self](AnimatedMenuElement&) {
+        if (self) self->MarkReady();
+    });
+}
+
+void SceneLoadHelper::OnDisable() {
+    AnimatedMenuElement::OnAnimatedMenuElementAnimatingStart.Remove(*this);
+    AnimatedMenuElement::OnAnimatedMenuElementAnimatingComplete.Remove(*this);
 }
 
 void SceneLoadHelper::Wait() {

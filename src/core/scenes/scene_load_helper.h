@@ -29,6 +29,8 @@ public:
     int Waiting() const { return static_cast<int>(_waitingFlags.size()); }
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     Routine WaitForSceneLoad(std::string sceneName);
 
     float _maxWaitTime = 5;  // game seconds

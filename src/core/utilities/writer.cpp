@@ -1,7 +1,7 @@
 #include "core/utilities/writer.h"
 
 #include "core/localization/localized_label.h"
-#include "core/localization/text_target.h"
+#include "engine/ui/text_target.h"
 #include "engine/base/log.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"

@@ -18,6 +18,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/video_host.h"
 #include "engine/render/components/scene_drawing.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
@@ -53,6 +54,8 @@ struct Application::Parts {
     SimulatedClock* simulatedClock = nullptr;
     bool quit = false;
     bool paused = false;
+    std::string firstScene;
+    bool pacing = false;  // frames wait for the clock once the first scene after the boot scene has loaded
 };
 
 Application::Application(ApplicationOptions options) : _parts(std::make_unique<Parts>()) {
@@ -99,6 +102,7 @@ bool Application::Boot(const std::string& firstScene) {
         Log::Warning(fmt::format("no gamepads: {}", SDL_GetError()));
     p.sdlInput = std::make_unique<internal::SdlInput>(p.input);
     p.sdlInput->SetWindowSize(p.window->Width(), p.window->Height());
+    SDL_StopTextInput();  // until a text field asks for it
 
     const fs::path baked = Paths::BakedFolder();
     AudioOptions audio;
@@ -136,6 +140,7 @@ bool Application::Boot(const std::string& firstScene) {
             parts.sdlInput->Handle(event);
         }
         parts.controls.Update();
+        VideoHost::Current().Frame();
     });
     World::AddSystem(FramePhase::Draw, -1000, [this] { _parts->renderer->BeginFrame(); });
     SceneDrawing::Install();
@@ -144,6 +149,10 @@ bool Application::Boot(const std::string& firstScene) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    p.firstScene = firstScene;
+    World::OnSceneLoaded([this](const std::string& name) {
+        if (name != _parts->firstScene) _parts->pacing = true;
+    });
     if (!Assets::SceneExists(firstScene)) {
         Log::Fault(fmt::format("there is no scene '{}'", firstScene));
         return true;
@@ -173,8 +182,9 @@ int Application::Run() {
         // On pace, every frame is exactly 1/60 s of game, so that effects stepped per frame look the same on every
         // display; a stall is clamped, never caught up.
         Step(elapsed < FrameSeconds * 1.5f ? FrameSeconds : std::min(elapsed, LongestFrame));
+        // The boot runs as fast as it can; after it, frames keep to the clock.
         next += std::chrono::duration_cast<Clock::duration>(frame);
-        if (next < Clock::now()) next = Clock::now();
+        if (next < Clock::now() || !_parts->pacing) next = Clock::now();
         std::this_thread::sleep_until(next);
     }
     return 0;
@@ -199,6 +209,11 @@ void Application::SetPaused(bool paused) {
         p.audio->ResumeAll();
     }
     World::SendApplicationPause(paused);
+}
+
+void Application::SetTextInput(bool on) {
+    if (on) SDL_StartTextInput();
+    else SDL_StopTextInput();
 }
 
 bool Application::Paused() const {

@@ -55,6 +55,8 @@ public:
     /// The game's loss or return of the focus; also raised by the window.
     void SetPaused(bool paused);
     bool Paused() const;
+    /// While on, the keyboard's characters reach the input's typed text (a phone shows its keyboard).
+    void SetTextInput(bool on);
 
     static Application* Current();
     Window* GetWindow() const;

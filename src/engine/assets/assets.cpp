@@ -140,7 +140,17 @@ SceneObject& BuildTree(const ContentNode& raw, const std::string& name, SceneObj
 
 void BuildInto(const ContentNode& raw, SceneObject& object, ReadContext& context, int depth) {
     const ContentNode node = Resolve(raw, depth);
-    if (!context.root) context.root = &object;
+    // An object made `like` a template is that template's root: its references, and those of the overrides laid on
+    // it, start from it, as they would in a copy of the template.
+    SceneObject* const outerRoot = context.root;
+    if (!context.root || raw.Find("like")) context.root = &object;
+    struct RestoreRoot {
+        ReadContext& context;
+        SceneObject* root;
+        ~RestoreRoot() {
+            if (root) context.root = root;
+        }
+    } restore{context, outerRoot};
     if (node.IsNull()) return;
     if (!node.IsMap()) node.Fail("an object is a map");
     for (const auto& [key, value] : node.fields) {

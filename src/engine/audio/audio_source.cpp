@@ -4,6 +4,7 @@
 
 #include "engine/app/application.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/sound_names.h"
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
 
@@ -12,7 +13,7 @@ namespace kelto {
 KELTO_COMPONENT(AudioSource);
 
 void AudioSource::Describe(Type<AudioSource>& type) {
-    type.Field("clip", &AudioSource::clip)
+    type.Field("clip", &AudioSource::clip, Optional, CheckClip)
         .Field("music", &AudioSource::music)
         .Field("group", &AudioSource::group)
         .Field("volume", &AudioSource::volume)
@@ -22,6 +23,14 @@ void AudioSource::Describe(Type<AudioSource>& type) {
         .Operation("Play", &AudioSource::Play)
         .Operation("Stop", &AudioSource::Stop)
         .Operation("PlayOneShot", &AudioSource::PlayOneShot);
+}
+
+/// Once the whole object is read, `music` is known too, so the clip is looked for where its kind is baked.
+void AudioSource::CheckClip(AudioSource& source, const ContentNode& node, ReadContext& context) {
+    context.Defer([&source, node] {
+        if (source.clip.empty() || SoundExists(source.clip, source.music)) return;
+        node.Fail(fmt::format("there is no {} '{}'", source.music ? "tune" : "sound", source.clip));
+    });
 }
 
 AudioSource::AudioSource() = default;

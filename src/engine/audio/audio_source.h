@@ -7,6 +7,8 @@
 namespace kelto {
 
 class Voice;
+struct ContentNode;
+class ReadContext;
 
 /// A sound that belongs to an object: an engine loop, a crowd, a tune. Plays through the application's audio, routed
 /// to a group of the mixer; without an application (tests, the content check) it keeps its state and plays nothing.
@@ -32,6 +34,7 @@ public:
     void SetLoop(bool value);
 
 private:
+    static void CheckClip(AudioSource& source, const ContentNode& node, ReadContext& context);
     void OnEnable() override;
     void OnDisable() override;
     bool Ready();

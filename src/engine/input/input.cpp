@@ -24,6 +24,7 @@ void Input::BeginFrame(float seconds) {
     ++_frame;
     _clock += seconds;
     _deltaTime = seconds;
+    _typed.clear();
     std::erase_if(_pointers, [](const Pointer& p) { return p.up; });
     for (Pointer& pointer : _pointers) {
         pointer.down = pointer.moved = false;
@@ -48,6 +49,7 @@ void Input::Apply(const InputEvent& event) {
         case InputEvent::Kind::PointerDown: PointerDown(source, event.position); break;
         case InputEvent::Kind::PointerMove: PointerMove(source, event.position); break;
         case InputEvent::Kind::PointerUp: PointerUp(source, event.position); break;
+        case InputEvent::Kind::Text: TypeText(event.key); break;
     }
 }
 

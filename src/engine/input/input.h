@@ -28,10 +28,10 @@ struct Pointer {
 
 /// Something to happen to the input at a given time, for runs that replay exactly.
 struct InputEvent {
-    enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp };
+    enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, Text };
 
     Kind kind = Kind::KeyDown;
-    std::string key;  // for keys
+    std::string key;  // for keys; for text, what was typed (UTF-8)
     int finger = 0;   // for pointers: the same number for the same finger
     Vec2 position;    // for pointers, in window pixels from the bottom left
 };
@@ -55,6 +55,8 @@ public:
     // Feeding, by the platform or the driver
 
     void PressKey(std::string_view name);
+    /// What the keyboard typed, as characters (UTF-8): for text fields, apart from the keys.
+    void TypeText(std::string_view utf8) { _typed += utf8; }
     void ReleaseKey(std::string_view name);
     /// Lets go of every key and pointer, as when the window loses the focus.
     void ReleaseAll();
@@ -77,6 +79,8 @@ public:
 
     // Reading
 
+    /// The characters typed this frame.
+    const std::string& TypedText() const { return _typed; }
     bool GetKey(std::string_view name) const;
     bool GetKeyDown(std::string_view name) const;
     bool GetKeyUp(std::string_view name) const;
@@ -111,6 +115,7 @@ private:
     void Apply(const InputEvent& event);
 
     uint64_t _frame = 0;
+    std::string _typed;
     double _clock = 0;
     float _deltaTime = 0;
     std::map<std::string, ControlState, std::less<>> _keys;

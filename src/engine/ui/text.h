@@ -4,17 +4,21 @@
 
 #include "engine/render/text_style.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/text_target.h"
 
 namespace kelto {
 
 struct TextLayout;
 
 /// Text laid out in the object's rectangle: wrapping, shrinking to fit, an outline and colour tags.
-class Text : public Graphic {
+class Text : public Graphic, public TextTarget {
 public:
     using DescribedBase = Graphic;
     static void Describe(Type<Text>& type);
     void Draw(UiDraw& draw) const override;
+    void SetText(std::string_view value) override { text = std::string(value); }
+    const std::string& GetText() const override { return text; }
+    void SetFont(FontFace face) override { font = face; }
 
     std::string text;
     FontFace font = FontFace::Body;

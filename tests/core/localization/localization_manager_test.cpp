@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/localization/localized_label.h"
-#include "core/localization/text_target.h"
+#include "engine/ui/text_target.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/render/text_style.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/localization/text_target.h"
+#include "engine/ui/text_target.h"
 #include "core/utilities/dynamic_game_object_pool.h"
 #include "core/utilities/image_helper.h"
 #include "core/utilities/nb_extensions.h"

@@ -73,6 +73,17 @@ TEST_F(AssetsTest, ATemplateLikeAnotherOverridesItAndCopiesRemapInnerReferences)
     EXPECT_EQ(World::FindObjectsOfType<Tally>().size(), 2u);  // the prototypes are not found
 }
 
+TEST_F(AssetsTest, AChildMadeLikeATemplateResolvesItsReferencesFromItself) {
+    SceneObject* shelf = Assets::Instantiate("Test/Shelf");
+    ASSERT_NE(shelf, nullptr);
+    for (const char* side : {"Left", "Right"}) {
+        SceneObject* counter = shelf->Find(side);
+        ASSERT_NE(counter, nullptr) << side;
+        EXPECT_EQ(counter->Get<Tally>()->label.Get(), counter->Find("Label")) << side;
+    }
+    EXPECT_EQ(shelf->Find("Right")->Get<Tally>()->start, 5);
+}
+
 TEST_F(AssetsTest, DataAssetsLoadOnceByName) {
     const auto* tuning = Assets::Load<TallyTuning>("Test/Tuning");
     ASSERT_NE(tuning, nullptr);

@@ -66,6 +66,7 @@ void SdlInput::Handle(const SDL_Event& event) {
             if (!event.key.repeat) _input.PressKey(NormalizedKeyName(SDL_GetScancodeName(event.key.keysym.scancode)));
             break;
         case SDL_KEYUP: _input.ReleaseKey(NormalizedKeyName(SDL_GetScancodeName(event.key.keysym.scancode))); break;
+        case SDL_TEXTINPUT: _input.TypeText(event.text.text); break;
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: HandleMouse(event); break;

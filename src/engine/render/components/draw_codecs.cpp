@@ -60,12 +60,20 @@ std::map<std::string, DeclaredTarget, std::less<>>& DeclaredTargets() {
     return declared;
 }
 
+
+Color ReadColour(const ContentNode& n, ReadContext& context) {
+    Color colour;
+    FieldCodec<Color>::Read(colour, n, context);
+    return colour;
+}
+
+}  // namespace
+
 std::optional<Sprite> FindSprite(const std::string& name) {
     if (auto declared = DeclaredTargets().find(name); declared != DeclaredTargets().end()) {
         if (declared->second.texture) {
-            Sprite sprite = declared->second.texture->AsSprite(declared->second.size.x > 0
-                                                                   ? declared->second.texture->Width() / declared->second.size.x
-                                                                   : 1);
+            Sprite sprite = declared->second.texture->AsSprite(
+                declared->second.size.x > 0 ? declared->second.texture->Width() / declared->second.size.x : 1);
             sprite.name = name;
             return sprite;
         }
@@ -89,14 +97,6 @@ std::optional<Sprite> FindSprite(const std::string& name) {
     sprite.size = found->second;
     return sprite;
 }
-
-Color ReadColour(const ContentNode& n, ReadContext& context) {
-    Color colour;
-    FieldCodec<Color>::Read(colour, n, context);
-    return colour;
-}
-
-}  // namespace
 
 void SetSpriteIndexFolder(std::filesystem::path folder) {
     IndexFolderSetting() = std::move(folder);

@@ -1,7 +1,7 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
-#include <filesystem>
 
 #include "engine/render/components/draw_values.h"
 #include "engine/render/sprite.h"
@@ -25,6 +25,10 @@ class RenderTexture;
 /// check, where only the name and size are known). Declaring a name again gives the same texture.
 std::shared_ptr<RenderTexture> DeclareRenderTargetSprite(const std::string& name, int width, int height,
                                                          float pixelsPerUnit);
+
+/// A sprite by name, as content names it: from the running game's library, or from the atlas index without one
+/// (then only its name and size). None when there is no such sprite; the caller decides whether that is a fault.
+std::optional<Sprite> FindSprite(const std::string& name);
 
 /// Where the baked atlas index is read from without an application; the baked art folder unless set.
 void SetSpriteIndexFolder(std::filesystem::path folder);

@@ -6,8 +6,7 @@ namespace kelto {
 
 enum class FontFace;
 
-/// What the localized labels and the typewriter write into: the text element on the same object. The canvas's text
-/// component is that element; until it joins, anything that shows a text and a font can stand in.
+/// Something that shows a text in a font: the canvas's `Text`, or anything else the game writes texts into.
 class TextTarget {
 public:
     virtual ~TextTarget() = default;

@@ -1,0 +1,37 @@
+#include "ballgames/scene/out_of_bounds.h"
+
+#include "ballgames/scene/football_scene.h"
+#include "ballgames/scene/score_counter.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/scene/type.h"
+
+namespace kelto {
+
+KELTO_COMPONENT(OutOfBounds);
+
+void OutOfBounds::Describe(Type<OutOfBounds>&) {}
+
+void OutOfBounds::OnTriggerEnter(Collider& other) {
+    auto* scene = dynamic_cast<FootballScene*>(BaseScene::Find());
+    if (!scene) return;
+    SceneObject& what = other.Owner();
+    ScoreCounter* counter = scene->GetScoreCounter();
+    if (counter && counter->Ball() == &what) {
+        scene->BallOutOfBounds();
+        return;
+    }
+    if (what.HasTag("Football")) {
+        SceneObject::Destroy(what);
+        return;
+    }
+    for (const Ref<SceneObject>& car : scene->Cars())
+        if (car && what.IsChildOf(*car)) {
+            if (car->IsDestroying()) return;
+            scene->CarOutOfBounds(*car);
+            for (auto* body : car->GetAllInChildren<Rigidbody2D>()) body->SetVelocity({});
+            return;
+        }
+}
+
+}  // namespace kelto

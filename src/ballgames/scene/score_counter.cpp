@@ -1,0 +1,224 @@
+#include "ballgames/scene/score_counter.h"
+
+#include "ballgames/balls/ball_explosion.h"
+#include "ballgames/cannon/ball_launcher.h"
+#include "ballgames/goals/football_goal.h"
+#include "ballgames/scene/football_scene.h"
+#include "core/game/player_settings.h"
+#include "core/scenes/loader.h"
+#include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/scene/enum_names.h"
+#include "engine/scene/field_codecs.h"
+#include "engine/scene/time.h"
+#include "engine/scene/type.h"
+#include "engine/scene/world.h"
+#include "match/scene/match_settings.h"
+
+namespace kelto {
+namespace {
+
+constexpr int FootballMission = 4, FootballKoth = 5, SecretSoccer = 6, Tournament = 7;
+constexpr int BeachBallPercent = 15;
+constexpr float ContinuousSlowMotion = 1.1f, ReloadDelay = 2, StopRecordingDelay = 0.1f;  // game seconds
+constexpr int TopDifficulty = 30, FloorOfHardDifficulties = 10;
+
+bool IsFootballFamilyPlay(int mode) {
+    return mode == 3 || mode == SecretSoccer || mode == Tournament;
+}
+
+}  // namespace
+
+KELTO_ENUM(KeltoType, Football, Icehockey, AmericanFootball, Golf, Basketball, StreetBasketball, MotorSports, Volleyball);
+KELTO_COMPONENT(ScoreCounter);
+
+void ScoreCounter::Describe(Type<ScoreCounter>& type) {
+    type.Field("redGoal", &ScoreCounter::redGoal)
+        .Field("blueGoal", &ScoreCounter::blueGoal)
+        .Field("cameraLeftPosition", &ScoreCounter::cameraLeftPosition)
+        .Field("cameraRightPosition", &ScoreCounter::cameraRightPosition)
+        .Field("ballSpawn", &ScoreCounter::ballSpawn, Required)
+        .Field("ballHiddenPosition", &ScoreCounter::ballHiddenPosition)
+        .Field("ballRespawnTime", &ScoreCounter::ballRespawnTime)
+        .Field("ballLauncher", &ScoreCounter::ballLauncher)
+        .Field("overrideBallWithThis", &ScoreCounter::overrideBallWithThis)
+        .Field("overrideBall", &ScoreCounter::overrideBall)
+        .Field("useSuddenDeath", &ScoreCounter::useSuddenDeath)
+        .Field("suddenDeathNow", &ScoreCounter::suddenDeathNow)
+        .Field("keltoType", &ScoreCounter::keltoType)
+        .Operation("RespawnBall", &ScoreCounter::RespawnBall)
+        .Operation("ReloadGameAfterGoal", &ScoreCounter::ReloadGameAfterGoal)
+        .Operation("StopSlowMotion", &ScoreCounter::StopSlowMotion);
+}
+
+SceneObject* ScoreCounter::getBall() {
+    return currentBall.Get();
+}
+
+BallLauncher* ScoreCounter::Launcher() const {
+    return ballLauncher ? ballLauncher->Get<BallLauncher>() : nullptr;
+}
+
+void ScoreCounter::WireGoal(SceneObject* goal, const char* first, const char* second, int player) {
+    if (!goal) return;
+    SceneObject* trigger = goal->ChildCount() > 0 ? goal->Child(0)->Find(first) : nullptr;
+    if (!trigger) trigger = goal->Find(first);
+    if (!trigger) trigger = goal->Find(second);
+    if (!trigger) trigger = World::FindByPathEnding(goal->Name() + "/" + first);
+    if (auto* scorer = trigger ? trigger->Get<FootballGoal>() : nullptr)
+        scorer->SetGame(*this, player);
+    else
+        Log::Fault(fmt::format("the goal {} has no goal trigger", goal->Path()));
+}
+
+void ScoreCounter::OnStart() {
+    if (!ballLauncher) ballLauncher = Owner().Find("BallLauncherContainer/BallLauncher");
+    if (ballLauncher) ballLauncher->SetTag("Ground");
+    if (!redGoal) redGoal = Owner().Find("NewGoalRed");
+    if (!blueGoal) blueGoal = Owner().Find("NewGoalBlue");
+    WireGoal(redGoal.Get(), "Goal1", "Goal2", 1);
+    WireGoal(blueGoal.Get(), "Goal2", "Goal1", 2);
+    if (SceneObject* manager = World::Find(Loader::SCENE_MANAGER_NAME))
+        if (auto* scene = manager->Get<FootballScene>()) sceneScript = *scene;
+    const MatchSettings& match = MatchSettings::Current();
+    BallType first = BallType::Classic;
+    if (overrideBall) {
+        first = overrideBallWithThis;
+    } else if (Random::Range(0, 100) >= 100 - BeachBallPercent && PlayerSettings().GetInt("SpecialBallsEnabled") != -1 &&
+               match.gameMode != FootballMission && match.gameMode != FootballKoth) {
+        first = BallType::Beach;
+    }
+    if (SceneObject* made = SpawnBall(first)) {
+        ball = *made;
+        currentBall = *made;
+        made->SetActive(true);
+        if (BallLauncher* cannon = Launcher()) {
+            // The first ball waits in the cannon exactly once.
+            cannon->ClearQueue();
+            cannon->AddToLaunchQueue(*made);
+        }
+    }
+    ballSpawned = true;
+    spawnedSuddenDeathBalls.clear();
+}
+
+void ScoreCounter::OnDestroy() {
+    if (ball) SceneObject::Destroy(*ball);
+}
+
+BallType ScoreCounter::SportBall(BallType asked) const {
+    const bool plain = asked == BallType::Classic || asked == BallType::Beach;
+    const bool sudden = asked == BallType::SuddenDeath;
+    switch (keltoType) {
+        case KeltoType::Icehockey: return plain ? BallType::Puck : sudden ? BallType::PuckSuddenDeath : asked;
+        case KeltoType::AmericanFootball:
+            return plain ? BallType::AmericanFootball : sudden ? BallType::AmericanFootballSuddenDeath : asked;
+        case KeltoType::Golf: return plain || sudden ? BallType::GolfBall : asked;
+        case KeltoType::Basketball: return plain ? BallType::Basketball : sudden ? BallType::BasketballSuddenDeath : asked;
+        case KeltoType::StreetBasketball: return plain || sudden ? BallType::StreetBasketball : asked;
+        case KeltoType::Volleyball: return BallType::Volleyball;
+        default: return asked;
+    }
+}
+
+SceneObject* ScoreCounter::SpawnBall(BallType type) {
+    const MatchSettings& match = MatchSettings::Current();
+    if (MatchState::Current().gameEnded && !match.demoMode) return nullptr;
+    if (!overrideBall) {
+        if (match.gameMode == SecretSoccer || match.gameMode == Tournament) type = BallType::SuperSoccer;
+        type = SportBall(type);
+    }
+    const Vec3 at = ballSpawn ? ballSpawn->Position() : Owner().Position();
+    SceneObject* made = Assets::Instantiate(BallTemplateFor(type), at);
+    if (!made) return nullptr;
+    if (match.ballScale != 1) made->SetLocalScale(made->LocalScale() * match.ballScale);
+    if (BallLauncher* cannon = Launcher()) cannon->AddToLaunchQueue(*made);
+    return made;
+}
+
+void ScoreCounter::ScoreForPlayer(int player, bool, Collider*) {
+    const MatchSettings& match = MatchSettings::Current();
+    MatchState& state = MatchState::Current();
+    if (BallLauncher* cannon = Launcher()) cannon->ClearQueue();
+    if (!ballSpawned) return;  // a second goal by the same ball, or none in play
+    Ref<ScoreCounter> self(*this);
+    if (match.demoMode) {
+        Invoke([self] { if (self) self->RespawnBall(); }, ballRespawnTime);
+        ballSpawned = false;
+        return;
+    }
+    ballSpawned = false;
+    playerMadeGoal = player;
+    const bool againstComputer = match.p2AIOn && match.gameMode != FootballMission;
+    if (player == 2) {
+        if (blueGoal)
+            if (auto* animator = blueGoal->GetInChildren<Animator>()) animator->SetTrigger("Goal");
+        ++state.footballScore2;
+        if (againstComputer && !match.p1AIOn) {
+            state.aiDifficulty = std::max(0, state.aiDifficulty - 1);
+            if (state.aiDifficulty == FloorOfHardDifficulties - 1) state.aiDifficulty = FloorOfHardDifficulties;
+        }
+    } else if (player == 1) {
+        if (redGoal)
+            if (auto* animator = redGoal->GetInChildren<Animator>()) animator->SetTrigger("Goal");
+        ++state.footballScore1;
+        if (againstComputer) state.aiDifficulty = std::min(TopDifficulty, state.aiDifficulty + 1);
+    }
+    if (sceneScript) sceneScript->GoalScored(player);
+    Invoke([self] { if (self) self->RespawnBall(); }, ballRespawnTime);
+    const bool continuous = PlayerSettings().GetInt("ContinousMatchesEnabled", -1) != -1 &&
+                            IsFootballFamilyPlay(match.gameMode) && keltoType != KeltoType::MotorSports;
+    if (continuous)
+        Invoke([self] { if (self) self->StopSlowMotion(); }, ContinuousSlowMotion);
+    else
+        Invoke([self] { if (self) self->ReloadGameAfterGoal(); }, ReloadDelay);
+}
+
+void ScoreCounter::RespawnBall() {
+    const MatchSettings& match = MatchSettings::Current();
+    const MatchState& state = MatchState::Current();
+    if (!match.demoMode && (state.gameEnded || state.footballScore1 >= match.matchLength ||
+                            state.footballScore2 >= match.matchLength))
+        return;
+    if (!ball) return;
+    ServeBall(*ball);
+}
+
+void ScoreCounter::ServeBall(SceneObject& served) {
+    served.SetActive(false);
+    served.SetParent(nullptr);
+    served.SetPosition(ballSpawn ? ballSpawn->Position() : Owner().Position());
+    served.SetAngle(0);
+    if (auto* body = served.Get<Rigidbody2D>()) {
+        body->SetVelocity({});
+        body->SetAngularVelocity(0);
+    }
+    ballSpawned = true;
+    currentBall = served;
+    served.SetActive(true);
+    if (BallLauncher* cannon = Launcher()) {
+        cannon->ResetTimer();
+        cannon->AddToLaunchQueue(served);
+    }
+}
+
+void ScoreCounter::ReloadGameAfterGoal() {
+    const MatchSettings& match = MatchSettings::Current();
+    const MatchState& state = MatchState::Current();
+    if (!sceneScript) return;
+    if (match.demoMode || (state.footballScore1 < match.matchLength && state.footballScore2 < match.matchLength &&
+                           !state.gameEnded))
+        sceneScript->ReloadGameAfterGoal();
+    else
+        sceneScript->CleanOldBalls();
+}
+
+void ScoreCounter::StopSlowMotion() {
+    if (sceneScript) sceneScript->StopSlowMotion();
+}
+
+}  // namespace kelto

@@ -1,0 +1,71 @@
+#pragma once
+#include <vector>
+
+#include "ballgames/balls/ball_type.h"
+#include "engine/scene/component.h"
+#include "match/arena/kelto_type.h"
+
+namespace kelto {
+
+class BallLauncher;
+class Collider;
+class FootballScene;
+
+/// The one way a goal reaches the match. It picks the sport's ball, makes the match ball and hands it to the cannon,
+/// counts goals, tells the match scene, and serves the ball again after each goal.
+class ScoreCounter : public Component {
+public:
+    static void Describe(Type<ScoreCounter>& type);
+
+    /// A new ball of the sport's kind for `type`, queued in the cannon; none once the game has ended.
+    SceneObject* SpawnBall(BallType type);
+    /// A goal for player 1 or 2. `forceGoal` when a rule rather than a ball decides it; `other` is the ball's collider.
+    void ScoreForPlayer(int player, bool forceGoal, Collider* other);
+    /// Puts the match ball back into the cannon.
+    void RespawnBall();
+    void ReloadGameAfterGoal();
+    void StopSlowMotion();
+    /// The ball last made or served by any counter.
+    static SceneObject* getBall();
+
+    SceneObject* Ball() const { return ball.Get(); }
+    SceneObject* RedGoal() const { return redGoal.Get(); }
+    SceneObject* BlueGoal() const { return blueGoal.Get(); }
+    SceneObject* CameraLeftPosition() const { return cameraLeftPosition.Get(); }
+    SceneObject* CameraRightPosition() const { return cameraRightPosition.Get(); }
+    SceneObject* BallHiddenPosition() const { return ballHiddenPosition.Get(); }
+    BallLauncher* Launcher() const;
+    std::vector<Ref<SceneObject>>& SpawnedSuddenDeathBalls() { return spawnedSuddenDeathBalls; }
+    const std::vector<Ref<SceneObject>>& SpawnedSuddenDeathBalls() const { return spawnedSuddenDeathBalls; }
+    bool BallSpawned() const { return ballSpawned; }
+    int PlayerMadeGoal() const { return playerMadeGoal; }
+    float BallRespawnTime() const { return ballRespawnTime; }
+
+    KeltoType keltoType = KeltoType::Football;
+    bool useSuddenDeath = true;
+    bool suddenDeathNow = false;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    void WireGoal(SceneObject* goal, const char* first, const char* second, int player);
+    BallType SportBall(BallType asked) const;
+    void ServeBall(SceneObject& ball);
+
+    Ref<SceneObject> ball;
+    Ref<SceneObject> redGoal, blueGoal;
+    Ref<SceneObject> cameraLeftPosition, cameraRightPosition;  // optional
+    std::vector<Ref<SceneObject>> spawnedSuddenDeathBalls;
+    Ref<SceneObject> ballSpawn;
+    Ref<SceneObject> ballHiddenPosition;  // optional
+    float ballRespawnTime = 1;  // game seconds from a goal to the ball's return
+    bool ballSpawned = false;
+    Ref<SceneObject> ballLauncher;
+    BallType overrideBallWithThis = BallType::Classic;
+    bool overrideBall = false;
+    Ref<FootballScene> sceneScript;
+    int playerMadeGoal = 0;
+    static inline Ref<SceneObject> currentBall;
+};
+
+}  // namespace kelto

@@ -1,0 +1,348 @@
+#include "match/scene/base_scene.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "ballgames/cannon/ball_launcher.h"
+#include "ballgames/scene/score_counter.h"
+#include "core/audio/audio_manager.h"
+#include "core/scenes/scene_controller.h"
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "engine/render/components/camera.h"
+#include "engine/scene/field_codecs.h"
+#include "engine/scene/time.h"
+#include "engine/scene/type.h"
+#include "engine/scene/world.h"
+#include "match/arena/arena.h"
+#include "match/arena/arena_background.h"
+#include "match/arena/kelto_type.h"
+#include "match/car/car_assembly.h"
+#include "match/car/car_behavior.h"
+#include "match/car/scene_match_view.h"
+#include "match/scene/match_settings.h"
+
+namespace kelto {
+namespace {
+
+constexpr float FixedStep = 0.02f;           // game seconds a physics step at normal speed
+constexpr float LevelHeight = 307;           // the height the arenas are laid out for, in units
+constexpr float CameraZ = -10;
+constexpr float BallMargin = 25;             // units kept round a ball
+constexpr int MaxFramedSuddenDeathBalls = 19;  // more than this and the camera frames none of them
+constexpr float GoalHalfHeight = 100;
+constexpr float CannonHeadroom = 150;        // the view never rises further above the cannon
+constexpr float CameraSmoothTime = 0.25f, ZoomSmoothTime = 0.4f;  // seconds
+
+}  // namespace
+
+Event<int, int, bool> BaseScene::PlayerScored;
+Event<GameStateEvent> BaseScene::GameStateChanged;
+Event<SceneObject&> BaseScene::CarAdded;
+Event<SceneObject&> BaseScene::CarRemoved;
+Event<int> BaseScene::SuddenDeathTimerTick;
+
+KELTO_ABSTRACT(BaseScene);
+
+void BaseScene::Describe(Type<BaseScene>& type) {
+    type.Field("slowmotionSpeed", &BaseScene::slowmotionSpeed)
+        .Field("newRoundDelay", &BaseScene::newRoundDelay)
+        .Operation("StartGame", &BaseScene::StartGame)
+        .Operation("Retry", &BaseScene::Retry)
+        .Operation("Back", &BaseScene::Back)
+        .Operation("Pause", &BaseScene::Pause)
+        .Operation("Unpause", &BaseScene::Unpause);
+}
+
+void BaseScene::SetUp(const std::string& effect, float slowmotion, float delay) {
+    helmetHitEffect = effect;
+    slowmotionSpeed = slowmotion;
+    newRoundDelay = delay;
+}
+
+BaseScene* BaseScene::Find() {
+    SceneObject* manager = World::Find(Loader::SCENE_MANAGER_NAME);
+    return manager ? manager->Get<BaseScene>() : nullptr;
+}
+
+void BaseScene::OnStart() {
+    Initialize();
+    RestartRound();
+    Pause();
+}
+
+void BaseScene::Initialize() {
+    MatchState::Current().gameStarted = false;
+    for (SceneObject* tagged : World::FindWithTag("MainCamera"))
+        if (auto* camera = tagged->Get<Camera>()) _levelCamera = *camera;
+    const float restingHeight = _levelCamera ? _levelCamera->orthographicSize : LevelHeight * 0.5f;
+    _cameraHeight = LevelHeight * 0.5f - restingHeight;
+    if (slowmotionSpeed == 0) slowmotionSpeed = 1;
+}
+
+void BaseScene::RestartRound() {
+    MatchSettings::Current().specialRules = 0;
+    CleanUpCars();
+    if (_arenaObject) SceneObject::Destroy(*_arenaObject);
+    if (_backgroundObject) SceneObject::Destroy(*_backgroundObject);
+    _arenaObject = nullptr;
+    _backgroundObject = nullptr;
+    mapScript = nullptr;
+    _scoreCounter = nullptr;
+    roundOver = false;
+    _gameTimer = 0;
+    GameStateChanged.Raise(GameStateEvent::RoundStarted);
+    StopSlowMotion();
+    LoadLevel(MatchSettings::Current().levelId);
+    if (mapScript) {
+        if (ArenaBackground* backdrop = LoadLevelBackground(*mapScript)) _arenaBackgroundScript = *backdrop;
+    }
+    if (auto* audio = AudioManager::Instance()) audio->SetEffectFloat("ambientVol", 0);
+    // The football family keeps its own sudden-death clock; this tick only hides the HUD's countdown.
+    SuddenDeathTimerTick.Raise(static_cast<int>(mapScript ? mapScript->suddenDeathTime : 10));
+    PlaceCamera();
+}
+
+void BaseScene::PlaceCamera() {
+    if (!_levelCamera) return;
+    SceneObject& camera = _levelCamera->Owner();
+    camera.SetParent(nullptr);
+    const bool motordrome = mapScript && mapScript->cameraPosition == LevelCameraPosition::Motordrome;
+    camera.SetPosition({0, motordrome ? _cameraHeight * -0.33f : _cameraHeight, CameraZ});
+    camera.SetAngle(0);
+}
+
+int BaseScene::LoadLevel(int levelId) {
+    std::vector<std::string> offered;
+    for (const std::string& name : Assets::TemplatesIn("LevelsActual/")) {
+        const Template* level = Assets::FindTemplate(name);
+        const Arena* arena = level ? level->Prototype().Get<Arena>() : nullptr;
+        if (arena && arena->unlockedBy != UnlockedBy::None) offered.push_back(name);
+    }
+    std::string chosen = "LevelsActual/Level" + std::to_string(levelId);
+    if (levelId <= 0 && !offered.empty()) {
+        chosen = offered[Random::Range(0, static_cast<int>(offered.size()))];
+    } else if (!Assets::FindTemplate(chosen)) {
+        Log::Error(fmt::format("there is no arena {}; playing the first one offered", levelId));
+        if (offered.empty()) return 0;
+        chosen = offered.front();
+    }
+    SceneObject* level = Assets::Instantiate(chosen);
+    if (!level) return 0;
+    _arenaObject = *level;
+    if (auto* arena = level->Get<Arena>()) {
+        mapScript = *arena;
+        arena->Init();
+    }
+    if (auto* counter = level->GetInChildren<ScoreCounter>()) _scoreCounter = *counter;
+    return mapScript ? mapScript->id : 0;
+}
+
+ArenaBackground* BaseScene::LoadLevelBackground(const Arena& arena) {
+    const char* backdrop = "Scene/ArenaBackground";
+    switch (arena.theme) {
+        case LevelTheme::Football:
+        case LevelTheme::Volleyball: backdrop = "Scene/ArenaBackgroundFootball"; break;
+        case LevelTheme::Icehockey: backdrop = "Scene/ArenaBackgroundIcehockey"; break;
+        case LevelTheme::AmericanFootball: backdrop = "Scene/ArenaBackgroundAmericanFootball"; break;
+        case LevelTheme::Golf: backdrop = "Scene/ArenaBackgroundGolf"; break;
+        case LevelTheme::Basketball:
+        case LevelTheme::StreetBasketball: backdrop = "Scene/ArenaBackgroundBasketball"; break;
+        case LevelTheme::MotorSports: backdrop = "Scene/ArenaBackgroundMotorsports"; break;
+        default: break;
+    }
+    SceneObject* made = Assets::Instantiate(backdrop);
+    if (!made) return nullptr;
+    _backgroundObject = *made;
+    return made->Get<ArenaBackground>();
+}
+
+SceneObject* BaseScene::LoadCar(int carId, int helmetId, int player, bool ai, Vec3 spawn) {
+    if (!Owner().Has<SceneMatchView>()) Owner().Add<SceneMatchView>();
+    if (!Assets::FindTemplate("Cars/Car" + std::to_string(carId))) {
+        Log::Error(fmt::format("there is no car {}", carId));
+        return nullptr;
+    }
+    CarBehavior* built = SetUpMatchCar(carId, helmetId, player, ai, spawn);
+    if (!built) return nullptr;
+    SceneObject* car = &built->Owner();
+    car->SetName("Car" + std::to_string(player));
+    cars.emplace_back(*car);
+    CarAdded.Raise(*car);
+    return car;
+}
+
+void BaseScene::RemoveCar(SceneObject& car, float) {
+    std::erase_if(cars, [&](const Ref<SceneObject>& entry) { return entry.Get() == &car; });
+    CarRemoved.Raise(car);
+    SceneObject::Destroy(car, 0.7f);
+}
+
+void BaseScene::CleanUpCars() {
+    for (const Ref<SceneObject>& car : cars)
+        if (car) SceneObject::Destroy(*car);
+    cars.clear();
+}
+
+Arena* BaseScene::MapScript() const {
+    return mapScript.Get();
+}
+
+ScoreCounter* BaseScene::GetScoreCounter() const {
+    return _scoreCounter.Get();
+}
+
+SceneObject* BaseScene::GetCarByTeam(int team) const {
+    const std::string name = "Car" + std::to_string(team);
+    for (const Ref<SceneObject>& car : cars)
+        if (car && car->Name() == name) return car.Get();
+    return nullptr;
+}
+
+void BaseScene::StartGame() {
+    MatchState::Current().gameStarted = true;
+    GameStateChanged.Raise(GameStateEvent::GameStarted);
+    gameState = GameStateEvent::GameStarted;
+    Unpause();
+}
+
+void BaseScene::EndRound(bool gameOver) {
+    roundOver = true;
+    GameStateChanged.Raise(GameStateEvent::RoundEnded);
+    MatchState::Current().gameStarted = false;
+    StartSlowMotion();
+    if (gameOver) {
+        EndGame();
+    } else {
+        Ref<BaseScene> self(*this);
+        Invoke([self] { if (self) self->RestartRound(); }, newRoundDelay * slowmotionSpeed);
+    }
+    if (auto* audio = AudioManager::Instance())
+        audio->PlayRandomFXOneShot({"crowd_cheer", "crowd_cheer2", "crowd_cheer3"});
+}
+
+void BaseScene::EndGame() {
+    GameStateChanged.Raise(GameStateEvent::GameEnded);
+    gameState = GameStateEvent::GameEnded;
+}
+
+void BaseScene::Retry() {
+    GameStateChanged.Raise(GameStateEvent::GameStarted);
+    gameState = GameStateEvent::GameStarted;
+    RestartRound();
+    if (_paused) Unpause();
+    MatchState::Current().footballScore1 = 0;
+    MatchState::Current().footballScore2 = 0;
+}
+
+void BaseScene::Back() {
+    StopSlowMotion();
+    if (auto* scenes = SceneController::Instance())
+        scenes->LoadScene("Menu");
+    else
+        World::LoadScene("Menu");
+}
+
+void BaseScene::Pause() {
+    _paused = true;
+    if (auto* scenes = SceneController::Instance())
+        scenes->Pause();
+    else
+        Time::SetScale(0);
+}
+
+void BaseScene::Unpause() {
+    _paused = false;
+    if (auto* scenes = SceneController::Instance())
+        scenes->UnPause();
+    else
+        Time::SetScale(1);
+    if (_slowMotionActive)
+        StartSlowMotion();
+    else
+        StopSlowMotion();
+}
+
+void BaseScene::StartSlowMotion() {
+    _slowMotionActive = true;
+    Time::SetScale(slowmotionSpeed);
+    Time::SetFixedDelta(FixedStep * slowmotionSpeed);
+}
+
+void BaseScene::StopSlowMotion() {
+    _slowMotionActive = false;
+    if (!_paused) Time::SetScale(1);
+    Time::SetFixedDelta(FixedStep);
+}
+
+void BaseScene::OnFrame() {
+    const int mode = MatchSettings::Current().gameMode;
+    if (mode < 3 || mode > 7) return;
+    HandleHits();
+    if (Time::Scale() != 0) _gameTimer += Time::Delta();
+}
+
+void BaseScene::OnPhysicsStep() {
+    FrameCamera();
+}
+
+void BaseScene::FrameCamera() {
+    if (!_levelCamera) return;
+    constexpr float Far = 1'000'000;
+    float minX = Far, maxX = -Far, minY = Far, maxY = -Far;
+    auto widen = [&](Vec3 at, float margin, float below) {
+        minX = std::min(minX, at.x - margin);
+        maxX = std::max(maxX, at.x + margin);
+        maxY = std::max(maxY, at.y + margin);
+        minY = std::min(minY, at.y - margin - below);
+    };
+    for (const Ref<SceneObject>& car : cars) {
+        if (!car) continue;
+        SceneObject* body = car->Find("Body");
+        widen((body ? *body : *car).Position(), 0, 50);
+    }
+    float leftGoal = 0, rightGoal = 0;
+    ScoreCounter* counter = _scoreCounter.Get();
+    if (counter) {
+        if (SceneObject* ball = counter->Ball(); ball && ball->ActiveInHierarchy()) widen(ball->Position(), BallMargin, 0);
+        const auto& extra = counter->SpawnedSuddenDeathBalls();
+        if (static_cast<int>(extra.size()) <= MaxFramedSuddenDeathBalls)
+            for (const Ref<SceneObject>& ball : extra)
+                if (ball) widen(ball->Position(), BallMargin, 0);
+        if (SceneObject* blue = counter->BlueGoal()) {
+            leftGoal = blue->Position().x;
+            maxY = std::max(maxY, blue->Position().y + GoalHalfHeight);
+            minY = std::min(minY, blue->Position().y - GoalHalfHeight);
+        }
+        if (SceneObject* red = counter->RedGoal()) {
+            rightGoal = red->Position().x;
+            maxY = std::max(maxY, red->Position().y + GoalHalfHeight);
+            minY = std::min(minY, red->Position().y - GoalHalfHeight);
+        }
+        if (SceneObject* mark = counter->CameraLeftPosition(); mark && mark->Position().x < leftGoal)
+            leftGoal = mark->Position().x;
+        if (SceneObject* mark = counter->CameraRightPosition(); mark && mark->Position().x > rightGoal)
+            rightGoal = mark->Position().x;
+        if (BallLauncher* cannon = counter->Launcher()) {
+            const Vec3 at = cannon->Owner().Position();
+            if (cannon->HasBalls() || cannon->DelayedStarted()) widen(at, 0, 0);
+            maxY = std::min(maxY, at.y + CannonHeadroom);
+        }
+    }
+    const float aspect = _levelCamera->Aspect();
+    const float side = aspect <= 1.5f ? 100.f : 50.f, top = 15;
+    // The view never reaches further than a margin beyond the goals.
+    minX = std::max(minX, leftGoal - side);
+    maxX = std::min(maxX, rightGoal + side);
+    maxY += top;
+    if (minX > maxX) return;  // nothing to frame
+    SceneObject& camera = _levelCamera->Owner();
+    const Vec3 target{(minX + maxX) / 2, (minY + maxY) / 2, camera.Position().z};
+    const float step = Time::FixedDelta();
+    camera.SetPosition(SmoothDamp(camera.Position(), target, _cameraVelocity, CameraSmoothTime, step));
+    const float size = 0.5f * std::max(std::abs(maxX - minX), std::abs(maxY - minY)) + 20;
+    _levelCamera->orthographicSize =
+        SmoothDamp(_levelCamera->orthographicSize, size, _cameraSizeVelocity, ZoomSmoothTime, step);
+}
+
+}  // namespace kelto

@@ -1,0 +1,96 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/scenes/loader.h"
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+#include "match/scene/game_state_event.h"
+
+namespace kelto {
+
+class Arena;
+class ArenaBackground;
+class Camera;
+class ScoreCounter;
+
+/// Runs one match: loads the arena, its backdrop and the cars of each round, runs the round and game states, slow
+/// motion and pause, frames the camera on the play, and tells the rest of the match what happens through its
+/// static events. The sport's rules live in the scenes derived from it.
+class BaseScene : public Component, public MatchSceneSetup {
+public:
+    static void Describe(Type<BaseScene>& type);
+    void SetUp(const std::string& helmetHitEffect, float slowmotionSpeed, float newRoundDelay) override;
+
+    // They outlive scenes: components subscribe when enabled and leave when disabled.
+    static Event<int, int, bool> PlayerScored;  // player (1 or 2), that player's score, whether it won the match
+    static Event<GameStateEvent> GameStateChanged;
+    static Event<SceneObject&> CarAdded;
+    static Event<SceneObject&> CarRemoved;
+    static Event<int> SuddenDeathTimerTick;  // whole seconds left
+
+    /// The live match scene, on the object "SceneManager"; none outside a match.
+    static BaseScene* Find();
+
+    void StartGame();
+    virtual void Retry();
+    void Back();
+    void Pause();
+    void Unpause();
+    void StartSlowMotion();
+    void StopSlowMotion();
+    void EndRound(bool gameOver);
+    virtual void RestartRound();
+    virtual void EndGame();
+
+    /// The arena of that id as a live instance; a missing id logs an error and plays the first offered arena.
+    int LoadLevel(int levelId);
+    ArenaBackground* LoadLevelBackground(const Arena& arena);
+    /// Builds a car from its physics and its picture templates at `spawn`; none when there is no such car.
+    SceneObject* LoadCar(int carId, int helmetId, int player, bool ai, Vec3 spawn);
+    virtual void RemoveCar(SceneObject& car, float delay);
+    void CleanUpCars();
+    /// The car of team 1 or 2, as loaded; none if it is gone.
+    SceneObject* GetCarByTeam(int team) const;
+
+    const std::vector<Ref<SceneObject>>& Cars() const { return cars; }
+    Arena* MapScript() const;
+    ScoreCounter* GetScoreCounter() const;
+    bool RoundOver() const { return roundOver; }
+    bool Paused() const { return _paused; }
+    bool SlowMotionActive() const { return _slowMotionActive; }
+    float GameTimer() const { return _gameTimer; }
+    GameStateEvent GameState() const { return gameState; }
+
+protected:
+    void OnStart() override;
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+    virtual void Initialize();
+    virtual void HandleHits() {}
+
+    std::vector<Ref<SceneObject>> cars;
+    Ref<SceneObject> _arenaObject, _backgroundObject;
+    Ref<Arena> mapScript;
+    Ref<ArenaBackground> _arenaBackgroundScript;
+    Ref<ScoreCounter> _scoreCounter;
+    Ref<Camera> _levelCamera;
+    std::string helmetHitEffect;
+    float slowmotionSpeed = 0;
+    float newRoundDelay = 3;  // seconds between a round's end and the next
+    bool roundOver = false;
+    bool _paused = false;
+    bool _slowMotionActive = false;
+    float _gameTimer = 0;  // seconds of play in this round
+    float _cameraHeight = 0;
+    Vec3 _cameraVelocity;
+    float _cameraSizeVelocity = 0;
+    GameStateEvent gameState = GameStateEvent::GameStarted;
+
+private:
+    void FrameCamera();
+    void PlaceCamera();
+};
+
+}  // namespace kelto

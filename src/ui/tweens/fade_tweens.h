@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/animation/animation_curve.h"
+#include "ui/tweens/animation_scriptable.h"
+
+namespace kelto {
+
+/// Sets the alpha of the target's own canvas group along a curve. Its delay is in game seconds, so a fade asked for
+/// in a paused game waits for the game; the fade itself runs on real time like every tween.
+class CanvasGroupAlphaFadeAnimationScriptable : public AnimationScriptable {
+public:
+    using DescribedBase = AnimationScriptable;
+    static void Describe(Type<CanvasGroupAlphaFadeAnimationScriptable>& type);
+    Routine AnimationRoutine(Ref<SceneObject> target, float delay, TweenCallbacks callbacks) const override;
+
+private:
+    AnimationCurve _fadeEasing;
+    bool _playBackward = false;
+};
+
+/// Sets the alpha of the target's own UI graphic along a curve, keeping the colour it had when the play began.
+class GraphicAlphaFadeAnimationScriptable : public AnimationScriptable {
+public:
+    using DescribedBase = AnimationScriptable;
+    static void Describe(Type<GraphicAlphaFadeAnimationScriptable>& type);
+    Routine AnimationRoutine(Ref<SceneObject> target, float delay, TweenCallbacks callbacks) const override;
+
+private:
+    AnimationCurve _fadeEasing;
+    bool _playBackward = false;
+};
+
+/// Sets the alpha of the target's own sprite along a curve, keeping the colour it had when the play began.
+class SpriteAlphaFadeAnimationScriptable : public AnimationScriptable {
+public:
+    using DescribedBase = AnimationScriptable;
+    static void Describe(Type<SpriteAlphaFadeAnimationScriptable>& type);
+    Routine AnimationRoutine(Ref<SceneObject> target, float delay, TweenCallbacks callbacks) const override;
+
+private:
+    AnimationCurve _fadeEasing;
+    bool _playBackward = false;
+};
+
+}  // namespace kelto

@@ -1,0 +1,97 @@
+// The driver's match commands: set a match up as a menu does, load it, start it, and play it out.
+#include <fmt/format.h>
+
+#include <map>
+#include <string>
+
+#include "ballgames/scene/football_scene.h"
+#include "core/game/game_services.h"
+#include "driver.h"
+#include "engine/scene/world.h"
+#include "match/scene/match_settings.h"
+
+namespace kelto::drive {
+namespace {
+
+/// What the core asks of the game while no game manager gives it: the match set up here, and profile variables
+/// kept for this run only.
+class RunOnlyServices : public GameServices {
+public:
+    bool GetFlag(std::string_view key) const override { return _flags.contains(std::string(key)) && _flags.at(std::string(key)); }
+    void SetFlag(std::string_view key, bool value) override { _flags[std::string(key)] = value; }
+    std::optional<std::string> GetString(std::string_view key) const override {
+        auto found = _strings.find(std::string(key));
+        return found == _strings.end() ? std::nullopt : std::optional(found->second);
+    }
+    void SetString(std::string_view key, std::string_view value) override { _strings[std::string(key)] = value; }
+    void SaveGame() override {}
+    bool FirstRun() const override { return false; }
+    bool FirstTimeFlowDone() const override { return true; }
+    void SetTestGroup(TestGroup) override {}
+    void SetLoadingSocial(bool) override {}
+    bool IsOnline() const override { return false; }
+    int CurrentLanguage() const override { return -1; }
+    void SetCurrentLanguage(int) override {}
+    DateTicks NetworkDateTimeReference() const override { return {}; }
+    int64_t ProcessorTimeReference() const override { return 0; }
+    void SetTimeReference(DateTicks, int64_t) override {}
+    int MatchGameMode() const override { return MatchSettings::Current().gameMode; }
+    bool MatchDemoMode() const override { return MatchSettings::Current().demoMode; }
+    int CurrentSeasonRoundsWon() const override { return 0; }
+    bool AnyBoosterActive() const override { return false; }
+
+private:
+    std::map<std::string, bool> _flags;
+    std::map<std::string, std::string> _strings;
+};
+
+constexpr double FrameSeconds = 1.0 / 60;
+
+}  // namespace
+
+std::optional<std::string> Driver::Match(const Command& command) {
+    MatchSettings& match = MatchSettings::Current();
+    for (size_t i = 1; i < command.words.size(); ++i) {
+        const std::string& word = command.words[i];
+        const auto equals = word.find('=');
+        if (equals == std::string::npos) return fmt::format("'{}' is not name=value", word);
+        const std::string name = word.substr(0, equals), value = word.substr(equals + 1);
+        try {
+            if (name == "arena") match.levelId = std::stoi(value);
+            else if (name == "p1") match.p1CarId = std::stoi(value);
+            else if (name == "p2") match.p2CarId = std::stoi(value);
+            else if (name == "mode" && value == "Football") match.gameMode = 3;
+            else if (name == "cpu" && (value == "both" || value == "p2" || value == "none")) {
+                match.p1AIOn = value == "both";
+                match.p2AIOn = value != "none";
+            } else
+                return fmt::format("match does not know '{}'", word);
+        } catch (const std::exception&) {
+            return fmt::format("'{}' needs a number", word);
+        }
+    }
+    static RunOnlyServices services;
+    if (!GameServices::Current()) GameServices::SetCurrent(&services);
+    World::LoadScene("Game");
+    for (double waited = 0; waited < 10; waited += FrameSeconds) {
+        if (auto error = Frame()) return error;
+        auto* scene = dynamic_cast<FootballScene*>(BaseScene::Find());
+        if (scene && scene->Started()) {
+            scene->StartGame();
+            return std::nullopt;
+        }
+    }
+    return std::string("the match did not load within 10 s");
+}
+
+std::optional<std::string> Driver::Playout(double seconds) {
+    double played = 0;
+    for (; played < seconds && !MatchState::Current().gameEnded; played += FrameSeconds)
+        if (auto error = Frame()) return error;
+    const MatchState& state = MatchState::Current();
+    fmt::print("ended={} score={}:{} seconds={:.0f}\n", state.gameEnded ? 1 : 0, state.footballScore1,
+               state.footballScore2, played);
+    return std::nullopt;
+}
+
+}  // namespace kelto::drive
