@@ -9,7 +9,7 @@
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
 #include "core/localization/localized_label.h"
-#include "core/localization/text_target.h"
+#include "engine/ui/text_target.h"
 #include "core/utilities/debug.h"
 #include "engine/base/build_flags.h"
 #include "engine/platform/clock.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/localization/text_target.h"
+#include "engine/ui/text_target.h"
 #include "engine/base/build_flags.h"
 #include "engine/scene/scene_object.h"
 #include "support/game_boot.h"
