@@ -125,7 +125,8 @@ int GameManager::UpgradeRoom(int index) const {
 }
 
 int GameManager::MissingUpgradePointsForCar(int id) const {
-    if (id > static_cast<int>(_carDictionary.size())) return 0;
+    // An id the catalogue lacks has no room; with every car present that is any id past the last.
+    if (!GetCar(id)) return 0;
     return UpgradeRoom(id - 1);
 }
 
