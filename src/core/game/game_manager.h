@@ -21,6 +21,7 @@ class StoredSettings;
 class KeltoLeaderboardManager;
 struct PlayerDataObject;
 class PromotionManager;
+struct ThumbnailRequest;
 
 /// Profile variables that the game names by enum rather than by text; the member's name is the key.
 namespace DatabaseVariables {
@@ -178,6 +179,23 @@ public:
     bool ShouldShowWhatsNewVideo() const { return false; }
     bool ShouldShowYoutubeVideo() const { return false; }
     bool ShouldShowEveryplayVideo() const { return false; }
+
+    /// A new dressed model of a character in its car, at the origin; the caller places and destroys it.
+    SceneObject* GetThumbnail(const ThumbnailRequest& request);
+    /// Every component of the kind on `tr` and below it: `tr`'s own first, then each child's subtree in turn.
+    template <class T>
+    static std::vector<T*> GetAllComponentRecursively(SceneObject& tr) {
+        std::vector<T*> found;
+        for (const auto& component : tr.Components())
+            if (auto* wanted = dynamic_cast<T*>(component.get())) found.push_back(wanted);
+        for (SceneObject* child : tr.Children()) {
+            auto below = GetAllComponentRecursively<T>(*child);
+            found.insert(found.end(), below.begin(), below.end());
+        }
+        return found;
+    }
+    /// Destroys every child named "DefaultRenderer" below `tr`.
+    static void RemoveAllDefaultRenderers(SceneObject& tr);
 
     /// Round-end slow motion for that many real seconds (0.3 s for 0 or less); ignored while one runs or too soon.
     void StartSloMo(float newSloMoTime);
