@@ -4,6 +4,7 @@
 
 #include "core/current_bundle_version.h"
 #include "core/game/player_settings.h"
+#include "core/notices/dialog_queue.h"
 #include "core/promotions/promotion_manager.h"
 #include "core/time/time_manager.h"
 #include "engine/animation/animation_codecs.h"
@@ -302,10 +303,12 @@ KeltoLeaderboardManager* GameManager::GetLeaderBoard() const {
 
 void GameManager::OnFrame() {
     if (!hasBeenInit) return;
-    if (vkStoreInfo.updateAvailable) {
+    // Until a dialog can show it, the flag stays for the main menu to read.
+    DialogQueue* dialogs = DialogQueue::Current();
+    if (vkStoreInfo.updateAvailable && dialogs) {
         vkStoreInfo.updateAvailable = false;
-        Log::Info(fmt::format("An update is available: {} \u2192 {}", CurrentBundleVersion::version,
-                              vkStoreInfo.currentStoreVersion));
+        dialogs->UpdateAvailable(
+            fmt::format("{} \u2192 {}", CurrentBundleVersion::version, vkStoreInfo.currentStoreVersion));
     }
     if (TimeManager* time = TimeManager::Instance()) isOnline = time->IsOnline();
     _save->Tick(Time::UnscaledDelta());
