@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game/player_settings.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/stored_settings.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
@@ -124,6 +125,29 @@ TEST(GameManager, SkippingTheOldOnboardingOpensEverySportAndTheDefaultOrderKeeps
     game.SkipOldOnboarding();
     EXPECT_EQ(p.FirstTimeFlowTimes->At("MotorSports"), 6);
     EXPECT_EQ(p.FirstTimeFlowStarted, DateTime::LongPast());
+}
+
+}  // namespace
+}  // namespace kelto
+
+namespace kelto {
+namespace {
+
+TEST(GameManager, AResumeAfterMoreThanTwoMinutesIsANewSessionAndAPauseWritesAPendingSave) {
+    for (auto [pausedSeconds, newSession] : {std::pair{120, false}, {121, true}}) {
+        auto clock = std::make_unique<SimulatedClock>(*ParseDateTime("2026-06-01T12:00:00"));
+        SimulatedClock& time = *clock;
+        Clock::Use(std::move(clock));
+        testing::GameBoot boot;
+        GameManager& game = boot.ToMenu();
+        const int session = game.PlayerData().sessionNumber;
+        game.SaveGame();
+        game.OnApplicationPause(true);
+        EXPECT_FALSE(game.SaveRequested());
+        time.Advance(std::chrono::seconds(pausedSeconds));
+        game.OnApplicationPause(false);
+        EXPECT_EQ(game.PlayerData().sessionNumber, session + (newSession ? 1 : 0)) << pausedSeconds;
+    }
 }
 
 }  // namespace
