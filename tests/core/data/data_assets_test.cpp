@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ballgames/balls/ball_type.h"
+#include "core/data/asset_manager.h"
 #include "core/data/car_data.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/clock.h"
@@ -43,6 +44,30 @@ TEST(MatchSettingsManager, ThePracticeCarAndArenaAreDataAssets) {
     const LevelData* level = Assets::Load<LevelData>("Practice/LevelData");
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->Id(), 51);
+}
+
+}  // namespace
+}  // namespace kelto
+
+namespace kelto {
+namespace {
+
+TEST(AssetManager, SpritesAreFoundByNameAndTheFirstOfTwoWithOneNameStays) {
+    SceneObject& holder = SceneObject::Create("Assets");
+    auto& assets = holder.Add<AssetManager>();
+    Sprite first, second, other;
+    first.name = second.name = "ui/coin";
+    first.size = {1, 1};
+    second.size = {2, 2};
+    other.name = "ui/star";
+    assets.spriteReferences = {first, second, other};
+    assets.BuildRegistry();
+    ASSERT_NE(assets.GetSprite("ui/coin", false), nullptr);
+    EXPECT_EQ(assets.GetSprite("ui/coin", false)->size.x, 1);
+    EXPECT_EQ(assets.GetSprite("ui/star", false)->name, "ui/star");
+    EXPECT_EQ(assets.GetSprite("ui/none", true), nullptr);
+    EXPECT_THROW(assets.GetSprite("ui/none", false), std::out_of_range);
+    World::Clear();
 }
 
 }  // namespace
