@@ -29,3 +29,9 @@ add_test(NAME window.ShowcaseAnswersARealKeyAndClick
 set_tests_properties(window.ShowcaseAnswersARealKeyAndClick PROPERTIES TIMEOUT 120)
 add_test(NAME journey.Showcase COMMAND kelto-drive --content ${PROJECT_SOURCE_DIR}/tests/content --scene Showcase
          ${PROJECT_SOURCE_DIR}/tests/journeys/showcase/showcase.drive WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# A profile survives quitting and starting again.
+add_test(NAME journey.ProfileSurvivesARestart
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/profile/survives_restart.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.ProfileSurvivesARestart PROPERTIES TIMEOUT 300)

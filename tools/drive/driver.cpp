@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/game/game_manager.h"
 #include "engine/animation/animated_property.h"
 #include "engine/app/application.h"
 #include "engine/assets/content_node.h"
@@ -16,6 +17,9 @@
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
+#include "save/format/codecs.h"
+#include "save/player_data_object.h"
+#include "save/plist/imported_value.h"
 
 namespace kelto::drive {
 namespace {
@@ -55,7 +59,53 @@ std::optional<ShownElement> FindButton(const std::string& name) {
     return std::nullopt;
 }
 
+/// A profile field given as text: a whole number, a decimal, a flag or a text, as the field's import takes it.
+ImportedValue ValueOfText(const std::string& text) {
+    ImportedValue value;
+    if (text == "true" || text == "false") {
+        value.kind = ImportedValue::Kind::Boolean;
+        value.boolean = text == "true";
+    } else if (auto number = Number(text)) {
+        const bool whole = text.find_first_of(".eE") == std::string::npos;
+        value.kind = whole ? ImportedValue::Kind::Integer : ImportedValue::Kind::Real;
+        value.integer = static_cast<int64_t>(*number);
+        value.real = *number;
+    } else {
+        value.kind = ImportedValue::Kind::String;
+        value.text = text;
+    }
+    return value;
+}
+
 }  // namespace
+
+// profile.FIELD: a field of the player's profile, by its saved name.
+std::optional<std::string> Driver::ProfileField(const Command& command) {
+    const auto& w = command.words;
+    const std::string name = w[1].substr(std::string_view("profile.").size());
+    GameManager* game = GameManager::Instance();
+    if (!game || !game->HasProfile()) return std::string("there is no profile yet");
+    const RecordDescription& description = DescriptionOf<PlayerDataObject>();
+    auto found = description.byName.find(name);
+    if (found == description.byName.end()) return fmt::format("the profile has no field {}", name);
+    const RecordField& field = description.fields[found->second];
+    PlayerDataObject& profile = game->PlayerData();
+    const std::optional<std::string> shown = field.show(&profile);
+    if (!shown) return fmt::format("profile.{} is not a number, flag, text or date", name);
+    if (w[0] == "get") {
+        fmt::print("{} = {}\n", w[1], *shown);
+        return std::nullopt;
+    }
+    std::string value;
+    for (size_t i = 2; i < w.size(); ++i) value += (i > 2 ? " " : "") + w[i];
+    if (w[0] == "expect") {
+        if (*shown == value) return std::nullopt;
+        return fmt::format("{} is {}, not {}", w[1], *shown, value);
+    }
+    if (!field.import(ValueOfText(value), &profile)) return fmt::format("profile.{} cannot take {}", name, value);
+    game->SaveGame();
+    return std::nullopt;
+}
 
 Driver::Driver(Application& application, uint64_t seed, bool realTime)
     : _application(application), _random(seed * 6364136223846793005ull + 1442695040888963407ull), _realTime(realTime) {}
@@ -102,7 +152,8 @@ std::optional<std::string> Driver::Run(const Command& command) {
             const Rect& r = element.screenRect;
             fmt::print("{} {}{} \"{}\" [{:.0f} {:.0f} {:.0f} {:.0f}]\n",
                        element.kind == ShownElement::Kind::Button ? "button" : "text", element.path,
-                       element.interactable ? "" : " (disabled)", element.text, r.min.x, r.min.y, r.Width(), r.Height());
+                       element.interactable ? "" : " (disabled)", element.text, r.min.x, r.min.y, r.Width(),
+                       r.Height());
         }
         return std::nullopt;
     }
@@ -207,6 +258,7 @@ std::optional<std::string> Driver::Pointer(const Command& command) {
 std::optional<std::string> Driver::Field(const Command& command) {
     const auto& w = command.words;
     const std::string& target = w[1];
+    if (target.starts_with("profile.")) return ProfileField(command);
     const size_t colon = target.rfind(':');
     const size_t dot = target.find('.', colon == std::string::npos ? 0 : colon);
     if (colon == std::string::npos || dot == std::string::npos)

@@ -27,6 +27,7 @@ private:
     std::optional<std::string> Pointer(const Command& command);
     std::optional<std::string> Until(const Command& command);
     std::optional<std::string> Field(const Command& command);
+    std::optional<std::string> ProfileField(const Command& command);
     std::optional<std::string> Call(const Command& command);
     std::optional<std::string> Monkey(double seconds);
     std::optional<std::string> Match(const Command& command);

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "ballgames/scene/football_scene.h"
+#include "core/game/game_manager.h"
 #include "core/game/game_services.h"
 #include "driver.h"
+#include "mirrored_driver.h"
 #include "engine/scene/world.h"
 #include "match/scene/match_settings.h"
 
@@ -70,8 +72,26 @@ std::optional<std::string> Driver::Match(const Command& command) {
             return fmt::format("'{}' needs a number", word);
         }
     }
+    // A match is set up from the menus: the start-up must have reached them first, or its own scene change would
+    // replace the match.
+    for (double waited = 0; !World::FindScene("Menu"); waited += FrameSeconds) {
+        if (waited > 30) return std::string("the game did not reach the menus within 30 s");
+        if (auto error = Frame()) return error;
+    }
+    // As a menu does: the game manager carries the choice into the game scene.
+    if (GameManager* game = GameManager::Instance()) {
+        GameManager::MatchSettings& menu = game->matchSettings;
+        menu.gameMode = static_cast<GameMode>(match.gameMode);
+        menu.level = match.levelId;
+        menu.p1Car = match.p1CarId;
+        menu.p2Car = match.p2CarId;
+        menu.p1AIOn = match.p1AIOn;
+        menu.p2AIOn = match.p2AIOn;
+        menu.demoMode = false;
+    }
     static RunOnlyServices services;
     if (!GameServices::Current()) GameServices::SetCurrent(&services);
+    MirrorPlayerOneOpponent(match.p1AIOn);
     World::LoadScene("Game");
     for (double waited = 0; waited < 10; waited += FrameSeconds) {
         if (auto error = Frame()) return error;

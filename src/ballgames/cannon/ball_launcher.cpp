@@ -96,6 +96,12 @@ void BallLauncher::AddToLaunchQueue(SceneObject& ball) {
     _balls.emplace_back(ball);
 }
 
+bool BallLauncher::IsQueued(const SceneObject& ball) const {
+    for (const Ref<SceneObject>& waiting : _balls)
+        if (waiting.Get() == &ball) return true;
+    return false;
+}
+
 void BallLauncher::ClearQueue() {
     _balls.clear();
     SuddenDeathEnd();

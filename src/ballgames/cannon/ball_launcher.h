@@ -22,6 +22,7 @@ public:
     void ClearQueue();
     void ResetTimer() { TimeBetweenShots = _maxTime; }
     bool HasBalls() const { return !_balls.empty(); }
+    bool IsQueued(const SceneObject& ball) const;
     bool DelayedStarted() const { return _delayedStarted; }
     bool BallLaunched() const { return _ballLaunched; }
     void StartDelayedSuddenDeath(float seconds);

@@ -50,6 +50,7 @@ void ScoreCounter::Describe(Type<ScoreCounter>& type) {
         .Field("useSuddenDeath", &ScoreCounter::useSuddenDeath)
         .Field("suddenDeathNow", &ScoreCounter::suddenDeathNow)
         .Field("keltoType", &ScoreCounter::keltoType)
+        .Field("fallMeansLosing", &ScoreCounter::fallMeansLosing)
         .Operation("RespawnBall", &ScoreCounter::RespawnBall)
         .Operation("ReloadGameAfterGoal", &ScoreCounter::ReloadGameAfterGoal)
         .Operation("StopSlowMotion", &ScoreCounter::StopSlowMotion);
@@ -174,8 +175,10 @@ void ScoreCounter::ScoreForPlayer(int player, bool, Collider*) {
                             IsFootballFamilyPlay(match.gameMode) && keltoType != KeltoType::MotorSports;
     if (continuous)
         Invoke([self] { if (self) self->StopSlowMotion(); }, ContinuousSlowMotion);
-    else
+    else {
+        if (sceneScript) sceneScript->SetReloadPending();
         Invoke([self] { if (self) self->ReloadGameAfterGoal(); }, ReloadDelay);
+    }
 }
 
 void ScoreCounter::RespawnBall() {
@@ -189,6 +192,13 @@ void ScoreCounter::RespawnBall() {
 }
 
 void ScoreCounter::ServeBall(SceneObject& served) {
+    BallLauncher* cannon = Launcher();
+    // A ball still waiting in the cannon stays where it waits: it is served already.
+    if (cannon && cannon->IsQueued(served)) {
+        ballSpawned = true;
+        currentBall = served;
+        return;
+    }
     served.SetActive(false);
     served.SetParent(nullptr);
     served.SetPosition(ballSpawn ? ballSpawn->Position() : Owner().Position());
@@ -200,7 +210,7 @@ void ScoreCounter::ServeBall(SceneObject& served) {
     ballSpawned = true;
     currentBall = served;
     served.SetActive(true);
-    if (BallLauncher* cannon = Launcher()) {
+    if (cannon) {
         cannon->ResetTimer();
         cannon->AddToLaunchQueue(served);
     }

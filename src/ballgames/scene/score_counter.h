@@ -44,6 +44,8 @@ public:
     KeltoType keltoType = KeltoType::Football;
     bool useSuddenDeath = true;
     bool suddenDeathNow = false;
+    /// A fall of player 1's car gives the match away (king-of-the-hill runs).
+    bool fallMeansLosing = false;
 
 private:
     void OnStart() override;

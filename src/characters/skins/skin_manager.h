@@ -1,15 +1,73 @@
 #pragma once
+#include <map>
+#include <string>
+#include <vector>
+
 #include "core/startup/singleton_base.h"
+#include "save/records/shared_records.h"
 
 namespace kelto {
 
-/// The car skins the player owns and wears.
-/// For now it holds only its part of the start-up.
+class CarSkinAnchors;
+class SkinSet;
+class SkinGroup;
+struct PlayerDataObject;
+struct SkinPart;
+
+/// The catalogue of car skins (sets of parts per character and the anchors each skin group covers), the sets the
+/// player owns, the outfit each character wears on each side, and dressing a car in an outfit. Sets and group
+/// maps are the data assets under "Skins/".
 class SkinManager : public SingletonBase<SkinManager> {
 public:
     static void Describe(Type<SkinManager>& type);
-    /// Its step of the start-up; ends after one frame.
+
+    /// One part to put on at an anchor, and its group.
+    struct TempPart {
+        std::string partId;
+        SkinGroups skinGroup{};
+    };
+
+    /// Its step of the start-up: the catalogue, then one frame.
     Routine Init();
+    /// The profile whose unlocks and outfits this reads and writes; without one, outfits are the sides' defaults
+    /// and nothing is kept.
+    static void UseProfile(PlayerDataObject* profile);
+
+    void LoadAllSkins();
+    bool HasSkinPart(const std::string& setId, SkinGroups group) const;
+    /// A copy of the saved outfit of a character and side, saved first with the side's default sets when missing.
+    KeltoCustomOutfit GetCustomOufit(CarID character, bool isPlayer1);
+    /// An unsaved outfit from three set names; a helmet name without "Skin" gets the character's name and "Skin"
+    /// added to all three.
+    KeltoCustomOutfit GetCustomOufit(CarID character, const std::string& helmetId, const std::string& bodyId,
+                                     const std::string& tyreId) const;
+    KeltoCustomOutfit GetDefaultOutfit(CarID character, bool isPlayer1) const;
+    KeltoCustomOutfit GetOutfitBySkinID(const std::string& setId, CarID character, bool player1) const;
+
+    /// Dresses a car in the saved outfit of its character and side, and hands the outfit to the car.
+    SceneObject& LoadCustomOutfit(CarSkinAnchors& anchors, int carId, bool player1);
+    /// Takes off the car's parts of every group and puts on the outfit's.
+    SceneObject& LoadOutfit(const KeltoCustomOutfit& outfit, CarSkinAnchors& anchors);
+    /// What the outfit puts at which anchor, by group and then by the group's part keys.
+    std::vector<std::pair<std::string, std::vector<TempPart>>> GetPartsForCustomOutfit(
+        const KeltoCustomOutfit& outfit) const;
+    /// The registered part at the anchor, as its first child at zero and scale one; none for an unknown id.
+    SceneObject* LoadPart(const std::string& partId, SceneObject& anchor);
+    SceneObject* LoadPart(const SkinPart& part, SceneObject& anchor);
+
+    const SkinSet* FindSet(const std::string& setId) const;
+    static std::string DefaultSetId(CarID character, bool isPlayer1);
+
+private:
+    void AddSkins();
+    void AddParts(const SkinSet& set);
+    const SkinGroup* GroupsOf(CarID character) const;
+
+    std::string skinFolder = "Skins";
+    std::vector<const SkinSet*> _sets;  // catalogue order
+    std::vector<const SkinGroup*> CharacterSkinGroups;
+    std::map<std::string, const SkinSet*> foundSkinSets;
+    std::map<std::string, const SkinPart*> SkinParts;
 };
 
 }  // namespace kelto

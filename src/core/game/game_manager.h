@@ -1,15 +1,269 @@
 #pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/data/catalogue_entries.h"
+#include "core/game/game_services.h"
+#include "core/game_mode.h"
 #include "core/startup/singleton_base.h"
+#include "engine/animation/animation_curve.h"
+#include "engine/base/math.h"
 
 namespace kelto {
 
+class SaveLifeCycle;
+class StoredSettings;
+class KeltoLeaderboardManager;
+struct PlayerDataObject;
+class PromotionManager;
+struct ThumbnailRequest;
+
+/// Profile variables that the game names by enum rather than by text; the member's name is the key.
+namespace DatabaseVariables {
+enum class VariableFlag { SuperSoccerOnly = 0 };
+enum class VariableString { OpponentName = 0, OpponentSkin = 1 };
+}  // namespace DatabaseVariables
+
+enum class SpecialRules { None = 0, TwoVSTwo = 1, HyperMode = 2, CrazyMode = 3 };
+enum class ItemType { Car = 0, Level = 1, Helmet = 2 };
+enum class AchievementConditionType {
+    GamesPlayed1PScore = 0,
+    GamesPlayed2PScore = 1,
+    FlawlessVictories = 2,
+    Nemesis = 3,
+    MissionsCompleted = 4,
+    Mission = 5,
+    Free = 6
+};
+
 /// The centre of the game: the player's profile, the match being set up and the state that menus and matches share.
-/// For now it holds only its part of the start-up.
-class GameManager : public SingletonBase<GameManager> {
+class GameManager : public SingletonBase<GameManager>, public GameServices {
 public:
+    /// The choice for the next match, carried from the menus into the game scene.
+    struct MatchSettings {
+        GameMode gameMode = GameMode::Football;
+        bool demoMode = false;
+        int p1Car = 0, p2Car = 0;  // 0: random
+        int p1Helmet = -1, p2Helmet = -1;
+        bool p1AIOn = false, p2AIOn = true;
+        int level = 0;  // the arena id
+        float ballScale = 1, p1Scale = 1, p2Scale = 1;
+        float timer = 0;  // seconds of a timed match; 0: untimed
+        int aiDiff = 0;
+        float suddenDeathTime = 0;
+        bool scoreIsCollectable = false;
+        SpecialRules rules = SpecialRules::None;
+        std::string aiSkinHelmet, aiSkinBody, aiSkinTyre;
+    };
+    enum class MultiplayerMode { Normal = 0, Football = 1 };
+    struct MultiplayerSettings {
+        bool isHost = false;
+        int hostID = 0;
+        MultiplayerMode multiplayerMode = MultiplayerMode::Normal;
+    };
+    /// What the store page says of the newest version.
+    struct VKStoreInfo {
+        std::string currentStoreVersion;
+        bool updateAvailable = false;
+    };
+    enum class Scenes { Main = 0, Menu = 1 };
+    enum class GameType { OneVSOne = 0, TwoVSTwo = 1, Mission = 2 };
+
     static void Describe(Type<GameManager>& type);
-    /// Its step of the start-up; ends after one frame.
+    GameManager();
+    ~GameManager() override;
+
+    /// Its step of the start-up: the catalogues, the profile, the stored settings and the background checks.
     Routine Init();
+
+    /// The profile; present from `Init` on. Asking before is the caller's error.
+    PlayerDataObject& PlayerData();
+    const PlayerDataObject& PlayerData() const;
+    bool HasProfile() const { return _save != nullptr; }
+    /// Writes the profile at once; for changes that must not wait for the writer.
+    bool SaveGameNow();
+
+    /// Writes the seven settings keys that do not exist yet; existing values are never changed.
+    static void InitSettings(StoredSettings& settings);
+    /// Takes a profile past the onboarding phases and opens the sport cards at once.
+    void SkipOldOnboarding();
+    /// The default unlock hours of the sport cards, when the profile has none; the carousel starts at football.
+    void SetDefaultFTFCardOrder();
+
+    // The trusted time (ticks), or the unset time 0 when none is known; and the same falling back to the device.
+    DateTicks GetServerTime() const;
+    DateTicks GetServerOrDeviceTime() const;
+    bool TimeManagerAvailable() const;
+
+    // Profile variables by text key or by enum; an absent key reads as false, none or 0, every set requests a save.
+    bool GetFlag(std::string_view key) const override;
+    void SetFlag(std::string_view key, bool value) override;
+    std::optional<std::string> GetString(std::string_view key) const override;
+    void SetString(std::string_view key, std::string_view value) override;
+    int GetInt(std::string_view key) const;
+    void SetInt(std::string_view key, int value);
+    bool GetFlag(DatabaseVariables::VariableFlag key) const;
+    void SetFlag(DatabaseVariables::VariableFlag key, bool value);
+    std::optional<std::string> GetString(DatabaseVariables::VariableString key) const;
+    void SetString(DatabaseVariables::VariableString key, std::string_view value);
+
+    /// Only raises the save request; the writer performs it within half a second.
+    void SaveGame() override;
+    bool SaveRequested() const;
+
+    // What the core services ask of the game manager.
+    bool FirstRun() const override { return _firstRun; }
+    bool FirstTimeFlowDone() const override;
+    void SetTestGroup(TestGroup group) override { _testGroup = group; }
+    TestGroup GetTestGroup() const { return _testGroup; }
+    void SetLoadingSocial(bool loading) override { loadingSocial = loading; }
+    bool IsOnline() const override { return isOnline; }
+    int CurrentLanguage() const override;
+    void SetCurrentLanguage(int language) override;
+    DateTicks NetworkDateTimeReference() const override;
+    int64_t ProcessorTimeReference() const override;
+    void SetTimeReference(DateTicks networkTime, int64_t uptimeMs) override;
+    int MatchGameMode() const override { return static_cast<int>(matchSettings.gameMode); }
+    bool MatchDemoMode() const override { return matchSettings.demoMode; }
+    int CurrentSeasonRoundsWon() const override;
+    bool AnyBoosterActive() const override;
+
+    // Screen shape: a ratio of width to height of at most this is a tablet's.
+    static constexpr float TabletRatio = 1.4f;
+    static bool IsTabletResolution(int width, int height);
+    /// The reference resolution that the canvases of that screen use.
+    static Vec2 CanvasSizeFor(int width, int height);
+
+    int ActiveLevel() const { return _activeLevel; }
+    int ActiveP1Car() const { return _activeP1Car; }
+    int ActiveP2Car() const { return _activeP2Car; }
+    void SetActiveLevel(int id) { _activeLevel = id; }
+    void SetActiveP1Car(int id) { _activeP1Car = id; }
+    void SetActiveP2Car(int id) { _activeP2Car = id; }
+    KeltoLeaderboardManager* GetLeaderBoard() const;
+    PromotionManager& Promotions() { return *_promotionManager; }
+
+    // The catalogues and what the player owns of them.
+    void LoadData();
+    /// None for an id the catalogue lacks.
+    const CatalogueCar* GetCar(int carId) const;
+    const CatalogueArena* GetLevel(int levelId) const;
+    std::set<int> GetAllUnlockableItems(ItemType type, UnlockedBy way) const;
+    std::set<int> GetUnlockedItems(ItemType type, UnlockedBy way) const;
+    std::set<int> GetLockedItems(ItemType type, UnlockedBy way) const;
+    void AddItemToPlayersCollection(ItemType type, int itemID);
+    static constexpr int CharacterPrice = 2000;  // coins, the same for every character
+    static constexpr int LevelPrice = 1000;      // coins, the same for every arena
+    bool BuyCharacter(int id);
+    bool BuyLevel(int id);
+    /// Room for more upgrades of the car with that id (from 1); 0 past the catalogue.
+    int MissingUpgradePointsForCar(int id) const;
+    /// An owned car that can take upgrades, and how many of `upgradesToGive` it can take; -1 when none can.
+    int GetCharIdForUpgrades(int upgradesToGive, int& upgradesCanGive) const;
+    bool CheckAchievementCondition(AchievementConditionType type, int itemToTestAgainst, int valueToAchieve) const;
+    void GotIncomeFromSource(int income, const std::string& source);
+
+    // Checks that reach outside the device; each runs once a start, on its own.
+    /// Sets `vkStoreInfo` when the store page names a newer version than this build.
+    Routine CheckStoreForUpdates();
+    /// The player's country: the stored one, else one service and then the other, each given `timeout` real seconds.
+    Routine CheckGeoLocation(float timeout);
+    /// Whether the stored country is in the consent region; true while it is unknown.
+    static bool IsUserEUCitizen();
+    bool ShouldShowCampaign(const std::string& campaignName) const;
+    bool ShouldShowWhatsNewVideo() const { return false; }
+    bool ShouldShowYoutubeVideo() const { return false; }
+    bool ShouldShowEveryplayVideo() const { return false; }
+
+    /// A new dressed model of a character in its car, at the origin; the caller places and destroys it.
+    SceneObject* GetThumbnail(const ThumbnailRequest& request);
+    /// Every component of the kind on `tr` and below it: `tr`'s own first, then each child's subtree in turn.
+    template <class T>
+    static std::vector<T*> GetAllComponentRecursively(SceneObject& tr) {
+        std::vector<T*> found;
+        for (const auto& component : tr.Components())
+            if (auto* wanted = dynamic_cast<T*>(component.get())) found.push_back(wanted);
+        for (SceneObject* child : tr.Children()) {
+            auto below = GetAllComponentRecursively<T>(*child);
+            found.insert(found.end(), below.begin(), below.end());
+        }
+        return found;
+    }
+    /// Destroys every child named "DefaultRenderer" below `tr`.
+    static void RemoveAllDefaultRenderers(SceneObject& tr);
+
+    /// Round-end slow motion for that many real seconds (0.3 s for 0 or less); ignored while one runs or too soon.
+    void StartSloMo(float newSloMoTime);
+    bool IsSloMoing() const { return _isSloMoing; }
+
+    // Application state.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    MatchSettings matchSettings;
+    MultiplayerSettings multiplayerSettings;
+    VKStoreInfo vkStoreInfo;
+    GameMode selectedGameMode = GameMode::Classic;
+    Scenes activeScene = Scenes::Main;
+    GameType currentGameType = GameType::OneVSOne;
+    int footballScore1 = 0, footballScore2 = 0;
+    int matchLength = 3;  // goals to win
+    int overrideMatchLength = 0;
+    int numberOfCharacters = 4;
+    int activeCharacter = 1;
+    bool gameEnded = false, gameStarted = false, foundFlawless = false;
+    bool firstTimeInMainMenu = false;
+    bool firstTimeInMainMenuThisLaunch = true;
+    bool GiveNewSportMission = false;
+    bool newSaveFileAvailable = false;
+    bool loadingSocial = false;
+    bool isOnline = false;
+    bool achievementsInit = false;
+    bool hasBeenInit = false;
+    bool skipAds = false;
+    bool Player1Jumped = false, Player2Jumped = false;
+    int missionThatWasPlayed = -1;
+    int finishedNode = -1;
+    std::vector<int> unlockableNodes;
+    std::string activeTree = "test";
+    int oldKothScore = -1;
+    int normalMatchCounter = 0;
+    int coinsAwardedFromMission = 0;
+    float delayCoins = 0;  // seconds before the coin counter shows a gain
+    /// Debug: a date that stands in for the clock; in use when day, month and year all differ from 1, 1, 2017.
+    DateTicks currentTime = 0;
+    DateTicks SessionPausedAt = 0;
+    /// Campaign name to the country codes it runs in; nothing fills it, so every campaign is off.
+    std::map<std::string, std::set<std::string>> activeCampaigns;
+    std::string countryCode;
+    static constexpr int SeasonLengthInDays = 7;
+    /// Progress of a slow motion (0 to 1) to the share of the full speed lost; content sets it.
+    AnimationCurve SlowmoEasing1 = AnimationCurve::Linear(0, 0, 1, 1);
+
+private:
+    void OnFrame() override;
+    void OnDestroy() override;
+    Routine SloMo(float duration);
+    int UpgradeRoom(int index) const;
+
+    std::unique_ptr<SaveLifeCycle> _save;
+    std::unique_ptr<CarCatalogueView> _carView;
+    std::unique_ptr<PromotionManager> _promotionManager;
+    std::map<int, const CatalogueCar*> _carDictionary;
+    std::map<int, const CatalogueArena*> _levelDictionary;
+    bool _firstRun = false;
+    bool _savingOn = false;  // there is a data folder to write to
+    TestGroup _testGroup = TestGroup::ALL;
+    int _activeLevel = 0, _activeP1Car = 0, _activeP2Car = 0;
+    bool _isSloMoing = false;
+    float _sloMoTime = 0.3f;      // seconds of a slow motion given no length
+    double _lastSloMo = -1e9;     // game time of the last start
+    float _sloMoCooldown = 0.1f;  // game seconds between two starts
 };
 
 }  // namespace kelto

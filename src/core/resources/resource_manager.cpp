@@ -1,6 +1,22 @@
 #include "core/resources/resource_manager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "core/events/event_enums.h"
+#include "core/events/nb_kelto_event_manager.h"
+#include "core/game/game_manager.h"
+#include "core/localization/localization_manager.h"
+#include "core/utilities/nb_extensions.h"
+#include "engine/base/build_flags.h"
+#include "engine/base/log.h"
+#include "engine/platform/clock.h"
+#include "engine/scene/time.h"
 #include "engine/scene/type.h"
+#include "save/player_data_object.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace kelto {
 
@@ -8,8 +24,128 @@ KELTO_COMPONENT(ResourceManager);
 
 void ResourceManager::Describe(Type<ResourceManager>&) {}
 
+namespace {
+
+constexpr float PollSeconds = 0.1f;
+
+PlayerDataObject* Profile() {
+    GameManager* game = GameManager::Instance();
+    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
+}
+
+}  // namespace
+
 Routine ResourceManager::Init() {
+    if (GameManager* game = GameManager::Instance()) isOnline = game->IsOnline();
+    if (LocalizationManager* texts = LocalizationManager::Instance()) offlineTranslation = texts->GetString("offline");
+    CheckEnergy();
     co_await NextFrame();
+    _checking = true;
+}
+
+void ResourceManager::OnFrame() {
+    if (!_checking) return;
+    _pollTime += Time::Delta();
+    if (_pollTime <= PollSeconds) return;
+    _pollTime = 0;
+    CheckEnergy();
+}
+
+void ResourceManager::CheckEnergy() {
+    GameManager* game = GameManager::Instance();
+    isOnline = game && game->IsOnline();
+    if (!isOnline || !Profile()) {
+        nextEnergyAddition = offlineTranslation;
+        return;
+    }
+    const int since = SecondsSinceLastEnergyAddition();
+    if (since >= TimeInSecondsForEachEnergyUpdate) GiveEnergy(since / TimeInSecondsForEachEnergyUpdate);
+    nextEnergyAdditionInSeconds = TimeInSecondsForEachEnergyUpdate - SecondsSinceLastEnergyAddition();
+    nextEnergyAddition = NBExtensions::ToSimpleTimeString(nextEnergyAdditionInSeconds);
+}
+
+int ResourceManager::SecondsSinceLastEnergyAddition() const {
+    const PlayerDataObject* p = Profile();
+    GameManager* game = GameManager::Instance();
+    if (!p || !game) return 0;
+    // In 64 bits: a profile that never had a refill counts from year 1, which no int holds; capped, it fills up.
+    const int64_t seconds = (game->GetServerTime() - p->lastEnergyGiven.ticks) / TicksPerSecond;
+    if (seconds < 0) return SecondsForAClockThatWentBack;
+    return static_cast<int>(std::min<int64_t>(seconds, std::numeric_limits<int>::max()));
+}
+
+void ResourceManager::GiveEnergy(int numberOfTimesToGive) {
+    PlayerDataObject* p = Profile();
+    if (!p) return;
+    // The part of an interval that had passed is not carried over.
+    p->lastEnergyGiven = DateTime{GameManager::Instance()->GetServerTime(), DateTime::Kind::Local};
+    const int before = p->energy;
+    for (int i = 0; i < numberOfTimesToGive; ++i) {
+        p->energy += EnergyAmount;
+        if (p->energy > p->maxEnergy) {
+            p->energy = p->maxEnergy;
+            break;
+        }
+    }
+    const int given = p->energy - before;
+    if (IsDebugBuild()) Log::Info(fmt::format("Energy Given: {}", given));
+    if (given > 0) AnalyticsManager::LogEventResourceUsage("Energy", given, "Timer", p->energy);
+    GameManager::Instance()->SaveGame();
+}
+
+bool ResourceManager::TryToUseEnergy(int energyToUse) {
+    PlayerDataObject* p = Profile();
+    if (!p || p->energy < energyToUse) {
+        NBKeltoEventManager::AddKeltoEvent(NBKeltoResourceEvents::NotEnoughEnergy);
+        return false;
+    }
+    p->energy -= energyToUse;
+    AnalyticsManager::LogEventResourceUsage("Energy", -energyToUse, "Timer", p->energy);
+    NBKeltoEventManager::AddKeltoEvent(NBKeltoResourceEvents::UsedEnergy, energyToUse);
+    return true;
+}
+
+bool ResourceManager::TryToUseTournamentEnergy() {
+    return TryToUseEnergy(TournamentEnergyCost);
+}
+
+void ResourceManager::GiveRawEnergy(int energy, const std::string& location) {
+    PlayerDataObject* p = Profile();
+    if (!p) return;
+    const int before = p->energy;
+    p->energy += energy;
+    if (p->energy > p->maxEnergy) p->energy = p->maxEnergy;
+    AnalyticsManager::LogEventResourceUsage("Energy", p->energy - before, location, p->energy);
+}
+
+bool ResourceManager::TryToUseCoins(int coins) {
+    PlayerDataObject* p = Profile();
+    if (!p || p->coins() < coins) {
+        NBKeltoEventManager::AddKeltoEvent(NBKeltoResourceEvents::NotEnoughCoins);
+        return false;
+    }
+    p->SetCoins(p->coins() - coins);
+    GameManager::Instance()->SaveGame();
+    NBKeltoEventManager::AddKeltoEvent(NBKeltoResourceEvents::CoinsUsed, coins);
+    return true;
+}
+
+bool ResourceManager::HasMaxEnergy() const {
+    const PlayerDataObject* p = Profile();
+    return p && p->energy >= p->maxEnergy;
+}
+
+bool ResourceManager::HasLowEnergy() const {
+    const PlayerDataObject* p = Profile();
+    return p && p->energy <= LowEnergy;
+}
+
+int ResourceManager::MinutesUntilEnergyIsFull() const {
+    const PlayerDataObject* p = Profile();
+    if (!p || p->maxEnergy - p->energy <= 0) return 0;
+    const float seconds =
+        static_cast<float>(p->maxEnergy - p->energy) / EnergyAmount * TimeInSecondsForEachEnergyUpdate;
+    return static_cast<int>(seconds) / 60;
 }
 
 }  // namespace kelto

@@ -1,15 +1,53 @@
 #pragma once
+#include <string>
+
 #include "core/startup/singleton_base.h"
 
 namespace kelto {
 
-/// Coins, tickets and energy, with the energy's refill over time.
-/// For now it holds only its part of the start-up.
+/// Coins and energy: spending them, and the energy that refills by a fixed amount for every full interval of
+/// trusted time since the last refill, up to the profile's maximum. Without a trusted time nothing refills.
 class ResourceManager : public SingletonBase<ResourceManager> {
 public:
     static void Describe(Type<ResourceManager>& type);
-    /// Its step of the start-up; ends after one frame.
+    /// Its step of the start-up: the first check, then one every tenth of a game second.
     Routine Init();
+
+    static constexpr int EnergyAmount = 5;                        // energy a refill gives
+    static constexpr int TimeInSecondsForEachEnergyUpdate = 300;  // seconds of trusted time per refill
+    static constexpr int TournamentEnergyCost = 15;
+    static constexpr int LowEnergy = 14;
+    /// What a clock that went back counts as: a whole refill of the usual maximum.
+    static constexpr int SecondsForAClockThatWentBack = 10000;
+
+    /// The refill: grants what is due while a trusted time is known, and updates the countdown.
+    void CheckEnergy();
+    /// Whole seconds of trusted time since the last refill, at most the largest int.
+    int SecondsSinceLastEnergyAddition() const;
+    /// Grants up to that many refills, stopping at the maximum, and restarts the refill clock.
+    void GiveEnergy(int numberOfTimesToGive);
+    bool TryToUseEnergy(int energyToUse);
+    bool TryToUseTournamentEnergy();
+    /// Adds energy from a reward, up to the maximum.
+    void GiveRawEnergy(int energy, const std::string& location);
+    bool TryToUseCoins(int coins);
+    bool HasMaxEnergy() const;
+    bool HasLowEnergy() const;
+
+    /// "00:04:59" to the next refill, or the "offline" text.
+    const std::string& NextEnergyAddition() const { return nextEnergyAddition; }
+    int NextEnergyAdditionInMinutes() const { return nextEnergyAdditionInSeconds / 60; }
+    int MinutesUntilEnergyIsFull() const;
+
+private:
+    void OnFrame() override;
+
+    bool isOnline = false;
+    bool _checking = false;  // from a frame after Init
+    float _pollTime = 0;     // game seconds since the last check
+    std::string offlineTranslation;
+    std::string nextEnergyAddition;
+    int nextEnergyAdditionInSeconds = 0;
 };
 
 }  // namespace kelto

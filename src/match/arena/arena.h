@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/catalogue_entries.h"
 #include "core/game/level_theme.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
@@ -13,8 +14,6 @@ class Type;
 
 /// The hazards of the head-hit rules.
 enum class SuddenDeathType { Water = 0, Asteroids = 1, Spikes = 2, StaticWater = 3, Volcano = 4, Cows = 5 };
-/// How an arena is offered: None is not offered at all.
-enum class UnlockedBy { None = 0, Achievement = 1, SlotMachine = 2, IAP = 3 };
 enum class LevelCameraPosition { Top = 0, Motordrome = 1 };
 
 /// One hazard's extra wait after the common sudden-death moment.
@@ -26,9 +25,13 @@ struct SuddenDeathDelay {
 
 /// The root of every arena: its catalogue data (id, name, theme, how it is offered) and, once loaded for a round,
 /// its spawn points and the moment its sudden-death hazards start.
-class Arena : public Component {
+class Arena : public Component, public CatalogueArena {
 public:
     static void Describe(Type<Arena>& type);
+
+    int ArenaId() const override { return id; }
+    std::string NameKey() const override { return nameKey; }
+    UnlockedBy UnlockedByWay() const override { return unlockedBy; }
 
     /// Prepares a loaded arena: finds its spawn points.
     void Init();

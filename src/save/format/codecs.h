@@ -573,6 +573,24 @@ struct Codec<std::optional<StoredCallback>> {
 
 namespace kelto {
 
+namespace savefile {
+// The plain fields as a person reads them, for tools that look into a profile.
+template <class F>
+std::optional<std::string> ShowField(const F& value) {
+    if constexpr (std::is_same_v<F, bool>) {
+        return value ? "true" : "false";
+    } else if constexpr (std::is_arithmetic_v<F>) {
+        return fmt::format("{}", value);
+    } else if constexpr (std::is_same_v<F, String>) {
+        return value ? *value : "null";
+    } else if constexpr (std::is_same_v<F, DateTime>) {
+        return std::to_string(value.ticks);
+    } else {
+        return std::nullopt;
+    }
+}
+}  // namespace savefile
+
 template <class R>
 template <class F>
 RecordType<R>& RecordType<R>::Field(const char* name, F R::*member) {
@@ -589,6 +607,7 @@ RecordType<R>& RecordType<R>::Field(const char* name, F R::*member) {
     field.import = [member, type = field.type](const ImportedValue& value, void* record) {
         return ImportCodec<F>::Import(value, static_cast<R*>(record)->*member, type);
     };
+    field.show = [member](const void* record) { return savefile::ShowField(static_cast<const R*>(record)->*member); };
     _description.fields.push_back(std::move(field));
     return *this;
 }

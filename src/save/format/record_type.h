@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,6 +28,8 @@ struct RecordField {
     std::function<bool(savefile::Binder&, const savefile::Value&, void* record)> bind;
     /// Takes a value of the older property-list profile; false when the field cannot hold it.
     std::function<bool(const ImportedValue&, void* record)> import;
+    /// A number, flag, text or date as text ("null" for no text); none for collections and records.
+    std::function<std::optional<std::string>(const void* record)> show;
 };
 
 /// Everything the save file knows of one record type, built once from its `Describe`.

@@ -1,0 +1,78 @@
+#pragma once
+#include <fmt/format.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "core/audio/audio_manager.h"
+#include "core/game/game_manager.h"
+#include "core/time/time_manager.h"
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_system.h"
+#include "engine/physics/physics2d.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/remote_settings.h"
+#include "engine/platform/sntp_responder.h"
+#include "engine/scene/world.h"
+#include "support/temporary_folder.h"
+
+namespace kelto::testing {
+
+/// The game's own boot on the real content, saving to a real temporary folder, with a silent sound system and
+/// trusted time from a time server on loopback, or none.
+struct GameBoot {
+    static constexpr float Frame = 1.f / 60;
+
+    TemporaryFolder data;
+    std::unique_ptr<AudioSystem> audio;
+    std::unique_ptr<SntpResponder> server;
+
+    explicit GameBoot(bool online = false) {
+        Paths::SetDataFolder(data.Path());
+        Assets::SetContentFolder("content");
+        World::SetSceneBuilder(Assets::BuildScene);
+        // Layer names and gravity are content, as the application reads them.
+        if (const auto* physics = Assets::Load<PhysicsSettings2D>("Physics")) physics->Apply();
+        AudioOptions options;
+        options.output = AudioOutput::Silent;
+        audio = std::make_unique<AudioSystem>(options);
+        AudioManager::UseAudioSystem(audio.get());
+        std::string address;
+        if (online) {
+            server = std::make_unique<SntpResponder>(*ParseDateTime("2026-06-01T12:00:00"));
+            address = fmt::format("127.0.0.1:{}", server->Port());
+        }
+        RemoteSettings::OverrideString(TimeManager::ServerSetting, address);
+    }
+    ~GameBoot() {
+        World::Clear();
+        AudioManager::UseAudioSystem(nullptr);
+    }
+
+    /// Boots to the menu, and with a time server until the time is trusted.
+    GameManager& ToMenu() {
+        World::LoadSceneNow("Boot");
+        const bool online = server != nullptr;
+        for (int i = 0; i < 600 && !(InMenu() && (!online || GameManager::Instance()->IsOnline())); ++i) {
+            World::Frame(Frame);
+            if (online) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return *GameManager::Instance();
+    }
+    /// Frames, with a little real time for workers, until `done` or about `seconds` of real time.
+    template <class Done>
+    bool RunUntil(Done done, double seconds = 5) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            World::Frame(Frame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    static bool InMenu() { return World::ActiveScene() && World::ActiveScene()->Name() == "Menu"; }
+};
+
+}  // namespace kelto::testing
