@@ -290,6 +290,7 @@ void GameManager::SetTimeReference(DateTicks networkTime, int64_t uptimeMs) {
     PlayerData().processorTimeReference = uptimeMs;
 }
 
+// The statistics and the boosters keep no such state yet: until they do, no round is won and no booster runs.
 int GameManager::CurrentSeasonRoundsWon() const {
     return 0;
 }
