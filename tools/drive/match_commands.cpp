@@ -19,7 +19,9 @@ namespace {
 /// kept for this run only.
 class RunOnlyServices : public GameServices {
 public:
-    bool GetFlag(std::string_view key) const override { return _flags.contains(std::string(key)) && _flags.at(std::string(key)); }
+    bool GetFlag(std::string_view key) const override {
+        return _flags.contains(std::string(key)) && _flags.at(std::string(key));
+    }
     void SetFlag(std::string_view key, bool value) override { _flags[std::string(key)] = value; }
     std::optional<std::string> GetString(std::string_view key) const override {
         auto found = _strings.find(std::string(key));
@@ -59,10 +61,14 @@ std::optional<std::string> Driver::Match(const Command& command) {
         if (equals == std::string::npos) return fmt::format("'{}' is not name=value", word);
         const std::string name = word.substr(0, equals), value = word.substr(equals + 1);
         try {
-            if (name == "arena") match.levelId = std::stoi(value);
-            else if (name == "p1") match.p1CarId = std::stoi(value);
-            else if (name == "p2") match.p2CarId = std::stoi(value);
-            else if (name == "mode" && value == "Football") match.gameMode = 3;
+            if (name == "arena")
+                match.levelId = std::stoi(value);
+            else if (name == "p1")
+                match.p1CarId = std::stoi(value);
+            else if (name == "p2")
+                match.p2CarId = std::stoi(value);
+            else if (name == "mode" && value == "Football")
+                match.gameMode = 3;
             else if (name == "cpu" && (value == "both" || value == "p2" || value == "none")) {
                 match.p1AIOn = value == "both";
                 match.p2AIOn = value != "none";

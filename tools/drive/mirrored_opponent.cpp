@@ -16,7 +16,7 @@ constexpr int SamplesBetweenEvaluations = 120;
 constexpr float BarelyMoved = 10;  // units over a sampling period
 constexpr float WrongSideMargin = 30;
 constexpr float FlippingAngle = 80, FlippingTolerance = 10, LevelAngle = 2;  // degrees
-constexpr float TakeDownAfter = 0.5f;  // seconds
+constexpr float TakeDownAfter = 0.5f;                                        // seconds
 
 Vec2 Mirror(Vec2 at) {
     return {-at.x, at.y};

@@ -29,7 +29,7 @@ public:
 private:
     /// The mirrored rule: +1 rolls towards smaller mirrored x.
     float MirroredControl();
-    Vec2 Head() const;  // mirrored
+    Vec2 Head() const;   // mirrored
     float Tilt() const;  // mirrored, degrees
     Vec2 Target(Vec2 head) const;
     void Sample(Vec2 head);
