@@ -1,10 +1,13 @@
 // The driver's match commands: set a match up as a menu does, load it, start it, and play it out.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
 #include "ballgames/scene/football_scene.h"
+#include "ballgames/scene/score_counter.h"
 #include "core/game/game_manager.h"
 #include "core/game/game_services.h"
 #include "driver.h"
@@ -50,6 +53,7 @@ private:
 };
 
 constexpr double FrameSeconds = 1.0 / 60;
+constexpr float WorldHalfWidth = 500, WorldFloor = -300;  // beyond these a thing has left the field
 
 }  // namespace
 
@@ -111,12 +115,28 @@ std::optional<std::string> Driver::Match(const Command& command) {
 }
 
 std::optional<std::string> Driver::Playout(double seconds) {
+    // What left the world on the way: cars replaced after leaving the field, and the ball's longest stay outside it.
+    int carsReplaced = 0;
+    const int key = 0;
+    BaseScene::CarRemoved.Add(&key, [&](SceneObject&) { ++carsReplaced; });
+    double ballOutside = 0, longestOutside = 0;
     double played = 0;
-    for (; played < seconds && !MatchState::Current().gameEnded; played += FrameSeconds)
-        if (auto error = Frame()) return error;
+    for (; played < seconds && !MatchState::Current().gameEnded; played += FrameSeconds) {
+        if (auto error = Frame()) {
+            BaseScene::CarRemoved.Remove(&key);
+            return error;
+        }
+        const SceneObject* ball = ScoreCounter::getBall();
+        const bool outside = ball && ball->ActiveInHierarchy() && !ball->Parent() &&
+                             (std::abs(ball->Position().x) > WorldHalfWidth || ball->Position().y < WorldFloor);
+        ballOutside = outside ? ballOutside + FrameSeconds : 0;
+        longestOutside = std::max(longestOutside, ballOutside);
+    }
+    BaseScene::CarRemoved.Remove(&key);
     const MatchState& state = MatchState::Current();
     fmt::print("ended={} score={}:{} seconds={:.0f}\n", state.gameEnded ? 1 : 0, state.footballScore1,
                state.footballScore2, played);
+    fmt::print("left the field: cars replaced {}, ball outside for {:.1f} s at most\n", carsReplaced, longestOutside);
     return std::nullopt;
 }
 
