@@ -11,9 +11,9 @@
 #include "core/game/game_manager.h"
 #include "core/game/game_services.h"
 #include "driver.h"
+#include "mirrored_driver.h"
 #include "engine/scene/world.h"
 #include "match/scene/match_settings.h"
-#include "mirrored_opponent.h"
 
 namespace kelto::drive {
 namespace {
@@ -99,9 +99,9 @@ std::optional<std::string> Driver::Match(const Command& command) {
         menu.p2AIOn = match.p2AIOn;
         menu.demoMode = false;
     }
-    MirroredFootballDriver::DriveComputerPlayerOne();
     static RunOnlyServices services;
     if (!GameServices::Current()) GameServices::SetCurrent(&services);
+    MirrorPlayerOneOpponent(match.p1AIOn);
     World::LoadScene("Game");
     for (double waited = 0; waited < 10; waited += FrameSeconds) {
         if (auto error = Frame()) return error;

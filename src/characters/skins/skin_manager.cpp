@@ -1,6 +1,7 @@
 #include "characters/skins/skin_manager.h"
 
 #include "characters/skins/skin_set.h"
+#include "core/game/game_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
@@ -40,6 +41,8 @@ void SkinManager::UseProfile(PlayerDataObject* given) {
 }
 
 Routine SkinManager::Init() {
+    // The game manager has loaded the profile by now (it starts before this).
+    if (GameManager* game = GameManager::Instance(); game && game->HasProfile()) UseProfile(&game->PlayerData());
     LoadAllSkins();
     co_await NextFrame();
 }

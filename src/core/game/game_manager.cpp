@@ -4,6 +4,8 @@
 
 #include "core/current_bundle_version.h"
 #include "core/game/player_settings.h"
+#include "core/notices/dialog_queue.h"
+#include "core/promotions/promotion_manager.h"
 #include "core/time/time_manager.h"
 #include "engine/animation/animation_codecs.h"
 #include "engine/base/build_flags.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/type.h"
 #include "progression/leaderboards/kelto_leaderboard_manager.h"
 #include "save/save_life_cycle.h"
+#include "services/analytics/analytics_controller.h"
 
 namespace kelto {
 
@@ -60,7 +63,9 @@ private:
 
 }  // namespace
 
-GameManager::GameManager() : _carView(std::make_unique<CatalogueView>(_carDictionary)) {}
+GameManager::GameManager()
+    : _carView(std::make_unique<CatalogueView>(_carDictionary)),
+      _promotionManager(std::make_unique<PromotionManager>(*this)) {}
 
 GameManager::~GameManager() {
     if (GameServices::Current() == this) GameServices::SetCurrent(nullptr);
@@ -69,6 +74,7 @@ GameManager::~GameManager() {
 Routine GameManager::Init() {
     Log::Info("Game Manager Init");
     activeScene = Scenes::Menu;
+    _promotionManager->Initialize();
     multiplayerSettings = {};
     LoadData();
 
@@ -297,10 +303,12 @@ KeltoLeaderboardManager* GameManager::GetLeaderBoard() const {
 
 void GameManager::OnFrame() {
     if (!hasBeenInit) return;
-    if (vkStoreInfo.updateAvailable) {
+    // Until a dialog can show it, the flag stays for the main menu to read.
+    DialogQueue* dialogs = DialogQueue::Current();
+    if (vkStoreInfo.updateAvailable && dialogs) {
         vkStoreInfo.updateAvailable = false;
-        Log::Info(fmt::format("An update is available: {} \u2192 {}", CurrentBundleVersion::version,
-                              vkStoreInfo.currentStoreVersion));
+        dialogs->UpdateAvailable(
+            fmt::format("{} \u2192 {}", CurrentBundleVersion::version, vkStoreInfo.currentStoreVersion));
     }
     if (TimeManager* time = TimeManager::Instance()) isOnline = time->IsOnline();
     _save->Tick(Time::UnscaledDelta());
@@ -310,8 +318,12 @@ void GameManager::OnApplicationPause(bool paused) {
     if (!_save) return;
     if (paused) {
         SessionPausedAt = GetServerOrDeviceTime();
-        // The session's coin flow goes to the hierarchical reports, which deliver nothing; the counts restart.
         CoinFlow& flow = CoinFlow::Current();
+        AnalyticsController::Event(
+            "Session Spending", {"Session"},
+            std::map<std::string, std::string>{{"value", std::to_string(flow.analyticsSpending)}});
+        AnalyticsController::Event("Session Income", {"Session"},
+                                   std::map<std::string, std::string>{{"value", std::to_string(flow.analyticsIncome)}});
         flow.analyticsSpending = 0;
         flow.analyticsIncome = 0;
         // A paused application may never come back.

@@ -20,6 +20,8 @@ class SaveLifeCycle;
 class StoredSettings;
 class KeltoLeaderboardManager;
 struct PlayerDataObject;
+class PromotionManager;
+struct ThumbnailRequest;
 
 /// Profile variables that the game names by enum rather than by text; the member's name is the key.
 namespace DatabaseVariables {
@@ -144,6 +146,7 @@ public:
     void SetActiveP1Car(int id) { _activeP1Car = id; }
     void SetActiveP2Car(int id) { _activeP2Car = id; }
     KeltoLeaderboardManager* GetLeaderBoard() const;
+    PromotionManager& Promotions() { return *_promotionManager; }
 
     // The catalogues and what the player owns of them.
     void LoadData();
@@ -176,6 +179,23 @@ public:
     bool ShouldShowWhatsNewVideo() const { return false; }
     bool ShouldShowYoutubeVideo() const { return false; }
     bool ShouldShowEveryplayVideo() const { return false; }
+
+    /// A new dressed model of a character in its car, at the origin; the caller places and destroys it.
+    SceneObject* GetThumbnail(const ThumbnailRequest& request);
+    /// Every component of the kind on `tr` and below it: `tr`'s own first, then each child's subtree in turn.
+    template <class T>
+    static std::vector<T*> GetAllComponentRecursively(SceneObject& tr) {
+        std::vector<T*> found;
+        for (const auto& component : tr.Components())
+            if (auto* wanted = dynamic_cast<T*>(component.get())) found.push_back(wanted);
+        for (SceneObject* child : tr.Children()) {
+            auto below = GetAllComponentRecursively<T>(*child);
+            found.insert(found.end(), below.begin(), below.end());
+        }
+        return found;
+    }
+    /// Destroys every child named "DefaultRenderer" below `tr`.
+    static void RemoveAllDefaultRenderers(SceneObject& tr);
 
     /// Round-end slow motion for that many real seconds (0.3 s for 0 or less); ignored while one runs or too soon.
     void StartSloMo(float newSloMoTime);
@@ -233,6 +253,7 @@ private:
 
     std::unique_ptr<SaveLifeCycle> _save;
     std::unique_ptr<CarCatalogueView> _carView;
+    std::unique_ptr<PromotionManager> _promotionManager;
     std::map<int, const CatalogueCar*> _carDictionary;
     std::map<int, const CatalogueArena*> _levelDictionary;
     bool _firstRun = false;

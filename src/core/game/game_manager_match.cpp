@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "save/save_life_cycle.h"
+#include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace kelto {
@@ -124,7 +125,8 @@ int GameManager::UpgradeRoom(int index) const {
 }
 
 int GameManager::MissingUpgradePointsForCar(int id) const {
-    if (id > static_cast<int>(_carDictionary.size())) return 0;
+    // An id the catalogue lacks has no room; with every car present that is any id past the last.
+    if (!GetCar(id)) return 0;
     return UpgradeRoom(id - 1);
 }
 
@@ -157,8 +159,9 @@ bool GameManager::CheckAchievementCondition(AchievementConditionType type, int, 
     }
 }
 
-void GameManager::GotIncomeFromSource(int, const std::string&) {
-    // Income goes to the hierarchical reports, which deliver nothing.
+void GameManager::GotIncomeFromSource(int income, const std::string& source) {
+    AnalyticsController::Event("Income from " + source, {"Income"},
+                               std::map<std::string, std::string>{{"value", std::to_string(income)}});
 }
 
 void GameManager::StartSloMo(float newSloMoTime) {

@@ -3,13 +3,16 @@
 
 namespace kelto {
 
-/// Notices that wait for the menus to show them.
-/// For now it holds only its part of the start-up.
+/// Notices that wait in the profile, as text keys, for a menu to show them.
 class MessageManager : public SingletonBase<MessageManager> {
 public:
     static void Describe(Type<MessageManager>& type);
     /// Its step of the start-up; ends after one frame.
     Routine Init();
+
+    /// Queues one dialog for each pending notice, in order, and clears them. While there is no dialog queue to show
+    /// them they stay pending, so none is lost.
+    void CheckNotices();
 };
 
 }  // namespace kelto

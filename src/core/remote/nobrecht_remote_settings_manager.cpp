@@ -42,7 +42,8 @@ void NobrechtRemoteSettingsManager::HandleRemoteUpdate() {
 
 void NobrechtRemoteSettingsManager::Announce() {
     NBKeltoEventManager::AddGenericEvent(NBOrvaneEvents::RemoteSettingsUpdated);
-    AnalyticsManager::LogEventCustom("Test2", {{"TestVariable", Service().GetString("TestVariable")}});
+    AnalyticsManager::LogEventCustom(AnalyticsManager::KeltoCustomEventType::Test2,
+                                     {{"TestVariable", Service().GetString("TestVariable")}});
 }
 
 std::string NobrechtRemoteSettingsManager::GetString(std::string_view key, std::string_view defaultValue) {

@@ -71,6 +71,25 @@ int64_t SystemMemoryMegabytes() {
     return static_cast<int64_t>(pages) * pageSize / (1024 * 1024);
 }
 
+int ProcessorMegahertz() {
+    // The kernel's figure in kHz, else the highest "cpu MHz" line.
+    std::ifstream limit("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");
+    long kilohertz = 0;
+    if (limit >> kilohertz && kilohertz > 0) return static_cast<int>(kilohertz / 1000);
+    std::ifstream info("/proc/cpuinfo");
+    double highest = 0;
+    for (std::string line; std::getline(info, line);) {
+        if (!line.starts_with("cpu MHz")) continue;
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        try {
+            highest = std::max(highest, std::stod(line.substr(colon + 1)));
+        } catch (const std::exception&) {
+        }
+    }
+    return static_cast<int>(highest);
+}
+
 std::string OperatingSystem() {
     utsname system{};
     uname(&system);

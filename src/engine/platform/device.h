@@ -15,6 +15,8 @@ namespace Device {
 
 int ProcessorCount();
 int64_t SystemMemoryMegabytes();
+/// The processor's highest clock in MHz, 0 when the machine does not tell.
+int ProcessorMegahertz();
 /// The system's name and version, such as "Debian GNU/Linux 12 (bookworm) (Linux 6.1.0 x86_64)".
 std::string OperatingSystem();
 /// The maker and model where the machine tells them, else "PC".

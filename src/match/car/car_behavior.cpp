@@ -6,6 +6,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/events/nb_kelto_event_manager.h"
+#include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint2d.h"
@@ -22,7 +23,6 @@
 namespace kelto {
 
 KELTO_COMPONENT(CarBehavior);
-KELTO_ENUM(UnlockedBy, None, Achievement, SlotMachine, IAP);
 
 namespace {
 // The template's values are in radians per second and plain factors; the physics wants degrees and torques.
@@ -121,6 +121,19 @@ void CarBehavior::SetController(std::unique_ptr<ICarController> controller) {
     _controller = std::move(controller);
 }
 
+namespace {
+bool TaggedTurret(const SceneObject& at) {
+    if (at.HasTag("Turret")) return true;
+    for (const SceneObject* child : at.Children())
+        if (TaggedTurret(*child)) return true;
+    return false;
+}
+}  // namespace
+
+bool CarBehavior::HasTurret() const {
+    return TaggedTurret(Owner());
+}
+
 bool CarBehavior::IsOnGround() const {
     return _groundAirRatio < 1;
 }
@@ -146,6 +159,7 @@ void CarBehavior::OnStart() {
     bodyTorqueFactorGround *= BodyTorqueRatio;
     bodyTorqueFactorAir *= BodyTorqueRatio;
     _substanceSlowdownFactor = _defaultSlowdownFactor;
+    InitTyreDust();
     if (SceneObject* lights = HeadLights.Get(); lights && MatchView::Current().ArenaTheme() != LevelTheme::Icehockey)
         lights->SetActive(false);
     // A round restart makes new cars: the last round's jump must not grey out this one's button.
@@ -348,6 +362,12 @@ void CarBehavior::MoveCarTo(Vec2 target) {
     }
 }
 
+void CarBehavior::InitTyreDust() {
+    const Template* dust = Assets::FindTemplate("Effects/TyreDust");
+    if (!dust) return;
+    for (auto* tyre : Tyres()) tyre->InitTyreDust(*dust);
+}
+
 void CarBehavior::InitAudioSource() {
     AudioManager* audio = AudioManager::Instance();
     if (!audio) return;
@@ -381,21 +401,6 @@ void CarBehavior::HandleEngineSound(float input) {
     source->SetVolume(volume);
     source->SetPitch(std::clamp(pitch, 1.f, 2.f));
     lastInput = input;
-}
-
-}  // namespace kelto
-
-namespace kelto {
-
-bool CarBehavior::HasTurret() const {
-    std::vector<const SceneObject*> open{&Owner()};
-    while (!open.empty()) {
-        const SceneObject* at = open.back();
-        open.pop_back();
-        if (at->HasTag("Turret")) return true;
-        for (const SceneObject* child : at->Children()) open.push_back(child);
-    }
-    return false;
 }
 
 }  // namespace kelto

@@ -26,14 +26,6 @@ class CarBehavior : public Component, public CatalogueCar {
 public:
     static void Describe(Type<CarBehavior>& type);
 
-    // The catalogue entry
-    int CarId() const override { return id; }
-    std::string LocalizationKey() const override { return localizationKey; }
-    UnlockedBy UnlockedByWay() const override { return unlockedBy; }
-    CarCatalogueView::MaxLevels MaxLevels() const override {
-        return {.handling = maxHandlingLevel, .density = maxDensityLevel, .velocity = maxVelocityLevel};
-    }
-    bool HasTurret() const override;
     CarBehavior();
     ~CarBehavior() override;
 
@@ -59,6 +51,15 @@ public:
     virtual float GetCurrentJumpFrequencyValue(int level) const;
     virtual float GetCurrentTyreFrictionValue(int level) const;
     virtual float GetCurrentRotationSpeedValue(int level) const;
+
+    // What the catalogues read.
+    int CarId() const override { return id; }
+    std::string LocalizationKey() const override { return localizationKey; }
+    UnlockedBy UnlockedByWay() const override { return unlockedBy; }
+    CarCatalogueView::MaxLevels MaxLevels() const override {
+        return {maxHandlingLevel, maxDensityLevel, maxVelocityLevel};
+    }
+    bool HasTurret() const override;
 
     // The live car
     int GetPlayer() const { return _player; }
@@ -123,6 +124,8 @@ protected:
     virtual void Jump();
     void FlashTyreEffectsWhite();
     void InitAudioSource();
+    /// Dust for every wheel, from "Effects/TyreDust".
+    void InitTyreDust();
     void HandleEngineSound(float input);
 
     /// Upgrade curve towards `max`, `growth` of what is left per level.
@@ -145,7 +148,7 @@ protected:
     float tyreFrictionMin = 0.3f, tyreFrictionMax = 1.7f;
     float speedGrowthFactor = 0.02f, densityGrowthFactor = 0.02f, handlingGrowthFactor = 0.02f;
     float timeToReachFullAir = 0.3f;  // seconds off the ground until fully airborne
-    std::string engineSoundName = "match/engine2";  // the loop, when the template brings no audio source
+    std::string engineSoundName = "engines/engine2";  // the loop, when the template brings no audio source
     float glueForce = 5;  // per unit of body mass
     float JumpForce = 250, JumpForceMin = 250, JumpForceMax = 280;  // impulse per unit of mass
     float JumpFrequencyMax = 3, JumpFrequencyGrowthFactor = 0.02f;

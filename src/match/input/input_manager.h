@@ -1,15 +1,25 @@
 #pragma once
 #include "core/startup/singleton_base.h"
+#include "engine/scene/event.h"
 
 namespace kelto {
 
-/// The match's input from keys, gamepads and on-screen controls.
-/// For now it holds only its part of the start-up.
+/// The device's keys that menus and the match UI listen to: the back key (Escape, a pad's B or Back).
 class InputManager : public SingletonBase<InputManager> {
 public:
+    enum class Keys { AndroidBackButton = 0 };
+
     static void Describe(Type<InputManager>& type);
     /// Its step of the start-up; ends after one frame.
     Routine Init();
+    /// Raised when a key went down, for the match UI (pause and back) and the menus.
+    static Event<Keys> KeyDown;
+    void OnKeyDown(Keys key);
+    void EnableAndroidBackButton(bool enabled) { _androidBackButtonEnabled = enabled; }
+
+private:
+    void OnFrame() override;
+    bool _androidBackButtonEnabled = true;
 };
 
 }  // namespace kelto

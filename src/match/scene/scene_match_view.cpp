@@ -63,6 +63,13 @@ std::optional<Vec2> SceneMatchView::BallPosition() const {
     return ball->Position().XY();
 }
 
+std::optional<Vec2> SceneMatchView::BlueGoalPosition() const {
+    const ScoreCounter* counter = _scene.GetScoreCounter();
+    const SceneObject* goal = counter ? counter->BlueGoal() : nullptr;
+    if (!goal) return std::nullopt;
+    return goal->Position().XY();
+}
+
 std::optional<Vec2> SceneMatchView::RedGoalPosition() const {
     const ScoreCounter* counter = _scene.GetScoreCounter();
     const SceneObject* goal = counter ? counter->RedGoal() : nullptr;

@@ -22,6 +22,7 @@ public:
     std::vector<CarBehavior*> Cars() const override;
     std::optional<Vec2> BallPosition() const override;
     std::optional<Vec2> RedGoalPosition() const override;
+    std::optional<Vec2> BlueGoalPosition() const override;
     bool BallLaunched() const override;
     std::vector<Vec2> SuddenDeathBalls() const override;
     int BallLastTouchedPlayer() const override { return 0; }

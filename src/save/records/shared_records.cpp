@@ -4,6 +4,7 @@
 
 namespace kelto {
 
+
 void PromotionSeenData::Describe(RecordType<PromotionSeenData>& type) {
     type.Field("times", &PromotionSeenData::times)
         .Field("lastIndex", &PromotionSeenData::lastIndex)

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "core/quality/android_year_class.h"
+#include "core/quality/quality_settings_manager.h"
+#include "engine/scene/world.h"
+#include "support/game_boot.h"
+
+namespace kelto {
+namespace {
+
+TEST(QualitySettings, ADeviceBelowThirtyFramesASecondIsLowPoweredAfterItsTest) {
+    for (auto [framesPerSecond, low] : {std::pair{25.f, true}, {60.f, false}}) {
+        testing::GameBoot boot;
+        boot.ToMenu();
+        QualitySettingsManager& quality = *QualitySettingsManager::Instance();
+        quality.RunFrameRateTest();
+        quality.RunFrameRateTest();  // refused while the first runs
+        EXPECT_TRUE(quality.TestIsRunning());
+        for (int i = 0; i < 6 * framesPerSecond && quality.TestIsRunning(); ++i) World::Frame(1 / framesPerSecond);
+        EXPECT_FALSE(quality.TestIsRunning());
+        EXPECT_EQ(quality.IsLowPowered(), low) << framesPerSecond;
+        EXPECT_EQ(quality.GetQualityLevel(), low ? 0 : 1);
+    }
+}
+
+TEST(AndroidYearClass, TheYearIsTheMiddleOfWhatTheHardwareTells) {
+    struct Case {
+        int cores, megahertz;
+        long long megabytes;
+        int year;
+    };
+    for (const Case c :
+         {Case{8, 2400, 3000, 2014}, {4, 1500, 0, 2012}, {2, 0, 1024, 2011}, {0, 600, 0, 2009}, {1, 2100, 0, 2011}}) {
+        EXPECT_EQ(AndroidYearClass::CategorizeByYear(c.cores, c.megahertz, c.megabytes), c.year)
+            << c.cores << " cores, " << c.megahertz << " MHz, " << c.megabytes << " MB";
+    }
+}
+
+}  // namespace
+}  // namespace kelto
