@@ -38,7 +38,7 @@ struct FootballMatch : ::testing::Test {
         }
         ASSERT_TRUE(scene && scene->Started());
         scene->StartGame();
-        Run(0.1f);  // the arena's pieces start
+        Run(0.1f);  // the arena's own components start
     }
     void TearDown() override { EXPECT_TRUE(Log::TakeFaults().empty()); }
 
