@@ -51,8 +51,8 @@ private:
     void SetLights(Color colour);
     void SetLampsOn(bool on);
 
-    Ref<SceneObject> point;  // the barrel
-    float CannonShootForce = 250;  // units/s along the barrel
+    Ref<SceneObject> point;                                 // the barrel
+    float CannonShootForce = 250;                           // units/s along the barrel
     float CannonMinRotation = -20, CannonMaxRotation = 20;  // degrees; 0 points straight down
     bool UseRecoil = false;
     Ref<SceneObject> LaunchPositionObject;  // the muzzle

@@ -10,8 +10,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "engine/render/components/sprite_renderer.h"
 #include "engine/platform/stored_settings.h"
+#include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
@@ -25,17 +25,17 @@ namespace {
 
 constexpr int FootballMission = 4, FootballKoth = 5;
 constexpr float QuickMatchSuddenDeath = 12;  // seconds of play
-constexpr float AlarmAfter = 3;               // seconds after sudden death starts
+constexpr float AlarmAfter = 3;              // seconds after sudden death starts
 constexpr float ClockAfterGoal = -10;
 constexpr float FirstSuddenDeathBallDelay = 5;
 constexpr float ForcedSuddenDeathInterval = 0.8f;
 constexpr float ScoredBallBlast = 4500, ClearedBallBlast = 500;
 constexpr float BlastDelay = 0.3f, MissionBlastDelay = 0.8f, BetweenBlasts = 0.1f;
 constexpr int BothSidesArena = 311, MovedCarArena = 315;  // opponents from both sides; a car moved, not replaced
-constexpr float FreeRadius = 30;        // units round a spawn point kept clear of cars and balls
+constexpr float FreeRadius = 30;                          // units round a spawn point kept clear of cars and balls
 constexpr int SearchColumns = 50, SearchRows = 4;
-constexpr float SearchRetry = 0.3f;     // real seconds between searches while there is no room
-constexpr float ExtraOpponentEvery = 5; // seconds of play
+constexpr float SearchRetry = 0.3f;      // real seconds between searches while there is no room
+constexpr float ExtraOpponentEvery = 5;  // seconds of play
 constexpr int LowQuality = 0, MostDoublesOnLowQuality = 9, ManyDoubles = 11;
 
 bool LeavingLoses(int arena) {
@@ -113,8 +113,9 @@ bool FootballScene::SuddenDeathStep() {
         if (!suddenDeathAlarmStarted && gameTime > AlarmAfter) SoundAlarm();
         return true;
     }
-    const float suddenDeathTime =
-        MatchSettings::Current().gameMode == FootballMission ? MatchSettings::Current().suddenDeathTime : QuickMatchSuddenDeath;
+    const float suddenDeathTime = MatchSettings::Current().gameMode == FootballMission
+                                      ? MatchSettings::Current().suddenDeathTime
+                                      : QuickMatchSuddenDeath;
     if (gameTime > suddenDeathTime && !suddenDeathStarted) {
         suddenDeathStarted = true;
         _spawning = Start(SpawnSuddenDeathBalls());
@@ -138,12 +139,14 @@ Routine FootballScene::SpawnSuddenDeathBalls() {
     auto spawnOne = [this] {
         if (!_scoreCounter) return;
         const int mode = MatchSettings::Current().gameMode;
-        const bool plain = PlayerSettings().GetInt("SpecialBallsEnabled") == -1 && mode != FootballMission && mode != FootballKoth;
+        const bool plain =
+            PlayerSettings().GetInt("SpecialBallsEnabled") == -1 && mode != FootballMission && mode != FootballKoth;
         SceneObject* ball = _scoreCounter->SpawnBall(plain ? BallType::Classic : BallType::SuddenDeath);
         _scoreCounter->SpawnedSuddenDeathBalls().emplace_back(ball);
     };
     if (_scoreCounter)
-        if (BallLauncher* cannon = _scoreCounter->Launcher()) cannon->StartDelayedSuddenDeath(FirstSuddenDeathBallDelay);
+        if (BallLauncher* cannon = _scoreCounter->Launcher())
+            cannon->StartDelayedSuddenDeath(FirstSuddenDeathBallDelay);
     co_await Seconds(FirstSuddenDeathBallDelay);
     if (suddenDeathStarted) spawnOne();
     while (suddenDeathStarted) {
@@ -164,7 +167,11 @@ void FootballScene::GoalScored(int player) {
     PlayGoalSoundEffects();
     StartSlowMotion();
     Ref<FootballScene> self(*this);
-    Invoke([self] { if (self && !self->Paused() && self->SlowMotionActive()) self->StopSlowMotion(); }, 1);
+    Invoke(
+        [self] {
+            if (self && !self->Paused() && self->SlowMotionActive()) self->StopSlowMotion();
+        },
+        1);
 }
 
 Routine FootballScene::ExplodeBallWithDelay(float delay) {
@@ -281,12 +288,14 @@ void FootballScene::BallOutOfBounds() {
 void FootballScene::CarOutOfBounds(SceneObject& car) {
     if (!mapScript || car.IsDestroying()) return;
     // A car counts once: the first of its parts to leave takes it out of the match's list.
-    if (std::find_if(cars.begin(), cars.end(), [&](const Ref<SceneObject>& c) { return c.Get() == &car; }) == cars.end())
+    if (std::find_if(cars.begin(), cars.end(), [&](const Ref<SceneObject>& c) { return c.Get() == &car; }) ==
+        cars.end())
         return;
     const int player = PlayerOf(car);
     const auto* behavior = car.Get<CarBehavior>();
-    const bool ai = behavior ? behavior->AIControlled() : player == 1 ? MatchSettings::Current().p1AIOn
-                                                                      : MatchSettings::Current().p2AIOn;
+    const bool ai = behavior      ? behavior->AIControlled()
+                    : player == 1 ? MatchSettings::Current().p1AIOn
+                                  : MatchSettings::Current().p2AIOn;
     if (_scoreCounter && _scoreCounter->fallMeansLosing && player == 1) {
         _scoreCounter->ScoreForPlayer(2, true, nullptr);
         spawnedEnemies = 0;
@@ -421,7 +430,8 @@ void FootballScene::SpawnExtraOpponents() {
 void FootballScene::DuplicateCar(bool p1) {
     if (!mapScript) return;
     // A double is the computer's, and stays so: its driver comes with it.
-    SceneObject* made = LoadCarAtFreePoint(p1 ? 1 : 2, true, p1 ? mapScript->SpawnPositionP1() : mapScript->SpawnPositionP2());
+    SceneObject* made =
+        LoadCarAtFreePoint(p1 ? 1 : 2, true, p1 ? mapScript->SpawnPositionP1() : mapScript->SpawnPositionP2());
     if (!made) return;
     (p1 ? car1dup : car2dup) = *made;
 }

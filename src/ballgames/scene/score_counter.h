@@ -60,7 +60,7 @@ private:
     std::vector<Ref<SceneObject>> spawnedSuddenDeathBalls;
     Ref<SceneObject> ballSpawn;
     Ref<SceneObject> ballHiddenPosition;  // optional
-    float ballRespawnTime = 1;  // game seconds from a goal to the ball's return
+    float ballRespawnTime = 1;            // game seconds from a goal to the ball's return
     bool ballSpawned = false;
     Ref<SceneObject> ballLauncher;
     BallType overrideBallWithThis = BallType::Classic;

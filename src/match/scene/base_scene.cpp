@@ -6,8 +6,8 @@
 #include "ballgames/cannon/ball_launcher.h"
 #include "ballgames/scene/score_counter.h"
 #include "characters/skins/skin_manager.h"
-#include "core/game/game_manager.h"
 #include "core/audio/audio_manager.h"
+#include "core/game/game_manager.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
@@ -29,13 +29,13 @@
 namespace kelto {
 namespace {
 
-constexpr float FixedStep = 0.02f;           // game seconds a physics step at normal speed
-constexpr float LevelHeight = 307;           // the height the arenas are laid out for, in units
+constexpr float FixedStep = 0.02f;  // game seconds a physics step at normal speed
+constexpr float LevelHeight = 307;  // the height the arenas are laid out for, in units
 constexpr float CameraZ = -10;
-constexpr float BallMargin = 25;             // units kept round a ball
+constexpr float BallMargin = 25;               // units kept round a ball
 constexpr int MaxFramedSuddenDeathBalls = 19;  // more than this and the camera frames none of them
 constexpr float GoalHalfHeight = 100;
-constexpr float CannonHeadroom = 150;        // the view never rises further above the cannon
+constexpr float CannonHeadroom = 150;                             // the view never rises further above the cannon
 constexpr float CameraSmoothTime = 0.25f, ZoomSmoothTime = 0.4f;  // seconds
 
 }  // namespace
@@ -226,7 +226,9 @@ void BaseScene::DressCar(SceneObject& car, int carId, int player, bool ai, const
     const std::string upgradedSet = std::string("Upgraded") + (player == 1 ? "" : "Red") + name + "Skin";
     if (!outfit.SkinsetGroupToSkinsetID) outfit.SkinsetGroupToSkinsetID.emplace();
     for (const std::string& stat : upgraded) {
-        const SkinGroups group = stat == "speed_" ? SkinGroups::Helmet : stat == "mass_" ? SkinGroups::Car : SkinGroups::Effects;
+        const SkinGroups group = stat == "speed_"  ? SkinGroups::Helmet
+                                 : stat == "mass_" ? SkinGroups::Car
+                                                   : SkinGroups::Effects;
         if (skins->HasSkinPart(upgradedSet, group)) outfit.SkinsetGroupToSkinsetID->Set(group, upgradedSet);
     }
     skins->LoadOutfit(outfit, *anchors);
@@ -276,7 +278,11 @@ void BaseScene::EndRound(bool gameOver) {
         EndGame();
     } else {
         Ref<BaseScene> self(*this);
-        Invoke([self] { if (self) self->RestartRound(); }, newRoundDelay * slowmotionSpeed);
+        Invoke(
+            [self] {
+                if (self) self->RestartRound();
+            },
+            newRoundDelay * slowmotionSpeed);
     }
     if (auto* audio = AudioManager::Instance())
         audio->PlayRandomFXOneShot({"crowd_cheer", "crowd_cheer2", "crowd_cheer3"});
@@ -365,7 +371,8 @@ void BaseScene::FrameCamera() {
     float leftGoal = 0, rightGoal = 0;
     ScoreCounter* counter = _scoreCounter.Get();
     if (counter) {
-        if (SceneObject* ball = counter->Ball(); ball && ball->ActiveInHierarchy()) widen(ball->Position(), BallMargin, 0);
+        if (SceneObject* ball = counter->Ball(); ball && ball->ActiveInHierarchy())
+            widen(ball->Position(), BallMargin, 0);
         const auto& extra = counter->SpawnedSuddenDeathBalls();
         if (static_cast<int>(extra.size()) <= MaxFramedSuddenDeathBalls)
             for (const Ref<SceneObject>& ball : extra)

@@ -89,7 +89,7 @@ protected:
     bool _paused = false;
     bool _slowMotionActive = false;
     bool haltCamera = false;  // the camera stays where it is until the next round
-    float _gameTimer = 0;  // seconds of play in this round
+    float _gameTimer = 0;     // seconds of play in this round
     float _cameraHeight = 0;
     Vec3 _cameraVelocity;
     float _cameraSizeVelocity = 0;

@@ -38,7 +38,7 @@ struct FootballMatch : ::testing::Test {
         }
         ASSERT_TRUE(scene && scene->Started());
         scene->StartGame();
-        Run(0.1f);  // the arena's pieces start
+        Run(0.1f);  // the arena's own components start
     }
     void TearDown() override { EXPECT_TRUE(Log::TakeFaults().empty()); }
 
@@ -94,7 +94,8 @@ TEST_F(FootballMatch, SuddenDeathComesAfterTwelveSecondsWithoutAGoalAndFillsTheF
     EXPECT_TRUE(scene->SuddenDeathStarted());
     Run(7);
     if (scene->GameTime() > 18) {
-        EXPECT_GE(Counter().SpawnedSuddenDeathBalls().size(), 2u) << "the first extra ball comes 5 s in, then one a second";
+        EXPECT_GE(Counter().SpawnedSuddenDeathBalls().size(), 2u)
+            << "the first extra ball comes 5 s in, then one a second";
     }
     Goal(1);
     EXPECT_FALSE(scene->SuddenDeathStarted()) << "a goal puts the clock back";
