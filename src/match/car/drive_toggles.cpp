@@ -21,6 +21,7 @@ KELTO_COMPONENT(ToggleRendererEffect);
 KELTO_COMPONENT(ToggleTrailRendererAlpha);
 KELTO_COMPONENT(ParticleAnimationToggleFade);
 KELTO_COMPONENT(TrailWidthBehaviour);
+KELTO_COMPONENT(controlParticlesByGasPedal);
 
 namespace {
 constexpr float DriveThreshold = 0.1f;
@@ -109,6 +110,47 @@ void ParticleAnimationToggleFade::OnFrame() {
         SetAlpha(maxAlpha);
     else if (!active && _alpha > minAlpha)
         SetAlpha(minAlpha);
+}
+
+void controlParticlesByGasPedal::Describe(Type<controlParticlesByGasPedal>& type) {
+    type.Field("car", &controlParticlesByGasPedal::car)
+        .Field("forward", &controlParticlesByGasPedal::forward)
+        .Field("backward", &controlParticlesByGasPedal::backward)
+        .Field("useAlphaFade", &controlParticlesByGasPedal::useAlphaFade)
+        .Field("maxAlpha", &controlParticlesByGasPedal::maxAlpha)
+        .Field("minAlpha", &controlParticlesByGasPedal::minAlpha)
+        .Field("appearSpeed", &controlParticlesByGasPedal::appearSpeed)
+        .Field("fadeSpeed", &controlParticlesByGasPedal::fadeSpeed);
+}
+
+bool controlParticlesByGasPedal::Pressed(float drive, bool forward, bool backward, bool mirrored) {
+    // A mirrored car's forward is the other way; the mirror decides, not the player number.
+    if (mirrored) std::swap(forward, backward);
+    return (forward && drive < -DriveThreshold) || (backward && drive > DriveThreshold);
+}
+
+void controlParticlesByGasPedal::SetAlpha(float alpha) {
+    const Color color = _origcolor.WithAlpha(alpha);
+    if (auto* particles = Get<ParticleSystem>()) particles->startColor = {color, color};
+}
+
+void controlParticlesByGasPedal::OnFrame() {
+    if (!init) {
+        if (!car) car = Ref<CarBehavior>(Owner().GetInParent<CarBehavior>());
+        if (!car) return;
+        if (auto* particles = Get<ParticleSystem>()) _origcolor = particles->startColor.max;
+        init = true;
+    }
+    const CarBehavior* driven = car.Get();
+    if (!driven) return;
+    const bool pressed = Pressed(driven->Input(), forward, backward, driven->IsMirrored());
+    if (useAlphaFade) {
+        _alpha += pressed ? Time::Delta() * appearSpeed : -Time::Delta() * fadeSpeed;
+        _alpha = std::clamp(_alpha, minAlpha, maxAlpha);
+        SetAlpha(_alpha);
+    } else {
+        SetAlpha(pressed ? _origcolor.a : 0);
+    }
 }
 
 void TrailWidthBehaviour::Describe(Type<TrailWidthBehaviour>&) {}

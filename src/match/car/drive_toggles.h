@@ -82,6 +82,27 @@ private:
     float _alpha = 0;
 };
 
+/// Particles that show while the pedal is down: forward, backward or both, as the car faces (a car that is not
+/// mirrored, as on tracks, keeps its way). Without a car in its parents yet, it looks again every frame.
+class controlParticlesByGasPedal : public Component {
+public:
+    static void Describe(Type<controlParticlesByGasPedal>& type);
+    /// Whether the pedal counts as down for that drive.
+    static bool Pressed(float drive, bool forward, bool backward, bool mirrored);
+
+private:
+    void OnFrame() override;
+    void SetAlpha(float alpha);
+
+    Ref<CarBehavior> car;
+    bool forward = true, backward = false;
+    bool useAlphaFade = false;
+    float maxAlpha = 1, minAlpha = 0, appearSpeed = 1, fadeSpeed = 1;
+    bool init = false;
+    Color _origcolor;
+    float _alpha = 0;
+};
+
 /// A trail as wide as the car slides: 12 units going straight, up to 32 going sideways, above a speed of 70.
 class TrailWidthBehaviour : public Component {
 public:

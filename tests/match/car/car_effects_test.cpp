@@ -18,6 +18,14 @@ TEST(CarEffects, ShowWhileTheCarDrivesOrDrivesTheWayItFaces) {
             << c.drive << (c.onlyForward ? " forward" : "") << (c.mirrored ? " mirrored" : "");
 }
 
+TEST(CarEffects, GasPedalParticlesFollowTheWayTheCarFacesNotItsPlayer) {
+    EXPECT_TRUE(controlParticlesByGasPedal::Pressed(-0.5f, true, false, false));
+    EXPECT_FALSE(controlParticlesByGasPedal::Pressed(0.5f, true, false, false));
+    EXPECT_TRUE(controlParticlesByGasPedal::Pressed(0.5f, true, false, true)) << "a mirrored car drives forward left";
+    EXPECT_FALSE(controlParticlesByGasPedal::Pressed(-0.1f, true, true, false)) << "0.1 is not down";
+    EXPECT_TRUE(controlParticlesByGasPedal::Pressed(-0.5f, false, true, true));
+}
+
 TEST(CarEffects, AHingedPartIsPushedBackHarderTheFurtherOutItIs) {
     EXPECT_FLOAT_EQ(JointSpring::PushFor(10, false), 250000);
     EXPECT_FLOAT_EQ(JointSpring::PushFor(20, false), 400000) << "capped";
