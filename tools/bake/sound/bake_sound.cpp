@@ -40,7 +40,9 @@ std::vector<Layer> ReadRecipe(const std::filesystem::path& recipe) {
 }
 
 void Sox(std::vector<std::string> arguments, const std::filesystem::path& recipe) {
-    arguments.insert(arguments.begin(), "sox");
+    // Repeatable: noise is seeded the same every time, so a recipe bakes to the same sound, and one that does not
+    // clip today cannot clip on the next machine.
+    arguments.insert(arguments.begin(), {"sox", "-R"});
     const std::string said = RunCommand(arguments, recipe);
     if (said.find("clipped") != std::string::npos) throw BakeError(recipe, "clips; lower its gain:\n" + said);
 }
