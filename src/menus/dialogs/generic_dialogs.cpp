@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "menus/dialogs/dialog_buttons.h"
 #include "menus/dialogs/dialog_manager.h"
+#include "progression/themes/themed_components.h"
 
 namespace kelto {
 
@@ -47,7 +48,8 @@ void OkDialog::Show(const std::string& message) {
 
 void OkWithDescDialog::Describe(Type<OkWithDescDialog>& type) {
     type.Field("title", &OkWithDescDialog::_title)
-        .Field("desc", &OkWithDescDialog::_desc);
+        .Field("desc", &OkWithDescDialog::_desc)
+        .Field("themedObject", &OkWithDescDialog::themedObject);
 }
 
 void OkWithDescDialog::Show(const std::string& message, const std::string& desc, OnClickOK del, bool) {

@@ -8,6 +8,7 @@
 namespace kelto {
 
 class Text;
+class ThemedSpriteChanger;
 
 // The small dialogs that carry no rules of their own. Each `Show` fills the dialog and queues it.
 
@@ -29,6 +30,7 @@ public:
 
 private:
     Ref<Text> _title, _desc;
+    Ref<ThemedSpriteChanger> themedObject;  // the dialog leaves it to itself
     OnClickOK _del;
 };
 
