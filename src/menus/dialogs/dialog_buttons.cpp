@@ -99,8 +99,7 @@ void DialogButton::Open() {
         // The coin packs, the skin dialog and the language dialog come with the store, the skins and the settings.
         case DialogType::CoinIAP:
         case DialogType::Player1Customization:
-        case DialogType::LanguageSettings:
-            break;
+        case DialogType::LanguageSettings: break;
     }
 }
 

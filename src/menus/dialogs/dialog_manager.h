@@ -29,8 +29,8 @@ public:
     template <class T>
     static T* GetDialog() {
         DialogManager* manager = Instance();
-        SceneObject* copy = manager ? manager->CopyFirst([](const SceneObject& root) { return root.Has<T>(); })
-                                    : nullptr;
+        SceneObject* copy =
+            manager ? manager->CopyFirst([](const SceneObject& root) { return root.Has<T>(); }) : nullptr;
         return copy ? copy->Get<T>() : nullptr;
     }
 

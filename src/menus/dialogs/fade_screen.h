@@ -24,7 +24,9 @@ public:
     /// Starts a fade to `targetAlpha` over `animationLength` real seconds (1 when negative), after `delay`, and
     /// stops the one before it. The fade takes its whole length even when the alpha is already there.
     RoutineHandle GetFadeRoutine(float targetAlpha, float animationLength, float delay, Callbacks callbacks = {});
-    void Fade(float targetAlpha, float animationLength, float delay) { GetFadeRoutine(targetAlpha, animationLength, delay); }
+    void Fade(float targetAlpha, float animationLength, float delay) {
+        GetFadeRoutine(targetAlpha, animationLength, delay);
+    }
     float Alpha() const;
 
 private:

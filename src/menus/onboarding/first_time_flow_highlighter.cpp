@@ -62,8 +62,7 @@ Routine ArrowHighlight::Bounce() {
         if (ArrowTransform) {
             const float bounce = ArrowAnimation.Evaluate(t) * AnimationAplifier;
             const Vec3 at{Direction.x * bounce + base.x, Direction.y * bounce + base.y, 0};
-            if (auto* rect = ArrowTransform->Get<RectTransform>())
-                rect->anchoredPosition = {at.x, at.y};
+            if (auto* rect = ArrowTransform->Get<RectTransform>()) rect->anchoredPosition = {at.x, at.y};
             ArrowTransform->SetLocalPosition(at);
         }
         t += Time::UnscaledDelta();
@@ -76,8 +75,8 @@ Routine ArrowHighlight::Bounce() {
 void FirstTimeFlowHighlighter::Describe(Type<FirstTimeFlowHighlighter>& type) {
     type.Field("Highlighter", &FirstTimeFlowHighlighter::Highlighter, Required)
         .Field("Parent", &FirstTimeFlowHighlighter::Parent)
-        .Operation("ResetHighlight", static_cast<void (FirstTimeFlowHighlighter::*)()>(
-                                         &FirstTimeFlowHighlighter::ResetHighlight));
+        .Operation("ResetHighlight",
+                   static_cast<void (FirstTimeFlowHighlighter::*)()>(&FirstTimeFlowHighlighter::ResetHighlight));
 }
 
 SceneObject* FirstTimeFlowHighlighter::ArrowParent() {

@@ -85,9 +85,7 @@ void OnboardingBlackLayer::ApplyPhase(int phase) {
         _objectsToSort.insert(_objectsToSort.end(), objects.begin(), objects.end());
     };
     switch (phase) {
-        case 0:
-            dim(false);
-            break;
+        case 0: dim(false); break;
         case 1:
             dim(true);
             wait(onboardingPhase1ActiveObjects);

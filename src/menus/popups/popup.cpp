@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/animation_codecs.h"
 #include "engine/app/application.h"
 #include "engine/assets/asset_codecs.h"
 #include "engine/base/build_flags.h"
 #include "engine/base/log.h"
 #include "engine/render/sprite_library.h"
-#include "engine/animation/animation_codecs.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
@@ -39,9 +39,9 @@ void Popup::Describe(Type<Popup>& type) {
         .Operation("OnButton2Click", &Popup::OnButton2Click);
 }
 
-void Popup::Init(std::string title, std::string description, std::string extra1, std::string extra2,
-                 std::string extra3, std::optional<std::string> image, Vec2 imageScale, BtnDelegate btn1Del,
-                 BtnDelegate btn2Del, float timeToShow) {
+void Popup::Init(std::string title, std::string description, std::string extra1, std::string extra2, std::string extra3,
+                 std::optional<std::string> image, Vec2 imageScale, BtnDelegate btn1Del, BtnDelegate btn2Del,
+                 float timeToShow) {
     _title = std::move(title);
     _description = std::move(description);
     _extraText1 = std::move(extra1);

@@ -48,8 +48,7 @@ void MenuButton::OnStart() {
     auto* screen = Owner().GetInParent<MenuScreenBase>();
     parentScreen = Ref<Component>(screen);
     if (!screen)
-        Log::Error(
-            "IMenuScreen was not found. One of the MenuButton parents needs to have an IMenuScreen component");
+        Log::Error("IMenuScreen was not found. One of the MenuButton parents needs to have an IMenuScreen component");
 }
 
 MenuScreenBase* MenuButton::Parent() const {

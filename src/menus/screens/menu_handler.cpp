@@ -176,8 +176,7 @@ bool MenuHandler::TransitionToNextScreen(Menus toMenu) {
     if (from) from->WillExitMenu();
     if (from) from->Hide();
     if (to) to->WillEnterMenu();
-    if (IsDebugBuild() && toMenu == Menus::GameModesMenu && _testingMenuInstance)
-        _testingMenuInstance->SetActive(true);
+    if (IsDebugBuild() && toMenu == Menus::GameModesMenu && _testingMenuInstance) _testingMenuInstance->SetActive(true);
     if (menu_sets::Contains(menu_sets::BarLess, toMenu)) {
         if (auto* old = dynamic_cast<MenuScreenBase*>(from)) {
             old->SetExitDir(2);
@@ -312,14 +311,15 @@ void MenuHandler::ShowExitPrompt() {
     const LocalizationManager* texts = LocalizationManager::Instance();
     auto text = [texts](const char* key) { return texts ? texts->GetString(key) : std::string(key); };
     Ref<Popup> self(prompt);
-    prompt->Init(text("prompt_exit"), text("exit_description"), "", "", "", std::nullopt, {0, 0},
-                 [self] {
-                     if (self) self->Hide();
-                 },
-                 [] {
-                     if (Application* app = Application::Current()) app->Quit();
-                 },
-                 -1);
+    prompt->Init(
+        text("prompt_exit"), text("exit_description"), "", "", "", std::nullopt, {0, 0},
+        [self] {
+            if (self) self->Hide();
+        },
+        [] {
+            if (Application* app = Application::Current()) app->Quit();
+        },
+        -1);
     if (SceneObject* quit = prompt->Button2()) Popup::SetButtonImage(*quit, "ui/button_red", "ui/button_red_pressed");
     ShowPopup(*prompt, false);
 }

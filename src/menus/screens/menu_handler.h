@@ -95,8 +95,8 @@ private:
                    *giftPopupPrefab = nullptr, *updateAvailablePrefab = nullptr, *LeagueOnboardingPrefab = nullptr,
                    *NoTicketsPrefab = nullptr, *StarLeagueOnboarding = nullptr, *SuperstarLeagueOnboarding = nullptr,
                    *DirectBuyPopup = nullptr, *OutOfCoinsPopup = nullptr, *FacebookGiftPopup = nullptr,
-                   *PushNotificationPopup = nullptr, *KingOfTheHillPopUp = nullptr,
-                   *CharacterSelectionPopup = nullptr, *DailySpinPopup = nullptr, *NotAbleToPurchase = nullptr;
+                   *PushNotificationPopup = nullptr, *KingOfTheHillPopUp = nullptr, *CharacterSelectionPopup = nullptr,
+                   *DailySpinPopup = nullptr, *NotAbleToPurchase = nullptr;
 
     std::vector<Menus> _menuStack;  // top last
     Menus _currentMenu = Menus::Null;

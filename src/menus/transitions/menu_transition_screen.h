@@ -20,8 +20,8 @@ public:
     struct TransitionElements {
         static void Describe(Type<TransitionElements>& type);
         Ref<kelto::AnimatedElement> element;  // content calls it "AnimatedElement"
-        float InDelay = 0;   // seconds before its in-tween starts
-        float OutDelay = 0;  // seconds before its out-tween starts
+        float InDelay = 0;                    // seconds before its in-tween starts
+        float OutDelay = 0;                   // seconds before its out-tween starts
     };
 
     static constexpr float RevealPause = 0.25f;  // real seconds the cover stands before it opens

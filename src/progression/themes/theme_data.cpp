@@ -15,12 +15,11 @@ KELTO_STRUCT(ThemedSprite);
 KELTO_STRUCT(ThemedLevelGraphic);
 KELTO_STRUCT(ThemedGameObject);
 KELTO_ENUM(SpecialEventType, None, Halloween, Winter, ChineseNewYear);
-KELTO_ENUM_AS(ThemedSprites, Theme::ThemedSprites, InfoBoxBG, PrizeBarBG, PrizeBarFill, LeaderboardBG,
-              BoosterButtonBG, PrizeBGBig, PrizeBGSmall, InfoBoxExtraArt1, InfoBoxExtraArt2, LeaderboardExtraArt1,
-              LeaderboardExtraArt2, SeasonHeader, BobbleheadMessage, BobbleheadPortrait, NoticeMessage,
-              TournamentButtonFrontLayer);
-KELTO_ENUM_AS(ThemedLevelGraphics, Theme::ThemedLevelGraphics, Level_1_MidPiece, Level_2_SidePiece,
-              Level_3_MidPiece, Level_3_SidePiece, Level_4_MidPiece, Level_4_SidePiece, Level_5_MidPiece);
+KELTO_ENUM_AS(ThemedSprites, Theme::ThemedSprites, InfoBoxBG, PrizeBarBG, PrizeBarFill, LeaderboardBG, BoosterButtonBG,
+              PrizeBGBig, PrizeBGSmall, InfoBoxExtraArt1, InfoBoxExtraArt2, LeaderboardExtraArt1, LeaderboardExtraArt2,
+              SeasonHeader, BobbleheadMessage, BobbleheadPortrait, NoticeMessage, TournamentButtonFrontLayer);
+KELTO_ENUM_AS(ThemedLevelGraphics, Theme::ThemedLevelGraphics, Level_1_MidPiece, Level_2_SidePiece, Level_3_MidPiece,
+              Level_3_SidePiece, Level_4_MidPiece, Level_4_SidePiece, Level_5_MidPiece);
 KELTO_ENUM_AS(ThemedObjects, Theme::ThemedObjects, Effects1);
 
 void Theme::Describe(Type<Theme>& type) {

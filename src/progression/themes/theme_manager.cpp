@@ -36,9 +36,8 @@ void ThemeManager::EventHappened(const NBEvent&) {
 }
 
 bool ThemeManager::IsPlainThemeName(const std::string& name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_' || c == '-';
-    });
+    return !name.empty() && std::all_of(name.begin(), name.end(),
+                                        [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
 }
 
 void ThemeManager::LoadTheme(const std::string& id) {

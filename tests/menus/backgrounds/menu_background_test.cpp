@@ -109,8 +109,10 @@ TEST(UIScaler, ItStretchesToTheCanvasOnlyAlongTheAxesAskedFor) {
                                          {"{fillWidth: true}", true, false},
                                          {"{fillHeight: true}", false, true},
                                          {"{fillWidth: true, fillHeight: true}", true, true}}) {
-        const std::string yaml = std::string("Canvas: {}\nchildren:\n  Panel: {RectTransform: {sizeDelta: [10, 20]}, "
-                                             "UIScaler: ") + fields + "}";
+        const std::string yaml = std::string(
+                                     "Canvas: {}\nchildren:\n  Panel: {RectTransform: {sizeDelta: [10, 20]}, "
+                                     "UIScaler: ") +
+                                 fields + "}";
         SceneObject& canvas = Assets::Build(ContentNode::Parse(yaml, "scaler.yaml"), "Canvas");
         const Vec2 size = canvas.Get<Canvas>()->Size();
         ASSERT_NEAR(size.y, 255, 0.01f);

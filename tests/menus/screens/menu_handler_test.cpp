@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game/game_manager.h"
-#include "menus/menu_boot.h"
 #include "menus/dialogs/generic_dialogs.h"
+#include "menus/menu_boot.h"
 #include "menus/popups/popup.h"
 #include "save/player_data_object.h"
 
@@ -21,13 +21,11 @@ TEST(MenuHandler, WithoutAnOrderTheOnboardingPhaseChoosesTheScreensAndTheNextLoa
         Menus current;
         std::vector<Menus> stack;
     };
-    for (const Case& c : {Case{3, Menus::NewProgressionMenu, {Menus::GameModesMenu, Menus::Main}},
-                          Case{7, Menus::GameModesMenu, {}},
-                          Case{8, Menus::Main, {Menus::GameModesMenu}},
-                          Case{10, Menus::Casino, {Menus::GameModesMenu}},
-                          Case{14, Menus::CharacterUpgrade, {Menus::GameModesMenu}},
-                          Case{19, Menus::CarSelection, {Menus::GameModesMenu}},
-                          Case{33, Menus::GameModesMenu, {}}}) {
+    for (const Case& c :
+         {Case{3, Menus::NewProgressionMenu, {Menus::GameModesMenu, Menus::Main}}, Case{7, Menus::GameModesMenu, {}},
+          Case{8, Menus::Main, {Menus::GameModesMenu}}, Case{10, Menus::Casino, {Menus::GameModesMenu}},
+          Case{14, Menus::CharacterUpgrade, {Menus::GameModesMenu}},
+          Case{19, Menus::CarSelection, {Menus::GameModesMenu}}, Case{33, Menus::GameModesMenu, {}}}) {
         game.PlayerData().gamePhase = c.phase;
         game.initialMenuOrder.clear();
         boot.handler->InitMenuStack();

@@ -32,7 +32,8 @@ TEST(MenuTransitionScreen, ItCoversWithATipAndStaysUntilTheRevealSwitchesItOff) 
     const std::string tip = overlay.Find("Tip/Label")->Get<Text>()->text;
     const LocalizationManager& texts = *LocalizationManager::Instance();
     bool known = false;
-    for (const char* key : {"tip_jump", "tip_flip", "tip_sudden_death", "tip_upgrade"}) known |= tip == texts.GetString(key);
+    for (const char* key : {"tip_jump", "tip_flip", "tip_sudden_death", "tip_upgrade"})
+        known |= tip == texts.GetString(key);
     EXPECT_TRUE(known) << tip;
 
     RoutineHandle reveal = host.Start(screen->GetTransitionInRoutine());

@@ -34,13 +34,13 @@ TEST_F(ThemeTest, ANameChoosesAShippedThemeAndAnythingElseGivesTheDefault) {
         const char* name;
         SpecialEventType expected;
     };
-    for (const Case& c : {Case{"halloween", SpecialEventType::Halloween}, Case{"default", SpecialEventType::None},
-                          Case{"missing", SpecialEventType::None}, Case{"renamed", SpecialEventType::None},
-                          // The name comes from the network: one that leads elsewhere is refused unread.
-                          Case{"../Themes/halloween", SpecialEventType::None},
-                          Case{"halloween/../halloween", SpecialEventType::None},
-                          Case{"Themes/halloween", SpecialEventType::None},
-                          Case{"Nested/winter", SpecialEventType::None}, Case{"", SpecialEventType::None}}) {
+    for (const Case& c :
+         {Case{"halloween", SpecialEventType::Halloween}, Case{"default", SpecialEventType::None},
+          Case{"missing", SpecialEventType::None}, Case{"renamed", SpecialEventType::None},
+          // The name comes from the network: one that leads elsewhere is refused unread.
+          Case{"../Themes/halloween", SpecialEventType::None}, Case{"halloween/../halloween", SpecialEventType::None},
+          Case{"Themes/halloween", SpecialEventType::None}, Case{"Nested/winter", SpecialEventType::None},
+          Case{"", SpecialEventType::None}}) {
         manager->LoadTheme("halloween");
         manager->LoadTheme(c.name);
         EXPECT_EQ(manager->GetThemeEventType(), c.expected) << c.name;
