@@ -118,6 +118,8 @@ void OnboardingBlackLayerV2::OnAwake() {
     _blackLayer = Ref<UiImage>(Get<UiImage>());
     _myCanvas = Ref<Canvas>(Get<Canvas>());
     Owner().SetLocalScale({1, 1, 1});
+    // Nothing is lifted yet, so nothing is dimmed, from the very first frame.
+    if (_blackLayer) _blackLayer->SetEnabled(false);
 }
 
 void OnboardingBlackLayerV2::OnFrame() {
