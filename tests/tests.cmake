@@ -26,7 +26,8 @@ endforeach()
 add_test(NAME window.ShowcaseAnswersARealKeyAndClick
          COMMAND ${PROJECT_SOURCE_DIR}/tests/engine/window/showcase_window.sh $<TARGET_FILE:kelto-drive>
                  ${PROJECT_SOURCE_DIR}/tests/content)
-set_tests_properties(window.ShowcaseAnswersARealKeyAndClick PROPERTIES TIMEOUT 120)
+# It keeps to real time, so it runs alone: a loaded machine would make its timing fail.
+set_tests_properties(window.ShowcaseAnswersARealKeyAndClick PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
 add_test(NAME journey.Showcase COMMAND kelto-drive --content ${PROJECT_SOURCE_DIR}/tests/content --scene Showcase
          ${PROJECT_SOURCE_DIR}/tests/journeys/showcase/showcase.drive WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 

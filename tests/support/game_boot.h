@@ -10,6 +10,7 @@
 #include "core/time/time_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_system.h"
+#include "engine/physics/physics2d.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/remote_settings.h"
@@ -32,6 +33,8 @@ struct GameBoot {
         Paths::SetDataFolder(data.Path());
         Assets::SetContentFolder("content");
         World::SetSceneBuilder(Assets::BuildScene);
+        // Layer names and gravity are content, as the application reads them.
+        if (const auto* physics = Assets::Load<PhysicsSettings2D>("Physics")) physics->Apply();
         AudioOptions options;
         options.output = AudioOutput::Silent;
         audio = std::make_unique<AudioSystem>(options);

@@ -136,6 +136,8 @@ std::optional<std::string> Driver::Run(const Command& command) {
         if (!seconds || *seconds < 0) return std::string("wait takes seconds");
         return RunFor(*seconds);
     }
+    if (verb == "until" && w.size() >= 3 && (w[1].find(':') != std::string::npos || w[1].starts_with("profile.")))
+        return UntilField(command);
     if (verb == "until" && (needs(1) || needs(2))) return Until(command);
     if (verb == "key" && (needs(1) || needs(2))) return Key(command);
     if (verb == "type" && w.size() >= 2) {
@@ -176,6 +178,28 @@ std::optional<std::string> Driver::Run(const Command& command) {
         return Playout(*seconds);
     }
     return fmt::format("'{}' is not a command I know, or its arguments are wrong", command.text);
+}
+
+std::optional<std::string> Driver::UntilField(const Command& command) {
+    // until X VALUE [SECONDS]: runs until `expect X VALUE` holds. Some answers come from the world outside the
+    // simulated clock (the time server's, on a worker), so each frame also leaves a little real time for them.
+    Command expect = command;
+    expect.words[0] = "expect";
+    double limit = 10;
+    if (expect.words.size() == 4) {
+        auto seconds = Number(expect.words[3]);
+        if (!seconds) return std::string("until X VALUE [SECONDS]");
+        limit = *seconds;
+        expect.words.pop_back();
+    }
+    std::optional<std::string> last;
+    for (double waited = 0; waited <= limit; waited += FrameSeconds) {
+        last = Field(expect);
+        if (!last) return std::nullopt;
+        if (auto error = Frame()) return error;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return fmt::format("not within {} s: {}", limit, *last);
 }
 
 std::optional<std::string> Driver::Until(const Command& command) {

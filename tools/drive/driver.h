@@ -26,6 +26,7 @@ private:
     std::optional<std::string> Key(const Command& command);
     std::optional<std::string> Pointer(const Command& command);
     std::optional<std::string> Until(const Command& command);
+    std::optional<std::string> UntilField(const Command& command);
     std::optional<std::string> Field(const Command& command);
     std::optional<std::string> ProfileField(const Command& command);
     std::optional<std::string> Call(const Command& command);

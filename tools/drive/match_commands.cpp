@@ -1,12 +1,17 @@
 // The driver's match commands: set a match up as a menu does, load it, start it, and play it out.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
 #include "ballgames/scene/football_scene.h"
+#include "ballgames/scene/score_counter.h"
+#include "core/game/game_manager.h"
 #include "core/game/game_services.h"
 #include "driver.h"
+#include "mirrored_driver.h"
 #include "engine/scene/world.h"
 #include "match/scene/match_settings.h"
 
@@ -17,7 +22,9 @@ namespace {
 /// kept for this run only.
 class RunOnlyServices : public GameServices {
 public:
-    bool GetFlag(std::string_view key) const override { return _flags.contains(std::string(key)) && _flags.at(std::string(key)); }
+    bool GetFlag(std::string_view key) const override {
+        return _flags.contains(std::string(key)) && _flags.at(std::string(key));
+    }
     void SetFlag(std::string_view key, bool value) override { _flags[std::string(key)] = value; }
     std::optional<std::string> GetString(std::string_view key) const override {
         auto found = _strings.find(std::string(key));
@@ -46,6 +53,7 @@ private:
 };
 
 constexpr double FrameSeconds = 1.0 / 60;
+constexpr float WorldHalfWidth = 500, WorldFloor = -300;  // beyond these a thing has left the field
 
 }  // namespace
 
@@ -57,10 +65,14 @@ std::optional<std::string> Driver::Match(const Command& command) {
         if (equals == std::string::npos) return fmt::format("'{}' is not name=value", word);
         const std::string name = word.substr(0, equals), value = word.substr(equals + 1);
         try {
-            if (name == "arena") match.levelId = std::stoi(value);
-            else if (name == "p1") match.p1CarId = std::stoi(value);
-            else if (name == "p2") match.p2CarId = std::stoi(value);
-            else if (name == "mode" && value == "Football") match.gameMode = 3;
+            if (name == "arena")
+                match.levelId = std::stoi(value);
+            else if (name == "p1")
+                match.p1CarId = std::stoi(value);
+            else if (name == "p2")
+                match.p2CarId = std::stoi(value);
+            else if (name == "mode" && value == "Football")
+                match.gameMode = 3;
             else if (name == "cpu" && (value == "both" || value == "p2" || value == "none")) {
                 match.p1AIOn = value == "both";
                 match.p2AIOn = value != "none";
@@ -70,8 +82,26 @@ std::optional<std::string> Driver::Match(const Command& command) {
             return fmt::format("'{}' needs a number", word);
         }
     }
+    // A match is set up from the menus: the start-up must have reached them first, or its own scene change would
+    // replace the match.
+    for (double waited = 0; !World::FindScene("Menu"); waited += FrameSeconds) {
+        if (waited > 30) return std::string("the game did not reach the menus within 30 s");
+        if (auto error = Frame()) return error;
+    }
+    // As a menu does: the game manager carries the choice into the game scene.
+    if (GameManager* game = GameManager::Instance()) {
+        GameManager::MatchSettings& menu = game->matchSettings;
+        menu.gameMode = static_cast<GameMode>(match.gameMode);
+        menu.level = match.levelId;
+        menu.p1Car = match.p1CarId;
+        menu.p2Car = match.p2CarId;
+        menu.p1AIOn = match.p1AIOn;
+        menu.p2AIOn = match.p2AIOn;
+        menu.demoMode = false;
+    }
     static RunOnlyServices services;
     if (!GameServices::Current()) GameServices::SetCurrent(&services);
+    MirrorPlayerOneOpponent(match.p1AIOn);
     World::LoadScene("Game");
     for (double waited = 0; waited < 10; waited += FrameSeconds) {
         if (auto error = Frame()) return error;
@@ -85,12 +115,28 @@ std::optional<std::string> Driver::Match(const Command& command) {
 }
 
 std::optional<std::string> Driver::Playout(double seconds) {
+    // What left the world on the way: cars replaced after leaving the field, and the ball's longest stay outside it.
+    int carsReplaced = 0;
+    const int key = 0;
+    BaseScene::CarRemoved.Add(&key, [&](SceneObject&) { ++carsReplaced; });
+    double ballOutside = 0, longestOutside = 0;
     double played = 0;
-    for (; played < seconds && !MatchState::Current().gameEnded; played += FrameSeconds)
-        if (auto error = Frame()) return error;
+    for (; played < seconds && !MatchState::Current().gameEnded; played += FrameSeconds) {
+        if (auto error = Frame()) {
+            BaseScene::CarRemoved.Remove(&key);
+            return error;
+        }
+        const SceneObject* ball = ScoreCounter::getBall();
+        const bool outside = ball && ball->ActiveInHierarchy() && !ball->Parent() &&
+                             (std::abs(ball->Position().x) > WorldHalfWidth || ball->Position().y < WorldFloor);
+        ballOutside = outside ? ballOutside + FrameSeconds : 0;
+        longestOutside = std::max(longestOutside, ballOutside);
+    }
+    BaseScene::CarRemoved.Remove(&key);
     const MatchState& state = MatchState::Current();
     fmt::print("ended={} score={}:{} seconds={:.0f}\n", state.gameEnded ? 1 : 0, state.footballScore1,
                state.footballScore2, played);
+    fmt::print("left the field: cars replaced {}, ball outside for {:.1f} s at most\n", carsReplaced, longestOutside);
     return std::nullopt;
 }
 

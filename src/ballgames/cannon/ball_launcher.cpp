@@ -16,18 +16,19 @@
 namespace kelto {
 namespace {
 
-constexpr float SweepPerFrame = 0.2f;     // degrees
-constexpr float HiddenBelowMuzzle = 25;   // units: a waiting ball sits inside the cannon
+constexpr float SweepPerFrame = 0.2f;    // degrees
+constexpr float HiddenBelowMuzzle = 25;  // units: a waiting ball sits inside the cannon
 constexpr int QueuedOrder = -11, ShowingOrder = -4, InPlayOrder = 2;
-constexpr float MuzzleClearance = 40;     // units the ball must be from the cannon before it plays
-constexpr float MaxRandomWait = 0.5f;     // seconds before a shot outside sudden death
-constexpr float Recoil = 50;              // units/s
+constexpr float MuzzleClearance = 40;  // units the ball must be from the cannon before it plays
+constexpr float MaxRandomWait = 0.5f;  // seconds before a shot outside sudden death
+constexpr float Recoil = 50;           // units/s
 constexpr float SuddenDeathSpeedUp = 1.5f, SuddenDeathAnimationSpeed = 2;
 constexpr int SuddenDeathImage = 3;
 
 void SetBallInPlay(SceneObject& ball, bool inPlay) {
     for (Collider* collider : ball.GetAll<Collider>()) collider->SetEnabled(inPlay);
-    if (auto* body = ball.Get<Rigidbody2D>()) body->SetBodyType(inPlay ? RigidbodyType2D::Dynamic : RigidbodyType2D::Kinematic);
+    if (auto* body = ball.Get<Rigidbody2D>())
+        body->SetBodyType(inPlay ? RigidbodyType2D::Dynamic : RigidbodyType2D::Kinematic);
 }
 
 }  // namespace
@@ -94,6 +95,12 @@ void BallLauncher::AddToLaunchQueue(SceneObject& ball) {
     ball.SetLocalPosition({0, -HiddenBelowMuzzle, 0});
     if (auto* football = ball.Get<Football>()) football->SetSortingOrder(QueuedOrder);
     _balls.emplace_back(ball);
+}
+
+bool BallLauncher::IsQueued(const SceneObject& ball) const {
+    for (const Ref<SceneObject>& waiting : _balls)
+        if (waiting.Get() == &ball) return true;
+    return false;
 }
 
 void BallLauncher::ClearQueue() {

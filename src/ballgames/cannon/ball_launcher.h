@@ -22,6 +22,7 @@ public:
     void ClearQueue();
     void ResetTimer() { TimeBetweenShots = _maxTime; }
     bool HasBalls() const { return !_balls.empty(); }
+    bool IsQueued(const SceneObject& ball) const;
     bool DelayedStarted() const { return _delayedStarted; }
     bool BallLaunched() const { return _ballLaunched; }
     void StartDelayedSuddenDeath(float seconds);
@@ -50,8 +51,8 @@ private:
     void SetLights(Color colour);
     void SetLampsOn(bool on);
 
-    Ref<SceneObject> point;  // the barrel
-    float CannonShootForce = 250;  // units/s along the barrel
+    Ref<SceneObject> point;                                 // the barrel
+    float CannonShootForce = 250;                           // units/s along the barrel
     float CannonMinRotation = -20, CannonMaxRotation = 20;  // degrees; 0 points straight down
     bool UseRecoil = false;
     Ref<SceneObject> LaunchPositionObject;  // the muzzle

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "match/scene/base_scene.h"
 
 namespace kelto {
@@ -16,8 +18,24 @@ public:
     void CleanOldBalls();
     /// The ball left the field: it is served again.
     void BallOutOfBounds();
-    /// A car fell out: it starts again at its spawn.
+    /// A car left the field: a fresh car of its player comes in at its spawn, and the fallen one fades out.
+    /// Once per car, however many of its parts reach the trigger.
     void CarOutOfBounds(SceneObject& car);
+    /// A car is to come back at `pos` with the velocity `forceOnStart`; `moveCar` moves the car itself instead of
+    /// replacing it. Nothing happens while a reload after a goal is pending or the match has ended.
+    void CarOutOfBoundsWithNewSpawnPoint(SceneObject& car, Vec3 pos, Vec3 forceOnStart, bool moveCar);
+    /// The first point from `initialPoint` where no car or ball lies within 30 units, searching upwards and then
+    /// away from the player's goal; none when all 200 candidates are taken.
+    std::optional<Vec3> GetSpawnPointForCar(Vec3 initialPoint, int player) const;
+    /// Takes the car out of play and fades it out over a second.
+    void RemoveCar(SceneObject& car, float delay) override;
+    /// One more computer-driven car for player 1 or 2, remembered as that side's double.
+    void DuplicateCar(bool p1);
+    void CreateCarDoubles();
+    void DestroyCarDoubles();
+    void XVsY(int x, int y);
+    void XVsX(int x);
+    void OneVsX(int x);
     void RestartRound() override;
     void EndGame() override;
     void Retry() override;
@@ -25,6 +43,9 @@ public:
     bool Player1Won() const { return player1Won; }
     float GameTime() const { return gameTime; }
     bool SuddenDeathStarted() const { return suddenDeathStarted; }
+    /// Between a goal and the reload that follows it; the score counter says when one is coming.
+    bool ReloadPending() const { return _reloadPending; }
+    void SetReloadPending() { _reloadPending = true; }
 
 private:
     void OnEnable() override;
@@ -38,6 +59,13 @@ private:
     void PlayGoalSoundEffects();
     void SoundAlarm();
     void HandleFootballSoundReset();
+    void SpawnExtraOpponents();
+    /// Loads a car of `player` at the first free point from `from`; none when there is no room or no car.
+    SceneObject* LoadCarAtFreePoint(int player, bool ai, Vec3 from);
+    Routine TryToSpawn(int player, bool aiOn);
+    Routine TryToSpawnAt(int player, Vec3 pos, Vec3 forceOnStart, bool moveCar, Ref<SceneObject> oldCar);
+    Routine FadeOut(Ref<SceneObject> car);
+    static void ClearJumped(int player);
 
     bool _p1Goal = false, _p2Goal = false;
     float gameTime = 0;  // seconds; -10 after each goal, so sudden death comes later
@@ -45,6 +73,9 @@ private:
     float SuddenDeathBallInterval = 1;  // seconds
     int maxNumberOfSuddenDeathBalls = 10;
     bool player1Won = false;
+    bool _reloadPending = false;
+    int spawnedEnemies = 0;
+    Ref<SceneObject> car1dup, car2dup;
     RoutineHandle _explodeWithDelayRoutine, _spawning;
 };
 

@@ -21,15 +21,13 @@ void OutOfBounds::OnTriggerEnter(Collider& other) {
         scene->BallOutOfBounds();
         return;
     }
-    if (what.HasTag("Football")) {
+    if (what.HasTag("Football") || what.HasTag("UntaggedBall")) {
         SceneObject::Destroy(what);
         return;
     }
     for (const Ref<SceneObject>& car : scene->Cars())
         if (car && what.IsChildOf(*car)) {
-            if (car->IsDestroying()) return;
             scene->CarOutOfBounds(*car);
-            for (auto* body : car->GetAllInChildren<Rigidbody2D>()) body->SetVelocity({});
             return;
         }
 }

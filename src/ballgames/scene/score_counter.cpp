@@ -33,7 +33,8 @@ bool IsFootballFamilyPlay(int mode) {
 
 }  // namespace
 
-KELTO_ENUM(KeltoType, Football, Icehockey, AmericanFootball, Golf, Basketball, StreetBasketball, MotorSports, Volleyball);
+KELTO_ENUM(KeltoType, Football, Icehockey, AmericanFootball, Golf, Basketball, StreetBasketball, MotorSports,
+           Volleyball);
 KELTO_COMPONENT(ScoreCounter);
 
 void ScoreCounter::Describe(Type<ScoreCounter>& type) {
@@ -50,6 +51,7 @@ void ScoreCounter::Describe(Type<ScoreCounter>& type) {
         .Field("useSuddenDeath", &ScoreCounter::useSuddenDeath)
         .Field("suddenDeathNow", &ScoreCounter::suddenDeathNow)
         .Field("keltoType", &ScoreCounter::keltoType)
+        .Field("fallMeansLosing", &ScoreCounter::fallMeansLosing)
         .Operation("RespawnBall", &ScoreCounter::RespawnBall)
         .Operation("ReloadGameAfterGoal", &ScoreCounter::ReloadGameAfterGoal)
         .Operation("StopSlowMotion", &ScoreCounter::StopSlowMotion);
@@ -88,8 +90,9 @@ void ScoreCounter::OnStart() {
     BallType first = BallType::Classic;
     if (overrideBall) {
         first = overrideBallWithThis;
-    } else if (Random::Range(0, 100) >= 100 - BeachBallPercent && PlayerSettings().GetInt("SpecialBallsEnabled") != -1 &&
-               match.gameMode != FootballMission && match.gameMode != FootballKoth) {
+    } else if (Random::Range(0, 100) >= 100 - BeachBallPercent &&
+               PlayerSettings().GetInt("SpecialBallsEnabled") != -1 && match.gameMode != FootballMission &&
+               match.gameMode != FootballKoth) {
         first = BallType::Beach;
     }
     if (SceneObject* made = SpawnBall(first)) {
@@ -118,7 +121,8 @@ BallType ScoreCounter::SportBall(BallType asked) const {
         case KeltoType::AmericanFootball:
             return plain ? BallType::AmericanFootball : sudden ? BallType::AmericanFootballSuddenDeath : asked;
         case KeltoType::Golf: return plain || sudden ? BallType::GolfBall : asked;
-        case KeltoType::Basketball: return plain ? BallType::Basketball : sudden ? BallType::BasketballSuddenDeath : asked;
+        case KeltoType::Basketball:
+            return plain ? BallType::Basketball : sudden ? BallType::BasketballSuddenDeath : asked;
         case KeltoType::StreetBasketball: return plain || sudden ? BallType::StreetBasketball : asked;
         case KeltoType::Volleyball: return BallType::Volleyball;
         default: return asked;
@@ -147,7 +151,11 @@ void ScoreCounter::ScoreForPlayer(int player, bool, Collider*) {
     if (!ballSpawned) return;  // a second goal by the same ball, or none in play
     Ref<ScoreCounter> self(*this);
     if (match.demoMode) {
-        Invoke([self] { if (self) self->RespawnBall(); }, ballRespawnTime);
+        Invoke(
+            [self] {
+                if (self) self->RespawnBall();
+            },
+            ballRespawnTime);
         ballSpawned = false;
         return;
     }
@@ -169,26 +177,47 @@ void ScoreCounter::ScoreForPlayer(int player, bool, Collider*) {
         if (againstComputer) state.aiDifficulty = std::min(TopDifficulty, state.aiDifficulty + 1);
     }
     if (sceneScript) sceneScript->GoalScored(player);
-    Invoke([self] { if (self) self->RespawnBall(); }, ballRespawnTime);
+    Invoke(
+        [self] {
+            if (self) self->RespawnBall();
+        },
+        ballRespawnTime);
     const bool continuous = PlayerSettings().GetInt("ContinousMatchesEnabled", -1) != -1 &&
                             IsFootballFamilyPlay(match.gameMode) && keltoType != KeltoType::MotorSports;
     if (continuous)
-        Invoke([self] { if (self) self->StopSlowMotion(); }, ContinuousSlowMotion);
-    else
-        Invoke([self] { if (self) self->ReloadGameAfterGoal(); }, ReloadDelay);
+        Invoke(
+            [self] {
+                if (self) self->StopSlowMotion();
+            },
+            ContinuousSlowMotion);
+    else {
+        if (sceneScript) sceneScript->SetReloadPending();
+        Invoke(
+            [self] {
+                if (self) self->ReloadGameAfterGoal();
+            },
+            ReloadDelay);
+    }
 }
 
 void ScoreCounter::RespawnBall() {
     const MatchSettings& match = MatchSettings::Current();
     const MatchState& state = MatchState::Current();
-    if (!match.demoMode && (state.gameEnded || state.footballScore1 >= match.matchLength ||
-                            state.footballScore2 >= match.matchLength))
+    if (!match.demoMode &&
+        (state.gameEnded || state.footballScore1 >= match.matchLength || state.footballScore2 >= match.matchLength))
         return;
     if (!ball) return;
     ServeBall(*ball);
 }
 
 void ScoreCounter::ServeBall(SceneObject& served) {
+    BallLauncher* cannon = Launcher();
+    // A ball still waiting in the cannon stays where it waits: it is served already.
+    if (cannon && cannon->IsQueued(served)) {
+        ballSpawned = true;
+        currentBall = served;
+        return;
+    }
     served.SetActive(false);
     served.SetParent(nullptr);
     served.SetPosition(ballSpawn ? ballSpawn->Position() : Owner().Position());
@@ -200,7 +229,7 @@ void ScoreCounter::ServeBall(SceneObject& served) {
     ballSpawned = true;
     currentBall = served;
     served.SetActive(true);
-    if (BallLauncher* cannon = Launcher()) {
+    if (cannon) {
         cannon->ResetTimer();
         cannon->AddToLaunchQueue(served);
     }
@@ -210,8 +239,8 @@ void ScoreCounter::ReloadGameAfterGoal() {
     const MatchSettings& match = MatchSettings::Current();
     const MatchState& state = MatchState::Current();
     if (!sceneScript) return;
-    if (match.demoMode || (state.footballScore1 < match.matchLength && state.footballScore2 < match.matchLength &&
-                           !state.gameEnded))
+    if (match.demoMode ||
+        (state.footballScore1 < match.matchLength && state.footballScore2 < match.matchLength && !state.gameEnded))
         sceneScript->ReloadGameAfterGoal();
     else
         sceneScript->CleanOldBalls();

@@ -44,6 +44,8 @@ public:
     KeltoType keltoType = KeltoType::Football;
     bool useSuddenDeath = true;
     bool suddenDeathNow = false;
+    /// A fall of player 1's car gives the match away (king-of-the-hill runs).
+    bool fallMeansLosing = false;
 
 private:
     void OnStart() override;
@@ -58,7 +60,7 @@ private:
     std::vector<Ref<SceneObject>> spawnedSuddenDeathBalls;
     Ref<SceneObject> ballSpawn;
     Ref<SceneObject> ballHiddenPosition;  // optional
-    float ballRespawnTime = 1;  // game seconds from a goal to the ball's return
+    float ballRespawnTime = 1;            // game seconds from a goal to the ball's return
     bool ballSpawned = false;
     Ref<SceneObject> ballLauncher;
     BallType overrideBallWithThis = BallType::Classic;

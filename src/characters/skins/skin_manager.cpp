@@ -1,6 +1,9 @@
 #include "characters/skins/skin_manager.h"
 
 #include "characters/skins/skin_set.h"
+#include "core/game/game_manager.h"
+#include "core/game/game_services.h"
+#include "engine/scene/time.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
@@ -40,6 +43,8 @@ void SkinManager::UseProfile(PlayerDataObject* given) {
 }
 
 Routine SkinManager::Init() {
+    // The game manager has loaded the profile by now (it starts before this).
+    if (GameManager* game = GameManager::Instance(); game && game->HasProfile()) UseProfile(&game->PlayerData());
     LoadAllSkins();
     co_await NextFrame();
 }
@@ -123,6 +128,48 @@ KeltoCustomOutfit SkinManager::GetCustomOufit(CarID character, const std::string
 
 KeltoCustomOutfit SkinManager::GetOutfitBySkinID(const std::string& setId, CarID character, bool) const {
     return Outfit(character, "", {{SkinGroups::Helmet, setId}, {SkinGroups::Effects, setId}, {SkinGroups::Car, setId}});
+}
+
+bool SkinManager::UpdateOutfit(KeltoCustomOutfit& outfit, SkinGroups group, const std::string& setId, bool blue) {
+    if (!outfit.SkinsetGroupToSkinsetID) outfit.SkinsetGroupToSkinsetID.emplace();
+    outfit.SkinsetGroupToSkinsetID->Set(group, setId);
+    if (!HasSkinPart(setId, group) || !profile) return false;
+    if (!profile->CustomOutfits) profile->CustomOutfits.emplace();
+    profile->CustomOutfits->Set(OutfitKey(outfit.character, blue), Box<KeltoCustomOutfit>(outfit));
+    if (GameServices* game = GameServices::Current()) game->SaveGame();
+    return true;
+}
+
+bool SkinManager::OutfitIsSame(const KeltoCustomOutfit& a, const KeltoCustomOutfit& b) {
+    if (!a.SkinsetGroupToSkinsetID) return true;
+    for (const auto& [group, set] : *a.SkinsetGroupToSkinsetID) {
+        const String* other = b.SkinsetGroupToSkinsetID ? b.SkinsetGroupToSkinsetID->Find(group) : nullptr;
+        if (!other || *other != set) return false;
+    }
+    return true;
+}
+
+std::string SkinManager::GetRandomSkin(CarID character) const {
+    std::vector<const SkinSet*> own;
+    for (const SkinSet* set : _sets)
+        if (set->character == character) own.push_back(set);
+    if (own.empty()) return DefaultSetId(character, false);
+    return own[static_cast<size_t>(Random::Range(0, static_cast<int>(own.size())))]->id;
+}
+
+void SkinManager::UnlockAllSkins() {
+    if (!profile) return;
+    if (!profile->UnlockedParts) profile->UnlockedParts.emplace();
+    for (const auto& [id, set] : foundSkinSets)
+        for (SkinGroups group : AllSkinGroups) profile->UnlockedParts->Add(id + GroupName(group));
+}
+
+std::string SkinManager::GetCharacterSkinId(SkinGroups group, CarID character, bool isPlayer1) const {
+    if (!profile || !profile->CustomOutfits) return "";
+    const Box<KeltoCustomOutfit>* saved = profile->CustomOutfits->Find(OutfitKey(character, isPlayer1));
+    if (!saved || !*saved || !(*saved)->SkinsetGroupToSkinsetID) return "";
+    const String* set = (*saved)->SkinsetGroupToSkinsetID->Find(group);
+    return set && *set ? **set : "";
 }
 
 const SkinSet* SkinManager::FindSet(const std::string& setId) const {

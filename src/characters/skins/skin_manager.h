@@ -44,6 +44,18 @@ public:
     KeltoCustomOutfit GetDefaultOutfit(CarID character, bool isPlayer1) const;
     KeltoCustomOutfit GetOutfitBySkinID(const std::string& setId, CarID character, bool player1) const;
 
+    /// Sets a group of a working outfit; the saved outfit of that side follows only when the set is owned for the
+    /// group. True when it was saved.
+    bool UpdateOutfit(KeltoCustomOutfit& outfit, SkinGroups group, const std::string& setId, bool blue);
+    /// Every group of `a` is in `b` with the same set (`b` may have more).
+    static bool OutfitIsSame(const KeltoCustomOutfit& a, const KeltoCustomOutfit& b);
+    /// A set of the character drawn at random; the red default when it has none.
+    std::string GetRandomSkin(CarID character) const;
+    /// Owns every registered set for every group; requests no save.
+    void UnlockAllSkins();
+    /// The set the saved outfit names for the group; empty when there is none. Makes no record.
+    std::string GetCharacterSkinId(SkinGroups group, CarID character, bool isPlayer1) const;
+
     /// Dresses a car in the saved outfit of its character and side, and hands the outfit to the car.
     SceneObject& LoadCustomOutfit(CarSkinAnchors& anchors, int carId, bool player1);
     /// Takes off the car's parts of every group and puts on the outfit's.

@@ -4,9 +4,12 @@
 
 #include "core/current_bundle_version.h"
 #include "core/game/player_settings.h"
+#include "core/notices/dialog_queue.h"
 #include "core/promotions/promotion_manager.h"
 #include "core/time/time_manager.h"
 #include "engine/animation/animation_codecs.h"
+#include "engine/assets/asset_codecs.h"
+#include "engine/assets/assets.h"
 #include "engine/base/build_flags.h"
 #include "engine/base/log.h"
 #include "engine/platform/clock.h"
@@ -16,6 +19,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "progression/leaderboards/kelto_leaderboard_manager.h"
+#include "save/records/round_settings.h"
 #include "save/save_life_cycle.h"
 #include "services/analytics/analytics_controller.h"
 
@@ -26,7 +30,12 @@ KELTO_COMPONENT(GameManager);
 void GameManager::Describe(Type<GameManager>& type) {
     type.Field("matchLength", &GameManager::matchLength)
         .Field("numberOfCharacters", &GameManager::numberOfCharacters)
-        .Field("SlowmoEasing1", &GameManager::SlowmoEasing1);
+        .Field("SlowmoEasing1", &GameManager::SlowmoEasing1)
+        .Field("BobbleHeadPrefab", &GameManager::BobbleHeadPrefab)
+        .Field("suddenDeathDisabledInDebug", &GameManager::suddenDeathDisabledInDebug)
+        .Field("randomItemsDisabledInDebug", &GameManager::randomItemsDisabledInDebug)
+        .Field("overrideSuddenDeathTimeInDebug", &GameManager::overrideSuddenDeathTimeInDebug)
+        .Field("suddenDeathTime", &GameManager::suddenDeathTime);
 }
 
 namespace {
@@ -72,6 +81,7 @@ GameManager::~GameManager() {
 
 Routine GameManager::Init() {
     Log::Info("Game Manager Init");
+    CrossPromoLinks.clear();
     activeScene = Scenes::Menu;
     _promotionManager->Initialize();
     multiplayerSettings = {};
@@ -280,6 +290,7 @@ void GameManager::SetTimeReference(DateTicks networkTime, int64_t uptimeMs) {
     PlayerData().processorTimeReference = uptimeMs;
 }
 
+// The statistics and the boosters keep no such state yet: until they do, no round is won and no booster runs.
 int GameManager::CurrentSeasonRoundsWon() const {
     return 0;
 }
@@ -296,16 +307,30 @@ Vec2 GameManager::CanvasSizeFor(int width, int height) {
     return IsTabletResolution(width, height) ? Vec2{408, 306} : Vec2{454, 255};
 }
 
+SceneObject* GameManager::CreateBobbleHead() const {
+    return BobbleHeadPrefab ? &Assets::Instantiate(*BobbleHeadPrefab) : nullptr;
+}
+
+RoundSettings GameManager::GetCurrentRoundSettings() const {
+    return RoundSettings();
+}
+
+DateTicks GameManager::LeagueSystemStartDate() const {
+    return *TicksFromCalendar({2016, 12, 26});
+}
+
 KeltoLeaderboardManager* GameManager::GetLeaderBoard() const {
     return Owner().Get<KeltoLeaderboardManager>();
 }
 
 void GameManager::OnFrame() {
     if (!hasBeenInit) return;
-    if (vkStoreInfo.updateAvailable) {
+    // Until a dialog can show it, the flag stays for the main menu to read.
+    DialogQueue* dialogs = DialogQueue::Current();
+    if (vkStoreInfo.updateAvailable && dialogs) {
         vkStoreInfo.updateAvailable = false;
-        Log::Info(fmt::format("An update is available: {} \u2192 {}", CurrentBundleVersion::version,
-                              vkStoreInfo.currentStoreVersion));
+        dialogs->UpdateAvailable(
+            fmt::format("{} \u2192 {}", CurrentBundleVersion::version, vkStoreInfo.currentStoreVersion));
     }
     if (TimeManager* time = TimeManager::Instance()) isOnline = time->IsOnline();
     _save->Tick(Time::UnscaledDelta());

@@ -9,10 +9,12 @@
 
 #include "core/data/catalogue_entries.h"
 #include "core/game/game_services.h"
+#include "core/game/special_event_type.h"
 #include "core/game_mode.h"
 #include "core/startup/singleton_base.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/base/math.h"
+#include "match/arena/kelto_type.h"
 #include "menus/menu_ids.h"
 
 namespace kelto {
@@ -22,6 +24,9 @@ class StoredSettings;
 class KeltoLeaderboardManager;
 struct PlayerDataObject;
 class PromotionManager;
+class Template;
+struct RoundSettings;
+struct ThumbnailRequest;
 
 /// Profile variables that the game names by enum rather than by text; the member's name is the key.
 namespace DatabaseVariables {
@@ -146,6 +151,13 @@ public:
     void SetActiveP1Car(int id) { _activeP1Car = id; }
     void SetActiveP2Car(int id) { _activeP2Car = id; }
     KeltoLeaderboardManager* GetLeaderBoard() const;
+    /// A new copy of the mascot's template; none when content names none.
+    SceneObject* CreateBobbleHead() const;
+    /// A new round's settings with their first values, every time.
+    RoundSettings GetCurrentRoundSettings() const;
+    /// The first day of the first season (a Monday) and a season's length.
+    DateTicks LeagueSystemStartDate() const;
+    int SeasonLength() const { return SeasonLengthInDays; }
     PromotionManager& Promotions() { return *_promotionManager; }
 
     // The catalogues and what the player owns of them.
@@ -179,6 +191,23 @@ public:
     bool ShouldShowWhatsNewVideo() const { return false; }
     bool ShouldShowYoutubeVideo() const { return false; }
     bool ShouldShowEveryplayVideo() const { return false; }
+
+    /// A new dressed model of a character in its car, at the origin; the caller places and destroys it.
+    SceneObject* GetThumbnail(const ThumbnailRequest& request);
+    /// Every component of the kind on `tr` and below it: `tr`'s own first, then each child's subtree in turn.
+    template <class T>
+    static std::vector<T*> GetAllComponentRecursively(SceneObject& tr) {
+        std::vector<T*> found;
+        for (const auto& component : tr.Components())
+            if (auto* wanted = dynamic_cast<T*>(component.get())) found.push_back(wanted);
+        for (SceneObject* child : tr.Children()) {
+            auto below = GetAllComponentRecursively<T>(*child);
+            found.insert(found.end(), below.begin(), below.end());
+        }
+        return found;
+    }
+    /// Destroys every child named "DefaultRenderer" below `tr`.
+    static void RemoveAllDefaultRenderers(SceneObject& tr);
 
     /// Round-end slow motion for that many real seconds (0.3 s for 0 or less); ignored while one runs or too soon.
     void StartSloMo(float newSloMoTime);
@@ -226,6 +255,17 @@ public:
     /// Campaign name to the country codes it runs in; nothing fills it, so every campaign is off.
     std::map<std::string, std::set<std::string>> activeCampaigns;
     std::string countryCode;
+    SpecialEventType lastActiveEvent = SpecialEventType::None;  // of the card last chosen in the main menu
+    KeltoType lastActiveKelto = KeltoType::Football;
+    // Debug switches that the match scene and the item spawner read.
+    bool suddenDeathDisabledInDebug = false, randomItemsDisabledInDebug = false, overrideSuddenDeathTimeInDebug = false;
+    float suddenDeathTime = 0;  // seconds, while the override is on
+    bool useTestLevel = false, CustomTime = false, FPSCounterOn = false;
+    bool showPrizeInsteadOfShop = false;
+    int currentDay = 1, currentMonth = 1, currentYear = 2017;  // the debug date's parts
+    std::string CrosspromoTitle = "test", CrosspromoARTitle = "testAR";
+    std::map<std::string, std::string> CrossPromoLinks;
+    const Template* BobbleHeadPrefab = nullptr;
     static constexpr int SeasonLengthInDays = 7;
     /// Progress of a slow motion (0 to 1) to the share of the full speed lost; content sets it.
     AnimationCurve SlowmoEasing1 = AnimationCurve::Linear(0, 0, 1, 1);

@@ -9,13 +9,13 @@
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
 #include "core/localization/localized_label.h"
-#include "engine/ui/text_target.h"
 #include "core/utilities/debug.h"
 #include "engine/base/build_flags.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/type.h"
+#include "engine/ui/text_target.h"
 #include "save/player_data_object.h"
 
 namespace kelto {

@@ -11,6 +11,11 @@ template <class T>
 class Type;
 class AdvertisingIdRequest;
 
+/// The version as the release notes stamp it.
+struct VersionNumberAndBuildTimeStamp {
+    static constexpr const char* VERSION_NUMBER = "v2.19.0 23-04-2019 10:49";
+};
+
 /// Shows "v 2.19.0" (".bN" after it for a numbered build) on its text.
 class VersionLabel : public Component {
 public:

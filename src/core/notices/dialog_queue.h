@@ -23,6 +23,8 @@ public:
     /// The character id in decimal, the skin-set id and the skin group's name.
     virtual void SkinGained(const std::string& carId, const std::string& skinId, const std::string& group) = 0;
     virtual void UpgradePointGained(int carId, int points) = 0;
+    /// The store has a newer version: "2.19.0 → 2.20".
+    virtual void UpdateAvailable(const std::string& text) = 0;
 };
 
 }  // namespace kelto

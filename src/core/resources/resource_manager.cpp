@@ -148,4 +148,37 @@ int ResourceManager::MinutesUntilEnergyIsFull() const {
     return static_cast<int>(seconds) / 60;
 }
 
+Event<PlayerResourceType, int> ResourceManager::OnPlayerResourceChange;
+
+void ResourceManager::LoadPlayerResources() {
+    _playerResourcesDict.clear();
+    const PlayerDataObject* p = Profile();
+    if (!p) return;
+    constexpr int MaxCoins = 999999999;
+    constexpr int MaxEnergy = 100;
+    _playerResourcesDict.emplace(PlayerResourceType::Coins, PlayerResource(p->coins(), MaxCoins));
+    _playerResourcesDict.emplace(PlayerResourceType::Energy, PlayerResource(p->energy, MaxEnergy));
+}
+
+bool ResourceManager::HasEnoughPlayerResource(PlayerResourceType type, int cost) const {
+    auto found = _playerResourcesDict.find(type);
+    return found != _playerResourcesDict.end() && found->second.CurrentValue() >= cost;
+}
+
+void ResourceManager::SubstractPlayerResource(PlayerResourceType type, int cost) {
+    if (!TryUsingPlayerResource(type, cost)) return;
+    NotifyPlayerResourceChange(type);
+}
+
+bool ResourceManager::TryUsingPlayerResource(PlayerResourceType type, int cost) {
+    if (!HasEnoughPlayerResource(type, cost)) return false;
+    PlayerResource& cell = _playerResourcesDict.at(type);
+    cell.SetCurrentValue(cell.CurrentValue() - cost);
+    return true;
+}
+
+void ResourceManager::NotifyPlayerResourceChange(PlayerResourceType type) {
+    OnPlayerResourceChange.Raise(type, _playerResourcesDict.at(type).CurrentValue());
+}
+
 }  // namespace kelto

@@ -1,9 +1,14 @@
 #pragma once
+#include <map>
 #include <string>
+
+#include "engine/scene/event.h"
 
 #include "core/startup/singleton_base.h"
 
 namespace kelto {
+
+enum class PlayerResourceType { Coins = 0, Tickets = 1, Energy = 2 };
 
 /// Coins and energy: spending them, and the energy that refills by a fixed amount for every full interval of
 /// trusted time since the last refill, up to the profile's maximum. Without a trusted time nothing refills.
@@ -39,8 +44,31 @@ public:
     int NextEnergyAdditionInMinutes() const { return nextEnergyAdditionInSeconds / 60; }
     int MinutesUntilEnergyIsFull() const;
 
+    /// One balance with its ceiling; the value stays from 0 to the ceiling.
+    class PlayerResource {
+    public:
+        PlayerResource(int currentValue, int maxValue) : _maxValue(maxValue) { SetCurrentValue(currentValue); }
+        int CurrentValue() const { return _currentValue; }
+        void SetCurrentValue(int value) { _currentValue = value < 0 ? 0 : value > _maxValue ? _maxValue : value; }
+        int MaxValue() const { return _maxValue; }
+
+    private:
+        int _currentValue = 0;
+        int _maxValue = 0;
+    };
+
+    // Generic balances, copied from the profile on request and never written back; nothing in the game uses them yet.
+    static Event<PlayerResourceType, int> OnPlayerResourceChange;
+    void LoadPlayerResources();
+    bool HasEnoughPlayerResource(PlayerResourceType type, int cost) const;
+    void SubstractPlayerResource(PlayerResourceType type, int cost);
+    bool TryUsingPlayerResource(PlayerResourceType type, int cost);
+
 private:
     void OnFrame() override;
+    void NotifyPlayerResourceChange(PlayerResourceType type);
+
+    std::map<PlayerResourceType, PlayerResource> _playerResourcesDict;
 
     bool isOnline = false;
     bool _checking = false;  // from a frame after Init

@@ -11,9 +11,4 @@ class CarBehavior;
 /// either template is missing.
 CarBehavior* AssembleCar(int carId, Vec3 position);
 
-/// A match's car: assembled, set up for its player with its driver (helmet -1 is the car's own), and dressed: a
-/// human's car in the saved outfit of its side, a computer's in the side's default with the upgrade sets for the
-/// stats its strength shows. None when there is no such car.
-CarBehavior* SetUpMatchCar(int carId, int helmetId, int player, bool ai, Vec3 position);
-
 }  // namespace kelto

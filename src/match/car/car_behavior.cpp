@@ -6,6 +6,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/events/nb_kelto_event_manager.h"
+#include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint2d.h"
@@ -158,6 +159,7 @@ void CarBehavior::OnStart() {
     bodyTorqueFactorGround *= BodyTorqueRatio;
     bodyTorqueFactorAir *= BodyTorqueRatio;
     _substanceSlowdownFactor = _defaultSlowdownFactor;
+    InitTyreDust();
     if (SceneObject* lights = HeadLights.Get(); lights && MatchView::Current().ArenaTheme() != LevelTheme::Icehockey)
         lights->SetActive(false);
     // A round restart makes new cars: the last round's jump must not grey out this one's button.
@@ -358,6 +360,12 @@ void CarBehavior::MoveCarTo(Vec2 target) {
         const Vec3 at = child->Position();
         child->SetPosition({at.x + by.x, at.y + by.y, at.z});
     }
+}
+
+void CarBehavior::InitTyreDust() {
+    const Template* dust = Assets::FindTemplate("Effects/TyreDust");
+    if (!dust) return;
+    for (auto* tyre : Tyres()) tyre->InitTyreDust(*dust);
 }
 
 void CarBehavior::InitAudioSource() {

@@ -25,6 +25,7 @@ class Type;
 class CarBehavior : public Component, public CatalogueCar {
 public:
     static void Describe(Type<CarBehavior>& type);
+
     CarBehavior();
     ~CarBehavior() override;
 
@@ -123,6 +124,8 @@ protected:
     virtual void Jump();
     void FlashTyreEffectsWhite();
     void InitAudioSource();
+    /// Dust for every wheel, from "Effects/TyreDust".
+    void InitTyreDust();
     void HandleEngineSound(float input);
 
     /// Upgrade curve towards `max`, `growth` of what is left per level.

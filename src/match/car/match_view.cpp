@@ -17,6 +17,7 @@ public:
     std::vector<CarBehavior*> Cars() const override { return {}; }
     std::optional<Vec2> BallPosition() const override { return std::nullopt; }
     std::optional<Vec2> RedGoalPosition() const override { return std::nullopt; }
+    std::optional<Vec2> BlueGoalPosition() const override { return std::nullopt; }
     bool BallLaunched() const override { return false; }
     std::vector<Vec2> SuddenDeathBalls() const override { return {}; }
     int BallLastTouchedPlayer() const override { return 0; }

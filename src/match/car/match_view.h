@@ -55,6 +55,8 @@ public:
     virtual std::optional<Vec2> BallPosition() const = 0;
     /// The red goal, player 2's own, on the right.
     virtual std::optional<Vec2> RedGoalPosition() const = 0;
+    /// The blue goal, player 1's own, on the left.
+    virtual std::optional<Vec2> BlueGoalPosition() const = 0;
     /// Whether the cannon has fired the ball of this round.
     virtual bool BallLaunched() const = 0;
     /// The sudden-death balls in play, in the order they came.

@@ -5,7 +5,9 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/joint2d.h"
+#include "engine/assets/assets.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/type.h"
 #include "match/car/car_behavior.h"
 #include "match/car/match_view.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr float BoostDecayPerStep = 0.02f;
 constexpr int FootballGameMode = 3;
 constexpr float ContinuousDetectionSeconds = 2;
+constexpr float DustReferenceRadius = 5;  // units: a wheel of this size throws the template's dust as it stands
+constexpr float DustBackLeft = 60, DustBackRight = -60;  // degrees the spray turns from straight up
 }  // namespace
 
 void TyreBehaviour::Describe(Type<TyreBehaviour>& type) {
@@ -112,6 +116,42 @@ void TyreBehaviour::BreakJoint() {
     Invoke([self = Ref<TyreBehaviour>(this)] {
         if (self) self->ToggleCollisionDetectionMode();
     }, ContinuousDetectionSeconds);
+}
+
+void TyreBehaviour::InitTyreDust(const Template& dust) {
+    SceneObject& made = Assets::Instantiate(dust, Owner().Position());
+    auto* particles = made.Get<ParticleSystem>();
+    if (!particles) {
+        SceneObject::Destroy(made);
+        return;
+    }
+    const float k = Radius() / DustReferenceRadius;
+    particles->rateOverTime *= k;
+    particles->startSpeed = {particles->startSpeed.min * k, particles->startSpeed.max * k};
+    particles->startSize = {particles->startSize.min * k, particles->startSize.max * k};
+    particles->Stop();
+    _particleSystem = Ref<ParticleSystem>(particles);
+}
+
+void TyreBehaviour::OnFrame() {
+    ParticleSystem* particles = _particleSystem.Get();
+    if (!particles) return;
+    const CarBehavior* car = _carScript.Get();
+    const float v = car && !_detached ? -car->Input() : 0;
+    if (!_onGround || v == 0) {
+        if (particles->IsPlaying()) particles->Stop();
+        return;
+    }
+    const Vec3 at = Owner().Position();
+    SceneObject& dust = particles->Owner();
+    dust.SetPosition({at.x, at.y - 0.5f * Radius(), 0});
+    // A wheel rolling the car right (v above 0) throws its dust up to the left, and the other way round.
+    dust.SetAngle(v < 0 ? DustBackRight : DustBackLeft);
+    if (!particles->IsPlaying()) particles->Play();
+}
+
+void TyreBehaviour::OnDestroy() {
+    if (ParticleSystem* particles = _particleSystem.Get()) SceneObject::Destroy(particles->Owner());
 }
 
 void TyreBehaviour::ToggleCollisionDetectionMode() {

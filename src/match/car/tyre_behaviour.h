@@ -7,6 +7,8 @@ namespace kelto {
 
 class CarBehavior;
 class CircleCollider2D;
+class ParticleSystem;
+class Template;
 class Rigidbody2D;
 class WheelJoint2D;
 template <class T>
@@ -24,6 +26,8 @@ public:
     /// Knocks the wheel off the car; not an invisible wheel, nor in a football match (game mode 3).
     void BreakJoint();
     void ToggleCollisionDetectionMode();
+    /// Dust of its own from the template, scaled to the wheel: thrown behind it while it is driven on the ground.
+    void InitTyreDust(const Template& dust);
     /// The car lets the wheel go: it no longer drives it, nor hears of its ground.
     void Detach();
     /// The car this wheel belongs to; the car's set-up tells it.
@@ -46,6 +50,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnPhysicsStep() override;
+    void OnFrame() override;
+    void OnDestroy() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     static bool IsGround(const Collider& other);
@@ -60,6 +66,7 @@ private:
     bool _onGround = false;
     float _givenVelocity = 0;
     std::vector<Ref<Collider>> grounds;
+    Ref<ParticleSystem> _particleSystem;
 };
 
 }  // namespace kelto

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/app/application.h"
 #include "engine/input/virtual_input.h"
+#include "match/input/virtual_controls.h"
 
 namespace kelto {
 
@@ -12,9 +12,7 @@ HumanController::HumanController(int player, bool alsoSecondControls, const Virt
     : _player(player), _alsoSecondControls(alsoSecondControls && player == 1), _controls(controls) {}
 
 const VirtualInput* HumanController::Controls() const {
-    if (_controls) return _controls;
-    Application* application = Application::Current();
-    return application ? &application->Controls() : nullptr;
+    return _controls ? _controls : VirtualControls();
 }
 
 float HumanController::ControlOf(int player) const {

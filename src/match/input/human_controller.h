@@ -11,7 +11,7 @@ class VirtualInput;
 class HumanController final : public ICarController {
 public:
     /// `alsoSecondControls`: player 1 of a one-player match answers player 2's controls too (the arrow keys).
-    /// `controls` defaults to the application's.
+    /// `controls` defaults to the match's virtual controls.
     explicit HumanController(int player, bool alsoSecondControls = false, const VirtualInput* controls = nullptr);
 
     int GetMinAIDifficulty() override { return 0; }

@@ -1,8 +1,9 @@
 #include "match/input/input_manager.h"
 
+#include "engine/app/application.h"
 #include "engine/input/input.h"
+#include "engine/scene/enum_names.h"
 #include "engine/scene/type.h"
-#include "engine/ui/event_system.h"
 
 namespace kelto {
 
@@ -11,21 +12,20 @@ KELTO_ENUM_AS(InputManagerKeys, InputManager::Keys, AndroidBackButton);
 
 Event<InputManager::Keys> InputManager::KeyDown;
 
-void InputManager::Describe(Type<InputManager>& type) {
-    type.Field("androidBackButtonEnabled", &InputManager::_androidBackButtonEnabled);
-}
+void InputManager::Describe(Type<InputManager>&) {}
 
 Routine InputManager::Init() {
     co_await NextFrame();
 }
 
 void InputManager::OnFrame() {
-    const Input* input = EventSystem::CurrentInput();
-    if (input && input->BackPressed() && _androidBackButtonEnabled) OnKeyDown(Keys::AndroidBackButton);
+    Application* application = Application::Current();
+    if (application && application->GetInput().BackPressed() && _androidBackButtonEnabled)
+        OnKeyDown(Keys::AndroidBackButton);
 }
 
 void InputManager::OnKeyDown(Keys key) {
-    KeyDown.Raise(key);
+    if (!KeyDown.Empty()) KeyDown.Raise(key);
 }
 
 }  // namespace kelto

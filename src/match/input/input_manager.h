@@ -4,23 +4,21 @@
 
 namespace kelto {
 
-/// The device's keys that are no part of driving: the back key (Escape on a keyboard) for the menus and the match.
+/// The device's keys that menus and the match UI listen to: the back key (Escape, a pad's B or Back).
 class InputManager : public SingletonBase<InputManager> {
 public:
-    static void Describe(Type<InputManager>& type);
-
     enum class Keys { AndroidBackButton = 0 };
-    /// Once per press of the back key while it is enabled.
-    static Event<Keys> KeyDown;
 
+    static void Describe(Type<InputManager>& type);
     /// Its step of the start-up; ends after one frame.
     Routine Init();
+    /// Raised when a key went down, for the match UI (pause and back) and the menus.
+    static Event<Keys> KeyDown;
     void OnKeyDown(Keys key);
     void EnableAndroidBackButton(bool enabled) { _androidBackButtonEnabled = enabled; }
 
 private:
     void OnFrame() override;
-
     bool _androidBackButtonEnabled = true;
 };
 

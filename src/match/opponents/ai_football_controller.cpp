@@ -23,24 +23,12 @@ bool IsChaseArena(int arena) {
     return arena == 304 || arena == 311 || arena == 320;
 }
 
-/// The first sudden-death ball left of the head, else the red goal when the target lies left of it.
-Vec2 HomeOrSuddenDeathBall(Vec2 h, Vec2 t) {
-    MatchView& match = MatchView::Current();
-    for (Vec2 ball : match.SuddenDeathBalls())
+/// The first sudden-death ball left of the head, else the own goal when the target lies left of it.
+Vec2 HomeOrSuddenDeathBall(Vec2 h, Vec2 t, const std::vector<Vec2>& suddenDeathBalls, std::optional<Vec2> goal) {
+    for (Vec2 ball : suddenDeathBalls)
         if (ball.x < h.x) return ball;
-    if (std::optional<Vec2> goal = match.RedGoalPosition(); goal && t.x <= goal->x) return *goal;
+    if (goal && t.x <= goal->x) return *goal;
     return t;
-}
-
-std::optional<Vec2> FirstOpponentHead(const std::vector<Ref<CarBehavior>>& opponents) {
-    for (const auto& car : opponents)
-        if (CarBehavior* live = car.Get())
-            if (Rigidbody2D* head = live->Helmet()) return head->Position();
-    return std::nullopt;
-}
-
-float HorizontalSpeed(const Ref<Rigidbody2D>& body) {
-    return body ? body->Velocity().x : 0;
 }
 }  // namespace
 
@@ -80,16 +68,16 @@ bool AIFootballController::AroundTheRim(Vec2 h, float& result) {
 
 Vec2 AIFootballController::Target(Vec2 h) const {
     MatchView& match = MatchView::Current();
-    const std::optional<Vec2> ball = match.BallPosition();
+    const std::optional<Vec2> ball = Ball();
     Vec2 t = match.BallLaunched() && ball ? *ball : h;
-    if (h.x <= t.x + WrongSideMargin) t = HomeOrSuddenDeathBall(h, t);
+    if (h.x <= t.x + WrongSideMargin) t = HomeOrSuddenDeathBall(h, t, SuddenDeathBalls(), OwnGoal());
     // With no one to chase, the ball stays the target.
     if (IsChaseArena(match.ArenaId()))
-        if (std::optional<Vec2> opponent = FirstOpponentHead(opponentCarBehaviours)) t = *opponent;
+        if (std::optional<Vec2> opponent = FirstOpponentHead()) t = *opponent;
     return t;
 }
 
-float AIFootballController::GetControl() {
+float AIFootballController::Decide() {
     Sample();
     if (MatchView::Current().ArenaId() == 320) invertMovementDirection = false;
     AdvancePwm();
@@ -104,7 +92,7 @@ float AIFootballController::GetControl() {
         return Inverted(1);
     }
     if (h.x <= t.x && r <= f && Grounded()) {
-        if (std::abs(t.x - h.x) < 20 && std::abs(HorizontalSpeed(myBody)) > 20) RequestJump();
+        if (std::abs(t.x - h.x) < 20 && std::abs(BodySpeedX()) > 20) RequestJump();
         return Inverted(-1);
     }
     float result = 1;
@@ -118,7 +106,7 @@ AIAmericanFootballController::AIAmericanFootballController(CarBehavior& car, con
     minAIDifficulty = 15;
 }
 
-float AIAmericanFootballController::GetControl() {
+float AIAmericanFootballController::Decide() {
     Sample();
     AdvancePwm();
     MatchView& match = MatchView::Current();
@@ -135,9 +123,9 @@ float AIAmericanFootballController::GetControl() {
             return 1;
         }
     }
-    Vec2 t = match.BallPosition().value_or(h);
-    if (h.x <= t.x) t = HomeOrSuddenDeathBall(h, t);
-    if (h.x > t.x && std::abs(h.x - t.x) < 30 && std::abs(h.y - t.y) < 50 && HorizontalSpeed(myBody) < 0)
+    Vec2 t = Ball().value_or(h);
+    if (h.x <= t.x) t = HomeOrSuddenDeathBall(h, t, SuddenDeathBalls(), OwnGoal());
+    if (h.x > t.x && std::abs(h.x - t.x) < 30 && std::abs(h.y - t.y) < 50 && BodySpeedX() < 0)
         RequestJump();
     const float r = BodyRotation();
     if (TakeDownDue()) return Inverted(RunningTakeDown());
@@ -151,14 +139,14 @@ float AIAmericanFootballController::GetControl() {
 AIGolfController::AIGolfController(CarBehavior& car, const std::vector<CarBehavior*>& cars, LevelTheme theme)
     : AIOpponent(car, cars, theme) {}
 
-float AIGolfController::GetControl() {
+float AIGolfController::Decide() {
     if (!myCarBehaviour || !myHead) return 0;
     Sample();
     AdvancePwm();
     MatchView& match = MatchView::Current();
     const Vec2 h = HeadPosition();
-    const std::optional<Vec2> o = FirstOpponentHead(opponentCarBehaviours);
-    const std::optional<Vec2> b = match.BallPosition();
+    const std::optional<Vec2> o = FirstOpponentHead();
+    const std::optional<Vec2> b = Ball();
     const int k = match.BallLastTouchedPlayer();
     Vec2 t{10000, 10000};
     if (o && ((o->x > h.x && k != 1) || (b && b->x > h.x && o->x < h.x && k == 2))) {
@@ -172,14 +160,14 @@ float AIGolfController::GetControl() {
             }
         };
         if (b) consider(*b);
-        for (Vec2 ball : match.SuddenDeathBalls()) consider(ball);
+        for (Vec2 ball : SuddenDeathBalls()) consider(ball);
     }
     const float r = BodyRotation();
     if (TakeDownDue()) return Inverted(RunningTakeDown());
     if (float tilt = 0; TiltDetection(tilt)) return Inverted(tilt);
     if (h.x > t.x && r >= -flippingAngle && Grounded()) return Inverted(1);
     if (h.x <= t.x && r <= flippingAngle && Grounded()) {
-        if (std::abs(t.x - h.x) < 20 && std::abs(HorizontalSpeed(myBody)) > 20) RequestJump();
+        if (std::abs(t.x - h.x) < 20 && std::abs(BodySpeedX()) > 20) RequestJump();
         return Inverted(-1);
     }
     return Inverted(1);

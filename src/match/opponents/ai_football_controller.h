@@ -8,9 +8,9 @@ namespace kelto {
 class AIFootballController final : public AIOpponent {
 public:
     AIFootballController(CarBehavior& car, const std::vector<CarBehavior*>& cars, LevelTheme theme);
-    float GetControl() override;
 
 private:
+    float Decide() override;
     void EvaluateMovement(float moved) override;
     /// The car far out at either side of arena 110; none to go on with the usual rules.
     bool AroundTheRim(Vec2 h, float& result);
@@ -23,9 +23,9 @@ private:
 class AIAmericanFootballController final : public AIOpponent {
 public:
     AIAmericanFootballController(CarBehavior& car, const std::vector<CarBehavior*>& cars, LevelTheme theme);
-    float GetControl() override;
 
 private:
+    float Decide() override;
     int startMovingCounter = 0;
 };
 
@@ -33,7 +33,9 @@ private:
 class AIGolfController final : public AIOpponent {
 public:
     AIGolfController(CarBehavior& car, const std::vector<CarBehavior*>& cars, LevelTheme theme);
-    float GetControl() override;
+
+private:
+    float Decide() override;
 };
 
 }  // namespace kelto

@@ -72,15 +72,51 @@ void AIOpponent::AdvancePwm() {
     if (++pwmPosition >= pwmWidth) pwmPosition = 0;
 }
 
+float AIOpponent::GetControl() {
+    const float result = Decide();
+    return _mirrored ? -result : result;
+}
+
 Vec2 AIOpponent::HeadPosition() const {
-    if (Rigidbody2D* head = myHead.Get()) return head->Position();
-    if (Rigidbody2D* body = myBody.Get()) return body->Position();
+    if (Rigidbody2D* head = myHead.Get()) return Seen(head->Position());
+    if (Rigidbody2D* body = myBody.Get()) return Seen(body->Position());
     return {};
 }
 
 float AIOpponent::BodyRotation() const {
     Rigidbody2D* body = myBody.Get();
-    return body ? body->Rotation() : 0;
+    const float r = body ? body->Rotation() : 0;
+    return _mirrored ? -r : r;
+}
+
+float AIOpponent::BodySpeedX() const {
+    Rigidbody2D* body = myBody.Get();
+    const float vx = body ? body->Velocity().x : 0;
+    return _mirrored ? -vx : vx;
+}
+
+std::optional<Vec2> AIOpponent::Ball() const {
+    const std::optional<Vec2> ball = MatchView::Current().BallPosition();
+    return ball ? std::optional<Vec2>(Seen(*ball)) : std::nullopt;
+}
+
+std::optional<Vec2> AIOpponent::OwnGoal() const {
+    MatchView& match = MatchView::Current();
+    const std::optional<Vec2> goal = _mirrored ? match.BlueGoalPosition() : match.RedGoalPosition();
+    return goal ? std::optional<Vec2>(Seen(*goal)) : std::nullopt;
+}
+
+std::vector<Vec2> AIOpponent::SuddenDeathBalls() const {
+    std::vector<Vec2> balls = MatchView::Current().SuddenDeathBalls();
+    for (Vec2& ball : balls) ball = Seen(ball);
+    return balls;
+}
+
+std::optional<Vec2> AIOpponent::FirstOpponentHead() const {
+    for (const auto& car : opponentCarBehaviours)
+        if (CarBehavior* live = car.Get())
+            if (Rigidbody2D* head = live->Helmet()) return Seen(head->Position());
+    return std::nullopt;
 }
 
 bool AIOpponent::Grounded() const {

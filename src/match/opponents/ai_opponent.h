@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "core/game/level_theme.h"
@@ -23,6 +24,11 @@ public:
     AIOpponent& operator=(const AIOpponent&) = delete;
 
     int GetMinAIDifficulty() override { return minAIDifficulty; }
+    /// The sport's rules as they stand, or seen in a mirror for a car that plays from the left.
+    float GetControl() final;
+    /// Plays from the left: the arena is seen mirrored in x and the answer is mirrored back. The game's opponents
+    /// always play from the right; tools use this to let two of them play each other.
+    void SetMirrored(bool mirrored) { _mirrored = mirrored; }
     /// 1 on the first call after a rule asked for a jump, else 0.
     float GetJump(GameUI* ui) override;
     void Destroy() override;
@@ -34,6 +40,8 @@ public:
     const std::vector<Ref<CarBehavior>>& Opponents() const { return opponentCarBehaviours; }
 
 protected:
+    /// The rules of the sport: -1, 0 or +1 for a car playing from the right.
+    virtual float Decide() = 0;
     /// The sampler's start of a call: counts down, evaluates the movement every 120 calls (the first after 80), and
     /// adds how far the head moved since the last position a result was given from.
     void Sample();
@@ -48,8 +56,16 @@ protected:
     float RunningTakeDown();
     /// A body tilted past the flipping angle counts towards a take-down and is pushed back; none when level enough.
     bool TiltDetection(float& result);
+    // What the rules see, mirrored for a car that plays from the left.
     Vec2 HeadPosition() const;
     float BodyRotation() const;
+    float BodySpeedX() const;
+    std::optional<Vec2> Ball() const;
+    /// The goal the car defends: the red one for a car playing from the right.
+    std::optional<Vec2> OwnGoal() const;
+    std::vector<Vec2> SuddenDeathBalls() const;
+    /// The head of the first opponent that has one.
+    std::optional<Vec2> FirstOpponentHead() const;
     bool Grounded() const;
     float DeltaTime() const;
     void RequestJump() { jump = true; }
@@ -73,7 +89,9 @@ protected:
 private:
     void CarAdded(CarBehavior& car);
     void CarRemoved(CarBehavior& car);
+    Vec2 Seen(Vec2 at) const { return _mirrored ? Vec2{-at.x, at.y} : at; }
     bool _subscribed = false;
+    bool _mirrored = false;
 };
 
 }  // namespace kelto

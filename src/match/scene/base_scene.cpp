@@ -5,7 +5,9 @@
 
 #include "ballgames/cannon/ball_launcher.h"
 #include "ballgames/scene/score_counter.h"
+#include "characters/skins/skin_manager.h"
 #include "core/audio/audio_manager.h"
+#include "core/game/game_manager.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
@@ -19,19 +21,21 @@
 #include "match/arena/kelto_type.h"
 #include "match/car/car_assembly.h"
 #include "match/car/car_behavior.h"
-#include "match/car/scene_match_view.h"
+#include "match/car/car_skin_anchors.h"
 #include "match/scene/match_settings.h"
+#include "match/scene/scene_match_view.h"
+#include "save/records/shared_records.h"
 
 namespace kelto {
 namespace {
 
-constexpr float FixedStep = 0.02f;           // game seconds a physics step at normal speed
-constexpr float LevelHeight = 307;           // the height the arenas are laid out for, in units
+constexpr float FixedStep = 0.02f;  // game seconds a physics step at normal speed
+constexpr float LevelHeight = 307;  // the height the arenas are laid out for, in units
 constexpr float CameraZ = -10;
-constexpr float BallMargin = 25;             // units kept round a ball
+constexpr float BallMargin = 25;               // units kept round a ball
 constexpr int MaxFramedSuddenDeathBalls = 19;  // more than this and the camera frames none of them
 constexpr float GoalHalfHeight = 100;
-constexpr float CannonHeadroom = 150;        // the view never rises further above the cannon
+constexpr float CannonHeadroom = 150;                             // the view never rises further above the cannon
 constexpr float CameraSmoothTime = 0.25f, ZoomSmoothTime = 0.4f;  // seconds
 
 }  // namespace
@@ -43,6 +47,9 @@ Event<SceneObject&> BaseScene::CarRemoved;
 Event<int> BaseScene::SuddenDeathTimerTick;
 
 KELTO_ABSTRACT(BaseScene);
+
+BaseScene::BaseScene() = default;
+BaseScene::~BaseScene() = default;
 
 void BaseScene::Describe(Type<BaseScene>& type) {
     type.Field("slowmotionSpeed", &BaseScene::slowmotionSpeed)
@@ -71,7 +78,33 @@ void BaseScene::OnStart() {
     Pause();
 }
 
+void BaseScene::TakeMenuSettings() {
+    const GameManager* game = GameManager::Instance();
+    if (!game) return;
+    const GameManager::MatchSettings& menu = game->matchSettings;
+    MatchSettings& match = MatchSettings::Current();
+    match.gameMode = static_cast<int>(menu.gameMode);
+    match.demoMode = menu.demoMode;
+    match.levelId = menu.level;
+    match.p1CarId = menu.p1Car;
+    match.p2CarId = menu.p2Car;
+    match.p1HelmetId = menu.p1Helmet;
+    match.p2HelmetId = menu.p2Helmet;
+    match.p1AIOn = menu.p1AIOn;
+    match.p2AIOn = menu.p2AIOn;
+    match.ballScale = menu.ballScale;
+    if (menu.suddenDeathTime > 0) match.suddenDeathTime = menu.suddenDeathTime;
+    match.matchLength = game->overrideMatchLength > 0 ? game->overrideMatchLength : game->matchLength;
+}
+
+void BaseScene::OnDisable() {
+    if (_view && &MatchView::Current() == _view.get()) MatchView::SetCurrent(nullptr);
+}
+
 void BaseScene::Initialize() {
+    TakeMenuSettings();
+    _view = std::make_unique<SceneMatchView>(*this);
+    MatchView::SetCurrent(_view.get());
     MatchState::Current().gameStarted = false;
     for (SceneObject* tagged : World::FindWithTag("MainCamera"))
         if (auto* camera = tagged->Get<Camera>()) _levelCamera = *camera;
@@ -90,6 +123,7 @@ void BaseScene::RestartRound() {
     mapScript = nullptr;
     _scoreCounter = nullptr;
     roundOver = false;
+    haltCamera = false;
     _gameTimer = 0;
     GameStateChanged.Raise(GameStateEvent::RoundStarted);
     StopSlowMotion();
@@ -158,18 +192,47 @@ ArenaBackground* BaseScene::LoadLevelBackground(const Arena& arena) {
 }
 
 SceneObject* BaseScene::LoadCar(int carId, int helmetId, int player, bool ai, Vec3 spawn) {
-    if (!Owner().Has<SceneMatchView>()) Owner().Add<SceneMatchView>();
     if (!Assets::FindTemplate("Cars/Car" + std::to_string(carId))) {
         Log::Error(fmt::format("there is no car {}", carId));
         return nullptr;
     }
-    CarBehavior* built = SetUpMatchCar(carId, helmetId, player, ai, spawn);
-    if (!built) return nullptr;
-    SceneObject* car = &built->Owner();
-    car->SetName("Car" + std::to_string(player));
-    cars.emplace_back(*car);
-    CarAdded.Raise(*car);
-    return car;
+    CarBehavior* car = AssembleCar(carId, spawn);
+    if (!car) return nullptr;
+    SceneObject& root = car->Owner();
+    root.SetName("Car" + std::to_string(player));
+    car->Init();
+    if (helmetId == -1) helmetId = car->defaultHelmet;
+    const std::vector<std::string> upgraded = car->InitCar(player, helmetId, ai);
+    cars.emplace_back(root);
+    CarAdded.Raise(root);
+    MatchView::CarAdded().Raise(*car);
+    DressCar(root, carId, player, ai, upgraded);
+    return &root;
+}
+
+void BaseScene::DressCar(SceneObject& car, int carId, int player, bool ai, const std::vector<std::string>& upgraded) {
+    SkinManager* skins = SkinManager::Instance();
+    auto* anchors = car.Get<CarSkinAnchors>();
+    if (!skins || !anchors) return;
+    if (!ai) {
+        skins->LoadCustomOutfit(*anchors, carId, player == 1);
+        return;
+    }
+    const CarID character = static_cast<CarID>(carId);
+    KeltoCustomOutfit outfit = skins->GetDefaultOutfit(character, player == 1);
+    // A stronger computer car shows its upgrades: one group per upgraded stat wears the upgraded set.
+    const std::string plainSet = SkinManager::DefaultSetId(character, true);  // "Default" + name + "Skin"
+    const std::string name = plainSet.substr(7, plainSet.size() - 7 - 4);
+    const std::string upgradedSet = std::string("Upgraded") + (player == 1 ? "" : "Red") + name + "Skin";
+    if (!outfit.SkinsetGroupToSkinsetID) outfit.SkinsetGroupToSkinsetID.emplace();
+    for (const std::string& stat : upgraded) {
+        const SkinGroups group = stat == "speed_"  ? SkinGroups::Helmet
+                                 : stat == "mass_" ? SkinGroups::Car
+                                                   : SkinGroups::Effects;
+        if (skins->HasSkinPart(upgradedSet, group)) outfit.SkinsetGroupToSkinsetID->Set(group, upgradedSet);
+    }
+    skins->LoadOutfit(outfit, *anchors);
+    if (auto* behavior = car.Get<CarBehavior>()) behavior->CurrentOutfit = std::make_shared<KeltoCustomOutfit>(outfit);
 }
 
 void BaseScene::RemoveCar(SceneObject& car, float) {
@@ -215,7 +278,11 @@ void BaseScene::EndRound(bool gameOver) {
         EndGame();
     } else {
         Ref<BaseScene> self(*this);
-        Invoke([self] { if (self) self->RestartRound(); }, newRoundDelay * slowmotionSpeed);
+        Invoke(
+            [self] {
+                if (self) self->RestartRound();
+            },
+            newRoundDelay * slowmotionSpeed);
     }
     if (auto* audio = AudioManager::Instance())
         audio->PlayRandomFXOneShot({"crowd_cheer", "crowd_cheer2", "crowd_cheer3"});
@@ -287,7 +354,7 @@ void BaseScene::OnPhysicsStep() {
 }
 
 void BaseScene::FrameCamera() {
-    if (!_levelCamera) return;
+    if (!_levelCamera || haltCamera) return;
     constexpr float Far = 1'000'000;
     float minX = Far, maxX = -Far, minY = Far, maxY = -Far;
     auto widen = [&](Vec3 at, float margin, float below) {
@@ -304,7 +371,8 @@ void BaseScene::FrameCamera() {
     float leftGoal = 0, rightGoal = 0;
     ScoreCounter* counter = _scoreCounter.Get();
     if (counter) {
-        if (SceneObject* ball = counter->Ball(); ball && ball->ActiveInHierarchy()) widen(ball->Position(), BallMargin, 0);
+        if (SceneObject* ball = counter->Ball(); ball && ball->ActiveInHierarchy())
+            widen(ball->Position(), BallMargin, 0);
         const auto& extra = counter->SpawnedSuddenDeathBalls();
         if (static_cast<int>(extra.size()) <= MaxFramedSuddenDeathBalls)
             for (const Ref<SceneObject>& ball : extra)

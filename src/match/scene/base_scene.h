@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,15 @@ class Arena;
 class ArenaBackground;
 class Camera;
 class ScoreCounter;
+class SceneMatchView;
 
 /// Runs one match: loads the arena, its backdrop and the cars of each round, runs the round and game states, slow
 /// motion and pause, frames the camera on the play, and tells the rest of the match what happens through its
 /// static events. The sport's rules live in the scenes derived from it.
 class BaseScene : public Component, public MatchSceneSetup {
 public:
+    BaseScene();
+    ~BaseScene() override;
     static void Describe(Type<BaseScene>& type);
     void SetUp(const std::string& helmetHitEffect, float slowmotionSpeed, float newRoundDelay) override;
 
@@ -47,7 +51,8 @@ public:
     /// The arena of that id as a live instance; a missing id logs an error and plays the first offered arena.
     int LoadLevel(int levelId);
     ArenaBackground* LoadLevelBackground(const Arena& arena);
-    /// Builds a car from its physics and its picture templates at `spawn`; none when there is no such car.
+    /// Builds a car from its physics and its picture templates at `spawn`, gives it its driver and its outfit, and
+    /// adds it to the match; none when there is no such car.
     SceneObject* LoadCar(int carId, int helmetId, int player, bool ai, Vec3 spawn);
     virtual void RemoveCar(SceneObject& car, float delay);
     void CleanUpCars();
@@ -67,6 +72,7 @@ protected:
     void OnStart() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
+    void OnDisable() override;
     virtual void Initialize();
     virtual void HandleHits() {}
 
@@ -82,13 +88,19 @@ protected:
     bool roundOver = false;
     bool _paused = false;
     bool _slowMotionActive = false;
-    float _gameTimer = 0;  // seconds of play in this round
+    bool haltCamera = false;  // the camera stays where it is until the next round
+    float _gameTimer = 0;     // seconds of play in this round
     float _cameraHeight = 0;
     Vec3 _cameraVelocity;
     float _cameraSizeVelocity = 0;
     GameStateEvent gameState = GameStateEvent::GameStarted;
 
 private:
+    /// The menu's choice, as the game manager carries it, becomes this match's settings.
+    static void TakeMenuSettings();
+    void DressCar(SceneObject& car, int carId, int player, bool ai, const std::vector<std::string>& upgraded);
+
+    std::unique_ptr<SceneMatchView> _view;
     void FrameCamera();
     void PlaceCamera();
 };

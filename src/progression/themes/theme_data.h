@@ -3,15 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "core/game/special_event_type.h"
 #include "engine/assets/assets.h"
 
 namespace kelto {
 
 template <class T>
 class Type;
-
-/// The seasonal events a theme may belong to.
-enum class SpecialEventType { None = 0, Halloween = 1, Winter = 2, ChineseNewYear = 3 };
 
 /// One look of the game for a season: sprites of the interface, pieces of arenas and effect objects, each under a
 /// key. A theme need not have every key; the default theme fills what it lacks.

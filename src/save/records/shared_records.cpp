@@ -1,12 +1,9 @@
 #include "save/records/shared_records.h"
 
-#include "engine/scene/enum_names.h"
 #include "save/format/codecs.h"
 
 namespace kelto {
 
-KELTO_ENUM(CarID, motocross2, sportscar, monster, offroad_sheriff, formula, tank, quadknight, hockeyguy, rhino,
-           soccerplayer, tiger, basketballplayer, dragster, zenko);
 
 void PromotionSeenData::Describe(RecordType<PromotionSeenData>& type) {
     type.Field("times", &PromotionSeenData::times)

@@ -96,6 +96,34 @@ TEST(SkinOutfits, ASavedOutfitIsMadeOnceAndHandedOutAsACopy) {
     World::Clear();
 }
 
+TEST(SkinOutfits, AnOwnedSetIsSavedToTheOutfitAndAnUnownedOneOnlyTriedOn) {
+    PlayerDataObject profile;
+    SkinManager::UseProfile(&profile);
+    Assets::SetContentFolder("content");
+    auto& skins = SceneObject::Create("Skins").Add<SkinManager>();
+    skins.LoadAllSkins();
+    KeltoCustomOutfit working = skins.GetCustomOufit(CarID::formula, true);
+    EXPECT_FALSE(skins.UpdateOutfit(working, SkinGroups::Car, "UpgradedformulaSkin", true));
+    EXPECT_EQ(**working.SkinsetGroupToSkinsetID->Find(SkinGroups::Car), "UpgradedformulaSkin");
+    EXPECT_EQ(skins.GetCharacterSkinId(SkinGroups::Car, CarID::formula, true), "DefaultformulaSkin");
+    EXPECT_TRUE(skins.UpdateOutfit(working, SkinGroups::Helmet, "RedformulaSkin", true));
+    EXPECT_EQ(skins.GetCharacterSkinId(SkinGroups::Helmet, CarID::formula, true), "RedformulaSkin");
+    EXPECT_EQ(skins.GetCharacterSkinId(SkinGroups::Helmet, CarID::tank, true), "") << "no record is made";
+    skins.UnlockAllSkins();
+    EXPECT_TRUE(skins.HasSkinPart("UpgradedformulaSkin", SkinGroups::Car));
+    SkinManager::UseProfile(nullptr);
+    World::Clear();
+}
+
+TEST(SkinOutfits, AnOutfitIsTheSameAsOneThatHoldsAllItsGroups) {
+    SkinManager skins;
+    KeltoCustomOutfit two = skins.GetDefaultOutfit(CarID::tank, true);
+    two.SkinsetGroupToSkinsetID->Remove(SkinGroups::Effects);
+    const KeltoCustomOutfit three = skins.GetDefaultOutfit(CarID::tank, true);
+    EXPECT_TRUE(SkinManager::OutfitIsSame(two, three));
+    EXPECT_FALSE(SkinManager::OutfitIsSame(three, two));
+}
+
 TEST(SkinOutfits, ThreeSetNamesTakeTheCharactersSuffixOnlyWhenTheHelmetLacksIt) {
     SceneObject& object = SceneObject::Create("Skins");
     auto& skins = object.Add<SkinManager>();

@@ -62,11 +62,11 @@ TEST(AudioMusic, EachThemeHasItsTune) {
 }
 
 TEST_F(Sound, MusicChangesAtOnceWhenNothingPlaysAndCrossFadesOverASecondOtherwise) {
-    manager->ChangeMusicCrossFade("stadium");
-    EXPECT_EQ(manager->CurrentMusic(), "stadium");
+    manager->ChangeMusicCrossFade("football");
+    EXPECT_EQ(manager->CurrentMusic(), "football");
     EXPECT_TRUE(manager->Ambient().IsPlaying());
     EXPECT_FALSE(manager->Fading());
-    manager->ChangeMusicCrossFade("stadium");  // already playing: nothing
+    manager->ChangeMusicCrossFade("football");  // already playing: nothing
     EXPECT_FALSE(manager->Fading());
 
     // There is one tune, so the sound of a kick stands in for a second one.
@@ -82,7 +82,7 @@ TEST_F(Sound, MusicChangesAtOnceWhenNothingPlaysAndCrossFadesOverASecondOtherwis
 }
 
 TEST_F(Sound, ASecondChangeDuringAFadeStopsItAndSwitchesAtOnce) {
-    manager->ChangeMusic("stadium");
+    manager->ChangeMusic("football");
     manager->ChangeMusicCrossFade("kick");
     Run(10);
     manager->ChangeMusicCrossFade("click");

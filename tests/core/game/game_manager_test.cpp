@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/game/player_settings.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/stored_settings.h"
+#include "engine/scene/time.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
 
@@ -124,6 +126,61 @@ TEST(GameManager, SkippingTheOldOnboardingOpensEverySportAndTheDefaultOrderKeeps
     game.SkipOldOnboarding();
     EXPECT_EQ(p.FirstTimeFlowTimes->At("MotorSports"), 6);
     EXPECT_EQ(p.FirstTimeFlowStarted, DateTime::LongPast());
+}
+
+}  // namespace
+}  // namespace kelto
+
+namespace kelto {
+namespace {
+
+TEST(GameManager, AResumeAfterMoreThanTwoMinutesIsANewSessionAndAPauseWritesAPendingSave) {
+    for (auto [pausedSeconds, newSession] : {std::pair{120, false}, {121, true}}) {
+        auto clock = std::make_unique<SimulatedClock>(*ParseDateTime("2026-06-01T12:00:00"));
+        SimulatedClock& time = *clock;
+        Clock::Use(std::move(clock));
+        testing::GameBoot boot;
+        GameManager& game = boot.ToMenu();
+        const int session = game.PlayerData().sessionNumber;
+        game.SaveGame();
+        game.OnApplicationPause(true);
+        EXPECT_FALSE(game.SaveRequested());
+        time.Advance(std::chrono::seconds(pausedSeconds));
+        game.OnApplicationPause(false);
+        EXPECT_EQ(game.PlayerData().sessionNumber, session + (newSession ? 1 : 0)) << pausedSeconds;
+    }
+}
+
+}  // namespace
+}  // namespace kelto
+
+namespace kelto {
+namespace {
+
+TEST(GameManager, SlowMotionEasesBackToFullSpeedAndAPauseEndsItWhereItStands) {
+    testing::GameBoot boot;
+    GameManager& game = boot.ToMenu();
+    game.StartSloMo(0);  // the usual 0.3 s
+    EXPECT_TRUE(game.IsSloMoing());
+    World::Frame(testing::GameBoot::Frame);
+    EXPECT_LT(Time::Scale(), 1);
+    EXPECT_NEAR(Time::FixedDelta(), 0.02f * Time::Scale(), 1e-6);
+    game.StartSloMo(5);  // ignored while one runs
+    // The first step ran inside the start; 0.3 s are 18 frames.
+    for (int i = 0; i < 15; ++i) World::Frame(testing::GameBoot::Frame);
+    EXPECT_TRUE(game.IsSloMoing());
+    for (int i = 0; i < 3; ++i) World::Frame(testing::GameBoot::Frame);
+    EXPECT_FALSE(game.IsSloMoing());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FLOAT_EQ(Time::FixedDelta(), 0.02f);
+
+    for (int i = 0; i < 10; ++i) World::Frame(testing::GameBoot::Frame);
+    game.StartSloMo(1);
+    World::Frame(testing::GameBoot::Frame);
+    Time::SetScale(0);
+    World::Frame(testing::GameBoot::Frame);
+    EXPECT_FALSE(game.IsSloMoing());
+    EXPECT_EQ(Time::Scale(), 0);
 }
 
 }  // namespace

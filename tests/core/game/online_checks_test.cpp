@@ -6,6 +6,7 @@
 #include "core/game/game_manager.h"
 #include "core/game/get_store_version.h"
 #include "core/game/player_settings.h"
+#include "core/notices/dialog_queue.h"
 #include "engine/platform/remote_settings.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/scene/time.h"
@@ -77,6 +78,20 @@ TEST(ConsentRegion, HoldsTheListedCodesExactlyAndAnUnknownCountry) {
     }
 }
 
+/// Keeps the update dialogs asked for.
+struct UpdateDialogs : DialogQueue {
+    UpdateDialogs() { SetCurrent(this); }
+    ~UpdateDialogs() override { SetCurrent(nullptr); }
+    std::vector<std::string> shown;
+    void UpdateAvailable(const std::string& text) override { shown.push_back(text); }
+    void Notice(NoticeLook, const std::string&, const std::string&, std::function<void()>) override {}
+    void CharacterPurchased(int) override {}
+    void LevelPurchased(int) override {}
+    void MaximumTicketsPurchased(int) override {}
+    void SkinGained(const std::string&, const std::string&, const std::string&) override {}
+    void UpgradePointGained(int, int) override {}
+};
+
 TEST(StoreCheck, OffersAnUpdateOnlyForANewerValidVersionOnThePage) {
     struct Case {
         const char* page;
@@ -90,11 +105,17 @@ TEST(StoreCheck, OffersAnUpdateOnlyForANewerValidVersionOnThePage) {
         testing::LoopbackHttpServer server([&](std::string_view) { return HttpReply{200, c.page}; });
         RemoteSettings::OverrideString(GetStoreVersion::UrlSetting, server.Url("/store"));
         testing::GameBoot boot;
+        UpdateDialogs dialogs;
         GameManager& game = boot.ToMenu();
-        boot.RunUntil([&] { return server.Requests() == 1; });
-        // The check may still be reading; its routine ends within a few frames of the answer.
-        bool update = false;
-        boot.RunUntil([&] { return (update = update || game.vkStoreInfo.updateAvailable); }, 0.5);
+        int framesAfter = 0;
+        boot.RunUntil([&] {
+            return !dialogs.shown.empty() || (!game.vkStoreInfo.currentStoreVersion.empty() && ++framesAfter > 5);
+        });
+        const bool update = !dialogs.shown.empty();
+        if (update) {
+            EXPECT_EQ(dialogs.shown[0], "2.19.0 \u2192 2.20");
+        }
+        EXPECT_EQ(server.Requests(), 1);
         EXPECT_EQ(update, c.update);
     }
     EXPECT_EQ(GetStoreVersion::VersionOnPage(R"("softwareVersion">  2.21.1 <)"), "2.21.1");

@@ -35,6 +35,7 @@ public:
         lines.push_back(fmt::format("skin {} {} {}", car, skin, group));
     }
     void UpgradePointGained(int car, int points) override { lines.push_back(fmt::format("points {} {}", car, points)); }
+    void UpdateAvailable(const std::string& text) override { lines.push_back("update " + text); }
 };
 
 TEST(PendingNotices, AllAreQueuedInOrderOnceAndStayWhileNothingCanShowThem) {

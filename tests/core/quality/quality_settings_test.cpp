@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/quality/android_year_class.h"
+#include "core/quality/ios_specific.h"
 #include "core/quality/quality_settings_manager.h"
 #include "engine/scene/world.h"
 #include "support/game_boot.h"
@@ -34,6 +35,18 @@ TEST(AndroidYearClass, TheYearIsTheMiddleOfWhatTheHardwareTells) {
         EXPECT_EQ(AndroidYearClass::CategorizeByYear(c.cores, c.megahertz, c.megabytes), c.year)
             << c.cores << " cores, " << c.megahertz << " MHz, " << c.megabytes << " MB";
     }
+}
+
+}  // namespace
+}  // namespace kelto
+
+namespace kelto {
+namespace {
+
+TEST(IosSpecific, TheVersionIsTheFirstPieceOfDigitsOnly) {
+    for (auto [text, version] :
+         {std::pair{"iPhone OS 12.4.1", 12}, {"iOS.12.4", 12}, {"OS 12b.4", 4}, {"no version", -1}, {"", -1}})
+        EXPECT_EQ(IosSpecific::GetIosVersion(text), version) << text;
 }
 
 }  // namespace

@@ -73,3 +73,32 @@ TEST(ResourceManager, SpendingNeedsTheWholeAmountAndRewardsStopAtTheMaximum) {
 
 }  // namespace
 }  // namespace kelto
+
+namespace kelto {
+namespace {
+
+TEST(ResourceManager, TheGenericBalancesKeepWithinTheirCeilingAndTellEachChange) {
+    testing::GameBoot boot;
+    boot.ToMenu();
+    PlayerDataObject& p = GameManager::Instance()->PlayerData();
+    p.SetCoins(50);
+    p.energy = 120;
+    ResourceManager& resources = *ResourceManager::Instance();
+    resources.LoadPlayerResources();
+    EXPECT_TRUE(resources.HasEnoughPlayerResource(PlayerResourceType::Energy, 100));
+    EXPECT_FALSE(resources.HasEnoughPlayerResource(PlayerResourceType::Energy, 101));
+    EXPECT_FALSE(resources.HasEnoughPlayerResource(PlayerResourceType::Tickets, 0));
+    std::vector<std::pair<PlayerResourceType, int>> told;
+    ResourceManager::OnPlayerResourceChange.Add(
+        &told, [&](PlayerResourceType type, int value) { told.emplace_back(type, value); });
+    resources.SubstractPlayerResource(PlayerResourceType::Coins, 30);
+    resources.SubstractPlayerResource(PlayerResourceType::Coins, 30);  // not enough left
+    EXPECT_TRUE(resources.TryUsingPlayerResource(PlayerResourceType::Energy, 100));
+    EXPECT_EQ(told, (std::vector<std::pair<PlayerResourceType, int>>{{PlayerResourceType::Coins, 20}}));
+    // The profile keeps its own balances.
+    EXPECT_EQ(p.coins(), 50);
+    ResourceManager::OnPlayerResourceChange.Remove(&told);
+}
+
+}  // namespace
+}  // namespace kelto

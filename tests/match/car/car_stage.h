@@ -39,6 +39,7 @@ struct TestMatch : MatchView {
     std::vector<CarBehavior*> Cars() const override { return cars; }
     std::optional<Vec2> BallPosition() const override { return ball; }
     std::optional<Vec2> RedGoalPosition() const override { return redGoal; }
+    std::optional<Vec2> BlueGoalPosition() const override { return blueGoal; }
     bool BallLaunched() const override { return launched; }
     std::vector<Vec2> SuddenDeathBalls() const override { return suddenDeathBalls; }
     int BallLastTouchedPlayer() const override { return lastToucher; }
@@ -49,7 +50,7 @@ struct TestMatch : MatchView {
     UpgradeLevels levels;
     bool jumped[2] = {false, false};
     std::vector<CarBehavior*> cars;
-    std::optional<Vec2> ball, redGoal = Vec2{260, -100};
+    std::optional<Vec2> ball, redGoal = Vec2{260, -100}, blueGoal = Vec2{-260, -100};
     bool launched = true;
     std::vector<Vec2> suddenDeathBalls;
     int lastToucher = 0;

@@ -138,3 +138,39 @@ TEST_F(Opponents, TheGolferPlaysTheBallThePlayerTouchedLast) {
 
 }  // namespace
 }  // namespace kelto
+
+namespace kelto {
+namespace {
+
+TEST_F(Opponents, SeenInAMirrorTheFootballerPlaysFromTheLeft) {
+    // The same scenes from both sides: the mirrored car answers the mirrored drive.
+    struct Case {
+        float ballX, headX;
+        bool launched;
+    };
+    match.blueGoal = Vec2{-260, -100};
+    for (auto [ballX, headX, launched] : {Case{-100, 0, true}, Case{0, 60, true}, Case{0, -100, true}, Case{0, 0, false}}) {
+        match.launched = launched;
+        Make();
+        match.ball = Vec2{ballX, -86};
+        HeadAt(headX);
+        const float fromRight = Control();
+        SceneObject::Destroy(car->Owner());
+        match.cars.clear();
+        Run(0.02f);
+
+        car = &Place(5, 1, -100, true);
+        driver = car->Controller();
+        dynamic_cast<AIOpponent*>(driver)->SetMirrored(true);
+        Run(0.3f);
+        match.ball = Vec2{-ballX, -86};
+        HeadAt(-headX);
+        EXPECT_EQ(Control(), -fromRight) << "ball " << ballX << " head " << headX;
+        SceneObject::Destroy(car->Owner());
+        match.cars.clear();
+        Run(0.02f);
+    }
+}
+
+}  // namespace
+}  // namespace kelto

@@ -166,14 +166,17 @@ TEST(AnalyticsRecords, ARecordLeadsWithTheBalancesAndKeepsItsFieldsInOrder) {
     EXPECT_EQ(std::get<std::string>(keeper.records[1].second.back().second), "offline");
 }
 
-TEST(AnalyticsRecords, RecordsReachTheSinkOnlyWithThePlayersLeave) {
-    for (bool removal : {false, true}) {
-        testing::GameBoot boot;
-        DataCollectionSettings::SetDataRemovalRequested(removal);
-        boot.ToMenu();
-        AnalyticsManagerV2::AdStarted(AnalyticsManagerV2::AdType::RewardedVideo, "drone");
-        EXPECT_EQ(SinkText(boot).find("\"AdStarted\"") != std::string::npos, !removal) << removal;
-    }
+TEST(AnalyticsRecords, ARemovalAskedForBeforeTheStartKeepsRecordsOutOfTheSink) {
+    testing::GameBoot boot;
+    DataCollectionSettings::SetDataRemovalRequested(true);
+    boot.ToMenu();
+    // The first analytics opens the sink again; the records still stay out, as they were told at the start.
+    AnalyticsManager::CollectData(true);
+    AnalyticsManager::LogFirstTimeFlow(3);
+    AnalyticsManagerV2::AdStarted(AnalyticsManagerV2::AdType::RewardedVideo, "drone");
+    const std::string kept = SinkText(boot);
+    EXPECT_NE(kept.find("FirstTimeFlow"), std::string::npos);
+    EXPECT_EQ(kept.find("AdStarted"), std::string::npos);
 }
 
 }  // namespace

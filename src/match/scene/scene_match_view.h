@@ -1,18 +1,15 @@
 #pragma once
-#include "engine/scene/component.h"
 #include "match/car/match_view.h"
 
 namespace kelto {
 
-template <class T>
-class Type;
+class BaseScene;
 
-/// The match view of a loaded match, on the match scene's object: the match settings and the arena of the scene,
-/// the profile of the game manager, the scene's cars and its score counter's ball, goals and cannon. It is the
-/// view in use while it is enabled, and it passes the scene's car events on to the cars' drivers.
-class SceneMatchView final : public Component, public MatchView {
+/// What the cars and their drivers see of a loaded match: the settings, the arena, the cars of the scene, and the
+/// ball, goals and cannon of the arena's score counter.
+class SceneMatchView final : public MatchView {
 public:
-    static void Describe(Type<SceneMatchView>& type);
+    explicit SceneMatchView(BaseScene& scene) : _scene(scene) {}
 
     int GameMode() const override;
     int ArenaId() const override;
@@ -25,14 +22,14 @@ public:
     std::vector<CarBehavior*> Cars() const override;
     std::optional<Vec2> BallPosition() const override;
     std::optional<Vec2> RedGoalPosition() const override;
+    std::optional<Vec2> BlueGoalPosition() const override;
     bool BallLaunched() const override;
     std::vector<Vec2> SuddenDeathBalls() const override;
-    int BallLastTouchedPlayer() const override;
+    int BallLastTouchedPlayer() const override { return 0; }
     void CarOutOfBounds(CarBehavior& car) override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    BaseScene& _scene;
 };
 
 }  // namespace kelto

@@ -1,0 +1,98 @@
+#include "match/scene/scene_match_view.h"
+
+#include "ballgames/cannon/ball_launcher.h"
+#include "ballgames/scene/football_scene.h"
+#include "ballgames/scene/score_counter.h"
+#include "core/game/game_manager.h"
+#include "match/arena/arena.h"
+#include "match/car/car_behavior.h"
+#include "match/scene/base_scene.h"
+#include "match/scene/match_settings.h"
+
+namespace kelto {
+
+int SceneMatchView::GameMode() const {
+    return MatchSettings::Current().gameMode;
+}
+
+int SceneMatchView::ArenaId() const {
+    const Arena* arena = _scene.MapScript();
+    return arena ? arena->id : 0;
+}
+
+LevelTheme SceneMatchView::ArenaTheme() const {
+    const Arena* arena = _scene.MapScript();
+    return arena ? arena->theme : LevelTheme::Default;
+}
+
+int SceneMatchView::ArenaMinDifficulty() const {
+    const Arena* arena = _scene.MapScript();
+    return arena ? arena->aiMinDifficulty : 0;
+}
+
+int SceneMatchView::AIDifficulty() const {
+    return MatchState::Current().aiDifficulty;
+}
+
+int SceneMatchView::AIDifficultyChallenges() const {
+    return MatchState::Current().aiDifficulty;
+}
+
+UpgradeLevels SceneMatchView::LevelsOf(int) const {
+    return {};
+}
+
+void SceneMatchView::SetPlayerJumped(int player, bool jumped) {
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    (player == 1 ? game->Player1Jumped : game->Player2Jumped) = jumped;
+}
+
+std::vector<CarBehavior*> SceneMatchView::Cars() const {
+    std::vector<CarBehavior*> cars;
+    for (const Ref<SceneObject>& car : _scene.Cars())
+        if (car)
+            if (auto* behavior = car->Get<CarBehavior>()) cars.push_back(behavior);
+    return cars;
+}
+
+std::optional<Vec2> SceneMatchView::BallPosition() const {
+    const ScoreCounter* counter = _scene.GetScoreCounter();
+    const SceneObject* ball = counter ? counter->Ball() : nullptr;
+    if (!ball || !ball->ActiveInHierarchy()) return std::nullopt;
+    return ball->Position().XY();
+}
+
+std::optional<Vec2> SceneMatchView::BlueGoalPosition() const {
+    const ScoreCounter* counter = _scene.GetScoreCounter();
+    const SceneObject* goal = counter ? counter->BlueGoal() : nullptr;
+    if (!goal) return std::nullopt;
+    return goal->Position().XY();
+}
+
+std::optional<Vec2> SceneMatchView::RedGoalPosition() const {
+    const ScoreCounter* counter = _scene.GetScoreCounter();
+    const SceneObject* goal = counter ? counter->RedGoal() : nullptr;
+    if (!goal) return std::nullopt;
+    return goal->Position().XY();
+}
+
+bool SceneMatchView::BallLaunched() const {
+    const ScoreCounter* counter = _scene.GetScoreCounter();
+    const BallLauncher* cannon = counter ? counter->Launcher() : nullptr;
+    return cannon ? cannon->BallLaunched() : true;
+}
+
+std::vector<Vec2> SceneMatchView::SuddenDeathBalls() const {
+    std::vector<Vec2> balls;
+    if (const ScoreCounter* counter = _scene.GetScoreCounter())
+        for (const Ref<SceneObject>& ball : counter->SpawnedSuddenDeathBalls())
+            if (ball && ball->ActiveInHierarchy()) balls.push_back(ball->Position().XY());
+    return balls;
+}
+
+void SceneMatchView::CarOutOfBounds(CarBehavior& car) {
+    if (auto* football = dynamic_cast<FootballScene*>(&_scene)) football->CarOutOfBounds(car.Owner());
+}
+
+}  // namespace kelto

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "ballgames/cannon/ball_launcher.h"
+#include "ballgames/scene/football_scene.h"
+#include "ballgames/scene/score_counter.h"
+#include "core/game/game_manager.h"
+#include "engine/base/log.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "match/arena/arena.h"
+#include "match/car/car_behavior.h"
+#include "match/scene/match_settings.h"
+#include "support/game_boot.h"
+
+namespace kelto {
+namespace {
+
+/// A two-player match on the soccer field with no one at the controls, loaded the way a menu loads one, and started.
+struct FootballMatch : ::testing::Test {
+    testing::GameBoot boot;
+    FootballScene* scene = nullptr;
+
+    void SetUp() override {
+        Assets::Load<PhysicsSettings2D>("Physics")->Apply();
+        GameManager& game = boot.ToMenu();
+        ASSERT_TRUE(testing::GameBoot::InMenu());
+        game.matchSettings.gameMode = GameMode::Football;
+        game.matchSettings.level = 51;
+        game.matchSettings.p1Car = 5;
+        game.matchSettings.p2Car = 3;
+        game.matchSettings.p1AIOn = game.matchSettings.p2AIOn = false;
+        World::LoadSceneNow("Game");
+        for (int i = 0; i < 60 && !(scene && scene->Started()); ++i) {
+            World::Frame(testing::GameBoot::Frame);
+            scene = dynamic_cast<FootballScene*>(BaseScene::Find());
+        }
+        ASSERT_TRUE(scene && scene->Started());
+        scene->StartGame();
+        Run(0.1f);  // the arena's own components start
+    }
+    void TearDown() override { EXPECT_TRUE(Log::TakeFaults().empty()); }
+
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) World::Frame(testing::GameBoot::Frame);
+    }
+    ScoreCounter& Counter() { return *scene->GetScoreCounter(); }
+    BallLauncher& Cannon() { return *Counter().Launcher(); }
+    /// A goal as the goal trigger reports it, then the slow motion and the reload that follow.
+    void Goal(int player) {
+        Counter().ScoreForPlayer(player, false, nullptr);
+        Run(6);
+    }
+};
+
+TEST_F(FootballMatch, AGoalCountsOnceHoweverOftenTheBallIsSeenInTheNet) {
+    Counter().ScoreForPlayer(1, false, nullptr);
+    Counter().ScoreForPlayer(1, false, nullptr);
+    Run(0.1f);
+    Counter().ScoreForPlayer(2, false, nullptr);  // the same ball bouncing out into the other net
+    EXPECT_EQ(MatchState::Current().footballScore1, 1);
+    EXPECT_EQ(MatchState::Current().footballScore2, 0);
+    Run(6);
+    EXPECT_TRUE(Counter().BallSpawned()) << "the next round serves a ball that may score again";
+    Goal(2);
+    EXPECT_EQ(MatchState::Current().footballScore2, 1);
+}
+
+TEST_F(FootballMatch, TheMatchEndsWhenASideReachesTheMatchLength) {
+    ASSERT_EQ(MatchSettings::Current().matchLength, 3);
+    std::vector<std::pair<int, bool>> scored;
+    const int key = 0;
+    BaseScene::PlayerScored.Add(&key, [&](int player, int, bool won) { scored.emplace_back(player, won); });
+    for (int player : {2, 1, 2, 1, 2}) Goal(player);
+    BaseScene::PlayerScored.Remove(&key);
+    EXPECT_TRUE(MatchState::Current().gameEnded);
+    EXPECT_FALSE(scene->Player1Won());
+    EXPECT_EQ(scored, (std::vector<std::pair<int, bool>>{{2, false}, {1, false}, {2, false}, {1, false}, {2, true}}));
+    EXPECT_EQ(scene->GameState(), GameStateEvent::GameEnded);
+    Run(6);
+    EXPECT_FALSE(Counter().BallSpawned()) << "no ball is served once the match is decided";
+    EXPECT_FALSE(Cannon().HasBalls());
+}
+
+TEST_F(FootballMatch, SuddenDeathComesAfterTwelveSecondsWithoutAGoalAndFillsTheFieldWithBalls) {
+    // The served ball may roll into a net on its own, which puts the clock back: follow the scene's own clock.
+    for (int i = 0; i < 60 * 60 && scene->GameTime() < 12.1f; ++i) {
+        if (scene->GameTime() < 11.9f) {
+            ASSERT_FALSE(scene->SuddenDeathStarted()) << scene->GameTime();
+        }
+        World::Frame(testing::GameBoot::Frame);
+    }
+    EXPECT_TRUE(scene->SuddenDeathStarted());
+    Run(7);
+    if (scene->GameTime() > 18) {
+        EXPECT_GE(Counter().SpawnedSuddenDeathBalls().size(), 2u)
+            << "the first extra ball comes 5 s in, then one a second";
+    }
+    Goal(1);
+    EXPECT_FALSE(scene->SuddenDeathStarted()) << "a goal puts the clock back";
+    for (const auto& ball : Counter().SpawnedSuddenDeathBalls()) EXPECT_FALSE(ball) << "a goal clears the extra balls";
+}
+
+TEST_F(FootballMatch, ForcedSuddenDeathSpeedsTheCannonUpOnlyOnce) {
+    const float plain = Cannon().ShootForce();
+    Counter().suddenDeathNow = true;
+    Run(0.5f);
+    EXPECT_TRUE(scene->SuddenDeathStarted());
+    const float faster = Cannon().ShootForce();
+    EXPECT_GT(faster, plain);
+    // A full field stops the spawning, and the forced rule starts it again in the same round.
+    bool restarted = false;
+    for (int i = 0; i < 40 * 60 && !restarted; ++i) {
+        const bool before = scene->SuddenDeathStarted();
+        World::Frame(testing::GameBoot::Frame);
+        restarted = !before && scene->SuddenDeathStarted();
+        if (MatchState::Current().footballScore1 + MatchState::Current().footballScore2 > 0) GTEST_SKIP() << "a goal";
+    }
+    ASSERT_TRUE(restarted);
+    EXPECT_FLOAT_EQ(Cannon().ShootForce(), faster);
+}
+
+TEST_F(FootballMatch, ABallIsNeverQueuedTwiceNorFiredAgainWhileInPlay) {
+    Counter().RespawnBall();
+    Counter().RespawnBall();
+    SceneObject* ball = Counter().Ball();
+    ASSERT_NE(ball, nullptr);
+    for (int i = 0; i < 6 * 60 && ball->Parent(); ++i) World::Frame(testing::GameBoot::Frame);
+    ASSERT_EQ(ball->Parent(), nullptr) << "the ball is out in play";
+    EXPECT_FALSE(Cannon().HasBalls()) << "one shot empties the cannon";
+    // Laid to rest between the cars: a second shot of the same ball would set it flying.
+    Rigidbody2D& body = *ball->Get<Rigidbody2D>();
+    body.SetPosition({100, -86});
+    body.SetVelocity({});
+    float fastest = 0;
+    for (int i = 0; i < 4 * 60; ++i) {
+        World::Frame(testing::GameBoot::Frame);
+        fastest = std::max(fastest, body.Velocity().Length());
+    }
+    EXPECT_LT(fastest, 50);
+}
+
+TEST_F(FootballMatch, AFallenCarIsReplacedOnceAtItsSpawnAndFadesOut) {
+    SceneObject* fallen = scene->GetCarByTeam(1);
+    ASSERT_NE(fallen, nullptr);
+    Ref<SceneObject> old(*fallen);
+    // Every part of the car reaches the trap below in the same step.
+    for (auto* body : fallen->GetAllInChildren<Rigidbody2D>()) body->SetPosition(body->Position() + Vec2{0, -330});
+    Run(0.1f);
+    ASSERT_EQ(scene->Cars().size(), 2u) << "one fresh car, not one per part";
+    SceneObject* fresh = scene->GetCarByTeam(1);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, old.Get());
+    EXPECT_NEAR(fresh->Get<CarBehavior>()->Body()->Position().x, -160, 20);
+    EXPECT_TRUE(old) << "the fallen car fades for a second";
+    Run(1.2f);
+    EXPECT_FALSE(old);
+}
+
+TEST_F(FootballMatch, ASpawnPointTakenByACarMovesUpThenAwayFromTheOwnGoal) {
+    const Vec3 spawn = scene->MapScript()->SpawnPositionP1();
+    const Vec2 body = scene->GetCarByTeam(1)->Get<CarBehavior>()->Body()->Position();
+    const Vec3 onCar{body.x, body.y, 0};
+    const std::optional<Vec3> one = scene->GetSpawnPointForCar(onCar, 1);
+    ASSERT_TRUE(one);
+    EXPECT_FLOAT_EQ(one->x, onCar.x);
+    EXPECT_GT(one->y, onCar.y) << "straight above first";
+    const std::optional<Vec3> two = scene->GetSpawnPointForCar(onCar, 2);
+    ASSERT_TRUE(two);
+    EXPECT_LE(two->x, onCar.x);
+    const Vec3 high = spawn + Vec3{0, 200, 0};
+    const std::optional<Vec3> kept = scene->GetSpawnPointForCar(high, 1);
+    ASSERT_TRUE(kept);
+    EXPECT_FLOAT_EQ(kept->y, high.y) << "a free point is kept";
+}
+
+TEST_F(FootballMatch, DoublesAreComputerDrivenAndGoAtTheNextRound) {
+    scene->CreateCarDoubles();
+    ASSERT_EQ(scene->Cars().size(), 4u);
+    for (const auto& car : scene->Cars()) {
+        if (car->Name() != "Car1" && car->Name() != "Car2") ADD_FAILURE() << car->Name();
+    }
+    int computer = 0;
+    for (const auto& car : scene->Cars()) computer += car->Get<CarBehavior>()->AIControlled() ? 1 : 0;
+    EXPECT_EQ(computer, 2) << "the two doubles, beside the two idle players";
+    Goal(1);
+    EXPECT_EQ(scene->Cars().size(), 2u);
+}
+
+}  // namespace
+}  // namespace kelto
