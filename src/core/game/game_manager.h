@@ -15,6 +15,7 @@
 #include "engine/animation/animation_curve.h"
 #include "engine/base/math.h"
 #include "match/arena/kelto_type.h"
+#include "menus/menu_ids.h"
 
 namespace kelto {
 
@@ -241,6 +242,8 @@ public:
     int missionThatWasPlayed = -1;
     int finishedNode = -1;
     std::vector<int> unlockableNodes;
+    /// The screens of the next menu load, the last one showing; empty lets the menus choose by the onboarding phase.
+    std::vector<Menus> initialMenuOrder;
     std::string activeTree = "test";
     int oldKothScore = -1;
     int normalMatchCounter = 0;

@@ -1,6 +1,7 @@
 #include "core/scenes/scene_load_helper.h"
 
 #include "core/scenes/scene_controller.h"
+#include "menus/screens/menu_buttons.h"
 #include "ui/elements/animated_menu_element.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/time.h"
@@ -35,11 +36,15 @@ void SceneLoadHelper::OnEnable() {
     AnimatedMenuElement::OnAnimatedMenuElementAnimatingComplete.Add(*this, [self](AnimatedMenuElement&) {
         if (self) self->MarkReady();
     });
+    TransitionMenuButton::OnTransitionMenuButtonOnClick.Add(*this, [self](std::string scene) {
+        if (self) self->OnTransitionButtonClick(std::move(scene));
+    });
 }
 
 void SceneLoadHelper::OnDisable() {
     AnimatedMenuElement::OnAnimatedMenuElementAnimatingStart.Remove(*this);
     AnimatedMenuElement::OnAnimatedMenuElementAnimatingComplete.Remove(*this);
+    TransitionMenuButton::OnTransitionMenuButtonOnClick.Remove(*this);
 }
 
 void SceneLoadHelper::Wait() {

@@ -10,6 +10,7 @@ class Type;
 /// the picture; the scene controller only runs it.
 class TransitionScreen : public Component {
 public:
+    static void Describe(Type<TransitionScreen>& type);
     /// Covers the screen; the routine ends when it is covered.
     virtual Routine GetTransitionOutRoutine() = 0;
     /// Uncovers it; the routine ends when it is clear.

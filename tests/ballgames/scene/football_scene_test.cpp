@@ -4,6 +4,7 @@
 #include "ballgames/scene/football_scene.h"
 #include "ballgames/scene/score_counter.h"
 #include "core/game/game_manager.h"
+#include "core/scenes/scene_controller.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -27,12 +28,16 @@ struct FootballMatch : ::testing::Test {
         GameManager& game = boot.ToMenu();
         ASSERT_TRUE(testing::GameBoot::InMenu());
         game.matchSettings.gameMode = GameMode::Football;
+        // The menu's screens ask for the demo match behind them; a launcher asks for a real one.
+        game.matchSettings.demoMode = false;
         game.matchSettings.level = 51;
         game.matchSettings.p1Car = 5;
         game.matchSettings.p2Car = 3;
         game.matchSettings.p1AIOn = game.matchSettings.p2AIOn = false;
         World::LoadSceneNow("Game");
-        for (int i = 0; i < 60 && !(scene && scene->Started()); ++i) {
+        // The cover of the scene change lifts before the match starts, as the match interface waits for it.
+        for (int i = 0; i < 120 && !(scene && scene->Started() && !SceneController::Instance()->IsTransitioning());
+             ++i) {
             World::Frame(testing::GameBoot::Frame);
             scene = dynamic_cast<FootballScene*>(BaseScene::Find());
         }

@@ -1,0 +1,106 @@
+#include "menus/dialogs/dialog_buttons.h"
+
+#include "engine/scene/type.h"
+#include "engine/ui/button.h"
+#include "menus/dialogs/dialog_manager.h"
+#include "menus/dialogs/generic_dialogs.h"
+
+namespace kelto {
+
+KELTO_COMPONENT(BooleanDialogButton);
+KELTO_COMPONENT(ValueDialogButton);
+KELTO_COMPONENT(CloseDialogButton);
+KELTO_COMPONENT(DialogButton);
+KELTO_ENUM(DialogType, CoinIAP, Player1Customization, GeneralSettings, LanguageSettings);
+
+namespace {
+
+// Each button listens to its own control while enabled, and never twice.
+template <class Self>
+void ListenToButton(Self& self, void (Self::*call)()) {
+    if (auto* button = self.template Get<Button>()) {
+        button->onClick.Remove(self);
+        button->onClick.Add(self, [&self, call] { (self.*call)(); });
+    }
+}
+
+void StopListening(const Component& self) {
+    if (auto* button = self.Get<Button>()) button->onClick.Remove(self);
+}
+
+}  // namespace
+
+void BooleanDialogButton::Describe(Type<BooleanDialogButton>& type) {
+    type.Field("buttonValue", &BooleanDialogButton::_buttonValue)
+        .Operation("NotifyOnClick", &BooleanDialogButton::NotifyOnClick);
+}
+
+void BooleanDialogButton::OnEnable() {
+    ListenToButton(*this, &BooleanDialogButton::NotifyOnClick);
+}
+
+void BooleanDialogButton::OnDisable() {
+    StopListening(*this);
+}
+
+void BooleanDialogButton::NotifyOnClick() {
+    OnBooleanDialogButtonOnClick.Raise(_buttonValue);
+}
+
+void ValueDialogButton::Describe(Type<ValueDialogButton>& type) {
+    type.Operation("NotifyOnClick", &ValueDialogButton::NotifyOnClick);
+}
+
+void ValueDialogButton::OnEnable() {
+    ListenToButton<ValueDialogButton>(*this, &ValueDialogButton::NotifyOnClick);
+}
+
+void ValueDialogButton::OnDisable() {
+    StopListening(*this);
+}
+
+void ValueDialogButton::NotifyOnClick() {
+    OnValueDialogButtonOnClick.Raise();
+}
+
+void CloseDialogButton::Describe(Type<CloseDialogButton>& type) {
+    type.Operation("OnCloseDialogButtonOnClick", &CloseDialogButton::OnCloseDialogButtonOnClick);
+}
+
+void CloseDialogButton::OnEnable() {
+    ListenToButton<CloseDialogButton>(*this, &CloseDialogButton::OnCloseDialogButtonOnClick);
+}
+
+void CloseDialogButton::OnDisable() {
+    StopListening(*this);
+}
+
+void CloseDialogButton::OnCloseDialogButtonOnClick() {
+    if (DialogManager* manager = DialogManager::Instance()) manager->CloseDialog();
+}
+
+void DialogButton::Describe(Type<DialogButton>& type) {
+    type.Field("dialogType", &DialogButton::_dialogType).Operation("Open", &DialogButton::Open);
+}
+
+void DialogButton::OnEnable() {
+    ListenToButton(*this, &DialogButton::Open);
+}
+
+void DialogButton::OnDisable() {
+    StopListening(*this);
+}
+
+void DialogButton::Open() {
+    switch (_dialogType) {
+        case DialogType::GeneralSettings:
+            if (auto* dialog = DialogManager::GetDialog<GeneralSettingsDialog>()) dialog->Show();
+            break;
+        // The coin packs, the skin dialog and the language dialog come with the store, the skins and the settings.
+        case DialogType::CoinIAP:
+        case DialogType::Player1Customization:
+        case DialogType::LanguageSettings: break;
+    }
+}
+
+}  // namespace kelto

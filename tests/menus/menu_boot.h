@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/scene/world.h"
+#include "match/input/input_manager.h"
+#include "menus/dialogs/dialog_manager.h"
+#include "menus/screens/menu_handler.h"
+#include "support/game_boot.h"
+
+namespace kelto::testing {
+
+/// The game booted to its menu scene, with the handler's first screen shown and idle.
+struct MenuBoot : GameBoot {
+    MenuHandler* handler = nullptr;
+
+    MenuBoot() {
+        ToMenu();
+        handler = World::FindObjectOfType<MenuHandler>();
+        Settle();
+    }
+    /// Frames until no screen switch runs, at most about two seconds of them.
+    bool Settle() {
+        for (int i = 0; i < 120; ++i) {
+            if (handler->TransitioningTo() == Menus::Null && handler->TransitioningFrom() == Menus::Null) return true;
+            World::Frame(Frame);
+        }
+        return false;
+    }
+    static void Frames(int count) {
+        for (int i = 0; i < count; ++i) World::Frame(Frame);
+    }
+    static void Seconds(float seconds) { Frames(static_cast<int>(seconds / Frame + 0.5f)); }
+    static void BackKey() { InputManager::Instance()->OnKeyDown(InputManager::Keys::AndroidBackButton); }
+    static DialogManager& Dialogs() { return *DialogManager::Instance(); }
+};
+
+}  // namespace kelto::testing
