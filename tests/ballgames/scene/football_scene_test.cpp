@@ -108,6 +108,9 @@ TEST_F(FootballMatch, SuddenDeathComesAfterTwelveSecondsWithoutAGoalAndFillsTheF
 }
 
 TEST_F(FootballMatch, ForcedSuddenDeathSpeedsTheCannonUpOnlyOnce) {
+    // With the goals shut, no served ball can end the round while the rule is watched.
+    for (const char* goal : {"NewGoalRed", "NewGoalBlue"})
+        if (SceneObject* found = World::FindByPathEnding(goal)) found->SetActive(false);
     const float plain = Cannon().ShootForce();
     Counter().suddenDeathNow = true;
     Run(0.5f);
@@ -120,7 +123,7 @@ TEST_F(FootballMatch, ForcedSuddenDeathSpeedsTheCannonUpOnlyOnce) {
         const bool before = scene->SuddenDeathStarted();
         World::Frame(testing::GameBoot::Frame);
         restarted = !before && scene->SuddenDeathStarted();
-        if (MatchState::Current().footballScore1 + MatchState::Current().footballScore2 > 0) GTEST_SKIP() << "a goal";
+        ASSERT_EQ(MatchState::Current().footballScore1 + MatchState::Current().footballScore2, 0);
     }
     ASSERT_TRUE(restarted);
     EXPECT_FLOAT_EQ(Cannon().ShootForce(), faster);

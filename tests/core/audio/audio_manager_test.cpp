@@ -62,11 +62,11 @@ TEST(AudioMusic, EachThemeHasItsTune) {
 }
 
 TEST_F(Sound, MusicChangesAtOnceWhenNothingPlaysAndCrossFadesOverASecondOtherwise) {
-    manager->ChangeMusicCrossFade("football");
-    EXPECT_EQ(manager->CurrentMusic(), "football");
+    manager->ChangeMusicCrossFade("grent_looped");
+    EXPECT_EQ(manager->CurrentMusic(), "grent_looped");
     EXPECT_TRUE(manager->Ambient().IsPlaying());
     EXPECT_FALSE(manager->Fading());
-    manager->ChangeMusicCrossFade("football");  // already playing: nothing
+    manager->ChangeMusicCrossFade("grent_looped");  // already playing: nothing
     EXPECT_FALSE(manager->Fading());
 
     // There is one tune, so the sound of a kick stands in for a second one.
@@ -82,7 +82,7 @@ TEST_F(Sound, MusicChangesAtOnceWhenNothingPlaysAndCrossFadesOverASecondOtherwis
 }
 
 TEST_F(Sound, ASecondChangeDuringAFadeStopsItAndSwitchesAtOnce) {
-    manager->ChangeMusic("football");
+    manager->ChangeMusic("grent_looped");
     manager->ChangeMusicCrossFade("kick");
     Run(10);
     manager->ChangeMusicCrossFade("click");
