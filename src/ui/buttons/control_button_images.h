@@ -29,7 +29,7 @@ private:
     ControlDirection _controlDirection = ControlDirection::Left;
     PlayerType _player = PlayerType::Player1;
     std::string _upSprite, _downSprite;  // "<group>/<name>"
-    Ref<UiImage> _image;  // unset: the image on this object
+    Ref<UiImage> _image;                 // unset: the image on this object
 };
 
 /// The picture of a player's on-screen jump button: the pressed sprite from the jump's press until its release.
