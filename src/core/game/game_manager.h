@@ -213,6 +213,10 @@ public:
     void StartSloMo(float newSloMoTime);
     bool IsSloMoing() const { return _isSloMoing; }
 
+    /// Lets the coin meter count up the last `coins` of the balance; the coins must be in the profile already.
+    /// With `delayCoins` set, the count waits that long and the delay is used up.
+    void AddCoins(int coins);
+
     // Application state.
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
@@ -249,6 +253,8 @@ public:
     int normalMatchCounter = 0;
     int coinsAwardedFromMission = 0;
     float delayCoins = 0;  // seconds before the coin counter shows a gain
+    /// The coin display of the screen showing; its "CoinsContainer"/"CoinCount" child counts the gains up.
+    Ref<SceneObject> activeCoinMeter;
     /// Debug: a date that stands in for the clock; in use when day, month and year all differ from 1, 1, 2017.
     DateTicks currentTime = 0;
     DateTicks SessionPausedAt = 0;
@@ -274,6 +280,8 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
     Routine SloMo(float duration);
+    Routine AddCoinsDelayed(int coins, float time);
+    void PlayCoins(int coins);
     int UpgradeRoom(int index) const;
 
     std::unique_ptr<SaveLifeCycle> _save;

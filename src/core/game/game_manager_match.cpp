@@ -1,4 +1,4 @@
-// The game manager's catalogues, purchases with coins, upgrade bookkeeping and slow motion.
+// The game manager's catalogues, purchases with coins, upgrade bookkeeping, slow motion and the coin meter.
 #include <fmt/format.h>
 
 #include "core/data/static_data_objects.h"
@@ -10,6 +10,7 @@
 #include "save/save_life_cycle.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/counters/number_addition_counter_animation.h"
 
 namespace kelto {
 
@@ -192,6 +193,39 @@ Routine GameManager::SloMo(float duration) {
     Time::SetScale(scale);
     Time::SetFixedDelta(step);
     _isSloMoing = false;
+}
+
+void GameManager::AddCoins(int coins) {
+    if (!activeCoinMeter) return;
+    if (delayCoins > 0) {
+        Start(AddCoinsDelayed(coins, delayCoins));
+        delayCoins = 0;
+        return;
+    }
+    PlayCoins(coins);
+}
+
+void GameManager::PlayCoins(int coins) {
+    SceneObject* meter = activeCoinMeter.Get();
+    if (!meter || !meter->ActiveInHierarchy()) return;
+    SceneObject* count = meter->Find("CoinsContainer/CoinCount");
+    auto* animation = count ? count->Get<NumberAdditionCounterAnimation>() : nullptr;
+    if (!animation) {
+        Log::Fault("The coin meter has no CoinsContainer/CoinCount counter");
+        return;
+    }
+    animation->PlayAnimation(coins, true);
+}
+
+// The delay lets the coins of a rewarded video land while the video's cover is still lifting; the meter may have
+// gone or been hidden meanwhile, and then nothing counts.
+Routine GameManager::AddCoinsDelayed(int coins, float time) {
+    constexpr float Step = 0.2f;  // game seconds
+    while (time > 0) {
+        co_await Seconds(Step);
+        time -= Step;
+    }
+    PlayCoins(coins);
 }
 
 }  // namespace kelto

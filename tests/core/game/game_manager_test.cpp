@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "core/game/player_settings.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/content_node.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/scene/time.h"
+#include "engine/ui/text.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
+#include "ui/counters/counter_profile.h"
 
 namespace kelto {
 namespace {
@@ -181,6 +185,53 @@ TEST(GameManager, SlowMotionEasesBackToFullSpeedAndAPauseEndsItWhereItStands) {
     World::Frame(testing::GameBoot::Frame);
     EXPECT_FALSE(game.IsSloMoing());
     EXPECT_EQ(Time::Scale(), 0);
+}
+
+}  // namespace
+}  // namespace kelto
+
+namespace kelto {
+namespace {
+
+TEST(GameManager, TheCoinMeterCountsAGainAtOnceOrAfterTheDelayWhichOneGainUsesUp) {
+    testing::GameBoot boot;
+    GameManager& game = boot.ToMenu();
+    CounterProfile::coins = [] { return 500; };
+    game.AddCoins(100);  // no meter: nothing to do, nothing fails
+
+    SceneObject& meter = Assets::Build(ContentNode::Parse(R"(
+Canvas: {}
+children:
+  CoinsContainer:
+    children:
+      CoinCount:
+        Text: {text: ""}
+        NumberAdditionCounterAnimation: {text: CoinsContainer/CoinCount}
+)",
+                                                          "meter.yaml"),
+                                       "CoinMeter");
+    Text& shown = *meter.Find("CoinsContainer/CoinCount")->Get<Text>();
+    game.activeCoinMeter = meter;
+
+    game.delayCoins = 0.5f;
+    game.AddCoins(100);
+    EXPECT_EQ(game.delayCoins, 0);
+    EXPECT_EQ(shown.text, "");
+    // Three waits of 0.2 s cover the 0.5 s; just before the third ends nothing shows yet.
+    for (int i = 0; i < 35; ++i) World::Frame(testing::GameBoot::Frame);
+    EXPECT_EQ(shown.text, "");
+    for (int i = 0; i < 2; ++i) World::Frame(testing::GameBoot::Frame);
+    EXPECT_EQ(shown.text, "400");
+
+    for (int i = 0; i < 200; ++i) World::Frame(testing::GameBoot::Frame);
+    EXPECT_EQ(shown.text, "500");
+    game.AddCoins(50);  // the delay was used up
+    EXPECT_EQ(shown.text, "450");
+
+    meter.SetActive(false);
+    game.AddCoins(20);
+    EXPECT_EQ(shown.text, "450");
+    CounterProfile::coins = nullptr;
 }
 
 }  // namespace
