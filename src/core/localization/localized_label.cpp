@@ -2,13 +2,14 @@
 
 #include "core/game/game_services.h"
 #include "core/localization/localization_manager.h"
-#include "engine/ui/text_target.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/base/log.h"
 #include "engine/render/text_style.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text_target.h"
 
 namespace kelto {
 
@@ -108,6 +109,17 @@ void LocalizedText::OnStart() {
 void LanguageButton::Describe(Type<LanguageButton>& type) {
     type.Field("language", &LanguageButton::_language)
         .Operation("OnLanguageButtonOnClick", &LanguageButton::OnLanguageButtonOnClick);
+}
+
+void LanguageButton::OnEnable() {
+    if (auto* button = Get<Button>()) {
+        button->onClick.Remove(*this);
+        button->onClick.Add(*this, [this] { OnLanguageButtonOnClick(); });
+    }
+}
+
+void LanguageButton::OnDisable() {
+    if (auto* button = Get<Button>()) button->onClick.Remove(*this);
 }
 
 void LanguageButton::OnLanguageButtonOnClick() {

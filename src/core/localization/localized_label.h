@@ -57,8 +57,13 @@ class LanguageButton : public Component {
 public:
     static void Describe(Type<LanguageButton>& type);
     void OnLanguageButtonOnClick();
+    LocalizationManager::Languages Language() const { return _language; }
 
 private:
+    // The click is heard only while the button is enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+
     LocalizationManager::Languages _language = LocalizationManager::Languages::English;
 };
 

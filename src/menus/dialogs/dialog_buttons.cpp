@@ -96,10 +96,12 @@ void DialogButton::Open() {
         case DialogType::GeneralSettings:
             if (auto* dialog = DialogManager::GetDialog<GeneralSettingsDialog>()) dialog->Show();
             break;
-        // The coin packs, the skin dialog and the language dialog come with the store, the skins and the settings.
+        case DialogType::LanguageSettings:
+            if (auto* dialog = DialogManager::GetDialog<LanguageSettingsDialog>()) dialog->Show();
+            break;
+        // The coin packs and the skin dialog come with the store and the skins.
         case DialogType::CoinIAP:
-        case DialogType::Player1Customization:
-        case DialogType::LanguageSettings: break;
+        case DialogType::Player1Customization: break;
     }
 }
 

@@ -16,6 +16,7 @@ KELTO_COMPONENT(OkWithDescDialog);
 KELTO_COMPONENT(LoadingDialog);
 KELTO_COMPONENT(UpdateAvailableDialog);
 KELTO_COMPONENT(GeneralSettingsDialog);
+KELTO_COMPONENT(LanguageSettingsDialog);
 KELTO_COMPONENT(TestDialog);
 
 namespace {
@@ -138,6 +139,18 @@ void GeneralSettingsDialog::Show() {
 }
 
 void GeneralSettingsDialog::OnClickClose() {
+    if (DialogManager* manager = DialogManager::Instance()) manager->CloseDialog();
+}
+
+void LanguageSettingsDialog::Describe(Type<LanguageSettingsDialog>& type) {
+    type.Operation("OnClickClose", &LanguageSettingsDialog::OnClickClose);
+}
+
+void LanguageSettingsDialog::Show() {
+    Queue();
+}
+
+void LanguageSettingsDialog::OnClickClose() {
     if (DialogManager* manager = DialogManager::Instance()) manager->CloseDialog();
 }
 

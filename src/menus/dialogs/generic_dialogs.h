@@ -73,6 +73,14 @@ public:
     void OnClickClose();
 };
 
+/// The language choice: one `LanguageButton` for each language the game has texts of; its close button closes it.
+class LanguageSettingsDialog : public DialogOf<LanguageSettingsDialog> {
+public:
+    static void Describe(Type<LanguageSettingsDialog>& type);
+    void Show();
+    void OnClickClose();
+};
+
 /// Tries out dialog animations with a message.
 class TestDialog : public DialogOf<TestDialog> {
 public:
