@@ -1,5 +1,7 @@
 #include "core/game/game_manager.h"
 
+#include "ui/counters/counter_profile.h"
+
 #include <fmt/format.h>
 
 #include "core/current_bundle_version.h"
@@ -105,6 +107,15 @@ Routine GameManager::Init() {
     GiveNewSportMission = _save->GiveNewSportMission;
     newSaveFileAvailable = _save->newSaveFileAvailable;
     GameServices::SetCurrent(this);
+    // The counters of the interface read the balance and the onboarding phase from the profile.
+    CounterProfile::coins = [] {
+        GameManager* manager = Instance();
+        return manager && manager->HasProfile() ? manager->PlayerData().coins() : 0;
+    };
+    CounterProfile::gamePhase = [] {
+        GameManager* manager = Instance();
+        return manager && manager->HasProfile() ? manager->PlayerData().gamePhase : 0;
+    };
     if (_firstRun) {
         // STOP-GAP until the first-time flow exists: without it a new player could never pass the phase gates, so a
         // new profile starts past the old onboarding. Remove this when the first-time flow arrives.
