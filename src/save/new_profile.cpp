@@ -207,17 +207,7 @@ void SaveLifeCycle::CreateEmptyPlayerData() {
     p.tournamentPlayerData.emplace();
 
     KeltoStatistics& kelto = p.KeltoStatistics.Emplace();
-    kelto.seasonRank.emplace();
-    kelto.seasonWins.emplace();
-    kelto.seasonTrophies.emplace();
-    kelto.CurrentTournamentRoundsWon.emplace();
-    kelto.CurrentTournamentRoundsLost.emplace();
-    kelto.CurrentTournamentRoundsStarted.emplace();
-    kelto.TotalTournamentRoundsWon.emplace();
-    kelto.TotalTournamentRoundsLost.emplace();
-    kelto.TotalTournamentRoundsStarted.emplace();
-    kelto.CurrentTournamentsWon = 0;
-    kelto.TotalTournamentsWon = 0;
+    kelto.StartTournaments();
 
     p.AIDifficultyTournament = 2000;
     p.BoosterTimes.emplace();

@@ -281,17 +281,7 @@ void SaveLifeCycle::RunUpgradeSteps() {
         p.maxEnergy = 100;
         p.lastEnergyGiven = DateTime::MinValue();
         KeltoStatistics& kelto = p.KeltoStatistics.Emplace();
-        kelto.seasonRank.emplace();
-        kelto.seasonWins.emplace();
-        kelto.seasonTrophies.emplace();
-        kelto.CurrentTournamentRoundsWon.emplace();
-        kelto.CurrentTournamentRoundsLost.emplace();
-        kelto.CurrentTournamentRoundsStarted.emplace();
-        kelto.TotalTournamentRoundsWon.emplace();
-        kelto.TotalTournamentRoundsLost.emplace();
-        kelto.TotalTournamentRoundsStarted.emplace();
-        kelto.CurrentTournamentsWon = 0;
-        kelto.TotalTournamentsWon = 0;
+        kelto.StartTournaments();
         p.AIDifficultyTournament = 2000;
     }
     if (older("2.13.0")) {

@@ -55,4 +55,18 @@ void KeltoCustomOutfit::Describe(RecordType<KeltoCustomOutfit>& type) {
         .Field("SkinsetGroupToSkinsetID", &KeltoCustomOutfit::SkinsetGroupToSkinsetID);
 }
 
+void KeltoStatistics::StartTournaments() {
+    seasonRank.emplace();
+    seasonWins.emplace();
+    seasonTrophies.emplace();
+    CurrentTournamentRoundsWon.emplace();
+    CurrentTournamentRoundsLost.emplace();
+    CurrentTournamentRoundsStarted.emplace();
+    TotalTournamentRoundsWon.emplace();
+    TotalTournamentRoundsLost.emplace();
+    TotalTournamentRoundsStarted.emplace();
+    CurrentTournamentsWon = 0;
+    TotalTournamentsWon = 0;
+}
+
 }  // namespace kelto

@@ -91,6 +91,9 @@ struct KeltoStatistics {
     KeltoStatistics() = default;
     explicit KeltoStatistics(Blank) {}
     bool operator==(const KeltoStatistics&) const = default;
+    /// Every season and tournament tally empty and no tournament won: a new player's, and an old save's when it
+    /// first meets tournaments.
+    void StartTournaments();
 
     std::optional<SerializableDictionary<std::string, int32_t>> seasonRank;
     std::optional<SerializableDictionary<std::string, int32_t>> seasonWins;

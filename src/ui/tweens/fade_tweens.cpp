@@ -10,24 +10,19 @@
 
 namespace kelto {
 
+KELTO_ABSTRACT(AlphaFadeAnimationScriptable);
 KELTO_DATA(CanvasGroupAlphaFadeAnimationScriptable);
 KELTO_DATA(GraphicAlphaFadeAnimationScriptable);
 KELTO_DATA(SpriteAlphaFadeAnimationScriptable);
 
-void CanvasGroupAlphaFadeAnimationScriptable::Describe(Type<CanvasGroupAlphaFadeAnimationScriptable>& type) {
-    type.Field("fadeEasing", &CanvasGroupAlphaFadeAnimationScriptable::_fadeEasing)
-        .Field("playBackward", &CanvasGroupAlphaFadeAnimationScriptable::_playBackward);
+void AlphaFadeAnimationScriptable::Describe(Type<AlphaFadeAnimationScriptable>& type) {
+    type.Field("fadeEasing", &AlphaFadeAnimationScriptable::_fadeEasing)
+        .Field("playBackward", &AlphaFadeAnimationScriptable::_playBackward);
 }
 
-void GraphicAlphaFadeAnimationScriptable::Describe(Type<GraphicAlphaFadeAnimationScriptable>& type) {
-    type.Field("fadeEasing", &GraphicAlphaFadeAnimationScriptable::_fadeEasing)
-        .Field("playBackward", &GraphicAlphaFadeAnimationScriptable::_playBackward);
-}
-
-void SpriteAlphaFadeAnimationScriptable::Describe(Type<SpriteAlphaFadeAnimationScriptable>& type) {
-    type.Field("fadeEasing", &SpriteAlphaFadeAnimationScriptable::_fadeEasing)
-        .Field("playBackward", &SpriteAlphaFadeAnimationScriptable::_playBackward);
-}
+void CanvasGroupAlphaFadeAnimationScriptable::Describe(Type<CanvasGroupAlphaFadeAnimationScriptable>&) {}
+void GraphicAlphaFadeAnimationScriptable::Describe(Type<GraphicAlphaFadeAnimationScriptable>&) {}
+void SpriteAlphaFadeAnimationScriptable::Describe(Type<SpriteAlphaFadeAnimationScriptable>&) {}
 
 Routine CanvasGroupAlphaFadeAnimationScriptable::AnimationRoutine(Ref<SceneObject> target, float delay,
                                                                   TweenCallbacks callbacks) const {
@@ -50,13 +45,13 @@ Routine CanvasGroupAlphaFadeAnimationScriptable::AnimationRoutine(Ref<SceneObjec
     Call(callbacks.onComplete);
 }
 
-Routine GraphicAlphaFadeAnimationScriptable::AnimationRoutine(Ref<SceneObject> target, float delay,
-                                                              TweenCallbacks callbacks) const {
+template <class Tinted>
+Routine AlphaFadeAnimationScriptable::FadeColour(Ref<SceneObject> target, float delay, TweenCallbacks callbacks) const {
     if (delay > 0) co_await RealSeconds(delay);
     if (!target) co_return;
-    Ref<Graphic> graphic = target->Get<Graphic>();
-    if (!graphic) co_return;
-    const Color colour = graphic->color;
+    Ref<Tinted> tinted = target->Get<Tinted>();
+    if (!tinted) co_return;
+    const Color colour = tinted->color;
     if (!target->ActiveInHierarchy()) target->SetActive(true);
     Call(callbacks.onStart);
     if (_fadeEasing.Empty()) co_return;
@@ -64,8 +59,8 @@ Routine GraphicAlphaFadeAnimationScriptable::AnimationRoutine(Ref<SceneObject> t
     while (true) {
         clock += Time::UnscaledDelta();
         const float progress = Progress(clock);
-        if (!graphic) co_return;
-        graphic->color = colour.WithAlpha(_fadeEasing.Evaluate(_playBackward ? 1 - progress : progress));
+        if (!tinted) co_return;
+        tinted->color = colour.WithAlpha(_fadeEasing.Evaluate(_playBackward ? 1 - progress : progress));
         if (progress >= 1) break;
         Call(callbacks.onStep);
         co_await NextFrame();
@@ -73,27 +68,14 @@ Routine GraphicAlphaFadeAnimationScriptable::AnimationRoutine(Ref<SceneObject> t
     Call(callbacks.onComplete);
 }
 
+Routine GraphicAlphaFadeAnimationScriptable::AnimationRoutine(Ref<SceneObject> target, float delay,
+                                                              TweenCallbacks callbacks) const {
+    return FadeColour<Graphic>(std::move(target), delay, std::move(callbacks));
+}
+
 Routine SpriteAlphaFadeAnimationScriptable::AnimationRoutine(Ref<SceneObject> target, float delay,
                                                              TweenCallbacks callbacks) const {
-    if (delay > 0) co_await RealSeconds(delay);
-    if (!target) co_return;
-    Ref<SpriteRenderer> sprite = target->Get<SpriteRenderer>();
-    if (!sprite) co_return;
-    const Color colour = sprite->color;
-    if (!target->ActiveInHierarchy()) target->SetActive(true);
-    Call(callbacks.onStart);
-    if (_fadeEasing.Empty()) co_return;
-    float clock = 0;
-    while (true) {
-        clock += Time::UnscaledDelta();
-        const float progress = Progress(clock);
-        if (!sprite) co_return;
-        sprite->color = colour.WithAlpha(_fadeEasing.Evaluate(_playBackward ? 1 - progress : progress));
-        if (progress >= 1) break;
-        Call(callbacks.onStep);
-        co_await NextFrame();
-    }
-    Call(callbacks.onComplete);
+    return FadeColour<SpriteRenderer>(std::move(target), delay, std::move(callbacks));
 }
 
 }  // namespace kelto
