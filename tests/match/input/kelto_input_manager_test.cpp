@@ -9,6 +9,7 @@
 #include "engine/input/virtual_input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "support/game_boot.h"
 
 namespace kelto {
 namespace {
@@ -38,6 +39,16 @@ TEST(KeltoInputManager, AJumpTappedWithinOneFrameIsToldDownUpAndBothPresses) {
     KeltoInputManager::OnP1Horizontal.Remove(&key);
     KeltoInputManager::OnP1JumpButtonPressed.Remove(&key);
     World::Clear();
+}
+
+// The manager is one of the start-up's: it outlives the boot scene, so the practice car and the tutorial find it.
+TEST(KeltoInputManager, TheBootMakesOneThatOutlivesTheBootScene) {
+    testing::GameBoot boot;
+    boot.ToMenu();
+    ASSERT_TRUE(testing::GameBoot::InMenu());
+    KeltoInputManager* manager = KeltoInputManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->Owner().Name(), "KeltoInputManager");
 }
 
 }  // namespace
