@@ -21,6 +21,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "progression/leaderboards/kelto_leaderboard_manager.h"
+#include "tournament/koth/koth_challenge_manager.h"
 #include "save/records/round_settings.h"
 #include "save/save_life_cycle.h"
 #include "services/analytics/analytics_controller.h"
@@ -122,6 +123,7 @@ Routine GameManager::Init() {
         SkipOldOnboarding();
     }
     achievementsInit = false;
+    _kothChallengeManager = std::make_unique<KothChallengeManager>(*this);
 
     InitSettings(PlayerSettings());
     Start(CheckGeoLocation(GeoLocationTimeout));
@@ -130,6 +132,12 @@ Routine GameManager::Init() {
     if (_savingOn) _save->StartWriter();
     hasBeenInit = true;
     co_await NextFrame();
+}
+
+KothChallengeManager& GameManager::kothChallengeManager() {
+    if (!_kothChallengeManager) _kothChallengeManager = std::make_unique<KothChallengeManager>(*this);
+    _kothChallengeManager->Initialize();
+    return *_kothChallengeManager;
 }
 
 PlayerDataObject& GameManager::PlayerData() {

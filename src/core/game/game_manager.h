@@ -24,6 +24,7 @@ class StoredSettings;
 class KeltoLeaderboardManager;
 struct PlayerDataObject;
 class PromotionManager;
+class KothChallengeManager;
 class Template;
 struct RoundSettings;
 struct ThumbnailRequest;
@@ -159,6 +160,8 @@ public:
     DateTicks LeagueSystemStartDate() const;
     int SeasonLength() const { return SeasonLengthInDays; }
     PromotionManager& Promotions() { return *_promotionManager; }
+    /// The daily king-of-the-hill challenge, initialised on the first call; needs the profile.
+    KothChallengeManager& kothChallengeManager();
 
     // The catalogues and what the player owns of them.
     void LoadData();
@@ -287,6 +290,7 @@ private:
     std::unique_ptr<SaveLifeCycle> _save;
     std::unique_ptr<CarCatalogueView> _carView;
     std::unique_ptr<PromotionManager> _promotionManager;
+    std::unique_ptr<KothChallengeManager> _kothChallengeManager;
     std::map<int, const CatalogueCar*> _carDictionary;
     std::map<int, const CatalogueArena*> _levelDictionary;
     bool _firstRun = false;
