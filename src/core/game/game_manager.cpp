@@ -20,7 +20,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
+#include "economy/boosters/booster_manager.h"
 #include "progression/leaderboards/kelto_leaderboard_manager.h"
+#include "progression/statistics/statistics_manager.h"
 #include "tournament/koth/koth_challenge_manager.h"
 #include "save/records/round_settings.h"
 #include "save/save_life_cycle.h"
@@ -309,13 +311,13 @@ void GameManager::SetTimeReference(DateTicks networkTime, int64_t uptimeMs) {
     PlayerData().processorTimeReference = uptimeMs;
 }
 
-// The statistics and the boosters keep no such state yet: until they do, no round is won and no booster runs.
 int GameManager::CurrentSeasonRoundsWon() const {
-    return 0;
+    return StatisticsManager::GetCurrentSeasonRoundsWon();
 }
 
 bool GameManager::AnyBoosterActive() const {
-    return false;
+    const BoosterManager* boosters = BoosterManager::Instance();
+    return boosters && boosters->GetActiveBooster() != Boosters::None;
 }
 
 bool GameManager::IsTabletResolution(int width, int height) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/data/nb_database.h"
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
@@ -15,6 +16,8 @@
 #include "engine/platform/clock.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
+#include "economy/boosters/ad_data.h"
+#include "economy/boosters/booster_manager.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -106,7 +109,15 @@ bool ResourceManager::TryToUseEnergy(int energyToUse) {
 }
 
 bool ResourceManager::TryToUseTournamentEnergy() {
-    return TryToUseEnergy(TournamentEnergyCost);
+    return TryToUseEnergy(GetTournamentEnergyCost());
+}
+
+int ResourceManager::GetTournamentEnergyCost() {
+    const BoosterManager* boosters = BoosterManager::Instance();
+    const NBDatabase* database = NBDatabase::Instance();
+    const AdData* tuning = database ? database->AdData() : nullptr;
+    if (tuning && boosters && boosters->IsBoosterActive(Boosters::Energy)) return tuning->EnergyBoosterCost();
+    return TournamentEnergyCost;
 }
 
 void ResourceManager::GiveRawEnergy(int energy, const std::string& location) {
