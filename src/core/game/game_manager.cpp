@@ -21,6 +21,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "economy/boosters/booster_manager.h"
+#include "progression/achievements/kelto_achievement_manager.h"
 #include "progression/leaderboards/kelto_leaderboard_manager.h"
 #include "progression/statistics/statistics_manager.h"
 #include "tournament/koth/koth_challenge_manager.h"
@@ -78,7 +79,8 @@ private:
 
 GameManager::GameManager()
     : _carView(std::make_unique<CatalogueView>(_carDictionary)),
-      _promotionManager(std::make_unique<PromotionManager>(*this)) {}
+      _promotionManager(std::make_unique<PromotionManager>(*this)),
+      _achievementManager(std::make_unique<KeltoAchievementManager>(*this)) {}
 
 GameManager::~GameManager() {
     if (GameServices::Current() == this) GameServices::SetCurrent(nullptr);

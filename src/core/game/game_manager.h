@@ -25,6 +25,7 @@ class KeltoLeaderboardManager;
 struct PlayerDataObject;
 class PromotionManager;
 class KothChallengeManager;
+class KeltoAchievementManager;
 class Template;
 struct RoundSettings;
 struct ThumbnailRequest;
@@ -162,6 +163,8 @@ public:
     PromotionManager& Promotions() { return *_promotionManager; }
     /// The daily king-of-the-hill challenge, initialised on the first call; needs the profile.
     KothChallengeManager& kothChallengeManager();
+    /// The achievements, made with the game manager.
+    KeltoAchievementManager& SAM() { return *_achievementManager; }
 
     // The catalogues and what the player owns of them.
     void LoadData();
@@ -291,6 +294,7 @@ private:
     std::unique_ptr<CarCatalogueView> _carView;
     std::unique_ptr<PromotionManager> _promotionManager;
     std::unique_ptr<KothChallengeManager> _kothChallengeManager;
+    std::unique_ptr<KeltoAchievementManager> _achievementManager;
     std::map<int, const CatalogueCar*> _carDictionary;
     std::map<int, const CatalogueArena*> _levelDictionary;
     bool _firstRun = false;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/game/game_manager.h"
+#include "progression/leaderboards/kelto_leaderboard_manager.h"
 #include "save/player_data_object.h"
 
 namespace kelto {
@@ -124,6 +125,7 @@ void KothChallengeManager::GetNextKoth(bool forceNext) {
     profile.currentKothTime = DateTime{_game.GetServerOrDeviceTime(), DateTime::Kind::Local};
     kothChallenge.reset();
     _game.SaveGame();
+    if (KeltoLeaderboardManager* boards = _game.GetLeaderBoard()) boards->Load();
 }
 
 void KothChallengeManager::CreateKothChallenges() {
