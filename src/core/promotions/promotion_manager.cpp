@@ -5,6 +5,7 @@
 #include "core/game/game_manager.h"
 #include "engine/base/build_flags.h"
 #include "engine/scene/time.h"
+#include "menus/screens/menu_screen.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_controller.h"
 
@@ -107,6 +108,7 @@ const std::vector<PromotionItem>& PromotionData::PromotionItems() {
             i.minTimeBetweenShows = 60;
             i.btn1TextKey = "";
             i.canShow = [] { return Profile().coins() >= CoinsToSpend && MoreToWinThanOwned(); };
+            i.btn1Delegate = [](IMenuScreen& screen) { screen.TransitionToNextScreen(Menus::Casino); };
         }),
         Item::ItemWithAction([](Item& i) {
             i.id = 104;
