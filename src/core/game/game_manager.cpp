@@ -9,6 +9,7 @@
 #include "core/notices/dialog_queue.h"
 #include "core/promotions/promotion_manager.h"
 #include "core/time/time_manager.h"
+#include "economy/boosters/booster_manager.h"
 #include "engine/animation/animation_codecs.h"
 #include "engine/assets/asset_codecs.h"
 #include "engine/assets/assets.h"
@@ -20,14 +21,13 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
-#include "economy/boosters/booster_manager.h"
 #include "progression/achievements/kelto_achievement_manager.h"
 #include "progression/leaderboards/kelto_leaderboard_manager.h"
 #include "progression/statistics/statistics_manager.h"
-#include "tournament/koth/koth_challenge_manager.h"
 #include "save/records/round_settings.h"
 #include "save/save_life_cycle.h"
 #include "services/analytics/analytics_controller.h"
+#include "tournament/koth/koth_challenge_manager.h"
 
 namespace kelto {
 

@@ -8,7 +8,7 @@ namespace kelto {
 struct DailyKothChallenge {
     enum class Score { Count, Time, Length };  // time in hundredths of a second, length in hundredths of a metre
 
-    int id = 0;  // 0 to 13, its place in the table
+    int id = 0;              // 0 to 13, its place in the table
     std::vector<int> level;  // arena ids; one each
     std::string leaderboardIdAndroid, leaderboardIdiOS;
     int star1 = 0, star2 = 0, star3 = 0;  // the scores for one, two and three stars

@@ -17,8 +17,8 @@ TEST(ABTestManager, TheEarlierExperimentStartsGroupAInPracticeWithFullTicketsAnd
         const char* variant;
         TestGroup group;
     };
-    for (const Case& c : {Case{"a", "a", TestGroup::A}, Case{"b", "control", TestGroup::B},
-                          Case{nullptr, "control", TestGroup::B}}) {
+    for (const Case& c :
+         {Case{"a", "a", TestGroup::A}, Case{"b", "control", TestGroup::B}, Case{nullptr, "control", TestGroup::B}}) {
         testing::GameBoot boot;
         if (c.remote) RemoteSettings::OverrideString("ABTestGroup", c.remote);
         GameManager& game = boot.ToMenu();

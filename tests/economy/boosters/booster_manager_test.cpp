@@ -38,13 +38,13 @@ TEST(BoosterManager, TheEnergyBoosterLowersTheRoundsPriceUntilItsMinutesHaveRun)
     ASSERT_TRUE(game.IsOnline());
     PlayerDataObject& p = game.PlayerData();
     int ended = 0;
-    auto listener = NBKeltoEventManager::AddObserver(
-        [] { return std::string("test"); },
-        [&](const NBEvent& event) {
-            ++ended;
-            EXPECT_EQ(std::any_cast<Boosters>(event.EventObject), Boosters::None);
-        },
-        NBKeltoAdEvents::BoosterEnded);
+    auto listener =
+        NBKeltoEventManager::AddObserver([] { return std::string("test"); },
+                                         [&](const NBEvent& event) {
+                                             ++ended;
+                                             EXPECT_EQ(std::any_cast<Boosters>(event.EventObject), Boosters::None);
+                                         },
+                                         NBKeltoAdEvents::BoosterEnded);
 
     p.ActiveBoosters->Set("Energy", 10);
     p.BoosterTimes->Set("Energy", DateTime{game.GetServerTime() - 4 * Minute, DateTime::Kind::Utc});

@@ -25,7 +25,8 @@ TEST(KeltoInputManager, AJumpTappedWithinOneFrameIsToldDownUpAndBothPresses) {
     KeltoInputManager::OnP1Horizontal.Add(&key, [&](float value) { heard.push_back("axis " + std::to_string(value)); });
     KeltoInputManager::OnP1JumpButtonDown.Add(&key, [&] { heard.push_back("down"); });
     KeltoInputManager::OnP1JumpButtonUp.Add(&key, [&] { heard.push_back("up"); });
-    KeltoInputManager::OnP1JumpButtonPressed.Add(&key, [&](bool pressed) { heard.push_back(pressed ? "true" : "false"); });
+    KeltoInputManager::OnP1JumpButtonPressed.Add(&key,
+                                                 [&](bool pressed) { heard.push_back(pressed ? "true" : "false"); });
     KeltoInputManager::OnP2JumpButtonDown.Add(&key, [&] { heard.push_back("player 2"); });
     input.BeginFrame(0.02f);
     controls.SetAxis("P1HorizontalAxis", 1);

@@ -12,11 +12,11 @@ namespace {
 TEST(KothChallengeManager, TheWeekdayPicksFromTheEvenOrTheOddWeeksSeven) {
     // Weeks start on Sunday; 1 January 2026 is a Thursday of week 1.
     for (auto [date, id] : {std::pair{"2026-01-01T10:00:00", 10},  // week 1, Thursday
-                            {"2026-05-31T00:00:00", 13},            // week 23, Sunday
-                            {"2026-06-01T12:00:00", 7},             // week 23, Monday
-                            {"2026-06-07T23:59:59", 6},             // week 24, Sunday
-                            {"2026-06-08T00:00:00", 0},             // week 24, Monday
-                            {"2026-06-13T12:00:00", 5}})            // week 24, Saturday
+                            {"2026-05-31T00:00:00", 13},           // week 23, Sunday
+                            {"2026-06-01T12:00:00", 7},            // week 23, Monday
+                            {"2026-06-07T23:59:59", 6},            // week 24, Sunday
+                            {"2026-06-08T00:00:00", 0},            // week 24, Monday
+                            {"2026-06-13T12:00:00", 5}})           // week 24, Saturday
         EXPECT_EQ(KothChallengeManager::ChallengeIdForDate(*ParseDateTime(date)), id) << date;
 }
 
@@ -28,8 +28,16 @@ TEST(KothChallengeManager, StarsCountUpToTheThresholdsAndRacesCountDownWithNoSco
     struct Case {
         int id, score, stars;
     };
-    for (const Case& c : {Case{0, 999, 0}, {0, 1000, 1}, {0, 2500, 2}, {0, 4500, 3}, {4, 12001, 0}, {4, 12000, 1},
-                          {4, 6000, 2}, {4, 4000, 3}, {4, -1, 0}, {9, 5, 3}})
+    for (const Case& c : {Case{0, 999, 0},
+                          {0, 1000, 1},
+                          {0, 2500, 2},
+                          {0, 4500, 3},
+                          {4, 12001, 0},
+                          {4, 12000, 1},
+                          {4, 6000, 2},
+                          {4, 4000, 3},
+                          {4, -1, 0},
+                          {9, 5, 3}})
         EXPECT_EQ(table[static_cast<size_t>(c.id)].GetStars(c.score), c.stars) << c.id << " " << c.score;
     EXPECT_TRUE(table[4].IsBetterThan(12001, -1));
     EXPECT_TRUE(table[4].IsBetterThan(11000, 12001));
@@ -105,8 +113,8 @@ TEST(KothChallengeManager, ARunIsPlayerAgainstTheComputerAndTheScoreReadsInItsUn
         const char* text;
         float opponentScale;
     };
-    for (const Case& c : {Case{0, 4523, "45.23 s", 1}, {5, 123456, "1,234.56 s", 2}, {7, 2005, "20.05 m", 1},
-                          {2, 7, "7", 1}}) {
+    for (const Case& c :
+         {Case{0, 4523, "45.23 s", 1}, {5, 123456, "1,234.56 s", 2}, {7, 2005, "20.05 m", 1}, {2, 7, "7", 1}}) {
         game.PlayerData().currentKoth = c.id;
         game.PlayerData().currentKothScore = c.score;
         KothChallengeManager fresh(game);
