@@ -197,6 +197,9 @@ public:
     bool ShouldShowWhatsNewVideo() const { return false; }
     bool ShouldShowYoutubeVideo() const { return false; }
     bool ShouldShowEveryplayVideo() const { return false; }
+    /// The drawing has no full-screen blur pass and no lit materials, so no device can have either.
+    static bool DeviceCanHandleFullScreenBlur() { return false; }
+    static bool DeviceCanHandleNormalMaps() { return false; }
 
     /// A new dressed model of a character in its car, at the origin; the caller places and destroys it.
     SceneObject* GetThumbnail(const ThumbnailRequest& request);
