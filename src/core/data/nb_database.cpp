@@ -1,11 +1,14 @@
 #include "core/data/nb_database.h"
 
 #include "economy/boosters/ad_data.h"
+#include "economy/store/iap_data.h"
 #include "engine/assets/asset_codecs.h"
 #include "engine/base/build_flags.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"
+#include "progression/leaderboards/tournament_leaderboard_ai_opponents.h"
+#include "tournament/seasons/tournament_data.h"
 
 namespace kelto {
 
@@ -14,7 +17,13 @@ KELTO_COMPONENT(NBDatabase);
 void NBDatabase::Describe(Type<NBDatabase>& type) {
     type.Field("testDevice", &NBDatabase::_testDevice)
         .Field("adData", &NBDatabase::_adData)
-        .Field("adDataDebug", &NBDatabase::_adDataDebug);
+        .Field("adDataDebug", &NBDatabase::_adDataDebug)
+        .Field("tournamentData", &NBDatabase::_tournamentData)
+        .Field("tournamentDataDebug", &NBDatabase::_tournamentDataDebug)
+        .Field("aiLeaderboardData", &NBDatabase::_aiLeaderboardData)
+        .Field("aiLeaderboardDataDebug", &NBDatabase::_aiLeaderboardDataDebug)
+        .Field("IAPData", &NBDatabase::_IAPData)
+        .Field("IAPDataDebug", &NBDatabase::_IAPDataDebug);
 }
 
 Routine NBDatabase::Init() {
@@ -27,8 +36,21 @@ NBUtils::Devices NBDatabase::GetTestDevice() {
     return database ? database->_testDevice : NBUtils::Devices::none;
 }
 
+// A debug build reads each asset's twin.
 const kelto::AdData* NBDatabase::AdData() const {
     return IsDebugBuild() ? _adDataDebug : _adData;
+}
+
+const kelto::TournamentData* NBDatabase::TournamentData() const {
+    return IsDebugBuild() ? _tournamentDataDebug : _tournamentData;
+}
+
+const TournamentLeaderboardAIOpponents* NBDatabase::AILeaderboardData() const {
+    return IsDebugBuild() ? _aiLeaderboardDataDebug : _aiLeaderboardData;
+}
+
+const kelto::IAPData* NBDatabase::IAPData() const {
+    return IsDebugBuild() ? _IAPDataDebug : _IAPData;
 }
 
 }  // namespace kelto

@@ -5,6 +5,9 @@
 namespace kelto {
 
 class AdData;
+class IAPData;
+class TournamentData;
+class TournamentLeaderboardAIOpponents;
 
 /// Holds the game's tuning data assets; a debug build reads each asset's debug twin.
 class NBDatabase : public SingletonBase<NBDatabase> {
@@ -17,11 +20,20 @@ public:
     static NBUtils::Devices GetTestDevice();
     /// None when content names none.
     const kelto::AdData* AdData() const;
+    const kelto::TournamentData* TournamentData() const;
+    const TournamentLeaderboardAIOpponents* AILeaderboardData() const;
+    const kelto::IAPData* IAPData() const;
 
 private:
     NBUtils::Devices _testDevice = NBUtils::Devices::none;
     const kelto::AdData* _adData = nullptr;
     const kelto::AdData* _adDataDebug = nullptr;
+    const kelto::TournamentData* _tournamentData = nullptr;
+    const kelto::TournamentData* _tournamentDataDebug = nullptr;
+    const TournamentLeaderboardAIOpponents* _aiLeaderboardData = nullptr;
+    const TournamentLeaderboardAIOpponents* _aiLeaderboardDataDebug = nullptr;
+    const kelto::IAPData* _IAPData = nullptr;
+    const kelto::IAPData* _IAPDataDebug = nullptr;
 };
 
 }  // namespace kelto
