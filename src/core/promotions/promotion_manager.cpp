@@ -2,9 +2,11 @@
 
 #include <numeric>
 
+#include "characters/mascot/bobblehead_controller.h"
 #include "core/game/game_manager.h"
 #include "engine/base/build_flags.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "menus/screens/menu_screen.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_controller.h"
@@ -203,6 +205,10 @@ const PromotionItem* PromotionManager::GetNextPromotionItem() {
     ++p.seenPromotionItemsCount;
     _game.SaveGame();
     return _nextItem;
+}
+
+void PromotionManager::DismissPromotionItem() {
+    for (BobbleheadController* figure : World::FindObjectsOfType<BobbleheadController>()) figure->Hide();
 }
 
 }  // namespace kelto

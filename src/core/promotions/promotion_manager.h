@@ -53,6 +53,8 @@ public:
     /// Records the chosen item as shown and returns it; none when there is none.
     const PromotionItem* GetNextPromotionItem();
     void ConsumeNextPromotionItem() { _nextItem = nullptr; }
+    /// Takes the mascot figure of the scene away, when one shows.
+    void DismissPromotionItem();
 
 private:
     bool Passes(const PromotionItem& item) const;
