@@ -1,6 +1,7 @@
 #include "core/data/nb_database.h"
 
 #include "economy/boosters/ad_data.h"
+#include "economy/offers/offer_data.h"
 #include "economy/store/iap_data.h"
 #include "engine/assets/asset_codecs.h"
 #include "engine/base/build_flags.h"
@@ -23,7 +24,9 @@ void NBDatabase::Describe(Type<NBDatabase>& type) {
         .Field("aiLeaderboardData", &NBDatabase::_aiLeaderboardData)
         .Field("aiLeaderboardDataDebug", &NBDatabase::_aiLeaderboardDataDebug)
         .Field("IAPData", &NBDatabase::_IAPData)
-        .Field("IAPDataDebug", &NBDatabase::_IAPDataDebug);
+        .Field("IAPDataDebug", &NBDatabase::_IAPDataDebug)
+        .Field("offerData", &NBDatabase::_offerData)
+        .Field("offerDataDebug", &NBDatabase::_offerDataDebug);
 }
 
 Routine NBDatabase::Init() {
@@ -51,6 +54,10 @@ const TournamentLeaderboardAIOpponents* NBDatabase::AILeaderboardData() const {
 
 const kelto::IAPData* NBDatabase::IAPData() const {
     return IsDebugBuild() ? _IAPDataDebug : _IAPData;
+}
+
+const kelto::OfferData* NBDatabase::OfferData() const {
+    return IsDebugBuild() ? _offerDataDebug : _offerData;
 }
 
 }  // namespace kelto

@@ -6,6 +6,7 @@ namespace kelto {
 
 class AdData;
 class IAPData;
+class OfferData;
 class TournamentData;
 class TournamentLeaderboardAIOpponents;
 
@@ -23,6 +24,8 @@ public:
     const kelto::TournamentData* TournamentData() const;
     const TournamentLeaderboardAIOpponents* AILeaderboardData() const;
     const kelto::IAPData* IAPData() const;
+    /// None until content names the banners.
+    const kelto::OfferData* OfferData() const;
 
 private:
     NBUtils::Devices _testDevice = NBUtils::Devices::none;
@@ -34,6 +37,8 @@ private:
     const TournamentLeaderboardAIOpponents* _aiLeaderboardDataDebug = nullptr;
     const kelto::IAPData* _IAPData = nullptr;
     const kelto::IAPData* _IAPDataDebug = nullptr;
+    const kelto::OfferData* _offerData = nullptr;
+    const kelto::OfferData* _offerDataDebug = nullptr;
 };
 
 }  // namespace kelto
