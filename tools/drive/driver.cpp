@@ -113,6 +113,7 @@ Driver::Driver(Application& application, uint64_t seed, bool realTime)
 std::optional<std::string> Driver::Frame() {
     const auto started = std::chrono::steady_clock::now();
     _application.Step(static_cast<float>(FrameSeconds));
+    _undrawn = !World::Drawing();
     if (_realTime) std::this_thread::sleep_until(started + std::chrono::duration<double>(FrameSeconds));
     const auto faults = Log::TakeFaults();
     if (!faults.empty()) return fmt::format("a fault was logged: {}", faults.front());
@@ -161,6 +162,8 @@ std::optional<std::string> Driver::Run(const Command& command) {
     }
     if (verb == "shot" && needs(1)) {
         Window* window = _application.GetWindow();
+        if (_undrawn)
+            if (auto error = Frame()) return error;
         if (!window || !window->Screenshot(w[1])) return fmt::format("could not write {}", w[1]);
         return std::nullopt;
     }

@@ -37,6 +37,7 @@ private:
     Application& _application;
     uint64_t _random;
     bool _realTime;
+    bool _undrawn = false;  // the last frame skipped drawing: the picture is older than the game
 };
 
 }  // namespace kelto::drive

@@ -38,6 +38,13 @@ Commands, one a line, # for comments:
   get X, set X VALUE, expect X VALUE   X is OBJECT:Component.field, or OBJECT:position.x (scale, angle, active)
   call X [ARGUMENT]               calls an operation; X is OBJECT:Component.Operation
   monkey SECONDS                  random taps, drags and keys
+  match arena=N mode=Football p1=CAR p2=CAR cpu=both|p2|none [p1driver=simple]
+                                  sets a match up as the menus do, loads it and starts it; with cpu=both the two
+                                  computer opponents play each other at even strength; p1driver=simple drives
+                                  player 1 at the ball from its goal side, jumping when the ball is overhead
+  playout SECONDS                 plays on, without drawing, until the match ends or the time is up, and prints
+                                  the score, the seconds played and what left the field; a shot after it first
+                                  draws one frame
 )";
 
 int Fail(const std::string& message) {

@@ -12,6 +12,7 @@
 #include "core/game/game_services.h"
 #include "driver.h"
 #include "mirrored_driver.h"
+#include "simple_driver.h"
 #include "engine/scene/world.h"
 #include "match/scene/match_settings.h"
 
@@ -59,6 +60,7 @@ constexpr float WorldHalfWidth = 500, WorldFloor = -300;  // beyond these a thin
 
 std::optional<std::string> Driver::Match(const Command& command) {
     MatchSettings& match = MatchSettings::Current();
+    bool simplePlayerOne = false;
     for (size_t i = 1; i < command.words.size(); ++i) {
         const std::string& word = command.words[i];
         const auto equals = word.find('=');
@@ -76,7 +78,9 @@ std::optional<std::string> Driver::Match(const Command& command) {
             else if (name == "cpu" && (value == "both" || value == "p2" || value == "none")) {
                 match.p1AIOn = value == "both";
                 match.p2AIOn = value != "none";
-            } else
+            } else if (name == "p1driver" && value == "simple")
+                simplePlayerOne = true;
+            else
                 return fmt::format("match does not know '{}'", word);
         } catch (const std::exception&) {
             return fmt::format("'{}' needs a number", word);
@@ -101,7 +105,9 @@ std::optional<std::string> Driver::Match(const Command& command) {
     }
     static RunOnlyServices services;
     if (!GameServices::Current()) GameServices::SetCurrent(&services);
+    if (simplePlayerOne && match.p1AIOn) return std::string("p1driver=simple drives a player the computer does not");
     MirrorPlayerOneOpponent(match.p1AIOn);
+    DrivePlayerOneSimply(simplePlayerOne);
     World::LoadScene("Game");
     for (double waited = 0; waited < 10; waited += FrameSeconds) {
         if (auto error = Frame()) return error;
@@ -121,9 +127,13 @@ std::optional<std::string> Driver::Playout(double seconds) {
     BaseScene::CarRemoved.Add(&key, [&](SceneObject&) { ++carsReplaced; });
     double ballOutside = 0, longestOutside = 0;
     double played = 0;
+    // Nobody watches a play-out but through a window; undrawn, it runs many times faster than real time.
+    const bool drawing = World::Drawing();
+    if (!_realTime) World::SetDrawing(false);
     for (; played < seconds && !MatchState::Current().gameEnded; played += FrameSeconds) {
         if (auto error = Frame()) {
             BaseScene::CarRemoved.Remove(&key);
+            World::SetDrawing(drawing);
             return error;
         }
         const SceneObject* ball = ScoreCounter::getBall();
@@ -133,6 +143,7 @@ std::optional<std::string> Driver::Playout(double seconds) {
         longestOutside = std::max(longestOutside, ballOutside);
     }
     BaseScene::CarRemoved.Remove(&key);
+    World::SetDrawing(drawing);
     const MatchState& state = MatchState::Current();
     fmt::print("ended={} score={}:{} seconds={:.0f}\n", state.gameEnded ? 1 : 0, state.footballScore1,
                state.footballScore2, played);

@@ -166,7 +166,7 @@ void Application::Step(float seconds) {
     if (p.simulatedClock)
         p.simulatedClock->Advance(std::chrono::nanoseconds(static_cast<int64_t>(seconds * 1e9)));
     World::Frame(seconds);
-    p.window->Present();
+    if (World::Drawing()) p.window->Present();
     if (signalled) p.quit = true;
 }
 

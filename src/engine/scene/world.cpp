@@ -72,6 +72,7 @@ struct WorldData {
     std::function<void(const std::string&, Scene&)> builder;
     std::vector<std::function<void(const std::string&)>> loadedListeners;
     int building = 0;
+    bool drawing = true;
 };
 
 WorldData& W() {
@@ -376,12 +377,20 @@ void World::Frame(float realSeconds) {
     RunSystems(FramePhase::Animate);
     RunListed(LateFrameList, Hook::LateFrame, &Component::OnLateFrame);
     RunSystems(FramePhase::Layout);
-    RunSystems(FramePhase::Draw);
+    if (W().drawing) RunSystems(FramePhase::Draw);
     RunSystems(FramePhase::Audio);
     Scheduler::RunEndOfFrame();
     DestroyRequested();
     auto loads = std::exchange(W().pendingLoads, {});
     for (auto& [name, additive] : loads) LoadNow(name, additive);
+}
+
+void World::SetDrawing(bool on) {
+    W().drawing = on;
+}
+
+bool World::Drawing() {
+    return W().drawing;
 }
 
 void World::AddSystem(FramePhase phase, int order, std::function<void()> work) {

@@ -43,6 +43,10 @@ public:
     static void Frame(float realSeconds);
     /// Adds an engine system's work to a step of every frame; lower `order` runs first.
     static void AddSystem(FramePhase phase, int order, std::function<void()> work);
+    /// Off, frames skip their drawing step and all else runs as ever: for playing matches out faster than they
+    /// could be watched. On by default.
+    static void SetDrawing(bool on);
+    static bool Drawing();
 
     // Scenes. A load asked for runs at the end of the frame, never inside the call that asks.
     static void LoadScene(std::string name, bool additive = false);

@@ -1,0 +1,65 @@
+#include "simple_driver.h"
+
+#include <cmath>
+#include <memory>
+
+#include "ballgames/scene/score_counter.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/scene/scene_object.h"
+#include "match/car/car_behavior.h"
+#include "match/input/car_controller.h"
+#include "match/scene/base_scene.h"
+
+namespace kelto::drive {
+namespace {
+
+const int simpleKey = 0;
+constexpr float Behind = 30;           // units on the goal side of the ball it wants to be before it charges
+constexpr float Overhead = 30;         // units either side of the car that count as above it
+constexpr float AboveAtLeast = 25;     // units over the car's body
+constexpr float ReachableHeight = 140;  // units: higher than that a jump does not reach
+
+class SimpleDriver final : public ICarController {
+public:
+    explicit SimpleDriver(CarBehavior& car) : _car(car) {}
+
+    int GetMinAIDifficulty() override { return 0; }
+    // Below 0 drives right, towards the red goal it attacks.
+    float GetControl() override {
+        const SceneObject* ball = ScoreCounter::getBall();
+        const Rigidbody2D* body = _car ? _car->Body() : nullptr;
+        if (!ball || !body || ball->Parent()) return 0;
+        const float carX = body->Position().x, ballX = ball->Position().x;
+        if (carX > ballX - Behind) _retreating = true;
+        if (carX < ballX - 2 * Behind) _retreating = false;
+        return _retreating ? 1.f : -1.f;
+    }
+    float GetJump(GameUI*) override {
+        const SceneObject* ball = ScoreCounter::getBall();
+        const Rigidbody2D* body = _car ? _car->Body() : nullptr;
+        if (!ball || !body || ball->Parent()) return 0;
+        const Vec2 offset = ball->Position().XY() - body->Position();
+        return std::abs(offset.x) < Overhead && offset.y > AboveAtLeast && offset.y < ReachableHeight ? 1.f : 0.f;
+    }
+    void Destroy() override {}
+    bool ControlsOn() const override { return true; }
+    void SetControlsOn(bool) override {}
+
+private:
+    Ref<CarBehavior> _car;
+    bool _retreating = false;
+};
+
+}  // namespace
+
+void DrivePlayerOneSimply(bool on) {
+    BaseScene::CarAdded.Remove(&simpleKey);
+    if (!on) return;
+    BaseScene::CarAdded.Add(&simpleKey, [](SceneObject& car) {
+        auto* behaviour = car.Get<CarBehavior>();
+        if (!behaviour || behaviour->GetPlayer() != 1) return;
+        behaviour->SetController(std::make_unique<SimpleDriver>(*behaviour));
+    });
+}
+
+}  // namespace kelto::drive
