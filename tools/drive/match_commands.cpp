@@ -11,10 +11,10 @@
 #include "core/game/game_manager.h"
 #include "core/game/game_services.h"
 #include "driver.h"
-#include "mirrored_driver.h"
-#include "simple_driver.h"
 #include "engine/scene/world.h"
 #include "match/scene/match_settings.h"
+#include "mirrored_driver.h"
+#include "simple_driver.h"
 
 namespace kelto::drive {
 namespace {

@@ -14,10 +14,11 @@ namespace kelto::drive {
 namespace {
 
 const int simpleKey = 0;
-constexpr float Behind = 30;           // units on the goal side of the ball it wants to be before it charges
-constexpr float Overhead = 30;         // units either side of the car that count as above it
-constexpr float AboveAtLeast = 25;     // units over the car's body
+constexpr float Behind = 30;            // units on the goal side of the ball it wants to be before it charges
+constexpr float Overhead = 30;          // units either side of the car that count as above it
+constexpr float AboveAtLeast = 25;      // units over the car's body
 constexpr float ReachableHeight = 140;  // units: higher than that a jump does not reach
+constexpr float HopDistance = 70;       // units to a ball in its way at which it jumps over it
 
 class SimpleDriver final : public ICarController {
 public:
@@ -32,14 +33,22 @@ public:
         const float carX = body->Position().x, ballX = ball->Position().x;
         if (carX > ballX - Behind) _retreating = true;
         if (carX < ballX - 2 * Behind) _retreating = false;
+        if (++_calls % 60 == 0)
+            std::printf("DBGS car %.0f %.0f ball %.0f %.0f up %.2f retreat %d\n", carX, body->Position().y, ballX,
+                        ball->Position().y, std::cos(body->Rotation() * 3.14159f / 180), _retreating);
         return _retreating ? 1.f : -1.f;
     }
+    // Jumps when the ball is overhead; on the way back to its side of the ball it hops over the ball rather than
+    // push it home, and a car on its side or roof jumps to come back onto its wheels.
     float GetJump(GameUI*) override {
         const SceneObject* ball = ScoreCounter::getBall();
         const Rigidbody2D* body = _car ? _car->Body() : nullptr;
         if (!ball || !body || ball->Parent()) return 0;
+        if (std::cos(body->Rotation() * Pi / 180) < 0.5f) return 1;
         const Vec2 offset = ball->Position().XY() - body->Position();
-        return std::abs(offset.x) < Overhead && offset.y > AboveAtLeast && offset.y < ReachableHeight ? 1.f : 0.f;
+        const bool overhead = std::abs(offset.x) < Overhead && offset.y > AboveAtLeast && offset.y < ReachableHeight;
+        const bool inTheWayBack = _retreating && offset.x < 0 && offset.x > -HopDistance && offset.y < AboveAtLeast;
+        return overhead || inTheWayBack ? 1.f : 0.f;
     }
     void Destroy() override {}
     bool ControlsOn() const override { return true; }

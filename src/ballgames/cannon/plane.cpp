@@ -18,8 +18,8 @@ namespace {
 constexpr float CoastDistance = 5;  // units: this close to its waypoint the carrier stops pushing
 // Torque per degree off the wanted angle, by how the carrier turns: away from it, still far off, or nearly there.
 constexpr float TurningAwayTorque = 80000, FarOffTorque = 100000, NearTorque = 20000;
-constexpr float FarOffAngle = 10, SettledAngle = 1;      // degrees
-constexpr float SlowTurn = 10, SettledTurn = 0.1f;        // degrees/s
+constexpr float FarOffAngle = 10, SettledAngle = 1;  // degrees
+constexpr float SlowTurn = 10, SettledTurn = 0.1f;   // degrees/s
 
 /// The push along one axis: towards the waypoint while already moving that way, otherwise twice as hard against the
 /// motion, so the carrier turns round quickly instead of overshooting.

@@ -36,7 +36,8 @@ std::string Rig(bool loop, const std::string& extra = "") {
     Plane: {FlightPointContainer: Points, LoopFlightPoints: )" +
            std::string(loop ? "true" : "false") + R"(, Speed: 60, TriggerDistance: 15,
             TriggerCheckFrequencyInSeconds: 0.1, AutoRotateToZero: false}
-)" + extra + R"(
+)" + extra +
+           R"(
   Points:
     children:
       A: {at: [120, 0]}
@@ -95,7 +96,9 @@ TEST_F(CarrierTest, WithoutWaypointsItWarnsAndHoversWhereItIs) {
     at: [30, 40]
     Rigidbody2D: {mass: 10}
     Plane: {}
-)", "carrier.yaml"), "Rig");
+)",
+                                                         "carrier.yaml"),
+                                      "Rig");
     Run(3);
     const Vec3 at = root.Find("Carrier")->Position();
     EXPECT_NEAR(at.x, 30, 0.5f);
@@ -104,7 +107,8 @@ TEST_F(CarrierTest, WithoutWaypointsItWarnsAndHoversWhereItIs) {
 }
 
 TEST_F(CarrierTest, ACarriedCannonFiresAtAWaypointFromWhereItIsNow) {
-    SceneObject& root = Build(Rig(false, R"(    BallLauncher: {UseTimerInsteadOfWaypoints: false, CannonMinRotation: 0, CannonMaxRotation: 0}
+    SceneObject& root = Build(
+        Rig(false, R"(    BallLauncher: {UseTimerInsteadOfWaypoints: false, CannonMinRotation: 0, CannonMaxRotation: 0}
     children:
       Barrel:
         children:

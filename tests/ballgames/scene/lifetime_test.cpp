@@ -12,9 +12,8 @@ namespace {
 constexpr float Frame = 0.02f;
 
 SceneObject& Spark(float seconds) {
-    return Assets::Build(ContentNode::Parse("Lifetime: {LifetimeAfterEnable: " + std::to_string(seconds) + "}",
-                                            "spark.yaml"),
-                         "Spark");
+    return Assets::Build(
+        ContentNode::Parse("Lifetime: {LifetimeAfterEnable: " + std::to_string(seconds) + "}", "spark.yaml"), "Spark");
 }
 
 int FramesLived(const Ref<SceneObject>& spark, int limit) {

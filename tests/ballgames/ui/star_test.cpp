@@ -17,7 +17,9 @@ TEST(Star, ShowsTheSpriteAskedForAndReplaysItsTweenOnEveryCall) {
     World::Frame(Frame);
     SceneObject& star = Assets::Build(ContentNode::Parse(R"(Image: {sprite: ui/star_empty}
 Star: {_inactiveStarSprite: ui/star_empty, _activeStarSprite: ui/star, _scoreAnimation: Test/Tweens/Grow}
-)", "star.yaml"), "Star");
+)",
+                                                         "star.yaml"),
+                                      "Star");
     auto* image = star.Get<UiImage>();
     auto* lit = star.Get<Star>();
     lit->EnableStar(true);
