@@ -33,9 +33,6 @@ public:
         const float carX = body->Position().x, ballX = ball->Position().x;
         if (carX > ballX - Behind) _retreating = true;
         if (carX < ballX - 2 * Behind) _retreating = false;
-        if (++_calls % 60 == 0)
-            std::printf("DBGS car %.0f %.0f ball %.0f %.0f up %.2f retreat %d\n", carX, body->Position().y, ballX,
-                        ball->Position().y, std::cos(body->Rotation() * 3.14159f / 180), _retreating);
         return _retreating ? 1.f : -1.f;
     }
     // Jumps when the ball is overhead; on the way back to its side of the ball it hops over the ball rather than
