@@ -42,9 +42,9 @@ Commands, one a line, # for comments:
                                   sets a match up as the menus do, loads it and starts it; with cpu=both the two
                                   computer opponents play each other at even strength; p1driver=simple drives
                                   player 1 at the ball from its goal side, jumping when the ball is overhead
-  playout SECONDS                 plays on, without drawing, until the match ends or the time is up, and prints
-                                  the score, the seconds played and what left the field; a shot after it first
-                                  draws one frame
+  playout SECONDS [winner=1|2]    plays on, without drawing, until the match ends or the time is up, and prints
+                                  the score, the seconds played and what left the field; with a winner, fails
+                                  unless that player won in time. A shot after it first draws one frame
 )";
 
 int Fail(const std::string& message) {

@@ -120,7 +120,7 @@ std::optional<std::string> Driver::Match(const Command& command) {
     return std::string("the match did not load within 10 s");
 }
 
-std::optional<std::string> Driver::Playout(double seconds) {
+std::optional<std::string> Driver::Playout(double seconds, int winner) {
     // What left the world on the way: cars replaced after leaving the field, and the ball's longest stay outside it.
     int carsReplaced = 0;
     const int key = 0;
@@ -148,6 +148,10 @@ std::optional<std::string> Driver::Playout(double seconds) {
     fmt::print("ended={} score={}:{} seconds={:.0f}\n", state.gameEnded ? 1 : 0, state.footballScore1,
                state.footballScore2, played);
     fmt::print("left the field: cars replaced {}, ball outside for {:.1f} s at most\n", carsReplaced, longestOutside);
+    if (winner == 0) return std::nullopt;
+    if (!state.gameEnded) return fmt::format("the match had not ended after {:.0f} s", played);
+    const int won = state.footballScore1 > state.footballScore2 ? 1 : 2;
+    if (won != winner) return fmt::format("player {} won {}:{}", won, state.footballScore1, state.footballScore2);
     return std::nullopt;
 }
 
