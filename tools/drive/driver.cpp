@@ -180,7 +180,8 @@ std::optional<std::string> Driver::Run(const Command& command) {
         if (!seconds || *seconds < 0) return std::string("playout takes seconds");
         int winner = 0;
         if (w.size() == 3) {
-            if (w[2] != "winner=1" && w[2] != "winner=2") return std::string("playout's winner is winner=1 or winner=2");
+            if (w[2] != "winner=1" && w[2] != "winner=2")
+                return std::string("playout's winner is winner=1 or winner=2");
             winner = w[2].back() - '0';
         }
         return Playout(*seconds, winner);

@@ -19,6 +19,8 @@ constexpr float Overhead = 30;          // units either side of the car that cou
 constexpr float AboveAtLeast = 25;      // units over the car's body
 constexpr float ReachableHeight = 140;  // units: higher than that a jump does not reach
 constexpr float HopDistance = 70;       // units to a ball in its way at which it jumps over it
+constexpr int StuckFrames = 45;         // frames over which a car that drives should have moved
+constexpr float StuckDistance = 4;      // units
 
 class SimpleDriver final : public ICarController {
 public:
@@ -42,6 +44,7 @@ public:
         const Rigidbody2D* body = _car ? _car->Body() : nullptr;
         if (!ball || !body || ball->Parent()) return 0;
         if (std::cos(body->Rotation() * Pi / 180) < 0.5f) return 1;
+        if (Stuck(body->Position().x)) return 1;
         const Vec2 offset = ball->Position().XY() - body->Position();
         const bool overhead = std::abs(offset.x) < Overhead && offset.y > AboveAtLeast && offset.y < ReachableHeight;
         const bool inTheWayBack = _retreating && offset.x < 0 && offset.x > -HopDistance && offset.y < AboveAtLeast;
@@ -52,7 +55,18 @@ public:
     void SetControlsOn(bool) override {}
 
 private:
+    /// Asked once a frame: whether the car has hardly moved over the last stretch of frames though it drives.
+    bool Stuck(float x) {
+        if (++_frames < StuckFrames) return false;
+        _frames = 0;
+        const bool stuck = std::abs(x - _lastX) < StuckDistance;
+        _lastX = x;
+        return stuck;
+    }
+
     Ref<CarBehavior> _car;
+    int _frames = 0;
+    float _lastX = 0;
     bool _retreating = false;
 };
 
