@@ -11,9 +11,10 @@
 #include "core/game/game_manager.h"
 #include "core/game/game_services.h"
 #include "driver.h"
-#include "mirrored_driver.h"
 #include "engine/scene/world.h"
 #include "match/scene/match_settings.h"
+#include "mirrored_driver.h"
+#include "simple_driver.h"
 
 namespace kelto::drive {
 namespace {
@@ -59,6 +60,7 @@ constexpr float WorldHalfWidth = 500, WorldFloor = -300;  // beyond these a thin
 
 std::optional<std::string> Driver::Match(const Command& command) {
     MatchSettings& match = MatchSettings::Current();
+    bool simplePlayerOne = false;
     for (size_t i = 1; i < command.words.size(); ++i) {
         const std::string& word = command.words[i];
         const auto equals = word.find('=');
@@ -76,7 +78,9 @@ std::optional<std::string> Driver::Match(const Command& command) {
             else if (name == "cpu" && (value == "both" || value == "p2" || value == "none")) {
                 match.p1AIOn = value == "both";
                 match.p2AIOn = value != "none";
-            } else
+            } else if (name == "p1driver" && value == "simple")
+                simplePlayerOne = true;
+            else
                 return fmt::format("match does not know '{}'", word);
         } catch (const std::exception&) {
             return fmt::format("'{}' needs a number", word);
@@ -101,7 +105,9 @@ std::optional<std::string> Driver::Match(const Command& command) {
     }
     static RunOnlyServices services;
     if (!GameServices::Current()) GameServices::SetCurrent(&services);
+    if (simplePlayerOne && match.p1AIOn) return std::string("p1driver=simple drives a player the computer does not");
     MirrorPlayerOneOpponent(match.p1AIOn);
+    DrivePlayerOneSimply(simplePlayerOne);
     World::LoadScene("Game");
     for (double waited = 0; waited < 10; waited += FrameSeconds) {
         if (auto error = Frame()) return error;
@@ -114,7 +120,7 @@ std::optional<std::string> Driver::Match(const Command& command) {
     return std::string("the match did not load within 10 s");
 }
 
-std::optional<std::string> Driver::Playout(double seconds) {
+std::optional<std::string> Driver::Playout(double seconds, int winner) {
     // What left the world on the way: cars replaced after leaving the field, and the ball's longest stay outside it.
     int carsReplaced = 0;
     const int key = 0;
@@ -137,6 +143,10 @@ std::optional<std::string> Driver::Playout(double seconds) {
     fmt::print("ended={} score={}:{} seconds={:.0f}\n", state.gameEnded ? 1 : 0, state.footballScore1,
                state.footballScore2, played);
     fmt::print("left the field: cars replaced {}, ball outside for {:.1f} s at most\n", carsReplaced, longestOutside);
+    if (winner == 0) return std::nullopt;
+    if (!state.gameEnded) return fmt::format("the match had not ended after {:.0f} s", played);
+    const int won = state.footballScore1 > state.footballScore2 ? 1 : 2;
+    if (won != winner) return fmt::format("player {} won {}:{}", won, state.footballScore1, state.footballScore2);
     return std::nullopt;
 }
 
