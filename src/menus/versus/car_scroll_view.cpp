@@ -123,6 +123,11 @@ SceneObject* CarScrollView::CreateCell(int index) {
             if (const auto* car = dynamic_cast<const CarBehavior*>(entry); car && Owns(car->id))
                 sprites.push_back("cars/" + car->nameKey + "/body_" + side);
         cell->CreateScrollViewItem(Localized("random"), sprites, false, true, false, ItemType::Car, blue, 0);
+        if (GameManager* game = GameManager::Instance())
+            for (const CatalogueCar* entry : StaticDataObjects::Cars)
+                if (const auto* car = dynamic_cast<const CarBehavior*>(entry); car && Owns(car->id))
+                    if (SceneObject* model = game->GetThumbnail(ModelRequest(car->id, blue, false)))
+                        cell->AddModelFrame(*model, modelScale);
         return &made;
     }
     const CarBehavior& car = *_cars[index - 1];
@@ -130,16 +135,20 @@ SceneObject* CarScrollView::CreateCell(int index) {
     const bool info = !owned && car.unlockedBy == UnlockedBy::Achievement && car.id != 90;
     cell->CreateScrollViewItem(Localized(car.localizationKey), {"cars/" + car.nameKey + "/body_" + side}, info,
                                false, !owned, ItemType::Car, blue, car.id);
-    if (GameManager* game = GameManager::Instance()) {
-        ThumbnailRequest request;
-        request.id = car.id;
-        request.blue = blue;
-        request.darken = !owned;
-        request.visibleInsideMask = true;
-        request.sortingOrder = sortOrderAddition;
-        if (SceneObject* model = game->GetThumbnail(request)) cell->ShowModel(*model, modelScale);
-    }
+    if (GameManager* game = GameManager::Instance())
+        if (SceneObject* model = game->GetThumbnail(ModelRequest(car.id, blue, !owned)))
+            cell->ShowModel(*model, modelScale);
     return &made;
+}
+
+ThumbnailRequest CarScrollView::ModelRequest(int id, bool blue, bool darken) const {
+    ThumbnailRequest request;
+    request.id = id;
+    request.blue = blue;
+    request.darken = darken;
+    request.visibleInsideMask = true;
+    request.sortingOrder = sortOrderAddition;
+    return request;
 }
 
 void CarScrollView::OnEnable() {

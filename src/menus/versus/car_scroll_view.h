@@ -11,6 +11,8 @@ class CarBehavior;
 class CarSelectionScrollViewItem;
 class MenuHandler;
 class Template;
+struct PickerPurchase;
+struct ThumbnailRequest;
 
 /// A character picker of the versus screen, one per side: the random item, then the owned characters, then the
 /// locked ones, each group by theme and id. The centred item goes into the match settings as the side's car (0 for
@@ -54,10 +56,11 @@ protected:
     /// The other side's picker on the versus screen, told of a purchase.
     virtual void TellOtherSide();
     /// How the buy popup shows.
-    virtual void PreparePurchase(struct PickerPurchase&) {}
+    virtual void PreparePurchase(PickerPurchase&) {}
     /// Whether the choice goes into the match settings and the side's portrait.
     virtual bool WritesChoice() const { return true; }
     MenuHandler* Handler();
+    ThumbnailRequest ModelRequest(int id, bool blue, bool darken) const;
     bool Owns(int id) const;
     void ShowBuyButton(bool show);
 

@@ -153,6 +153,24 @@ void CarSelectionScrollViewItem::ShowModelIn(SceneObject& holderObject, SceneObj
     SceneObject::Destroy(model);
 }
 
+void CarSelectionScrollViewItem::AddModelFrame(SceneObject& model, float scale) {
+    SceneObject* holder = modelObj.Get();
+    if (!holder) {
+        SceneObject::Destroy(model);
+        return;
+    }
+    SceneObject& frame = SceneObject::Create("Frame", holder);
+    frame.SetLayer(holder->Layer());
+    frame.Add<RectTransform>().sizeDelta = {0, 0};
+    ShowModelIn(frame, model, scale);
+    frame.SetActive(_modelFrames.empty());
+    _modelFrames.emplace_back(frame);
+    if (SceneObject* picture = imageObj.Get()) picture->SetActive(false);
+    // The cars take the place of the sprites.
+    _rotatingSprites.clear();
+    _rotate = _modelFrames.size() > 1;
+}
+
 void CarSelectionScrollViewItem::ShowOwned() {
     if (SceneObject* info = infobuttonObj.Get()) info->SetActive(false);
     ShowName(false);
@@ -166,12 +184,18 @@ void CarSelectionScrollViewItem::ShowOwned() {
 
 // Real time, so the flip-book keeps its pace in slow motion and at time scale 0.
 void CarSelectionScrollViewItem::OnFrame() {
-    if (!_rotate || _rotatingSprites.empty()) return;
+    const int pages = static_cast<int>(_modelFrames.empty() ? _rotatingSprites.size() : _modelFrames.size());
+    if (!_rotate || pages == 0) return;
     _timer += Time::UnscaledDelta();
     if (_timer < RotateInterval) return;
     _timer = 0;
-    SetImageContent(_rotatingSprites[_frame]);
-    _frame = (_frame + 1) % static_cast<int>(_rotatingSprites.size());
+    if (_modelFrames.empty()) {
+        SetImageContent(_rotatingSprites[_frame]);
+    } else {
+        for (int i = 0; i < pages; ++i)
+            if (_modelFrames[i]) _modelFrames[i]->SetActive(i == _frame);
+    }
+    _frame = (_frame + 1) % pages;
 }
 
 }  // namespace kelto

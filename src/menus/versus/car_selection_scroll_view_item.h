@@ -28,6 +28,8 @@ public:
     void ShowModel(SceneObject& model, float scale);
     /// The same into any holder, whose earlier images go.
     static void ShowModelIn(SceneObject& holder, SceneObject& model, float scale);
+    /// One more page of a flip-book of cars: the random item turns through the cars the player owns.
+    void AddModelFrame(SceneObject& model, float scale);
     /// The item became the player's: the name shows again and the picture loses its black.
     void ShowOwned();
 
@@ -49,6 +51,7 @@ private:
     float _timer = 0;  // real seconds since the last turn
     int _frame = 0;
     std::vector<std::string> _rotatingSprites;
+    std::vector<Ref<SceneObject>> _modelFrames;
 };
 
 }  // namespace kelto
