@@ -154,3 +154,25 @@ TEST(CarSelectionMenu, ALockedCarIsBoughtWithItsPriceOrAsksForMoreCoins) {
 
 }  // namespace
 }  // namespace kelto
+
+namespace kelto {
+namespace {
+
+TEST(CarSelectionScrollView, ThePickerOfTheCharacterPopupWritesPlayerOnesCar) {
+    testing::MenuBoot boot;
+    Popup* popup = boot.handler->GetPopup(Popups::CharacterSelect);
+    ASSERT_NE(popup, nullptr);
+    boot.handler->ShowPopup(*popup, true);
+    testing::MenuBoot::Frames(3);
+    auto* picker = popup->Owner().GetInChildren<CarScrollView>();
+    ASSERT_NE(picker, nullptr);
+    GameManager& game = *GameManager::Instance();
+    EXPECT_EQ(game.matchSettings.p1Car, 0);
+    picker->OnRightClick();
+    testing::MenuBoot::Frames(20);
+    EXPECT_EQ(game.matchSettings.p1Car, picker->ListedIds().front());
+    EXPECT_EQ(game.matchSettings.p2Car, 0);
+}
+
+}  // namespace
+}  // namespace kelto
