@@ -29,9 +29,11 @@ void CoinAnimation::OnCreate() {
 void CoinAnimation::StartShaking() {
     isAnimating = true;
     CancelInvokes();
-    Invoke([self = Ref<CoinAnimation>(this)] {
-        if (self) self->StopShaking();
-    }, shakeTime);
+    Invoke(
+        [self = Ref<CoinAnimation>(this)] {
+            if (self) self->StopShaking();
+        },
+        shakeTime);
 }
 
 void CoinAnimation::SetShaking(bool shaking) {

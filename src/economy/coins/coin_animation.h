@@ -23,7 +23,7 @@ private:
 
     AnimationCurve scaleEasing = AnimationCurve::Linear(0, 1, 1, 1);  // over engine time times `shakeSpeed`
     float shakeSpeed = 10;
-    float jumpSize = 50;   // units the icon rises at the curve's 2
+    float jumpSize = 50;     // units the icon rises at the curve's 2
     float shakeTime = 2.5f;  // seconds
     Vec3 _defaultPosition;
     bool isAnimating = true;

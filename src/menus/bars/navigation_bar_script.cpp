@@ -176,8 +176,8 @@ void NavigationBarScript::Select(int tab, bool force) {
 
 void NavigationBarScript::SetButtonColor(int tab, bool selectButton) {
     const bool store = IsStore(tab);
-    const Color color = selectButton ? (store ? StoreSelectedColor : SelectedColor)
-                                     : (store ? StoreUnselectedColor : UnselectedColor);
+    const Color color =
+        selectButton ? (store ? StoreSelectedColor : SelectedColor) : (store ? StoreUnselectedColor : UnselectedColor);
     SceneObject* button = menuButtons[tab].button.Get();
     if (!button) return;
     if (auto* image = button->Get<UiImage>()) image->color = color;
@@ -222,8 +222,8 @@ Routine NavigationBarScript::Shrink(int tab) {
 }
 
 bool NavigationBarScript::TabInteractable(int tab) const {
-    const SceneObject* button = tab >= 0 && tab < static_cast<int>(menuButtons.size()) ? menuButtons[tab].button.Get()
-                                                                                         : nullptr;
+    const SceneObject* button =
+        tab >= 0 && tab < static_cast<int>(menuButtons.size()) ? menuButtons[tab].button.Get() : nullptr;
     const Button* control = button ? button->Get<Button>() : nullptr;
     return control && control->interactable;
 }

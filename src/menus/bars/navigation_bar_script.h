@@ -49,7 +49,8 @@ public:
     bool TabInteractable(int tab) const;
 
     static constexpr float TabHeight = 28;
-    static constexpr uint32_t InterstitialMenus = 0x12250;  // Casino, IAPShop, Settings, CharacterUpgrade, GameModesMenu
+    static constexpr uint32_t InterstitialMenus =
+        0x12250;  // Casino, IAPShop, Settings, CharacterUpgrade, GameModesMenu
 
 private:
     void OnEnable() override;

@@ -63,7 +63,8 @@ Routine AnimatedGameModeSlot::Loop() {
             calls.onComplete = [done] { *done = true; };
             Start(tween->AnimationRoutine(Ref<SceneObject>(Owner()), 0, std::move(calls)));
             while (!*done) co_await NextFrame();
-            if (tween == _inScaleAnimation && _delayBetweenAnimations > 0) co_await RealSeconds(_delayBetweenAnimations);
+            if (tween == _inScaleAnimation && _delayBetweenAnimations > 0)
+                co_await RealSeconds(_delayBetweenAnimations);
         }
         if (!_inScaleAnimation && !_outFadeAnimation) co_return;
         Owner().SetLocalScale({0, 0, 0});

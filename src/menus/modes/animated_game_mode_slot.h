@@ -25,8 +25,8 @@ private:
 
     const AnimationScriptable* _inScaleAnimation = nullptr;
     const AnimationScriptable* _outFadeAnimation = nullptr;
-    float _startDelay = 0;               // real seconds before the pop-in
-    float _delayBetweenAnimations = 0;   // real seconds between the pop-in and the fade
+    float _startDelay = 0;              // real seconds before the pop-in
+    float _delayBetweenAnimations = 0;  // real seconds between the pop-in and the fade
     RoutineHandle _animationRoutine;
 };
 

@@ -5,10 +5,10 @@
 #include "core/animation/nb_basic_animations.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
-#include "engine/animation/animation_codecs.h"
 #include "core/notices/message_manager.h"
 #include "core/quality/quality_settings_manager.h"
 #include "core/remote/nobrecht_remote_settings_manager.h"
+#include "engine/animation/animation_codecs.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -106,10 +106,10 @@ void GameModesMenu::EventHappened(const NBEvent& event) {
     }
     if (event.EventName != EnumName(NBKeltoEvents::Navigate)) return;
     if (const auto* menu = std::any_cast<Menus>(&event.EventObject)) {
-            TransitionToNextScreen(*menu);
-        } else if (const auto* value = std::any_cast<int>(&event.EventObject)) {
-            TransitionToNextScreen(static_cast<Menus>(*value));
-        }
+        TransitionToNextScreen(*menu);
+    } else if (const auto* value = std::any_cast<int>(&event.EventObject)) {
+        TransitionToNextScreen(static_cast<Menus>(*value));
+    }
 }
 
 void GameModesMenu::WillEnterMenu() {
@@ -120,9 +120,11 @@ void GameModesMenu::WillEnterMenu() {
     SetInteractable(VSButton, false);
     SetInteractable(SuperSoccer, false);
     if (FadeScreen) FadeScreen->SetActive(false);
-    Invoke([self = Ref<GameModesMenu>(this)] {
-        if (self) self->DetermineDevicePower();
-    }, DevicePowerDelay);
+    Invoke(
+        [self = Ref<GameModesMenu>(this)] {
+            if (self) self->DetermineDevicePower();
+        },
+        DevicePowerDelay);
 }
 
 void GameModesMenu::DetermineDevicePower() {
@@ -143,8 +145,9 @@ void GameModesMenu::DidEnterMenu() {
     if (game->firstTimeInMainMenu) {
         game->firstTimeInMainMenu = false;
         AnalyticsManager::LogFirstTimeFlow(profile.gamePhase);
-        AnalyticsManager::LogEventCustom(AnalyticsManager::KeltoCustomEventType::Test,
-                                         {{"TestVariable", NobrechtRemoteSettingsManager::GetString("TestVariable", "")}});
+        AnalyticsManager::LogEventCustom(
+            AnalyticsManager::KeltoCustomEventType::Test,
+            {{"TestVariable", NobrechtRemoteSettingsManager::GetString("TestVariable", "")}});
     }
     game->firstTimeInMainMenuThisLaunch = false;
     const bool done = profile.FirstTimeFlowDone;

@@ -8,10 +8,10 @@
 #include "core/localization/localization_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/app/application.h"
-#include "engine/render/sprite_library.h"
 #include "engine/assets/asset_codecs.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -247,8 +247,8 @@ void ArenaScrollView::Refresh() {
     CreateList();
     SetCurrentItem(0);
     for (auto& [index, made] : _itemCache)
-        if (auto* cell = made ? made->Get<CarSelectionScrollViewItem>() : nullptr; cell && cell->isLocked &&
-                                                                                    Owns(cell->objectId)) {
+        if (auto* cell = made ? made->Get<CarSelectionScrollViewItem>() : nullptr;
+            cell && cell->isLocked && Owns(cell->objectId)) {
             cell->isLocked = false;
             cell->ShowOwned();
         }

@@ -133,8 +133,8 @@ SceneObject* CarScrollView::CreateCell(int index) {
     const CarBehavior& car = *_cars[index - 1];
     const bool owned = Owns(car.id);
     const bool info = !owned && car.unlockedBy == UnlockedBy::Achievement && car.id != 90;
-    cell->CreateScrollViewItem(Localized(car.localizationKey), {"cars/" + car.nameKey + "/body_" + side}, info,
-                               false, !owned, ItemType::Car, blue, car.id);
+    cell->CreateScrollViewItem(Localized(car.localizationKey), {"cars/" + car.nameKey + "/body_" + side}, info, false,
+                               !owned, ItemType::Car, blue, car.id);
     if (GameManager* game = GameManager::Instance())
         if (SceneObject* model = game->GetThumbnail(ModelRequest(car.id, blue, !owned)))
             cell->ShowModel(*model, modelScale);
@@ -199,8 +199,8 @@ void CarScrollView::ApplySelection(CarSelectionScrollViewItem& cell) {
     ShowBuyButton(true);
     if (label) label->text.clear();
     if (SceneObject* price = FirstChild(FirstChild(label ? &label->Owner() : nullptr)))
-        if (auto* text = price->Get<Text>()) text->text = Price(cell.objectId) > 0 ? std::to_string(Price(cell.objectId))
-                                                                                     : "No Price Found";
+        if (auto* text = price->Get<Text>())
+            text->text = Price(cell.objectId) > 0 ? std::to_string(Price(cell.objectId)) : "No Price Found";
     if (skin) skin->interactable = false;
 }
 

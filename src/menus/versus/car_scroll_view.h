@@ -68,7 +68,7 @@ protected:
     int playerIndex = 1;  // 1 the blue side, any other the red side
     Ref<SceneObject> p1Portrait, p2Portrait, highlightImageObj;
     Ref<SceneObject> _changeSkinButton;
-    float modelScale = 1;   // of the car in a cell
+    float modelScale = 1;  // of the car in a cell
     int sortOrderAddition = 5;
 
     bool _unlockedItemSelected = true;

@@ -247,13 +247,15 @@ void CarSelectionMenu::OnClickPlay() {
     const CatalogueArena* arena = match.level > 0 ? game->GetLevel(match.level) : nullptr;
     const std::string level = arena ? arena->NameKey() : std::string("random");
     AnalyticsController::Event("Car Selection P1", {"Game", "Start"}, std::map<std::string, std::string>{{"Car", p1}});
-    AnalyticsController::Event("Level Selection", {"Game", "Start"}, std::map<std::string, std::string>{{"Level", level}});
+    AnalyticsController::Event("Level Selection", {"Game", "Start"},
+                               std::map<std::string, std::string>{{"Level", level}});
     if (match.p2AIOn) {
         AnalyticsManager::LogEventCustom(AnalyticsManager::KeltoCustomEventType::StartNormalMatchAI,
                                          {{"level", std::to_string(match.level)}});
         Log::Info("Log car p1 " + p1 + " level " + level);
     } else {
-        AnalyticsController::Event("Car Selection P2", {"Game", "Start"}, std::map<std::string, std::string>{{"Car", p2}});
+        AnalyticsController::Event("Car Selection P2", {"Game", "Start"},
+                                   std::map<std::string, std::string>{{"Car", p2}});
         AnalyticsManager::LogEventCustom(AnalyticsManager::KeltoCustomEventType::StartNormalMatch2P,
                                          {{"level", std::to_string(match.level)}});
         Log::Info("Log car p1 " + p1 + " car p2 " + p2 + " level " + level);

@@ -5,9 +5,9 @@
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
 #include "engine/app/application.h"
-#include "engine/render/sprite_library.h"
 #include "engine/base/log.h"
 #include "engine/render/components/sprite_renderer.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
@@ -124,8 +124,9 @@ void CarSelectionScrollViewItem::ShowModelIn(SceneObject& holderObject, SceneObj
     SceneObject* holder = &holderObject;
     for (SceneObject* old : holder->Children()) SceneObject::Destroy(*old);
     std::vector<SpriteRenderer*> renderers = GameManager::GetAllComponentRecursively<SpriteRenderer>(model);
-    std::stable_sort(renderers.begin(), renderers.end(),
-                     [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(renderers.begin(), renderers.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     const Vec3 origin = model.Position();
     for (const SpriteRenderer* renderer : renderers) {
         const SceneObject& part = renderer->Owner();

@@ -56,13 +56,14 @@ void PickerPurchase::Offer(ScrollViewBehavior& picker, MenuHandler* handler) con
     if (game->PlayerData().coins() < *price) {
         Popup* popup = handler->GetPopup(Popups::OutOfCoins);
         if (!popup) return release();
-        popup->Init(Localized("not_enough_coins"), Localized("get_more_coins_to_buy_new_content"), "", "", "",
-                    std::nullopt, {0, 0},
-                    [popup = Ref<Popup>(popup), release] {
-                        release();
-                        if (popup) popup->Hide();
-                    },
-                    nullptr, -1);
+        popup->Init(
+            Localized("not_enough_coins"), Localized("get_more_coins_to_buy_new_content"), "", "", "", std::nullopt,
+            {0, 0},
+            [popup = Ref<Popup>(popup), release] {
+                release();
+                if (popup) popup->Hide();
+            },
+            nullptr, -1);
         // The way to the store waits for the store screen.
         if (SceneObject* store = popup->Button2()) store->SetActive(false);
         handler->ShowPopup(*popup, false);
@@ -72,8 +73,8 @@ void PickerPurchase::Offer(ScrollViewBehavior& picker, MenuHandler* handler) con
     if (!popup) return release();
     const std::string priceText = std::to_string(*price);
     const LocalizationManager* texts = LocalizationManager::Instance();
-    const std::string title = texts ? texts->GetFormattedString("use_x_coins_to_buy_y", {priceText, itemName})
-                                    : priceText + " " + itemName;
+    const std::string title =
+        texts ? texts->GetFormattedString("use_x_coins_to_buy_y", {priceText, itemName}) : priceText + " " + itemName;
     Ref<Popup> self(popup);
     popup->Init(
         title, "", priceText, itemName, "", sprite.empty() ? std::nullopt : std::optional(sprite), {0, 0},
