@@ -25,7 +25,7 @@ std::function<void()> Release(ScrollViewBehavior& picker) {
     };
 }
 
-/// The buy popup after a purchase, whether it went through or not: the confirmation, closed by its one button.
+/// The buy popup after a purchase: the confirmation, closed by its one button.
 void Confirm(Popup& popup, const std::string& titleKey, std::function<void()> release) {
     popup.SetTitle(Localized(titleKey));
     if (SceneObject* button = popup.Button2()) {
@@ -41,6 +41,21 @@ void Confirm(Popup& popup, const std::string& titleKey, std::function<void()> re
     if (auto* animator = popup.Owner().Get<Animator>()) animator->SetTrigger("Show");
     if (SceneObject* effect = popup.ParticleEffect()) effect->SetActive(true);
 }
+
+/// Too few coins: the way to more of them. The store's button waits for the store, so only closing is offered.
+void OfferMoreCoins(MenuHandler& handler, const std::function<void()>& release) {
+    Popup* popup = handler.GetPopup(Popups::OutOfCoins);
+    if (!popup) return release();
+    popup->Init(
+        Localized("not_enough_coins"), Localized("get_more_coins_to_buy_new_content"), "", "", "", std::nullopt, {0, 0},
+        [popup = Ref<Popup>(popup), release] {
+            release();
+            if (popup) popup->Hide();
+        },
+        nullptr, -1);
+    if (SceneObject* store = popup->Button2()) store->SetActive(false);
+    handler.ShowPopup(*popup, false);
+}
 }  // namespace
 
 std::string PickerPurchase::PriceText() const {
@@ -53,22 +68,7 @@ void PickerPurchase::Offer(ScrollViewBehavior& picker, MenuHandler* handler) con
     picker.touchEnabled = false;
     picker.CancelAllTouches();
     const std::function<void()> release = Release(picker);
-    if (game->PlayerData().coins() < *price) {
-        Popup* popup = handler->GetPopup(Popups::OutOfCoins);
-        if (!popup) return release();
-        popup->Init(
-            Localized("not_enough_coins"), Localized("get_more_coins_to_buy_new_content"), "", "", "", std::nullopt,
-            {0, 0},
-            [popup = Ref<Popup>(popup), release] {
-                release();
-                if (popup) popup->Hide();
-            },
-            nullptr, -1);
-        // The way to the store waits for the store screen.
-        if (SceneObject* store = popup->Button2()) store->SetActive(false);
-        handler->ShowPopup(*popup, false);
-        return;
-    }
+    if (game->PlayerData().coins() < *price) return OfferMoreCoins(*handler, release);
     Popup* popup = handler->GetPopup(Popups::DirectBuy);
     if (!popup) return release();
     const std::string priceText = std::to_string(*price);
@@ -82,8 +82,14 @@ void PickerPurchase::Offer(ScrollViewBehavior& picker, MenuHandler* handler) con
             release();
             if (self) self->Hide();
         },
-        [self, release, buy = buy, afterBuy = afterBuy, key = confirmationKey] {
-            if (buy && buy() && afterBuy) afterBuy();
+        [self, release, buy = buy, afterBuy = afterBuy, key = confirmationKey, handler = Ref<MenuHandler>(handler)] {
+            // A refused purchase is no new item: the player hears why instead of a confirmation.
+            if (!buy || !buy()) {
+                if (self) self->Hide();
+                if (handler) return OfferMoreCoins(*handler, release);
+                return release();
+            }
+            if (afterBuy) afterBuy();
             if (self) Confirm(*self, key, release);
         },
         -1);

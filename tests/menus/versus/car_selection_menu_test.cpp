@@ -152,11 +152,28 @@ TEST(CarSelectionMenu, ALockedCarIsBoughtWithItsPriceOrAsksForMoreCoins) {
     }
 }
 
-}  // namespace
-}  // namespace kelto
-
-namespace kelto {
-namespace {
+TEST(CarSelectionMenu, APurchaseRefusedAfterTheQuestionBuysNothingAndSaysWhy) {
+    Versus versus;
+    versus.game.PlayerData().SetCoins(2000);
+    const std::vector<int> ids = versus.Blue().ListedIds();
+    Versus::StepTo(versus.Blue(), static_cast<int>(ids.size()));
+    versus.Blue().BuyCurrent();
+    MenuBoot::Frames(2);
+    auto* question = dynamic_cast<Popup*>(versus.handler->TopMostPopup());
+    ASSERT_NE(question, nullptr);
+    // The coins went elsewhere while the question showed.
+    versus.game.PlayerData().SetCoins(500);
+    question->OnButton2Click();
+    MenuBoot::Frames(20);
+    EXPECT_FALSE(versus.game.PlayerData().openCarIds->Contains(ids.back()));
+    EXPECT_EQ(versus.game.PlayerData().coins(), 500);
+    auto* why = dynamic_cast<Popup*>(versus.handler->TopMostPopup());
+    ASSERT_NE(why, nullptr);
+    EXPECT_NE(why, question);
+    EXPECT_FALSE(why->Button2()->ActiveSelf());
+    why->OnButton1Click();
+    EXPECT_TRUE(versus.Blue().touchEnabled);
+}
 
 TEST(CarSelectionScrollView, ThePickerOfTheCharacterPopupWritesPlayerOnesCar) {
     testing::MenuBoot boot;
