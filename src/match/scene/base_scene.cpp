@@ -23,7 +23,9 @@
 #include "match/car/car_behavior.h"
 #include "match/car/car_skin_anchors.h"
 #include "match/scene/match_settings.h"
+#include "match/scene/random_car.h"
 #include "match/scene/scene_match_view.h"
+#include "save/player_data_object.h"
 #include "save/records/shared_records.h"
 
 namespace kelto {
@@ -192,6 +194,7 @@ ArenaBackground* BaseScene::LoadLevelBackground(const Arena& arena) {
 }
 
 SceneObject* BaseScene::LoadCar(int carId, int helmetId, int player, bool ai, Vec3 spawn) {
+    if (carId == 0) carId = RandomCarId(player);
     if (!Assets::FindTemplate("Cars/Car" + std::to_string(carId))) {
         Log::Error(fmt::format("there is no car {}", carId));
         return nullptr;
@@ -208,6 +211,19 @@ SceneObject* BaseScene::LoadCar(int carId, int helmetId, int player, bool ai, Ve
     MatchView::CarAdded().Raise(*car);
     DressCar(root, carId, player, ai, upgraded);
     return &root;
+}
+
+// Car 0 is a random one: the computer's by its strength, a player's among the cars the player owns.
+int BaseScene::RandomCarId(int player) const {
+    const MatchSettings& match = MatchSettings::Current();
+    const GameManager* game = GameManager::Instance();
+    const bool hasProfile = game && game->HasProfile();
+    if (match.demoMode) return RandomCar::ByDifficulty(RandomCar::DemoDifficulty);
+    if (player == 2 && match.p2AIOn) return RandomCar::ByDifficulty(hasProfile ? game->PlayerData().AIDifficulty : 0);
+    std::vector<int> owned;
+    if (hasProfile && game->PlayerData().openCarIds)
+        for (int id : *game->PlayerData().openCarIds) owned.push_back(id);
+    return RandomCar::FromPool(owned);
 }
 
 void BaseScene::DressCar(SceneObject& car, int carId, int player, bool ai, const std::vector<std::string>& upgraded) {

@@ -52,8 +52,10 @@ public:
     int LoadLevel(int levelId);
     ArenaBackground* LoadLevelBackground(const Arena& arena);
     /// Builds a car from its physics and its picture templates at `spawn`, gives it its driver and its outfit, and
-    /// adds it to the match; none when there is no such car.
+    /// adds it to the match; none when there is no such car. Car 0 is a random one.
     SceneObject* LoadCar(int carId, int helmetId, int player, bool ai, Vec3 spawn);
+    /// What car 0 of the settings becomes for that player.
+    int RandomCarId(int player) const;
     virtual void RemoveCar(SceneObject& car, float delay);
     void CleanUpCars();
     /// The car of team 1 or 2, as loaded; none if it is gone.
