@@ -10,7 +10,7 @@ namespace {
 constexpr float MassOffset = 9;  // so light bodies still feel the pull
 
 bool IsBullet(const SceneObject& object) {
-    return object.Name() == "BlueLaser(Clone)" || object.Name() == "RedLaser(Clone)";
+    return object.Name().starts_with("BlueLaser") || object.Name().starts_with("RedLaser");
 }
 
 }  // namespace
