@@ -52,6 +52,11 @@ CarBehavior* Minefield::GetTarget() const {
     return target;
 }
 
+void Minefield::OnCreate() {
+    // The siren turns only once the field has been entered.
+    if (SirenAnimation) SirenAnimation->SetEnabled(false);
+}
+
 void Minefield::OnTriggerEnter(Collider& other) {
     if (!CarParts::IsPickupPart(other.Owner())) return;
     CarBehavior* car = CarParts::CarOf(other.Owner());

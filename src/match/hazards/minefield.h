@@ -21,6 +21,7 @@ public:
     bool Triggered() const { return triggered; }
 
 private:
+    void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;
     void OnDisable() override;
     Routine SpawnMines();
