@@ -15,6 +15,7 @@ public:
 
     int Id() const { return id; }
     bool triggered = false;  // collected, waiting to be shown again
+    int id = -1;             // -1 takes the next automatic id
 
 private:
     friend class ItemCollection;
@@ -22,7 +23,6 @@ private:
     void OnTriggerEnter(Collider& other) override;
     /// Ids shared by every item of the run, so they stay unique across rounds and arenas.
     static inline int uid = 0;
-    int id = -1;  // -1 takes the next automatic id
 };
 
 /// A set of items of which `SpawnAtOnce` are shown at a time, in order or at random. Collecting one shows the next and
@@ -40,6 +40,9 @@ public:
     void AddDelegate(const void* owner, ItemCollectedDelegate listener);
 
     int Spawned() const { return spawned; }
+    // Set in the arena's template.
+    bool Randomize = false;
+    int SpawnAtOnce = 1;
     /// The ids of the items not yet collected in this cycle, in queue order.
     std::vector<int> UnvisitedIds() const;
     /// The ids of the items showing now, in queue order.
@@ -51,8 +54,6 @@ private:
     int NextPosition() const;
     void ShowMore();
 
-    bool Randomize = false;
-    int SpawnAtOnce = 1;
     int spawned = 0;
     std::vector<Ref<ChallengeItem>> unvisited, visited;
     std::vector<std::pair<const void*, ItemCollectedDelegate>> listeners;

@@ -1,5 +1,7 @@
 #include "match/props/car_ob_spawner.h"
 
+#include <algorithm>
+
 #include "ballgames/scene/football_scene.h"
 #include "engine/base/build_flags.h"
 #include "engine/base/log.h"
@@ -24,9 +26,17 @@ void CarOBSpawner::OnTriggerStay(Collider& other) {
         if (!fs && IsDebugBuild()) Log::Info("Couldn't find Scene!");
     }
     if (!fs || !SpawnLocation) return;
-    // The scene takes the car out once, however many of its parts are in here (it ignores a car already going).
     auto* car = part.GetInParent<CarBehavior>();
     if (!car) return;
+    // Each of a car's parts is reported in every step it stays in here, and the car lingers while it fades out:
+    // it is sent back once, or it would come back as several cars.
+    std::erase_if(_sent, [](const Ref<CarBehavior>& sent) { return !sent; });
+    for (const Ref<CarBehavior>& sent : _sent)
+        if (sent.Get() == car) return;
+    const auto& inPlay = fs->Cars();
+    if (std::none_of(inPlay.begin(), inPlay.end(), [&](const Ref<SceneObject>& c) { return c.Get() == &car->Owner(); }))
+        return;
+    _sent.emplace_back(*car);
     fs->CarOutOfBoundsWithNewSpawnPoint(car->Owner(), SpawnLocation->Position(), {}, false);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace kelto {
 
+class CarBehavior;
 class FootballScene;
 
 /// A trigger that brings a car that reaches it back at `SpawnLocation`: a pit, a tunnel's far end.
@@ -16,6 +19,7 @@ private:
     Ref<SceneObject> SpawnLocation;
     Ref<FootballScene> fs;
     bool _sought = false;
+    std::vector<Ref<CarBehavior>> _sent;  // cars already sent back, each while it fades out
 };
 
 }  // namespace kelto
