@@ -198,3 +198,29 @@ TEST_F(FootballMatch, DoublesAreComputerDrivenAndGoAtTheNextRound) {
 
 }  // namespace
 }  // namespace kelto
+
+namespace kelto {
+namespace {
+
+TEST_F(FootballMatch, ACarReachingARespawnTriggerComesBackOnceAtItsExit) {
+    SceneObject* trigger = Assets::Instantiate("Props/CarRespawn", {-100, 150, 0});
+    ASSERT_NE(trigger, nullptr);
+    SceneObject* car = scene->GetCarByTeam(1);
+    ASSERT_NE(car, nullptr);
+    const Vec2 body = car->Get<CarBehavior>()->Body()->Position();
+    // The whole car is in the trigger, and stays there while it fades out.
+    for (auto* part : car->GetAllInChildren<Rigidbody2D>()) {
+        part->SetGravityScale(0);
+        part->SetPosition(part->Position() - body + Vec2{-100, 150});
+        part->SetVelocity({});
+    }
+    Run(0.5f);
+    EXPECT_EQ(scene->Cars().size(), 2u) << "one fresh car, not one per part and step";
+    SceneObject* fresh = scene->GetCarByTeam(1);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, car);
+    EXPECT_NEAR(fresh->Get<CarBehavior>()->Body()->Position().x, -100, 40) << "at the trigger's exit";
+}
+
+}  // namespace
+}  // namespace kelto
