@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ballgames/scene/football_scene.h"
+#include "core/audio/audio_manager.h"
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
@@ -31,6 +32,7 @@
 #include "services/ads/ads_helper.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/elements/animated_element.h"
 
 namespace kelto {
 
@@ -260,6 +262,10 @@ void FootballModeUI::PlayerScored(int player, int score, bool playerWon) {
         SceneObject& star = *(*row)[slot];
         star.SetActive(true);
         if (auto* animator = star.Get<Animator>()) animator->SetTrigger("Run");
+        // A star without an animator pops in by its own entrance.
+        if (auto* element = star.Get<AnimatedElement>())
+            if (auto pop = element->GetInAnimation(0)) Start(std::move(*pop));
+        if (AudioManager* audio = AudioManager::Instance()) audio->FXPlayOneShot("star_pop", 1, 1, 0, false);
     }
     Invoke([this] { HideScoreText(); }, HideScoreTextAfter);
 

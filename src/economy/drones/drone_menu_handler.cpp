@@ -1,5 +1,7 @@
 #include "economy/drones/drone_menu_handler.h"
 
+#include "core/audio/audio_manager.h"
+
 #include "economy/drones/drone_menu_item.h"
 #include "economy/drones/drone_reward.h"
 #include "engine/assets/asset_codecs.h"
@@ -99,6 +101,7 @@ void DroneMenuHandler::EnterMenuItem(DroneMenuItem& item, int position) {
     item.SetPosition(PositionVector(position) + OffsetVector(item));
     _layouts[_layout].items[position] = Ref<DroneMenuItem>(&item);
     item.MoveToPosition(position);
+    if (AudioManager* audio = AudioManager::Instance()) audio->FXPlayOneShot("drone_fly", 1, 1, 0, false);
 }
 
 void DroneMenuHandler::HideMenuItem(DroneMenuItem& item) {

@@ -35,6 +35,7 @@ bool BeatTheComputer() {
 void DroneReward::Describe(Type<DroneReward>& type) {
     type.Field("normalRewardAmountText", &DroneReward::normalRewardAmountText)
         .Field("adRewardAmountText", &DroneReward::adRewardAmountText)
+        .Field("claimNormalRewardButton", &DroneReward::claimNormalRewardButton)
         .Field("claimBigRewardButton", &DroneReward::claimBigRewardButton)
         .Operation("claimNormalReward", &DroneReward::claimNormalReward)
         .Operation("claimBigReward", &DroneReward::claimBigReward);
@@ -84,6 +85,11 @@ void DroneReward::claimBigReward() {
     doubleTapDelay = DoubleTapSeconds;
 }
 
+void DroneReward::OnStart() {
+    if (claimNormalRewardButton) claimNormalRewardButton->onClick.Add(*this, [this] { claimNormalReward(); });
+    if (claimBigRewardButton) claimBigRewardButton->onClick.Add(*this, [this] { claimBigReward(); });
+}
+
 void DroneReward::OnEnable() {
     BaseScene::GameStateChanged.Add(*this, [this](GameStateEvent state) {
         if (state == GameStateEvent::GameStarted) _normalClaimed = false;
@@ -127,7 +133,11 @@ Routine DroneSpecialOffer::HideAfter(float seconds) {
 }
 
 void DroneReplay::Describe(Type<DroneReplay>& type) {
-    type.Operation("WatchReplay", &DroneReplay::WatchReplay);
+    type.Field("watchButton", &DroneReplay::watchButton).Operation("WatchReplay", &DroneReplay::WatchReplay);
+}
+
+void DroneReplay::OnStart() {
+    if (watchButton) watchButton->onClick.Add(*this, [this] { WatchReplay(); });
 }
 
 void DroneReplay::WatchReplay() {

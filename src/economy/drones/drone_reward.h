@@ -26,12 +26,13 @@ public:
     static constexpr float DoubleTapSeconds = 2;
 
 private:
+    void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
 
     Ref<Text> normalRewardAmountText, adRewardAmountText;
-    Ref<Button> claimBigRewardButton;
+    Ref<Button> claimNormalRewardButton, claimBigRewardButton;
     float doubleTapDelay = 0;     // game seconds
     bool _normalClaimed = false;  // in this game; a new game may pay again
 };
@@ -55,6 +56,10 @@ class DroneReplay : public Component {
 public:
     static void Describe(Type<DroneReplay>& type);
     void WatchReplay();
+
+private:
+    void OnStart() override;
+    Ref<Button> watchButton;
 };
 
 }  // namespace kelto
