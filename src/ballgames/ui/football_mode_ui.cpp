@@ -135,6 +135,8 @@ void FootballModeUI::OnCreate() {
 
 void FootballModeUI::OnStart() {
     _sceneScript = Ref<BaseScene>(BaseScene::Find());
+    // The HUD sets the rows again at each start; until then they already fit the match.
+    SetCorrectStarAmount();
 }
 
 void FootballModeUI::OnEnable() {
@@ -313,13 +315,13 @@ void FootballModeUI::GameStateChanged(GameStateEvent state) {
             Show(fadeScreen, false);
             Show(winText, false);  // a retry starts without the last game's result on screen
             if (_myAnimator) _myAnimator->SetBool("MoveStars", false);
-            auto place = [](const std::vector<Ref<SceneObject>>& row, Vec2 anchors, bool parent) {
-                if (row.empty() || !row.front()) return;
-                SceneObject* at = parent ? row.front()->Parent() : row.front().Get();
-                if (auto* rect = at ? at->Get<RectTransform>() : nullptr) rect->anchoredPosition = anchors;
+            // The end of a game moves the rows aside; a new one puts them back where they were made.
+            auto place = [](const std::vector<Ref<SceneObject>>& row, Vec2 anchors) {
+                SceneObject* parent = row.empty() || !row.front() ? nullptr : row.front()->Parent();
+                if (auto* rect = parent ? parent->Get<RectTransform>() : nullptr) rect->anchoredPosition = anchors;
             };
-            place(p1BlancStars, blueStarOrigAnchors, true);
-            place(p2BlancStars, redStarOrigAnchors, false);
+            place(p1BlancStars, blueStarOrigAnchors);
+            place(p2BlancStars, redStarOrigAnchors);
             matchTim = 0;
             // The reload after a goal raises this too, but only while the game goes on: after its end, a start is
             // always a new game.

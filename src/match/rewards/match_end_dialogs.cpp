@@ -28,6 +28,7 @@ namespace {
 
 constexpr float InStagger = 0.15f;   // seconds between the elements' entrances
 constexpr float OutStagger = 0.05f;  // seconds between their exits
+constexpr const char* TimeLeftKey = "time_left";
 
 template <class D>
 void Subscribe(D& dialog, bool subscribe) {
@@ -79,8 +80,6 @@ void MatchEndOfferDialog::Show(const std::string& message, OnClickYes onYes, OnC
     SubscribeToButtons(true);
     DoOnClickYes = std::move(onYes);
     DoOnClickNo = std::move(onNo);
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    timeLeft = texts ? texts->GetString("time_left") : "{1}";
     inputGivenAlready = false;
     ShowTimeLeft();
     Queue();
@@ -134,10 +133,9 @@ void MatchEndOfferDialog::OnFrame() {
 void MatchEndOfferDialog::ShowTimeLeft() {
     if (!time) return;
     const std::string seconds = fmt::format("{:02.0f} s", std::max(0.f, timeinseconds));
-    // The text carries its own place for the seconds; an older one without it gets them after a colon.
-    const auto at = timeLeft.find("{1}");
-    time->SetText(at == std::string::npos ? timeLeft + ": " + seconds
-                                          : timeLeft.substr(0, at) + seconds + timeLeft.substr(at + 3));
+    // The text has its own place for the seconds.
+    const LocalizationManager* texts = LocalizationManager::Instance();
+    time->SetText(texts ? texts->GetFormattedString(TimeLeftKey, {seconds}) : seconds);
 }
 
 Routine MatchEndOfferDialog::ShowRoutine() {

@@ -54,7 +54,6 @@ private:
     Ref<SceneObject> bobblehead, BG, OKButton;
     Ref<AnimatedElement> bobbleheadAE;
     Ref<Text> coinAmount, time;
-    std::string timeLeft;
     bool inputGivenAlready = false;
 };
 
