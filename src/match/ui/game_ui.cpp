@@ -140,6 +140,13 @@ void GameUI::ShowPanel(const Ref<SceneObject>& panel, bool show) {
     if (panel) panel->SetActive(show);
 }
 
+bool GameUI::FootballPanelHas(std::string_view operation) const {
+    if (!panelFootballModeUI) return false;
+    for (const auto& component : panelFootballModeUI->Components())
+        if (const TypeInfo* type = component->GetType(); type && type->FindOperation(operation)) return true;
+    return false;
+}
+
 void GameUI::CallFootballPanel(std::string_view operation) {
     if (!panelFootballModeUI) return;
     for (const auto& component : panelFootballModeUI->Components())

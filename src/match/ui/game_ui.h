@@ -126,12 +126,14 @@ private:
     void ShowOnboarding(bool show);
     /// Calls an operation of the football panel by its name, when the panel has it.
     void CallFootballPanel(std::string_view operation);
+    bool FootballPanelHas(std::string_view operation) const;
     void SetStandardMatchLength();
     void ApplyCrazyDraws(CarBehavior& car, bool bonuses);
     void SetAxis(const std::string& name, float value);
     void ShowReplayButton();
     Routine TryToPause(float maxTime);
     Routine DelayedEnding(float t);
+    Routine ShowEndMenuLater();
     GameOverPanel* OverPanel() const;
     int Mode() const;
 

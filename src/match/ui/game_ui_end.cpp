@@ -21,6 +21,7 @@ constexpr int FootballMission = static_cast<int>(GameMode::FootballMission);
 constexpr int Tournament = static_cast<int>(GameMode::Tournament);
 constexpr int LastFirstTimePhase = 7;  // the first-time flow's matches end with only the continue button
 constexpr float CoinCounterBehind = -500;
+constexpr float EndMenuDelay = 1;  // real seconds from the match's end, through its slow motion
 
 PlayerDataObject* Profile() {
     GameManager* game = GameManager::Instance();
@@ -54,6 +55,9 @@ void GameUI::GameStateChanged(GameStateEvent state) {
                 const Vec3 at = CoinCounter->LocalPosition();
                 CoinCounter->SetLocalPosition({at.x, at.y, 0});
             }
+            // The football panel leads to the end panel through its rewards; an overlay without one goes there
+            // when the panel would have, a second later.
+            if (!FootballPanelHas("hideRewardDronesAndShowEndGameMenu")) Start(ShowEndMenuLater());
             break;
         }
         case GameStateEvent::GameStarted:
@@ -65,6 +69,11 @@ void GameUI::GameStateChanged(GameStateEvent state) {
                 profile->statistics->footballGamesStarted += 1;
             break;
     }
+}
+
+Routine GameUI::ShowEndMenuLater() {
+    co_await RealSeconds(EndMenuDelay);
+    if (MatchState::Current().gameEnded) hideRewardDronesAndShowEndGameMenu();
 }
 
 void GameUI::ShowReplayButton() {
