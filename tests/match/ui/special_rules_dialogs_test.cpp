@@ -117,7 +117,8 @@ TEST(SpecialRulesDialog, YesPlaysOnAsDeclinedAndTheWatchedVideoLaterPaysOnceWith
         const std::vector<std::string> expected =
             watched ? std::vector<std::string>{"no", "yes"} : std::vector<std::string>{"no"};
         EXPECT_EQ(offer.answers, expected) << result;
-        EXPECT_EQ(MenuBoot::Dialogs().ActiveDialog(), other.Get()) << "the reward closes only its own dialog";
+        ASSERT_TRUE(other) << "the reward closes only its own dialog";
+        EXPECT_EQ(MenuBoot::Dialogs().ActiveDialog(), other.Get());
         MenuBoot::Dialogs().CloseDialog();
         MenuBoot::Seconds(1);
     }
