@@ -26,7 +26,7 @@ void SpriteAlphaFadeAnimationScriptable::Describe(Type<SpriteAlphaFadeAnimationS
 
 Routine CanvasGroupAlphaFadeAnimationScriptable::AnimationRoutine(Ref<SceneObject> target, float delay,
                                                                   TweenCallbacks callbacks) const {
-    if (delay > 0) co_await RealSeconds(delay);
+    if (delay > 0) co_await Seconds(delay);
     if (!target) co_return;
     Ref<CanvasGroup> group = target->Get<CanvasGroup>();
     if (!target->ActiveInHierarchy()) target->SetActive(true);
