@@ -1,8 +1,11 @@
 #include "ballgames/scene/football_scene.h"
 
+#include "ballgames/ui/football_mode_ui.h"
+
 #include "ballgames/balls/ball_explosion.h"
 #include "ballgames/cannon/ball_launcher.h"
 #include "ballgames/scene/score_counter.h"
+#include "ballgames/ui/football_mode_ui.h"
 #include "core/audio/audio_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
@@ -298,6 +301,8 @@ void FootballScene::EndGame() {
 void FootballScene::ReloadGameAfterGoal() {
     CleanOldBalls();
     GameStateChanged.Raise(GameStateEvent::GameStarted);
+    // The start cleared the stars; the score of this game goes on.
+    if (auto* panel = World::FindObjectOfType<FootballModeUI>()) panel->SetStarsBasedOnScore();
     MatchState::Current().gameStarted = true;
     RestartRound();
     if (_paused) Unpause();

@@ -24,10 +24,11 @@
 #include "match/scene/match_settings.h"
 #include "match/ui/game_over_panel.h"
 #include "match/ui/kelto_hud_script.h"
-#include "match/ui/match_videos.h"
 #include "match/ui/place_like.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
+#include "services/ads/ads_helper.h"
+#include "services/ads/ostwin_adapter.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace kelto {
@@ -56,6 +57,11 @@ bool Shown(const Ref<SceneObject>& object) {
 PlayerDataObject* Profile() {
     GameManager* game = GameManager::Instance();
     return game && game->HasProfile() ? &game->PlayerData() : nullptr;
+}
+
+bool VideoReady() {
+    const AdsHelper* ads = AdsHelper::Instance();
+    return ads && ads->IsAdReady();
 }
 
 bool FootballFamily(int mode) {
@@ -292,7 +298,7 @@ void GameUI::LateInitializeFootball() {
     PlayerDataObject* profile = Profile();
     const bool firstMatch = profile && profile->FirstMatch;
     const int counter = game ? game->normalMatchCounter : 0;
-    if (firstMatch || !MatchVideos::Ready() || counter < 2 || Mode() == Tournament) {
+    if (firstMatch || !VideoReady() || counter < 2 || Mode() == Tournament) {
         if (firstMatch && game) game->normalMatchCounter = -3;
         if (profile) {
             profile->FirstMatch = false;
@@ -370,6 +376,7 @@ void GameUI::OnTutorialButtonClick() {
 }
 
 void GameUI::OnClickPause() {
+    OstwinAdapter::ShowInterstitial();
     BaseScene* scene = SceneScript();
     if (!scene || scene->RoundOver()) return;
     ShowPanel(_activeControlPanel, false);
@@ -478,6 +485,7 @@ Routine GameUI::TryToPause(float maxTime) {
 // Retry.
 
 void GameUI::OnClickRetry() {
+    OstwinAdapter::ShowInterstitial();
     const int mode = Mode();
     if (FootballFamily(mode))
         OnClickRetryFootball();
@@ -493,7 +501,7 @@ void GameUI::OnClickRetryFootball() {
         scene->Pause();
     }
     GameManager* game = GameManager::Instance();
-    if (MatchVideos::Ready() && game && game->normalMatchCounter > 1 && Mode() != Tournament) {
+    if (VideoReady() && game && game->normalMatchCounter > 1 && Mode() != Tournament) {
         ShowPanel(_activeControlPanel, false);
         ShowPanel(panelPauseMenu, false);
         ShowSpecialOfferSplash();
@@ -522,6 +530,7 @@ void GameUI::OnClickRetryFootballMission() {
 }
 
 void GameUI::ClickRetryBeforeEnd() {
+    OstwinAdapter::ShowInterstitial();
     const MatchSettings& match = MatchSettings::Current();
     if (match.gameMode != Football && match.gameMode != SecretSoccer) return;
     const char* key = match.gameMode == Football ? (match.p2AIOn ? "GameRestart1P" : "GameRestart2P")

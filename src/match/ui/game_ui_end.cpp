@@ -9,7 +9,9 @@
 #include "match/scene/match_settings.h"
 #include "match/ui/game_over_panel.h"
 #include "match/ui/game_ui.h"
-#include "match/ui/match_videos.h"
+#include "match/rewards/match_end_dialogs.h"
+#include "menus/dialogs/dialog_manager.h"
+#include "services/ads/ads_helper.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -132,6 +134,24 @@ void GameUI::ShowSecretSoccerEndMenu() {
 
 Routine GameUI::DelayedEnding(float t) {
     co_await RealSeconds(t);
+    const MatchState& state = MatchState::Current();
+    PlayerDataObject* profile = Profile();
+    if (Mode() == Tournament && profile && state.footballScore1 < MatchSettings::Current().matchLength &&
+        profile->LastChanceUsed <= 0) {
+        // Once a tournament: the chance counts as used before the player answers.
+        profile->LastChanceUsed += 1;
+        if (GameManager* game = GameManager::Instance()) game->SaveGame();
+        if (auto* dialog = DialogManager::GetDialog<LastChanceDialog>()) {
+            Ref<GameUI> self(*this);
+            dialog->Show(
+                [self] {
+                    if (self) self->OnClickLastChance();
+                },
+                [self] {
+                    if (self) self->OnCloseLastChance();
+                });
+        }
+    }
     Show(panelGameOverMenu, true);
     if (GameOverPanel* over = OverPanel()) {
         over->UseButtonLayout(1);
@@ -158,9 +178,11 @@ void GameUI::ShowMissionFailed() {
 }
 
 void GameUI::OnClickLastChance() {
+    AdsHelper* ads = AdsHelper::Instance();
+    if (!ads) return;
     Ref<GameUI> self(*this);
-    MatchVideos::Show("LastChance", [self](bool watched) {
-        if (watched && self) self->OnClickRetry();
+    ads->ShowRewardedAd("LastChance", AdRewardType::LastChance, "LastChance", 0, [self] {
+        if (self) self->OnClickRetry();
     });
 }
 

@@ -9,10 +9,10 @@
 #include "match/scene/match_settings.h"
 #include "match/ui/game_ui.h"
 #include "match/ui/kelto_hud_script.h"
-#include "match/ui/match_videos.h"
 #include "match/ui/special_rules_dialogs.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
+#include "services/ads/ads_helper.h"
 #include "services/analytics/analytics_manager.h"
 
 #include <fmt/format.h>
@@ -109,18 +109,27 @@ void GameUI::ShowSpecialRulesPopup() {
 }
 
 void GameUI::StartAd(const std::string& specialRule) {
+    AdsHelper* ads = AdsHelper::Instance();
+    if (!ads) {
+        StartNormalMatch();
+        return;
+    }
     Ref<GameUI> self(*this);
-    MatchVideos::Show(specialRule, [self](bool watched) {
+    auto setUp = [self] {
         // A match that ended or was left meanwhile gets no rule.
         if (!self || MatchState::Current().gameEnded) return;
-        if (watched && self->specialMatchSetupDel) {
-            const auto setup = std::move(self->specialMatchSetupDel);
-            self->specialMatchSetupDel = nullptr;
-            setup();
-        } else {
+        if (!self->specialMatchSetupDel) {
             self->StartNormalMatch();
+            return;
         }
-    });
+        const auto setup = std::move(self->specialMatchSetupDel);
+        self->specialMatchSetupDel = nullptr;
+        setup();
+    };
+    auto normal = [self] {
+        if (self && !MatchState::Current().gameEnded) self->StartNormalMatch();
+    };
+    ads->ShowRewardedAd(specialRule, AdRewardType::SpecialRules, ModeName(Mode()), 0, setUp, normal, "", normal);
 }
 
 void GameUI::StartNormalMatch() {

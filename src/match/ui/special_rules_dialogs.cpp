@@ -9,7 +9,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/ui/text.h"
-#include "match/ui/match_videos.h"
+#include "services/ads/ostwin_adapter.h"
 #include "menus/dialogs/dialog_buttons.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "ui/elements/animated_element.h"
@@ -83,8 +83,8 @@ void SpecialRulesDialog::OnBooleanButtonOnClick(bool value) {
     // reward holds its own copy of the action, runs at most once, and closes only this dialog.
     auto yes = std::make_shared<OnClickYes>(DoOnClickYes);
     Ref<SpecialRulesDialog> self(*this);
-    MatchVideos::Show("SpecialRules", [yes, self](bool watched) {
-        if (!watched || !*yes) return;
+    OstwinAdapter::ShowRewardVideoAd([yes, self] {
+        if (!*yes) return;
         const OnClickYes action = std::move(*yes);
         *yes = nullptr;
         action();
@@ -124,10 +124,11 @@ Routine SpecialRulesDialog::ShowRoutine() {
                 elements.erase(at);
                 elements.insert(elements.begin(), mascot);
             }
+    // The staggers wait on real time: the offer comes over a match that stands still.
     for (size_t j = 0; j < elements.size(); ++j) {
+        if (j > 0) co_await RealSeconds(static_cast<float>(j) * ShowStagger);
         elements[j]->Owner().SetActive(true);
-        if (std::optional<Routine> in = elements[j]->GetInAnimation(static_cast<float>(j) * ShowStagger))
-            co_await std::move(*in);
+        if (std::optional<Routine> in = elements[j]->GetInAnimation(0)) co_await std::move(*in);
     }
     for (const Ref<SceneObject>* part : {&bobblehead, &BG, &OKButton})
         if (*part) (*part)->SetActive(true);
@@ -136,9 +137,10 @@ Routine SpecialRulesDialog::ShowRoutine() {
 
 Routine SpecialRulesDialog::CloseRoutine() {
     std::vector<AnimatedElement*> elements = Owner().GetAllInChildren<AnimatedElement>(true);
-    for (size_t i = 0; i < elements.size(); ++i)
-        if (std::optional<Routine> out = elements[i]->GetOutAnimation(static_cast<float>(i) * CloseStagger))
-            co_await std::move(*out);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (i > 0) co_await RealSeconds(static_cast<float>(i) * CloseStagger);
+        if (std::optional<Routine> out = elements[i]->GetOutAnimation(0)) co_await std::move(*out);
+    }
     if (_outAnimation) {
         Routine tween = _outAnimation->AnimationRoutine(Element(), 0, {});
         co_await tween;

@@ -19,6 +19,7 @@
 #include "match/input/virtual_controls.h"
 #include "match/scene/match_settings.h"
 #include "match/ui/game_over_panel.h"
+#include "menus/dialogs/dialog_manager.h"
 #include "support/game_boot.h"
 
 namespace kelto {
@@ -168,7 +169,11 @@ TEST_F(MatchOverlay, TheEndPanelComesAfterTheMatchAndItsRetryStartsAgainBehindTh
         Run(6);
     }
     ASSERT_TRUE(MatchState::Current().gameEnded);
-    Run(2);
+    // The football panel pays and may offer more coins for a video first; the player declines.
+    for (int i = 0; i < 600 && !Showing(ui->panelGameOverMenu); ++i) {
+        if (DialogManager::Instance()->ActiveDialog()) DialogManager::Instance()->CloseDialogWithBackButton();
+        World::Frame(testing::GameBoot::Frame);
+    }
     ASSERT_TRUE(Showing(ui->panelGameOverMenu));
     GameOverPanel* panel = ui->panelGameOverMenu->Get<GameOverPanel>();
     ASSERT_TRUE(panel && panel->ButtonPanel());
