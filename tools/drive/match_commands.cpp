@@ -14,6 +14,7 @@
 #include "mirrored_driver.h"
 #include "engine/scene/world.h"
 #include "match/scene/match_settings.h"
+#include "match/ui/game_ui.h"
 
 namespace kelto::drive {
 namespace {
@@ -59,6 +60,7 @@ constexpr float WorldHalfWidth = 500, WorldFloor = -300;  // beyond these a thin
 
 std::optional<std::string> Driver::Match(const Command& command) {
     MatchSettings& match = MatchSettings::Current();
+    bool keepSplash = false;
     for (size_t i = 1; i < command.words.size(); ++i) {
         const std::string& word = command.words[i];
         const auto equals = word.find('=');
@@ -76,7 +78,9 @@ std::optional<std::string> Driver::Match(const Command& command) {
             else if (name == "cpu" && (value == "both" || value == "p2" || value == "none")) {
                 match.p1AIOn = value == "both";
                 match.p2AIOn = value != "none";
-            } else
+            } else if (name == "splash" && (value == "keep" || value == "tap"))
+                keepSplash = value == "keep";
+            else
                 return fmt::format("match does not know '{}'", word);
         } catch (const std::exception&) {
             return fmt::format("'{}' needs a number", word);
@@ -106,10 +110,16 @@ std::optional<std::string> Driver::Match(const Command& command) {
     for (double waited = 0; waited < 10; waited += FrameSeconds) {
         if (auto error = Frame()) return error;
         auto* scene = dynamic_cast<FootballScene*>(BaseScene::Find());
-        if (scene && scene->Started()) {
+        if (!scene || !scene->Started()) continue;
+        // As a player does: the overlay's help splash comes first, and its start button starts the match.
+        GameUI* overlay = GameUI::Find();
+        if (!overlay) {
             scene->StartGame();
             return std::nullopt;
         }
+        if (!overlay->Initialized()) continue;
+        if (!keepSplash) overlay->OnTutorialButtonClick();
+        return std::nullopt;
     }
     return std::string("the match did not load within 10 s");
 }
