@@ -80,6 +80,8 @@ void MatchEndOfferDialog::Show(const std::string& message, OnClickYes onYes, OnC
     SubscribeToButtons(true);
     DoOnClickYes = std::move(onYes);
     DoOnClickNo = std::move(onNo);
+    const LocalizationManager* texts = LocalizationManager::Instance();
+    timeLeft = texts ? texts->GetString(TimeLeftKey) : "";
     inputGivenAlready = false;
     ShowTimeLeft();
     Queue();
@@ -131,11 +133,7 @@ void MatchEndOfferDialog::OnFrame() {
 }
 
 void MatchEndOfferDialog::ShowTimeLeft() {
-    if (!time) return;
-    const std::string seconds = fmt::format("{:02.0f} s", std::max(0.f, timeinseconds));
-    // The text has its own place for the seconds.
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    time->SetText(texts ? texts->GetFormattedString(TimeLeftKey, {seconds}) : seconds);
+    if (time) time->SetText(fmt::format("{}: {:02.0f} s", timeLeft, std::max(0.f, timeinseconds)));
 }
 
 Routine MatchEndOfferDialog::ShowRoutine() {
