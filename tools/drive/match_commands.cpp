@@ -13,6 +13,7 @@
 #include "driver.h"
 #include "engine/scene/world.h"
 #include "match/scene/match_settings.h"
+#include "match/ui/game_ui.h"
 #include "mirrored_driver.h"
 #include "simple_driver.h"
 
@@ -61,6 +62,7 @@ constexpr float WorldHalfWidth = 500, WorldFloor = -300;  // beyond these a thin
 std::optional<std::string> Driver::Match(const Command& command) {
     MatchSettings& match = MatchSettings::Current();
     bool simplePlayerOne = false;
+    bool keepSplash = false;
     for (size_t i = 1; i < command.words.size(); ++i) {
         const std::string& word = command.words[i];
         const auto equals = word.find('=');
@@ -78,10 +80,13 @@ std::optional<std::string> Driver::Match(const Command& command) {
             else if (name == "cpu" && (value == "both" || value == "p2" || value == "none")) {
                 match.p1AIOn = value == "both";
                 match.p2AIOn = value != "none";
-            } else if (name == "p1driver" && value == "simple")
+            } else if (name == "p1driver" && value == "simple") {
                 simplePlayerOne = true;
-            else
+            } else if (name == "splash" && (value == "keep" || value == "tap")) {
+                keepSplash = value == "keep";
+            } else {
                 return fmt::format("match does not know '{}'", word);
+            }
         } catch (const std::exception&) {
             return fmt::format("'{}' needs a number", word);
         }
@@ -112,10 +117,16 @@ std::optional<std::string> Driver::Match(const Command& command) {
     for (double waited = 0; waited < 10; waited += FrameSeconds) {
         if (auto error = Frame()) return error;
         auto* scene = dynamic_cast<FootballScene*>(BaseScene::Find());
-        if (scene && scene->Started()) {
+        if (!scene || !scene->Started()) continue;
+        // As a player does: the overlay's help splash comes first, and its start button starts the match.
+        GameUI* overlay = GameUI::Find();
+        if (!overlay) {
             scene->StartGame();
             return std::nullopt;
         }
+        if (!overlay->Initialized()) continue;
+        if (!keepSplash) overlay->OnTutorialButtonClick();
+        return std::nullopt;
     }
     return std::string("the match did not load within 10 s");
 }

@@ -1,8 +1,11 @@
 #include "ballgames/scene/football_scene.h"
 
+#include "ballgames/ui/football_mode_ui.h"
+
 #include "ballgames/balls/ball_explosion.h"
 #include "ballgames/cannon/ball_launcher.h"
 #include "ballgames/scene/score_counter.h"
+#include "ballgames/ui/football_mode_ui.h"
 #include "core/audio/audio_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
@@ -19,6 +22,9 @@
 #include "match/car/car_behavior.h"
 #include "match/car/match_view.h"
 #include "match/scene/match_settings.h"
+#include "match/ui/game_ui.h"
+#include "core/localization/localized_label.h"
+#include "engine/ui/text.h"
 
 namespace kelto {
 namespace {
@@ -27,6 +33,8 @@ constexpr int FootballMission = 4, FootballKoth = 5;
 constexpr float QuickMatchSuddenDeath = 12;  // seconds of play
 constexpr float AlarmAfter = 3;              // seconds after sudden death starts
 constexpr float ClockAfterGoal = -10;
+constexpr float GoalBannerDelay = 0.25f;  // game seconds after the goal
+constexpr Color BlueGoalColour = Color::Bytes(0x8c, 0xc4, 0xff), RedGoalColour = Color::Bytes(0xff, 0xa3, 0xa8);
 constexpr float FirstSuddenDeathBallDelay = 5;
 constexpr float ForcedSuddenDeathInterval = 0.8f;
 constexpr float ScoredBallBlast = 4500, ClearedBallBlast = 500;
@@ -229,6 +237,7 @@ void FootballScene::HandleHits() {
             EndGame();
             PlayerScored.Raise(1, state.footballScore1, true);
         } else {
+            ShowGoalBanner(1);
             player1Won = false;
             PlayerScored.Raise(1, state.footballScore1, false);
         }
@@ -238,12 +247,52 @@ void FootballScene::HandleHits() {
             EndGame();
             PlayerScored.Raise(2, state.footballScore2, true);
         } else {
+            ShowGoalBanner(2);
             PlayerScored.Raise(2, state.footballScore2, false);
         }
     }
 }
 
+void FootballScene::ShowGoalBanner(int player) {
+    GameUI* ui = GameUI::Find();
+    if (!ui) return;
+    if (ui->panel1PControls) ui->panel1PControls->SetActive(false);
+    if (ui->panel2PControls) ui->panel2PControls->SetActive(false);
+    ui->blockBackButton = true;
+    if (!ui->GoalMenu) return;
+    if (SceneObject* text = ui->GoalMenu->Find("GoalText")) {
+        if (auto* label = text->Get<Text>()) label->color = player == 1 ? BlueGoalColour : RedGoalColour;
+        if (auto* label = text->Get<LocalizedLabel>()) {
+            if (MatchSettings::Current().p2AIOn)
+                label->SetKey(RandomGoalText(player));
+            else
+                label->SetKey(player == 1 ? "blue_scores" : "red_scores");
+        }
+    }
+    Ref<GameUI> overlay(*ui);
+    Invoke(
+        [overlay] {
+            if (overlay && overlay->GoalMenu && !MatchState::Current().gameEnded) overlay->GoalMenu->SetActive(true);
+        },
+        GoalBannerDelay);
+}
+
+std::string FootballScene::RandomGoalText(int player) const {
+    const LevelTheme theme = mapScript ? mapScript->theme : LevelTheme::Football;
+    std::vector<std::string> keys;
+    if (player == 1) {
+        keys = {"wow", "awesome", "blue_scores"};
+        if (theme == LevelTheme::Football) keys.insert(keys.end(), {"nice_goal", "goal"});
+        if (theme != LevelTheme::MotorSports) keys.push_back("great_shot");
+    } else {
+        keys = {"red_scores", "whoops"};
+        if (theme == LevelTheme::Football) keys.push_back("goal");
+    }
+    return keys[Random::Range(0, static_cast<int>(keys.size()))];
+}
+
 void FootballScene::EndGame() {
+    if (GameUI* ui = GameUI::Find()) ui->blockBackButton = true;
     if (_scoreCounter) _scoreCounter->suddenDeathNow = false;
     MatchState::Current().gameEnded = true;
     BaseScene::EndGame();
@@ -252,12 +301,18 @@ void FootballScene::EndGame() {
 void FootballScene::ReloadGameAfterGoal() {
     CleanOldBalls();
     GameStateChanged.Raise(GameStateEvent::GameStarted);
+    // The start cleared the stars; the score of this game goes on.
+    if (auto* panel = World::FindObjectOfType<FootballModeUI>()) panel->SetStarsBasedOnScore();
     MatchState::Current().gameStarted = true;
     RestartRound();
     if (_paused) Unpause();
     _explodeWithDelayRoutine.Stop();
     suddenDeathStarted = suddenDeathAlarmStarted = false;
     gameTime = 0;
+    if (GameUI* ui = GameUI::Find()) {
+        ui->blockBackButton = false;
+        if (ui->GoalMenu) ui->GoalMenu->SetActive(false);
+    }
 }
 
 void FootballScene::CleanOldBalls() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "match/scene/base_scene.h"
 
@@ -57,6 +58,9 @@ private:
     Routine SpawnSuddenDeathBalls();
     Routine ExplodeBallWithDelay(float delay);
     void PlayGoalSoundEffects();
+    /// After a goal that does not end the match: the controls go and the overlay's goal banner comes.
+    void ShowGoalBanner(int player);
+    std::string RandomGoalText(int player) const;
     void SoundAlarm();
     void HandleFootballSoundReset();
     void SpawnExtraOpponents();

@@ -185,6 +185,8 @@ public:
     int GetCharIdForUpgrades(int upgradesToGive, int& upgradesCanGive) const;
     bool CheckAchievementCondition(AchievementConditionType type, int itemToTestAgainst, int valueToAchieve) const;
     void GotIncomeFromSource(int income, const std::string& source);
+    /// What every reward is multiplied by when paid.
+    static int GetRewardMultiplier() { return 1; }
 
     // Checks that reach outside the device; each runs once a start, on its own.
     /// Sets `vkStoreInfo` when the store page names a newer version than this build.
