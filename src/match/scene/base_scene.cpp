@@ -139,6 +139,7 @@ void BaseScene::RestartRound() {
     if (_backgroundObject) SceneObject::Destroy(*_backgroundObject);
     _arenaObject = nullptr;
     _backgroundObject = nullptr;
+    _arenaBackgroundScript = nullptr;
     mapScript = nullptr;
     _scoreCounter = nullptr;
     roundOver = false;
@@ -148,12 +149,14 @@ void BaseScene::RestartRound() {
     GameStateChanged.Raise(GameStateEvent::RoundStarted);
     StopSlowMotion();
     if (auto* recording = RecordingManager::Instance()) recording->StartRecordingVideo();
-    CreateBgScreen();
+    // The big screen stays from round to round: what it caught of the last one is the replay of this one's start.
+    if (!_bgScreenScript) CreateBgScreen();
     LoadLevel(MatchSettings::Current().level);
     if (mapScript) {
         if (ArenaBackground* backdrop = LoadLevelBackground(*mapScript)) _arenaBackgroundScript = *backdrop;
     }
     if (_bgScreenObj && _arenaBackgroundScript) _bgScreenObj->SetPosition(_arenaBackgroundScript->GetScreenPosition());
+    if (_bgScreenScript && _arenaBackgroundScript) _bgScreenScript->AttachToBackdrop(*_arenaBackgroundScript);
     if (auto* audio = AudioManager::Instance()) audio->SetEffectFloat("ambientVol", 0);
     // The football family keeps its own sudden-death clock; this tick only hides the HUD's countdown.
     SuddenDeathTimerTick.Raise(static_cast<int>(mapScript ? mapScript->suddenDeathTime : 10));

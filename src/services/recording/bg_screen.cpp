@@ -55,9 +55,24 @@ void BgScreen::OnStart() {
     ViewWholeScene();
 }
 
+void BgScreen::AttachToBackdrop(ArenaBackground& backdrop) {
+    _backdrop = backdrop;
+    // The overlay of the old backdrop goes with it.
+    if (_canvas) SceneObject::Destroy(*_canvas);
+    _canvas = nullptr;
+    ShowOnBackdrop();
+    if (SceneObject* canvas = GetCanvas()) canvas->SetActive(_playback);
+}
+
+ArenaBackground* BgScreen::Backdrop() {
+    if (!_backdrop)
+        if (auto* found = World::FindObjectOfType<ArenaBackground>()) _backdrop = *found;
+    return _backdrop.Get();
+}
+
 void BgScreen::ShowOnBackdrop() {
     if (!screenCamera || screenCamera->targetTexture.sprite.empty()) return;
-    ArenaBackground* backdrop = World::FindObjectOfType<ArenaBackground>();
+    ArenaBackground* backdrop = Backdrop();
     SceneObject* holder = backdrop ? backdrop->ScreenPlaceHolder() : nullptr;
     SceneObject* picture = holder ? holder->Find("Picture") : nullptr;
     auto* renderer = picture ? picture->Get<SpriteRenderer>() : nullptr;
@@ -136,7 +151,7 @@ SceneObject* BgScreen::GetCanvas() {
     if (_canvas) SceneObject::Destroy(*_canvas);
     _canvas = nullptr;
     if (!canvasPrefab) return nullptr;
-    ArenaBackground* backdrop = World::FindObjectOfType<ArenaBackground>();
+    ArenaBackground* backdrop = Backdrop();
     SceneObject* holder = backdrop ? backdrop->ScreenPlaceHolder() : nullptr;
     // Without a backdrop's screen there is nowhere to show it; a later call tries again.
     if (!holder || !holder->Parent()) return nullptr;

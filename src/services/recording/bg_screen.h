@@ -4,6 +4,7 @@
 
 namespace kelto {
 
+class ArenaBackground;
 class Camera;
 class Template;
 
@@ -36,6 +37,8 @@ public:
     float GetRecordingDuration() const;
     /// Whole seconds that `captures` make at half of `targetFrameRate` a second; 30 a second without a target.
     static float RecordingDuration(int captures, int targetFrameRate);
+    /// A new round's backdrop: its screen shows this camera's picture, and the overlay moves to it.
+    void AttachToBackdrop(ArenaBackground& backdrop);
     /// The overlay shown while replaying, made on first use beside the backdrop's big screen.
     SceneObject* GetCanvas();
 
@@ -60,6 +63,7 @@ private:
     void OnStart() override;
     void OnLateFrame() override;
     void PinQuads();
+    ArenaBackground* Backdrop();
     /// The backdrop's big screen ("Picture" under its screen) shows what this camera films.
     void ShowOnBackdrop();
     void Capture();
@@ -68,6 +72,7 @@ private:
 
     Ref<SceneObject> _transformToFollow;
     Ref<SceneObject> _canvas;
+    Ref<ArenaBackground> _backdrop;
     bool _following = false;
     bool _playback = false;
     int _playbackHead = 0;
