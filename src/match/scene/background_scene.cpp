@@ -17,8 +17,8 @@
 namespace kelto {
 namespace {
 
-constexpr float LevelHeight = 307;   // the height the arenas are laid out for, in units
-constexpr float CameraLead = 150;    // units the camera looks ahead of the followed car
+constexpr float LevelHeight = 307;    // the height the arenas are laid out for, in units
+constexpr float CameraLead = 150;     // units the camera looks ahead of the followed car
 constexpr float SpawnClearance = 50;  // units round a spawn point that must be empty
 constexpr int BlockingLayer = 9;      // what stands on it within the clearance keeps a spawn point shut
 constexpr float GoalMargin = 50;      // units of view beyond a goal
@@ -67,7 +67,8 @@ void BackgroundScene::LoadPair() {
     draw(sceneHelmets);
     const int second = draw(sceneCars);
     auto carOf = [&](int index) { return sceneCars[index] != 0 ? sceneCars[index] : RandomCarId(); };
-    if (SceneObject* car = LoadCar(carOf(first), -1, 1, true, mapScript->SpawnPositionP1())) spawnedCars.emplace_back(*car);
+    if (SceneObject* car = LoadCar(carOf(first), -1, 1, true, mapScript->SpawnPositionP1()))
+        spawnedCars.emplace_back(*car);
     if (SceneObject* car = LoadCar(carOf(second), -1, 2, true, mapScript->SpawnPositionP2()))
         spawnedCars.emplace_back(*car);
 }

@@ -25,9 +25,9 @@
 #include "match/car/car_skin_anchors.h"
 #include "match/scene/match_settings.h"
 #include "match/scene/scene_match_view.h"
+#include "save/records/shared_records.h"
 #include "services/recording/bg_screen.h"
 #include "services/recording/recording_manager.h"
-#include "save/records/shared_records.h"
 
 namespace kelto {
 namespace {

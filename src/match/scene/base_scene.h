@@ -113,8 +113,8 @@ protected:
     std::vector<Ref<SceneObject>> _aiHelmetsHit;
     Ref<SceneObject> _bgScreenObj;
     Ref<BgScreen> _bgScreenScript;
-    bool _viewRecording = false;               // the replay is due in the first unpaused frame of the round
-    float _timeUntilCameraTargetChange = 0;    // real seconds
+    bool _viewRecording = false;             // the replay is due in the first unpaused frame of the round
+    float _timeUntilCameraTargetChange = 0;  // real seconds
     int _cameraTarget = 0;
 
 private:

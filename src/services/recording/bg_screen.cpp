@@ -88,14 +88,14 @@ Vec3 BgScreen::TileCentre(int tile) {
 }
 
 void BgScreen::FollowTransform(SceneObject& target) {
-    EndPlayback();
+    StopPlayback();
     _transformToFollow = target;
     _following = true;
     if (screenCamera) screenCamera->orthographicSize = closeUpCameraSize;
 }
 
 void BgScreen::ViewWholeScene() {
-    EndPlayback();
+    StopPlayback();
     _following = false;
     _transformToFollow = nullptr;
     if (!screenCamera) return;
@@ -130,10 +130,6 @@ void BgScreen::StopPlayback() {
     if (!screenCamera) return;
     SceneObject& camera = screenCamera->Owner();
     camera.SetPosition({camera.Position().x, camera.Position().y, LiveZ});
-}
-
-void BgScreen::EndPlayback() {
-    StopPlayback();
 }
 
 float BgScreen::RecordingDuration(int captures, int targetFrameRate) {

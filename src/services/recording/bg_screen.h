@@ -68,7 +68,6 @@ private:
     void ShowOnBackdrop();
     void Capture();
     void PlaybackStep();
-    void EndPlayback();
 
     Ref<SceneObject> _transformToFollow;
     Ref<SceneObject> _canvas;

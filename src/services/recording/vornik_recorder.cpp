@@ -39,13 +39,13 @@ void VornikRecorder::Initialize(const RecorderConfig& config) {
     const float scale = std::max(_screenWidth, _screenHeight) > fullHDWidth ? 0.5f : 1.0f;
     _package->SetVideoScale(scale);
     const float motion = config.MotionFactor();
-    _package->SetBitrateCallback(
-        [motion](int64_t, int width, int height, int frameRate) {
-            return MyCustomVideoBitrate(width, height, frameRate, motion);
-        });
+    _package->SetBitrateCallback([motion](int64_t, int width, int height, int frameRate) {
+        return MyCustomVideoBitrate(width, height, frameRate, motion);
+    });
     if (IsDebugBuild())
-        Log::Info(fmt::format("###RECORDING: videoScale: {} screenResolution: {}x{} targetFrameRate: {} motionFactor: {}",
-                              scale, _screenWidth, _screenHeight, rate, motion));
+        Log::Info(
+            fmt::format("###RECORDING: videoScale: {} screenResolution: {}x{} targetFrameRate: {} motionFactor: {}",
+                        scale, _screenWidth, _screenHeight, rate, motion));
 }
 
 void VornikRecorder::StartRecording() {

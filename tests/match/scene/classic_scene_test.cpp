@@ -41,14 +41,12 @@ struct ClassicMatch : ::testing::Test {
         SceneObject* manager = World::Find("SceneManager");
         ASSERT_TRUE(manager);
         scene = &manager->Add<ClassicScene>();
-        for (int i = 0; i < 120 && !(scene->Started() && !SceneController::Instance()->IsTransitioning()); ++i)
-            Frame();
+        for (int i = 0; i < 120 && !(scene->Started() && !SceneController::Instance()->IsTransitioning()); ++i) Frame();
         ASSERT_TRUE(scene->Started());
         scene->StartGame();
         Run(0.2f);
-        BaseScene::PlayerScored.Add(&key, [this](int player, int score, bool won) {
-            scored.emplace_back(player, score, won);
-        });
+        BaseScene::PlayerScored.Add(
+            &key, [this](int player, int score, bool won) { scored.emplace_back(player, score, won); });
         // Whatever the log said on the way in is not the test's.
         Log::TakeFaults();
     }
