@@ -44,7 +44,7 @@ public:
     DateTicks NetworkDateTimeReference() const override { return {}; }
     int64_t ProcessorTimeReference() const override { return 0; }
     void SetTimeReference(DateTicks, int64_t) override {}
-    int MatchGameMode() const override { return MatchSettings::Current().gameMode; }
+    int MatchGameMode() const override { return static_cast<int>(MatchSettings::Current().gameMode); }
     bool MatchDemoMode() const override { return MatchSettings::Current().demoMode; }
     int CurrentSeasonRoundsWon() const override { return 0; }
     bool AnyBoosterActive() const override { return false; }
@@ -60,7 +60,9 @@ constexpr float WorldHalfWidth = 500, WorldFloor = -300;  // beyond these a thin
 }  // namespace
 
 std::optional<std::string> Driver::Match(const Command& command) {
-    MatchSettings& match = MatchSettings::Current();
+    // Read first, written once the menus are up: the menus' own background match writes the settings too.
+    MatchSettings match = MatchSettings::Current();
+    match.demoMode = false;
     bool simplePlayerOne = false;
     bool keepSplash = false;
     for (size_t i = 1; i < command.words.size(); ++i) {
@@ -70,13 +72,13 @@ std::optional<std::string> Driver::Match(const Command& command) {
         const std::string name = word.substr(0, equals), value = word.substr(equals + 1);
         try {
             if (name == "arena")
-                match.levelId = std::stoi(value);
+                match.level = std::stoi(value);
             else if (name == "p1")
-                match.p1CarId = std::stoi(value);
+                match.p1Car = std::stoi(value);
             else if (name == "p2")
-                match.p2CarId = std::stoi(value);
+                match.p2Car = std::stoi(value);
             else if (name == "mode" && value == "Football")
-                match.gameMode = 3;
+                match.gameMode = GameMode::Football;
             else if (name == "cpu" && (value == "both" || value == "p2" || value == "none")) {
                 match.p1AIOn = value == "both";
                 match.p2AIOn = value != "none";
@@ -98,16 +100,7 @@ std::optional<std::string> Driver::Match(const Command& command) {
         if (auto error = Frame()) return error;
     }
     // As a menu does: the game manager carries the choice into the game scene.
-    if (GameManager* game = GameManager::Instance()) {
-        GameManager::MatchSettings& menu = game->matchSettings;
-        menu.gameMode = static_cast<GameMode>(match.gameMode);
-        menu.level = match.levelId;
-        menu.p1Car = match.p1CarId;
-        menu.p2Car = match.p2CarId;
-        menu.p1AIOn = match.p1AIOn;
-        menu.p2AIOn = match.p2AIOn;
-        menu.demoMode = false;
-    }
+    MatchSettings::Current() = match;
     static RunOnlyServices services;
     if (!GameServices::Current()) GameServices::SetCurrent(&services);
     if (simplePlayerOne && match.p1AIOn) return std::string("p1driver=simple drives a player the computer does not");

@@ -46,6 +46,10 @@ constexpr float SearchRetry = 0.3f;      // real seconds between searches while 
 constexpr float ExtraOpponentEvery = 5;  // seconds of play
 constexpr int LowQuality = 0, MostDoublesOnLowQuality = 9, ManyDoubles = 11;
 
+int Mode() {
+    return static_cast<int>(MatchSettings::Current().gameMode);
+}
+
 bool LeavingLoses(int arena) {
     return arena == 309 || arena == 313 || arena == 324;
 }
@@ -79,12 +83,7 @@ void FootballScene::RestartRound() {
     _reloadPending = false;
     spawnedEnemies = 0;
     car1dup = car2dup = nullptr;
-    BaseScene::RestartRound();
-    const MatchSettings& match = MatchSettings::Current();
-    if (mapScript) {
-        LoadCar(match.p1CarId, match.p1HelmetId, 1, match.p1AIOn, mapScript->SpawnPositionP1());
-        LoadCar(match.p2CarId, match.p2HelmetId, 2, match.p2AIOn, mapScript->SpawnPositionP2());
-    }
+    ClassicScene::RestartRound();
     HandleFootballSoundReset();
 }
 
@@ -121,9 +120,9 @@ bool FootballScene::SuddenDeathStep() {
         if (!suddenDeathAlarmStarted && gameTime > AlarmAfter) SoundAlarm();
         return true;
     }
-    const float suddenDeathTime = MatchSettings::Current().gameMode == FootballMission
-                                      ? MatchSettings::Current().suddenDeathTime
-                                      : QuickMatchSuddenDeath;
+    const float missionTime = MatchSettings::Current().suddenDeathTime;
+    const float suddenDeathTime =
+        Mode() == FootballMission && missionTime > 0 ? missionTime : QuickMatchSuddenDeath;
     if (gameTime > suddenDeathTime && !suddenDeathStarted) {
         suddenDeathStarted = true;
         _spawning = Start(SpawnSuddenDeathBalls());
@@ -146,7 +145,7 @@ void FootballScene::StopSpawning() {
 Routine FootballScene::SpawnSuddenDeathBalls() {
     auto spawnOne = [this] {
         if (!_scoreCounter) return;
-        const int mode = MatchSettings::Current().gameMode;
+        const int mode = Mode();
         const bool plain =
             PlayerSettings().GetInt("SpecialBallsEnabled") == -1 && mode != FootballMission && mode != FootballKoth;
         SceneObject* ball = _scoreCounter->SpawnBall(plain ? BallType::Classic : BallType::SuddenDeath);
@@ -168,7 +167,7 @@ void FootballScene::GoalScored(int player) {
     if (player == 2) _p2Goal = true;
     gameTime = ClockAfterGoal;
     suddenDeathStarted = suddenDeathAlarmStarted = false;
-    const int mode = MatchSettings::Current().gameMode;
+    const int mode = Mode();
     const float delay = mode == FootballMission || mode == FootballKoth ? MissionBlastDelay : BlastDelay;
     _explodeWithDelayRoutine.Stop();
     _explodeWithDelayRoutine = Start(ExplodeBallWithDelay(delay));
@@ -209,7 +208,7 @@ void FootballScene::PlayGoalSoundEffects() {
     auto* audio = AudioManager::Instance();
     if (!audio || !mapScript) return;
     const MatchState& state = MatchState::Current();
-    const int length = MatchSettings::Current().matchLength;
+    const int length = MatchState::Current().matchLength;
     const bool decides = state.footballScore1 >= length || state.footballScore2 >= length;
     const char* horn = nullptr;
     switch (mapScript->theme) {
@@ -229,7 +228,7 @@ void FootballScene::PlayGoalSoundEffects() {
 
 void FootballScene::HandleHits() {
     const MatchState& state = MatchState::Current();
-    const int length = MatchSettings::Current().matchLength;
+    const int length = MatchState::Current().matchLength;
     if (_p1Goal) {
         _p1Goal = false;
         if (state.footballScore1 >= length) {
@@ -295,7 +294,7 @@ void FootballScene::EndGame() {
     if (GameUI* ui = GameUI::Find()) ui->blockBackButton = true;
     if (_scoreCounter) _scoreCounter->suddenDeathNow = false;
     MatchState::Current().gameEnded = true;
-    BaseScene::EndGame();
+    ClassicScene::EndGame();
 }
 
 void FootballScene::ReloadGameAfterGoal() {
@@ -330,7 +329,7 @@ void FootballScene::Retry() {
     player1Won = false;
     CleanOldBalls();
     suddenDeathStarted = false;
-    BaseScene::Retry();
+    ClassicScene::Retry();
     _explodeWithDelayRoutine.Stop();
     suddenDeathStarted = suddenDeathAlarmStarted = false;
     gameTime = 0;
@@ -370,7 +369,7 @@ void FootballScene::CarOutOfBoundsWithNewSpawnPoint(SceneObject& car, Vec3 pos, 
     if (_reloadPending || MatchState::Current().gameEnded) return;
     const int player = PlayerOf(car);
     if (_scoreCounter && _scoreCounter->fallMeansLosing && player == 1 &&
-        MatchSettings::Current().gameMode == FootballMission)
+        Mode() == FootballMission)
         _scoreCounter->ScoreForPlayer(2, true, nullptr);
     if (LeavingLoses(mapScript->id)) {
         if (_scoreCounter) _scoreCounter->ScoreForPlayer(2, true, nullptr);
@@ -414,7 +413,7 @@ SceneObject* FootballScene::LoadCarAtFreePoint(int player, bool ai, Vec3 from) {
     const std::optional<Vec3> at = GetSpawnPointForCar(from, player);
     if (!at) return nullptr;
     const MatchSettings& match = MatchSettings::Current();
-    return LoadCar(player == 1 ? match.p1CarId : match.p2CarId, -1, player == 1 ? 1 : 2, ai, *at);
+    return LoadCar(player == 1 ? match.p1Car : match.p2Car, -1, player == 1 ? 1 : 2, ai, *at);
 }
 
 Routine FootballScene::TryToSpawn(int player, bool aiOn) {
@@ -427,7 +426,7 @@ Routine FootballScene::TryToSpawn(int player, bool aiOn) {
         if (_reloadPending || MatchState::Current().gameEnded || !mapScript) co_return;
         at = GetSpawnPointForCar(from, player);
     }
-    LoadCar(player == 1 ? match.p1CarId : match.p2CarId, -1, player == 1 ? 1 : 2, ai, *at);
+    LoadCar(player == 1 ? match.p1Car : match.p2Car, -1, player == 1 ? 1 : 2, ai, *at);
     ClearJumped(player);
 }
 
@@ -441,7 +440,7 @@ Routine FootballScene::TryToSpawnAt(int player, Vec3 pos, Vec3 forceOnStart, boo
     }
     SceneObject* car = moveCar ? oldCar.Get() : nullptr;
     if (!car)
-        car = LoadCar(player == 1 ? match.p1CarId : match.p2CarId, -1, player == 1 ? 1 : 2,
+        car = LoadCar(player == 1 ? match.p1Car : match.p2Car, -1, player == 1 ? 1 : 2,
                       player == 1 ? match.p1AIOn : match.p2AIOn, *at);
     if (!car) co_return;
     for (auto* body : car->GetAllInChildren<Rigidbody2D>()) body->SetVelocity(forceOnStart.XY());
@@ -473,7 +472,7 @@ Routine FootballScene::FadeOut(Ref<SceneObject> car) {
 
 void FootballScene::SpawnExtraOpponents() {
     if (!mapScript || !_scoreCounter || !_scoreCounter->fallMeansLosing) return;
-    if (MatchSettings::Current().gameMode == FootballMission) return;
+    if (Mode() == FootballMission) return;
     const int due = static_cast<int>(_gameTimer / ExtraOpponentEvery);
     if (spawnedEnemies == due) return;
     ++spawnedEnemies;

@@ -41,7 +41,9 @@ KELTO_COMPONENT(FootballModeUI);
 namespace {
 
 // The football family's game modes, as `MatchSettings::gameMode` holds them.
-constexpr int Football = 3, FootballMission = 4, FootballKoth = 5, SecretSoccer = 6, Tournament = 7;
+constexpr GameMode Football = GameMode::Football, FootballMission = GameMode::FootballMission,
+                   FootballKoth = GameMode::FootballKoth, SecretSoccer = GameMode::SecretSoccer,
+                   Tournament = GameMode::Tournament;
 constexpr float HideScoreTextAfter = 2.25f;  // game seconds after a goal
 constexpr int SpinnerMaxMatchLength = 7;     // longer matches fill their stars without a burst
 constexpr int FirstTimeFlowMegaPhase = 7;
@@ -56,12 +58,12 @@ void ShowParent(const std::vector<Ref<SceneObject>>& row, bool shown) {
 
 bool BeatTheComputer() {
     const MatchSettings& match = MatchSettings::Current();
-    return MatchState::Current().footballScore1 >= match.matchLength && match.p2AIOn;
+    return MatchState::Current().footballScore1 >= MatchState::Current().matchLength && match.p2AIOn;
 }
 
 bool Player1Won() {
     auto* scene = dynamic_cast<FootballScene*>(BaseScene::Find());
-    return scene ? scene->Player1Won() : MatchState::Current().footballScore1 >= MatchSettings::Current().matchLength;
+    return scene ? scene->Player1Won() : MatchState::Current().footballScore1 >= MatchState::Current().matchLength;
 }
 
 PlayerDataObject* Profile() {
@@ -173,7 +175,7 @@ Graphic* FootballModeUI::SpinnerGraphic(SceneObject& spinner) const {
 
 void FootballModeUI::SetCorrectStarAmount() {
     const int rowSize = RowSize();
-    const int length = MatchSettings::Current().matchLength;
+    const int length = MatchState::Current().matchLength;
     if (length < rowSize)
         for (int i = 0; i < rowSize && i < static_cast<int>(p1BlancStars.size()); ++i) {
             if (i > length - 1) {
@@ -218,7 +220,7 @@ void FootballModeUI::ResetScores() {
 }
 
 void FootballModeUI::HideStars() {
-    if (MatchSettings::Current().matchLength <= 3) return;
+    if (MatchState::Current().matchLength <= 3) return;
     for (const auto* row : {&p1ScoreStars, &p1BlancStars, &p2ScoreStars, &p2BlancStars})
         for (const Ref<SceneObject>& star : *row) Show(star, false);
 }
@@ -284,7 +286,7 @@ void FootballModeUI::PlayerScored(int player, int score, bool playerWon) {
     }
     const QualitySettingsManager* quality = QualitySettingsManager::Instance();
     const bool lowPowered = quality && quality->GetQualityLevel() == 0;
-    if (inRow && match.matchLength <= SpinnerMaxMatchLength && !lowPowered && (*row)[slot])
+    if (inRow && MatchState::Current().matchLength <= SpinnerMaxMatchLength && !lowPowered && (*row)[slot])
         ShowSpinnerAtPosition(player == 1 ? blueSpinner : redSpinner, (*row)[slot]->Position());
 }
 
@@ -378,7 +380,7 @@ void FootballModeUI::ReportGameResult() const {
         default: result = won ? "SuperSoccer Tournament Match Won" : "SuperSoccer Tournament Match Lost";
     }
     AnalyticsManager::LogEventCustom(AnalyticsManager::KeltoCustomEventType::GameResult,
-                                     {{"Result", result}, {"Level", std::to_string(match.levelId)}});
+                                     {{"Result", result}, {"Level", std::to_string(match.level)}});
     if (versusComputer)
         NBKeltoEventManager::AddKeltoEvent(won ? NBKeltoEvents::Game_Won_Against_AI
                                                : NBKeltoEvents::Game_Lost_Against_AI);
@@ -387,7 +389,7 @@ void FootballModeUI::ReportGameResult() const {
 void FootballModeUI::ReportMissionResult() const {
     // The mission's name and id come from the mission catalogue; without one the result is still reported.
     const bool won = Player1Won();
-    const std::string level = std::to_string(MatchSettings::Current().levelId);
+    const std::string level = std::to_string(MatchSettings::Current().level);
     AnalyticsController::Event(
         "Challenge ended", {"Challenge name: " + level},
         std::map<std::string, std::string>{{"Challenge id", level}, {"Passed", won ? "true" : "false"}});
@@ -429,7 +431,7 @@ FootballModeUI::Offer FootballModeUI::ChooseOffer() {
 }
 
 Routine FootballModeUI::ShowChestDronesWithDelay(float delay) {
-    const int mode = MatchSettings::Current().gameMode;
+    const GameMode mode = MatchSettings::Current().gameMode;
     if (mode == SecretSoccer || mode == Tournament) {
         HideStars();
         CallMatchHud("ShowSecretSoccerEndMenu");

@@ -22,12 +22,12 @@ KELTO_COMPONENT(DroneReplay);
 
 namespace {
 
-constexpr int FootballMission = 4;
+constexpr GameMode FootballMission = GameMode::FootballMission;
 
 /// Player 1 reached the match length against the computer.
 bool BeatTheComputer() {
     const MatchSettings& match = MatchSettings::Current();
-    return MatchState::Current().footballScore1 >= match.matchLength && match.p2AIOn;
+    return MatchState::Current().footballScore1 >= MatchState::Current().matchLength && match.p2AIOn;
 }
 
 }  // namespace

@@ -33,7 +33,7 @@
 
 namespace kelto {
 
-KELTO_ENUM(MatchRule, None, TwoVSTwo, HyperMode, CrazyMode);
+KELTO_ENUM(SpecialRules, None, TwoVSTwo, HyperMode, CrazyMode);
 KELTO_COMPONENT(GameUI);
 
 namespace {
@@ -127,7 +127,7 @@ GameUI* GameUI::Find() {
 }
 
 int GameUI::Mode() const {
-    return MatchSettings::Current().gameMode;
+    return static_cast<int>(MatchSettings::Current().gameMode);
 }
 
 BaseScene* GameUI::SceneScript() const {
@@ -321,11 +321,11 @@ void GameUI::LateInitializeFootballMission() {
 
 void GameUI::SetStandardMatchLength() {
     const GameManager* game = GameManager::Instance();
-    MatchSettings& match = MatchSettings::Current();
+    MatchState& state = MatchState::Current();
     if (game && game->overrideMatchLength > 0)
-        match.matchLength = game->overrideMatchLength;
-    else if (match.gameMode == Football || match.gameMode == SecretSoccer || match.gameMode == Tournament)
-        match.matchLength = StandardMatchLength;
+        state.matchLength = game->overrideMatchLength;
+    else if (Mode() == Football || Mode() == SecretSoccer || Mode() == Tournament)
+        state.matchLength = StandardMatchLength;
 }
 
 void GameUI::ShowTutorialSplash() {
@@ -336,7 +336,7 @@ void GameUI::ShowTutorialSplash() {
         SetStandardMatchLength();
         if (game) game->currentGameType = GameManager::GameType::OneVSOne;
     } else if (mode == FootballKoth) {
-        MatchSettings::Current().matchLength = 1;
+        MatchState::Current().matchLength = 1;
         if (game) game->currentGameType = GameManager::GameType::Mission;
     } else if (mode == FootballMission) {
         if (game) game->currentGameType = GameManager::GameType::Mission;
@@ -355,7 +355,7 @@ void GameUI::SetHelpText() {
     const BaseScene* scene = SceneScript();
     const Arena* arena = scene ? scene->MapScript() : nullptr;
     const LevelTheme theme = arena ? arena->theme : LevelTheme::Football;
-    const std::string length = std::to_string(MatchSettings::Current().matchLength);
+    const std::string length = std::to_string(MatchState::Current().matchLength);
     if (theme == LevelTheme::MotorSports)
         label->SetKey("race_to_finish");
     else if (theme == LevelTheme::Football || theme == LevelTheme::Icehockey)
@@ -451,7 +451,7 @@ void GameUI::EventHappened(const NBEvent& event) {
     if (!spawned || !*spawned) return;
     // Cars of the doubles and respawns play under the rule too; super-soccer bonuses belong to the super-soccer cars
     // of that mode, which this match does not have.
-    if (static_cast<MatchRule>(MatchSettings::Current().specialRules) == MatchRule::CrazyMode)
+    if (MatchSettings::Current().rules == SpecialRules::CrazyMode)
         ApplyCrazyDraws(**spawned, Mode() == SecretSoccer || Mode() == Tournament);
 }
 
@@ -532,11 +532,11 @@ void GameUI::OnClickRetryFootballMission() {
 void GameUI::ClickRetryBeforeEnd() {
     OstwinAdapter::ShowInterstitial();
     const MatchSettings& match = MatchSettings::Current();
-    if (match.gameMode != Football && match.gameMode != SecretSoccer) return;
-    const char* key = match.gameMode == Football ? (match.p2AIOn ? "GameRestart1P" : "GameRestart2P")
+    if (Mode() != Football && Mode() != SecretSoccer) return;
+    const char* key = Mode() == Football ? (match.p2AIOn ? "GameRestart1P" : "GameRestart2P")
                                                  : (match.p2AIOn ? "GameRestartSuperSoccer1P" : "GameRestartSuperSoccer2P");
     AnalyticsManager::LogEventCustom(AnalyticsManager::KeltoCustomEventType::GameResult,
-                                     {{key, std::to_string(match.levelId)}});
+                                     {{key, std::to_string(match.level)}});
 }
 
 // The on-screen controls.

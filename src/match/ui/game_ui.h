@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/events/nb_event.h"
+#include "core/game/match_settings.h"
 #include "engine/scene/component.h"
 #include "match/input/input_manager.h"
 #include "match/scene/game_state_event.h"
@@ -19,7 +20,6 @@ class KeltoHudScript;
 class CarBehavior;
 
 /// The rules a match may be offered in return for a video, as the match settings keep them.
-enum class MatchRule { None = 0, TwoVSTwo = 1, HyperMode = 2, CrazyMode = 3 };
 
 /// The in-match overlay's controller, one per match: the control panel of one or two players and the four named
 /// axes its buttons drive, the help splash or the special-rules offer before each start, the start tap, pause and
@@ -77,13 +77,13 @@ public:
     void ShowSpecialOfferSplash();
     void ShowSpecialRulesPopup();
     /// The rule a draw from 0 to 6 gives in that game mode.
-    static MatchRule DrawRule(int gameMode, int draw);
+    static SpecialRules DrawRule(int gameMode, int draw);
     void StartAd(const std::string& specialRule);
     void StartNormalMatch();
     void StartSpecialRound();
     void ClosePause();
     /// Sets up an accepted rule on the match in progress; the next start tap plays it.
-    void SetUpRule(MatchRule rule);
+    void SetUpRule(SpecialRules rule);
 
     // The match's end.
     void GameStateChanged(GameStateEvent state);

@@ -136,7 +136,7 @@ Routine GameUI::DelayedEnding(float t) {
     co_await RealSeconds(t);
     const MatchState& state = MatchState::Current();
     PlayerDataObject* profile = Profile();
-    if (Mode() == Tournament && profile && state.footballScore1 < MatchSettings::Current().matchLength &&
+    if (Mode() == Tournament && profile && state.footballScore1 < MatchState::Current().matchLength &&
         profile->LastChanceUsed <= 0) {
         // Once a tournament: the chance counts as used before the player answers.
         profile->LastChanceUsed += 1;

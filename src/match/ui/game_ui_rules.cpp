@@ -37,24 +37,24 @@ std::string ModeName(int mode) {
     return std::string(EnumName(static_cast<GameMode>(mode)));
 }
 
-void LogRule(const std::string& gameType, MatchRule rule, const char* value) {
+void LogRule(const std::string& gameType, SpecialRules rule, const char* value) {
     AnalyticsManager::LogEvent("SpecialRules" + gameType, {{std::string(EnumName(rule)), std::string(value)}});
 }
 
 void SetSpecialMatchLength() {
     const GameManager* game = GameManager::Instance();
-    MatchSettings::Current().matchLength =
+    MatchState::Current().matchLength =
         game && game->overrideMatchLength > 0 ? game->overrideMatchLength : SpecialMatchLength;
 }
 
 }  // namespace
 
-MatchRule GameUI::DrawRule(int gameMode, int draw) {
+SpecialRules GameUI::DrawRule(int gameMode, int draw) {
     // Seven entries: super soccer offers hyper mode and two a side three times each, the others two a side six
     // times; crazy mode once in both.
-    if (draw >= 6) return MatchRule::CrazyMode;
-    if (gameMode == SecretSoccer) return draw < 3 ? MatchRule::HyperMode : MatchRule::TwoVSTwo;
-    return MatchRule::TwoVSTwo;
+    if (draw >= 6) return SpecialRules::CrazyMode;
+    if (gameMode == SecretSoccer) return draw < 3 ? SpecialRules::HyperMode : SpecialRules::TwoVSTwo;
+    return SpecialRules::TwoVSTwo;
 }
 
 void GameUI::ShowSpecialOfferSplash() {
@@ -64,16 +64,16 @@ void GameUI::ShowSpecialOfferSplash() {
 
 void GameUI::ShowSpecialRulesPopup() {
     const std::string gameType = ModeName(Mode());
-    const MatchRule rule = DrawRule(Mode(), Random::Range(0, 7));
+    const SpecialRules rule = DrawRule(Mode(), Random::Range(0, 7));
     SpecialRulesDialog* dialog = nullptr;
     std::string message, key;
     switch (rule) {
-        case MatchRule::HyperMode:
+        case SpecialRules::HyperMode:
             dialog = DialogManager::GetDialog<SpecialRulesHyperDialog>();
             message = "hyper";
             key = "hyper_mode";
             break;
-        case MatchRule::CrazyMode:
+        case SpecialRules::CrazyMode:
             dialog = DialogManager::GetDialog<SpecialRulesCrazyDialog>();
             message = "crazy";
             key = "crazy_mode";
@@ -133,7 +133,7 @@ void GameUI::StartAd(const std::string& specialRule) {
 }
 
 void GameUI::StartNormalMatch() {
-    MatchSettings::Current().specialRules = static_cast<int>(MatchRule::None);
+    MatchSettings::Current().rules = SpecialRules::None;
     SetStandardMatchLength();
     OnTutorialButtonClick();
     if (PlayerDataObject* profile = Profile()) profile->twovstwocounter = 0;
@@ -152,21 +152,21 @@ void GameUI::ClosePause() {
     if (_hudUiScript) _hudUiScript->HidePauseText();
 }
 
-void GameUI::SetUpRule(MatchRule rule) {
-    MatchSettings::Current().specialRules = static_cast<int>(rule);
+void GameUI::SetUpRule(SpecialRules rule) {
+    MatchSettings::Current().rules = rule;
     SetSpecialMatchLength();
-    if (rule == MatchRule::TwoVSTwo) StartSpecialRound();
+    if (rule == SpecialRules::TwoVSTwo) StartSpecialRound();
     SetHelpText();
     if (BaseScene* scene = SceneScript()) scene->Pause();
     Time::SetScale(0);
-    if (rule == MatchRule::TwoVSTwo)
+    if (rule == SpecialRules::TwoVSTwo)
         if (PlayerDataObject* profile = Profile()) profile->twovstwocounter = 0;
     ShowPanel(tutorialSplash, true);
     ShowPanel(_activeControlPanel, true);
-    if (rule == MatchRule::TwoVSTwo)
+    if (rule == SpecialRules::TwoVSTwo)
         if (GameManager* game = GameManager::Instance()) game->normalMatchCounter = 0;
     // Hyper mode's bonuses belong to the super-soccer cars; a match without them keeps its cars as they are.
-    if (rule == MatchRule::CrazyMode) {
+    if (rule == SpecialRules::CrazyMode) {
         if (Random::Range(0, 2) == 1) StartSpecialRound();
         if (Random::Range(0, 20) == 1) StartSpecialRound();
         if (BaseScene* scene = SceneScript()) {

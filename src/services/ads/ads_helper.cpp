@@ -23,7 +23,7 @@ KELTO_COMPONENT(AdsHelper);
 
 namespace {
 
-constexpr int FootballMission = 4;
+constexpr GameMode FootballMission = GameMode::FootballMission;
 
 AnalyticsManagerV2::AdType AdTypeOf(const std::string& placementId) {
     return placementId == AdsHelper::InterstitialPlacement ? AnalyticsManagerV2::AdType::Interstitial

@@ -73,7 +73,7 @@ TEST_F(FootballMatch, AGoalCountsOnceHoweverOftenTheBallIsSeenInTheNet) {
 }
 
 TEST_F(FootballMatch, TheMatchEndsWhenASideReachesTheMatchLength) {
-    ASSERT_EQ(MatchSettings::Current().matchLength, 3);
+    ASSERT_EQ(MatchState::Current().matchLength, 3);
     std::vector<std::pair<int, bool>> scored;
     const int key = 0;
     BaseScene::PlayerScored.Add(&key, [&](int player, int, bool won) { scored.emplace_back(player, won); });

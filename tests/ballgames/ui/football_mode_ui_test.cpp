@@ -84,7 +84,7 @@ struct FootballPanel : ::testing::Test {
     void WinBy(int player) {
         const int& score = player == 1 ? MatchState::Current().footballScore1 : MatchState::Current().footballScore2;
         for (int i = 0; i < 10 && !MatchState::Current().gameEnded; ++i) Goal(player);
-        ASSERT_GE(score, MatchSettings::Current().matchLength);
+        ASSERT_GE(score, MatchState::Current().matchLength);
     }
     int Coins() const { return game->PlayerData().coins(); }
     bool Shown(const char* path) const {
@@ -99,7 +99,7 @@ struct FootballPanel : ::testing::Test {
 
 TEST_F(FootballPanel, EachGoalFillsTheNextStarOfItsSideAndAShortMatchShowsOnlyItsSlots) {
     Load(false);
-    ASSERT_EQ(MatchSettings::Current().matchLength, 3);
+    ASSERT_EQ(MatchState::Current().matchLength, 3);
     const int n = panel->RowSize();
     ASSERT_EQ(n, 5);
     // Player 1 uses the first three slots and player 2 the last three.

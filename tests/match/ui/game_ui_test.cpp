@@ -218,16 +218,16 @@ TEST_F(MatchOverlay, SteeringButtonsLeaveTheAxisToTheButtonStillHeld) {
 TEST(SpecialRules, SevenEntriesOfWhichCrazyModeIsOneAndHyperModeOnlyInSuperSoccer) {
     struct Case {
         int mode;
-        std::map<MatchRule, int> counts;
+        std::map<SpecialRules, int> counts;
     };
     const Case cases[] = {
-        {static_cast<int>(GameMode::Football), {{MatchRule::TwoVSTwo, 6}, {MatchRule::CrazyMode, 1}}},
-        {static_cast<int>(GameMode::Tournament), {{MatchRule::TwoVSTwo, 6}, {MatchRule::CrazyMode, 1}}},
+        {static_cast<int>(GameMode::Football), {{SpecialRules::TwoVSTwo, 6}, {SpecialRules::CrazyMode, 1}}},
+        {static_cast<int>(GameMode::Tournament), {{SpecialRules::TwoVSTwo, 6}, {SpecialRules::CrazyMode, 1}}},
         {static_cast<int>(GameMode::SecretSoccer),
-         {{MatchRule::HyperMode, 3}, {MatchRule::TwoVSTwo, 3}, {MatchRule::CrazyMode, 1}}},
+         {{SpecialRules::HyperMode, 3}, {SpecialRules::TwoVSTwo, 3}, {SpecialRules::CrazyMode, 1}}},
     };
     for (const Case& c : cases) {
-        std::map<MatchRule, int> counts;
+        std::map<SpecialRules, int> counts;
         for (int draw = 0; draw < 7; ++draw) ++counts[GameUI::DrawRule(c.mode, draw)];
         EXPECT_EQ(counts, c.counts) << c.mode;
     }
