@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/input/virtual_input.h"
 #include "engine/physics/physics2d.h"
+#include "engine/platform/video_host.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
@@ -19,6 +20,8 @@
 #include "match/input/virtual_controls.h"
 #include "match/scene/match_settings.h"
 #include "match/ui/game_over_panel.h"
+#include "match/ui/special_rules_dialogs.h"
+#include "menus/dialogs/dialog_buttons.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "support/game_boot.h"
 
@@ -58,8 +61,12 @@ struct MatchOverlay : ::testing::Test {
         UseVirtualControls(nullptr);
     }
 
+    /// Frames as the engine's loop runs them, the video host's answers included.
     static void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) World::Frame(testing::GameBoot::Frame);
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            World::Frame(testing::GameBoot::Frame);
+            VideoHost::Current().Frame();
+        }
     }
     static bool Showing(const Ref<SceneObject>& object) { return object && object->ActiveInHierarchy(); }
     static void BackKey() { InputManager::KeyDown.Raise(InputManager::Keys::AndroidBackButton); }
@@ -213,6 +220,34 @@ TEST_F(MatchOverlay, SteeringButtonsLeaveTheAxisToTheButtonStillHeld) {
     EXPECT_GT(controls.GetAxis(GameUI::P2VerticalVirtualAxisName), 0);
     ui->ResetControls();
     EXPECT_EQ(controls.GetAxis(GameUI::P2VerticalVirtualAxisName), 0);
+}
+
+TEST_F(MatchOverlay, AnAcceptedOfferPlaysOnAndSetsItsRuleUpWhenTheVideoIsWatchedUnlessTheMatchIsOver) {
+    for (bool endedMeanwhile : {false, true}) {
+        ui->ShowSpecialOfferSplash();
+        Run(1);
+        auto* offer = dynamic_cast<SpecialRulesDialog*>(DialogManager::Instance()->ActiveDialog());
+        ASSERT_TRUE(offer) << endedMeanwhile;
+        for (auto* button : offer->Owner().GetAllInChildren<BooleanDialogButton>(true))
+            if (button->Value()) button->NotifyOnClick();
+        // Yes plays on as declined: the match starts at once, three goals long.
+        EXPECT_FALSE(scene->Paused());
+        EXPECT_EQ(MatchState::Current().matchLength, 3);
+        if (endedMeanwhile) scene->EndGame();
+        Run(1);
+        if (endedMeanwhile) {
+            EXPECT_EQ(MatchSettings::Current().rules, SpecialRules::None) << "the video came after the match";
+            EXPECT_EQ(MatchState::Current().matchLength, 3);
+        } else {
+            EXPECT_NE(MatchSettings::Current().rules, SpecialRules::None);
+            EXPECT_EQ(MatchState::Current().matchLength, 5);
+            EXPECT_TRUE(Showing(ui->tutorialSplash)) << "the rule waits for the next start tap";
+            EXPECT_TRUE(scene->Paused());
+            ui->OnTutorialButtonClick();
+            Run(0.2f);
+            EXPECT_FALSE(scene->Paused());
+        }
+    }
 }
 
 TEST(SpecialRules, SevenEntriesOfWhichCrazyModeIsOneAndHyperModeOnlyInSuperSoccer) {
