@@ -69,11 +69,14 @@ TEST_F(EveryCharacter, RocksItselfBackOffItsRoof) {
         }
         Run(1.5f);
         ASSERT_GT(std::abs(Tilt(car)), 100) << name << " lies on its roof";
-        controls.SetAxis("HorizontalP1", -1);
+        // The player rocks one way and, if that fails, the other.
         float best = 180;
-        for (int i = 0; i < 250 && best > 15; ++i) {
-            Run(0.02f);
-            best = std::min(best, std::abs(Tilt(car)));
+        for (float drive : {-1.f, 1.f}) {
+            controls.SetAxis("HorizontalP1", drive);
+            for (int i = 0; i < 250 && best > 15; ++i) {
+                Run(0.02f);
+                best = std::min(best, std::abs(Tilt(car)));
+            }
         }
         controls.SetAxis("HorizontalP1", 0);
         Run(1);
