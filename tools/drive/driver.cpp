@@ -161,6 +161,7 @@ std::optional<std::string> Driver::Run(const Command& command) {
     }
     if (verb == "shot" && needs(1)) {
         Window* window = _application.GetWindow();
+        _application.Redraw();
         if (!window || !window->Screenshot(w[1])) return fmt::format("could not write {}", w[1]);
         return std::nullopt;
     }

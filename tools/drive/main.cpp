@@ -22,7 +22,8 @@ namespace {
 
 constexpr const char* Usage =
     R"(Usage: kelto-drive [--data DIR] [--seed N] [--size WxH] [--date 2026-06-01T12:00:00] [--offline] [--debug]
-                   [--window] [--content DIR --scene NAME] SCRIPT | -
+                   [--window | --draw] [--content DIR --scene NAME] SCRIPT | -
+Without a window a frame is drawn only for a shot; --draw draws every one.
 
 Commands, one a line, # for comments:
   wait SECONDS                    runs that much (simulated) time
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     options.silent = true;
     options.startDate = "2026-06-01T12:00:00";
     bool window = false;
+    bool drawEveryFrame = false;
     std::string firstScene = "Boot";
     std::string script;
     for (int i = 1; i < argc; ++i) {
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
             firstScene = argv[++i];
         } else if (arg == "--window") {
             window = true;
+        } else if (arg == "--draw") {
+            drawEveryFrame = true;
         } else if (script.empty() && (arg == "-" || !arg.starts_with("--"))) {
             script = arg;
         } else {
@@ -125,6 +129,8 @@ int main(int argc, char** argv) {
     {
         kelto::Application application(options);
         if (!application.Boot(firstScene)) return 1;
+        // Without a window nobody looks between shots, and drawing in software is most of a frame's cost.
+        if (!window && !drawEveryFrame) application.SetDrawing(false);
         kelto::drive::Driver driver(application, options.seed, window);
         if (auto faults = kelto::Log::TakeFaults(); !faults.empty())
             result = Fail(fmt::format("a fault was logged while booting: {}", faults.front()));

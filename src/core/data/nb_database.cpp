@@ -1,15 +1,63 @@
 #include "core/data/nb_database.h"
 
+#include "economy/boosters/ad_data.h"
+#include "economy/offers/offer_data.h"
+#include "economy/store/iap_data.h"
+#include "engine/assets/asset_codecs.h"
+#include "engine/base/build_flags.h"
+#include "engine/scene/enum_names.h"
+#include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"
+#include "progression/leaderboards/tournament_leaderboard_ai_opponents.h"
+#include "tournament/seasons/tournament_data.h"
 
 namespace kelto {
 
 KELTO_COMPONENT(NBDatabase);
 
-void NBDatabase::Describe(Type<NBDatabase>&) {}
+void NBDatabase::Describe(Type<NBDatabase>& type) {
+    type.Field("testDevice", &NBDatabase::_testDevice)
+        .Field("adData", &NBDatabase::_adData)
+        .Field("adDataDebug", &NBDatabase::_adDataDebug)
+        .Field("tournamentData", &NBDatabase::_tournamentData)
+        .Field("tournamentDataDebug", &NBDatabase::_tournamentDataDebug)
+        .Field("aiLeaderboardData", &NBDatabase::_aiLeaderboardData)
+        .Field("aiLeaderboardDataDebug", &NBDatabase::_aiLeaderboardDataDebug)
+        .Field("IAPData", &NBDatabase::_IAPData)
+        .Field("IAPDataDebug", &NBDatabase::_IAPDataDebug)
+        .Field("offerData", &NBDatabase::_offerData)
+        .Field("offerDataDebug", &NBDatabase::_offerDataDebug);
+}
 
 Routine NBDatabase::Init() {
+    if (IsDebugBuild()) NBUtils::SafeZoneRectAdvanced::ForcedDevice = GetTestDevice();
     co_await NextFrame();
+}
+
+NBUtils::Devices NBDatabase::GetTestDevice() {
+    const NBDatabase* database = Instance();
+    return database ? database->_testDevice : NBUtils::Devices::none;
+}
+
+// A debug build reads each asset's twin.
+const kelto::AdData* NBDatabase::AdData() const {
+    return IsDebugBuild() ? _adDataDebug : _adData;
+}
+
+const kelto::TournamentData* NBDatabase::TournamentData() const {
+    return IsDebugBuild() ? _tournamentDataDebug : _tournamentData;
+}
+
+const TournamentLeaderboardAIOpponents* NBDatabase::AILeaderboardData() const {
+    return IsDebugBuild() ? _aiLeaderboardDataDebug : _aiLeaderboardData;
+}
+
+const kelto::IAPData* NBDatabase::IAPData() const {
+    return IsDebugBuild() ? _IAPDataDebug : _IAPData;
+}
+
+const kelto::OfferData* NBDatabase::OfferData() const {
+    return IsDebugBuild() ? _offerDataDebug : _offerData;
 }
 
 }  // namespace kelto

@@ -15,6 +15,8 @@ namespace kelto {
 std::vector<const CatalogueCar*> StaticDataObjects::Cars;
 std::vector<const CatalogueArena*> StaticDataObjects::Levels;
 std::set<int> StaticDataObjects::ShootingCarIds;
+std::vector<const Template*> StaticDataObjects::CarThumbsBlue;
+std::vector<const Template*> StaticDataObjects::CarThumbsRed;
 
 namespace {
 
@@ -46,6 +48,17 @@ void StaticDataObjects::LoadLevelData() {
     Levels.clear();
     for (const std::string& name : Assets::TemplatesIn("Levels/"))
         if (const CatalogueArena* arena = EntryOf<CatalogueArena>(name)) Levels.push_back(arena);
+}
+
+// A folder with more of one side than of the other fills the lists as it is; neither is cut to half the folder.
+void StaticDataObjects::LoadCarThumbnails() {
+    CarThumbsBlue.clear();
+    CarThumbsRed.clear();
+    for (const std::string& name : Assets::TemplatesIn("CarThumbnailsGenerated/")) {
+        const Template* portrait = Assets::FindTemplate(name);
+        if (!portrait) continue;
+        (name.find("blue") != std::string::npos ? CarThumbsBlue : CarThumbsRed).push_back(portrait);
+    }
 }
 
 }  // namespace kelto

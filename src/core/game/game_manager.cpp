@@ -9,6 +9,7 @@
 #include "core/notices/dialog_queue.h"
 #include "core/promotions/promotion_manager.h"
 #include "core/time/time_manager.h"
+#include "economy/boosters/booster_manager.h"
 #include "engine/animation/animation_codecs.h"
 #include "engine/assets/asset_codecs.h"
 #include "engine/assets/assets.h"
@@ -20,10 +21,13 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
+#include "progression/achievements/kelto_achievement_manager.h"
 #include "progression/leaderboards/kelto_leaderboard_manager.h"
+#include "progression/statistics/statistics_manager.h"
 #include "save/records/round_settings.h"
 #include "save/save_life_cycle.h"
 #include "services/analytics/analytics_controller.h"
+#include "tournament/koth/koth_challenge_manager.h"
 
 namespace kelto {
 
@@ -75,7 +79,8 @@ private:
 
 GameManager::GameManager()
     : _carView(std::make_unique<CatalogueView>(_carDictionary)),
-      _promotionManager(std::make_unique<PromotionManager>(*this)) {}
+      _promotionManager(std::make_unique<PromotionManager>(*this)),
+      _achievementManager(std::make_unique<KeltoAchievementManager>(*this)) {}
 
 GameManager::~GameManager() {
     if (GameServices::Current() == this) GameServices::SetCurrent(nullptr);
@@ -122,6 +127,7 @@ Routine GameManager::Init() {
         SkipOldOnboarding();
     }
     achievementsInit = false;
+    _kothChallengeManager = std::make_unique<KothChallengeManager>(*this);
 
     InitSettings(PlayerSettings());
     Start(CheckGeoLocation(GeoLocationTimeout));
@@ -130,6 +136,12 @@ Routine GameManager::Init() {
     if (_savingOn) _save->StartWriter();
     hasBeenInit = true;
     co_await NextFrame();
+}
+
+KothChallengeManager& GameManager::kothChallengeManager() {
+    if (!_kothChallengeManager) _kothChallengeManager = std::make_unique<KothChallengeManager>(*this);
+    _kothChallengeManager->Initialize();
+    return *_kothChallengeManager;
 }
 
 PlayerDataObject& GameManager::PlayerData() {
@@ -301,13 +313,13 @@ void GameManager::SetTimeReference(DateTicks networkTime, int64_t uptimeMs) {
     PlayerData().processorTimeReference = uptimeMs;
 }
 
-// The statistics and the boosters keep no such state yet: until they do, no round is won and no booster runs.
 int GameManager::CurrentSeasonRoundsWon() const {
-    return 0;
+    return StatisticsManager::GetCurrentSeasonRoundsWon();
 }
 
 bool GameManager::AnyBoosterActive() const {
-    return false;
+    const BoosterManager* boosters = BoosterManager::Instance();
+    return boosters && boosters->GetActiveBooster() != Boosters::None;
 }
 
 bool GameManager::IsTabletResolution(int width, int height) {

@@ -24,6 +24,8 @@ class StoredSettings;
 class KeltoLeaderboardManager;
 struct PlayerDataObject;
 class PromotionManager;
+class KothChallengeManager;
+class KeltoAchievementManager;
 class Template;
 struct RoundSettings;
 struct ThumbnailRequest;
@@ -159,6 +161,10 @@ public:
     DateTicks LeagueSystemStartDate() const;
     int SeasonLength() const { return SeasonLengthInDays; }
     PromotionManager& Promotions() { return *_promotionManager; }
+    /// The daily king-of-the-hill challenge, initialised on the first call; needs the profile.
+    KothChallengeManager& kothChallengeManager();
+    /// The achievements, made with the game manager.
+    KeltoAchievementManager& SAM() { return *_achievementManager; }
 
     // The catalogues and what the player owns of them.
     void LoadData();
@@ -191,6 +197,9 @@ public:
     bool ShouldShowWhatsNewVideo() const { return false; }
     bool ShouldShowYoutubeVideo() const { return false; }
     bool ShouldShowEveryplayVideo() const { return false; }
+    /// The drawing has no full-screen blur pass and no lit materials, so no device can have either.
+    static bool DeviceCanHandleFullScreenBlur() { return false; }
+    static bool DeviceCanHandleNormalMaps() { return false; }
 
     /// A new dressed model of a character in its car, at the origin; the caller places and destroys it.
     SceneObject* GetThumbnail(const ThumbnailRequest& request);
@@ -287,6 +296,8 @@ private:
     std::unique_ptr<SaveLifeCycle> _save;
     std::unique_ptr<CarCatalogueView> _carView;
     std::unique_ptr<PromotionManager> _promotionManager;
+    std::unique_ptr<KothChallengeManager> _kothChallengeManager;
+    std::unique_ptr<KeltoAchievementManager> _achievementManager;
     std::map<int, const CatalogueCar*> _carDictionary;
     std::map<int, const CatalogueArena*> _levelDictionary;
     bool _firstRun = false;

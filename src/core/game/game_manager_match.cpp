@@ -7,6 +7,7 @@
 #include "core/game/game_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
+#include "progression/achievements/kelto_achievement_manager.h"
 #include "save/save_life_cycle.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_manager.h"
@@ -92,6 +93,7 @@ bool GameManager::BuyCharacter(int id) {
     p.openCarIds->Add(id);
     if (!p.statistics) p.statistics = Statistics();
     ++p.statistics->charactersUnlocked;
+    SAM().SetAchievementValue(AchievementType::UnlockCharacters, p.statistics->charactersUnlocked);
     SaveGame();
     const CatalogueCar* car = GetCar(id);
     AnalyticsManager::LogEventCoinsSpent("BoughtCharacter", car ? car->LocalizationKey() : std::string(),

@@ -2,9 +2,12 @@
 
 #include <numeric>
 
+#include "characters/mascot/bobblehead_controller.h"
 #include "core/game/game_manager.h"
 #include "engine/base/build_flags.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "menus/screens/menu_screen.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_controller.h"
 
@@ -107,6 +110,7 @@ const std::vector<PromotionItem>& PromotionData::PromotionItems() {
             i.minTimeBetweenShows = 60;
             i.btn1TextKey = "";
             i.canShow = [] { return Profile().coins() >= CoinsToSpend && MoreToWinThanOwned(); };
+            i.btn1Delegate = [](IMenuScreen& screen) { screen.TransitionToNextScreen(Menus::Casino); };
         }),
         Item::ItemWithAction([](Item& i) {
             i.id = 104;
@@ -201,6 +205,10 @@ const PromotionItem* PromotionManager::GetNextPromotionItem() {
     ++p.seenPromotionItemsCount;
     _game.SaveGame();
     return _nextItem;
+}
+
+void PromotionManager::DismissPromotionItem() {
+    for (BobbleheadController* figure : World::FindObjectsOfType<BobbleheadController>()) figure->Hide();
 }
 
 }  // namespace kelto

@@ -7,6 +7,7 @@
 namespace kelto {
 
 class GameManager;
+class IMenuScreen;
 
 /// One promotion that the menu mascot may show in its speech bubble.
 struct PromotionItem {
@@ -23,6 +24,9 @@ struct PromotionItem {
     float minTimeBetweenShows = 0;  // seconds of the game's clock
     int priority = 100;             // weight of the draw; above `WinsAtOnce` it wins at once
     std::optional<std::string> btn1TextKey, btn2TextKey;
+    /// What the bubble's buttons do, given the screen that shows it; none: the button only closes the bubble.
+    std::function<void(IMenuScreen&)> btn1Delegate, btn2Delegate;
+    std::function<void()> btn3Delegate;
     bool dismissable = false;
 
     static constexpr int WinsAtOnce = 9999;
@@ -49,6 +53,8 @@ public:
     /// Records the chosen item as shown and returns it; none when there is none.
     const PromotionItem* GetNextPromotionItem();
     void ConsumeNextPromotionItem() { _nextItem = nullptr; }
+    /// Takes the mascot figure of the scene away, when one shows.
+    void DismissPromotionItem();
 
 private:
     bool Passes(const PromotionItem& item) const;

@@ -1,12 +1,14 @@
 #include "core/quality/quality_settings_manager.h"
 
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
 #include "engine/base/log.h"
 #include "engine/platform/stored_settings.h"
+#include "engine/render/quality_level.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "save/player_data_object.h"
@@ -74,6 +76,18 @@ Routine QualitySettingsManager::FrameRateTest() {
                         : std::accumulate(records.begin(), records.end(), 0.0) / static_cast<double>(records.size());
     isLowPowered = !records.empty() && average < LowPowerFramesPerSecond;
     Log::Info(std::string("IsLowPowerDevice: ") + (isLowPowered ? "True" : "False"));
+}
+
+void QualitySettingsManager::UpgradeQuality() {
+    Log::Info("Upgrading Quality...");
+    QualityLevel::Increase();
+    Log::Info("Quality level: " + std::to_string(QualityLevel::Current()));
+}
+
+void QualitySettingsManager::DowngradeQuality() {
+    Log::Info("Downgrading Quality...");
+    QualityLevel::Decrease();
+    Log::Info("Quality level: " + std::to_string(QualityLevel::Current()));
 }
 
 }  // namespace kelto

@@ -18,6 +18,9 @@ public:
     int GetQualityLevel() const { return isLowPowered ? 0 : 1; }
     bool IsLowPowered() const { return isLowPowered; }
     bool TestIsRunning() const { return _testIsRunning; }
+    /// One step up or down the engine's drawing quality, logged; for a tester.
+    void UpgradeQuality();
+    void DowngradeQuality();
 
 private:
     void OnAwake() override;

@@ -1,9 +1,12 @@
 #include "core/remote/ab_test_manager.h"
 
+#include "core/game/game_manager.h"
 #include "core/remote/nobrecht_remote_settings_manager.h"
+#include "core/startup/manager_loader.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"
+#include "save/player_data_object.h"
 #include "services/analytics/analytics_manager_v2.h"
 
 namespace kelto {
@@ -17,6 +20,30 @@ void ABTestManager::Describe(Type<ABTestManager>& type) {
 
 void ABTestManager::SetABTest() {
     FTUEExperiment201903();
+}
+
+void ABTestManager::FTUEExperiment201902() {
+    GameManager* game = GameManager::Instance();
+    if (!game || !game->HasProfile()) return;
+    if (game->FirstRun()) {
+        const std::string remote = NobrechtRemoteSettingsManager::GetString("ABTestGroup", "unknown");
+        std::string variant = "control";
+        bool received = remote != "unknown";
+        if (remote == "a") {
+            variant = "a";
+            received = true;
+            game->SkipOldOnboarding();
+            game->SetFlag("show_new_ftue", true);
+            if (ManagerLoader* loader = ManagerLoader::Instance()) loader->SetInitialMenu("Practice");
+            PlayerDataObject& profile = game->PlayerData();
+            profile.tickets = profile.MaxTickets;
+        } else {
+            game->SetFlag("show_new_ftue", false);
+        }
+        game->SetString("ABTestGroup", variant);
+        AnalyticsManagerV2::SetABTestGroup(Experiment201902, variant, received);
+    }
+    game->SetTestGroup(game->GetFlag("show_new_ftue") ? TestGroup::A : TestGroup::B);
 }
 
 void ABTestManager::FTUEExperiment201903() {

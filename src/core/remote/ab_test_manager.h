@@ -12,7 +12,12 @@ public:
     /// Runs the current experiment; once a start.
     void SetABTest();
 
+    static constexpr const char* Experiment201902 = "201902_SSFTUE";
     static constexpr const char* Experiment201903 = "201903_InterstitalAfterFTUEAndSSFTUE";
+
+    /// The earlier experiment: the remote group "a" starts a new player in the practice scene, past the old
+    /// onboarding and with full tickets. Kept for a rerun; the start-up runs the current one.
+    void FTUEExperiment201902();
 
 private:
     void FTUEExperiment201903();

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/data/nb_database.h"
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
 #include "core/utilities/nb_extensions.h"
+#include "economy/boosters/ad_data.h"
+#include "economy/boosters/booster_manager.h"
 #include "engine/base/build_flags.h"
 #include "engine/base/log.h"
 #include "engine/platform/clock.h"
@@ -106,7 +109,15 @@ bool ResourceManager::TryToUseEnergy(int energyToUse) {
 }
 
 bool ResourceManager::TryToUseTournamentEnergy() {
-    return TryToUseEnergy(TournamentEnergyCost);
+    return TryToUseEnergy(GetTournamentEnergyCost());
+}
+
+int ResourceManager::GetTournamentEnergyCost() {
+    const BoosterManager* boosters = BoosterManager::Instance();
+    const NBDatabase* database = NBDatabase::Instance();
+    const AdData* tuning = database ? database->AdData() : nullptr;
+    if (tuning && boosters && boosters->IsBoosterActive(Boosters::Energy)) return tuning->EnergyBoosterCost();
+    return TournamentEnergyCost;
 }
 
 void ResourceManager::GiveRawEnergy(int energy, const std::string& location) {

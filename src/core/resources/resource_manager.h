@@ -32,7 +32,9 @@ public:
     /// Grants up to that many refills, stopping at the maximum, and restarts the refill clock.
     void GiveEnergy(int numberOfTimesToGive);
     bool TryToUseEnergy(int energyToUse);
+    /// A tournament round's price: less while the energy booster runs.
     bool TryToUseTournamentEnergy();
+    static int GetTournamentEnergyCost();
     /// Adds energy from a reward, up to the maximum.
     void GiveRawEnergy(int energy, const std::string& location);
     bool TryToUseCoins(int coins);

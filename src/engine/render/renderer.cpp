@@ -222,6 +222,10 @@ struct Renderer::Device {
             projection[11] = 1;
             projection[14] = -2 * far * near / (far - near);
         }
+        // Projection times scale: each column of the matrix by its axis's factor.
+        const float scale[3] = {view.projectionScale.x, view.projectionScale.y, view.projectionScale.z};
+        for (int column = 0; column < 3; ++column)
+            for (int row = 0; row < 4; ++row) projection[4 * column + row] *= scale[column];
     }
 
     // Where a world point lands in the target, in pixels from the bottom left.

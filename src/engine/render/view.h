@@ -24,6 +24,7 @@ struct View {
     bool clearDepthStencil = true;
     Rect viewport{{0, 0}, {1, 1}};    // a fraction of the target, from its bottom left
     std::uint32_t cullingMask = ~0u;  // one bit a layer; the caller leaves out what the camera does not see
+    Vec3 projectionScale{1, 1, 1};    // scales camera space before projecting: -1 in x mirrors the picture
 
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u) != 0; }
 };

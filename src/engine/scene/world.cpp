@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 
 #include "engine/scene/component.h"
 #include "engine/scene/field_codecs.h"
@@ -69,6 +70,7 @@ struct WorldData {
     std::vector<std::unique_ptr<Component>> componentGraveyard;
     std::vector<std::pair<std::string, bool>> pendingLoads;
     std::map<FramePhase, std::vector<std::pair<int, std::function<void()>>>> systems;
+    std::set<FramePhase> skippedPhases;
     std::function<void(const std::string&, Scene&)> builder;
     std::vector<std::function<void(const std::string&)>> loadedListeners;
     int building = 0;
@@ -91,9 +93,7 @@ Scene& MakeScene(const std::string& name) {
 }
 
 void RunSystems(FramePhase phase) {
-    auto found = W().systems.find(phase);
-    if (found == W().systems.end()) return;
-    for (auto& [order, work] : found->second) Guarded(nullptr, work);
+    if (!W().skippedPhases.contains(phase)) World::RunPhase(phase);
 }
 
 template <class Method>
@@ -388,6 +388,19 @@ void World::AddSystem(FramePhase phase, int order, std::function<void()> work) {
     auto& list = W().systems[phase];
     list.emplace_back(order, std::move(work));
     std::stable_sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.first < b.first; });
+}
+
+void World::SetPhaseSkipped(FramePhase phase, bool skipped) {
+    if (skipped)
+        W().skippedPhases.insert(phase);
+    else
+        W().skippedPhases.erase(phase);
+}
+
+void World::RunPhase(FramePhase phase) {
+    auto found = W().systems.find(phase);
+    if (found == W().systems.end()) return;
+    for (auto& [order, work] : found->second) Guarded(nullptr, work);
 }
 
 void World::LoadScene(std::string name, bool additive) {

@@ -16,6 +16,7 @@
 namespace kelto {
 
 KELTO_ABSTRACT(DriveToggle);
+KELTO_ABSTRACT(DriveAlphaFade);
 KELTO_COMPONENT(ToggleRendererAlpha);
 KELTO_COMPONENT(ToggleRendererEffect);
 KELTO_COMPONENT(ToggleTrailRendererAlpha);
@@ -47,21 +48,30 @@ bool DriveToggle::Active() const {
     return car && Active(car->Input(), toggleOnlyForward, car->IsMirrored());
 }
 
-void ToggleRendererAlpha::Describe(Type<ToggleRendererAlpha>& type) {
-    type.Field("maxAlpha", &ToggleRendererAlpha::maxAlpha)
-        .Field("minAlpha", &ToggleRendererAlpha::minAlpha)
-        .Field("speed", &ToggleRendererAlpha::speed);
+void DriveAlphaFade::Describe(Type<DriveAlphaFade>& type) {
+    type.Field("maxAlpha", &DriveAlphaFade::maxAlpha)
+        .Field("minAlpha", &DriveAlphaFade::minAlpha)
+        .Field("speed", &DriveAlphaFade::speed);
 }
 
-void ToggleRendererAlpha::OnStart() {
+void DriveAlphaFade::OnStart() {
     DriveToggle::OnStart();
-    if (auto* sprite = Get<SpriteRenderer>()) _origColor = sprite->color;
+    if (std::optional<Color> color = TargetColor()) _origColor = *color;
 }
 
-void ToggleRendererAlpha::OnFrame() {
+void DriveAlphaFade::OnFrame() {
     _alpha += (Active() ? 1 : -1) * Time::Delta() * speed;
     _alpha = std::clamp(_alpha, minAlpha, maxAlpha);
-    if (auto* sprite = Get<SpriteRenderer>()) sprite->color = _origColor.WithAlpha(_alpha);
+    SetTargetColor(_origColor.WithAlpha(_alpha));
+}
+
+std::optional<Color> ToggleRendererAlpha::TargetColor() const {
+    if (const auto* sprite = Get<SpriteRenderer>()) return sprite->color;
+    return std::nullopt;
+}
+
+void ToggleRendererAlpha::SetTargetColor(Color color) {
+    if (auto* sprite = Get<SpriteRenderer>()) sprite->color = color;
 }
 
 void ToggleRendererEffect::Describe(Type<ToggleRendererEffect>&) {}
@@ -71,21 +81,13 @@ void ToggleRendererEffect::OnFrame() {
     if (sprite && sprite->Enabled() != Active()) sprite->SetEnabled(Active());
 }
 
-void ToggleTrailRendererAlpha::Describe(Type<ToggleTrailRendererAlpha>& type) {
-    type.Field("maxAlpha", &ToggleTrailRendererAlpha::maxAlpha)
-        .Field("minAlpha", &ToggleTrailRendererAlpha::minAlpha)
-        .Field("speed", &ToggleTrailRendererAlpha::speed);
+std::optional<Color> ToggleTrailRendererAlpha::TargetColor() const {
+    if (const auto* trail = Get<TrailRenderer>()) return trail->startColor;
+    return std::nullopt;
 }
 
-void ToggleTrailRendererAlpha::OnStart() {
-    DriveToggle::OnStart();
-    if (auto* trail = Get<TrailRenderer>()) _origColor = trail->startColor;
-}
-
-void ToggleTrailRendererAlpha::OnFrame() {
-    _alpha += (Active() ? 1 : -1) * Time::Delta() * speed;
-    _alpha = std::clamp(_alpha, minAlpha, maxAlpha);
-    if (auto* trail = Get<TrailRenderer>()) trail->startColor = _origColor.WithAlpha(_alpha);
+void ToggleTrailRendererAlpha::SetTargetColor(Color color) {
+    if (auto* trail = Get<TrailRenderer>()) trail->startColor = color;
 }
 
 void ParticleAnimationToggleFade::Describe(Type<ParticleAnimationToggleFade>& type) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
@@ -27,11 +29,17 @@ protected:
     Ref<CarBehavior> _car;
 };
 
-/// Fades a sprite in while active and out otherwise, at `speed` of alpha a second.
-class ToggleRendererAlpha : public DriveToggle {
+/// Fades its target in while active and out otherwise, at `speed` of alpha a second, keeping the target's own
+/// colour.
+class DriveAlphaFade : public DriveToggle {
 public:
     using DescribedBase = DriveToggle;
-    static void Describe(Type<ToggleRendererAlpha>& type);
+    static void Describe(Type<DriveAlphaFade>& type);
+
+protected:
+    /// The target's colour at the start, or none without a target.
+    virtual std::optional<Color> TargetColor() const = 0;
+    virtual void SetTargetColor(Color color) = 0;
 
 private:
     void OnStart() override;
@@ -40,6 +48,17 @@ private:
     float maxAlpha = 1, minAlpha = 0, speed = 1;
     float _alpha = 0;
     Color _origColor;
+};
+
+/// Fades a sprite with the drive.
+class ToggleRendererAlpha : public DriveAlphaFade {
+public:
+    using DescribedBase = DriveAlphaFade;
+    static void Describe(Type<ToggleRendererAlpha>&) {}
+
+private:
+    std::optional<Color> TargetColor() const override;
+    void SetTargetColor(Color color) override;
 };
 
 /// Switches a sprite on while active.
@@ -52,19 +71,15 @@ private:
     void OnFrame() override;
 };
 
-/// Fades a trail in while active and out otherwise.
-class ToggleTrailRendererAlpha : public DriveToggle {
+/// Fades a trail with the drive.
+class ToggleTrailRendererAlpha : public DriveAlphaFade {
 public:
-    using DescribedBase = DriveToggle;
-    static void Describe(Type<ToggleTrailRendererAlpha>& type);
+    using DescribedBase = DriveAlphaFade;
+    static void Describe(Type<ToggleTrailRendererAlpha>&) {}
 
 private:
-    void OnStart() override;
-    void OnFrame() override;
-
-    float maxAlpha = 1, minAlpha = 0, speed = 1;
-    float _alpha = 0;
-    Color _origColor;
+    std::optional<Color> TargetColor() const override;
+    void SetTargetColor(Color color) override;
 };
 
 /// Particles that burn bright while active and dim at once otherwise.

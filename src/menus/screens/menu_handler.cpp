@@ -9,12 +9,14 @@
 #include "engine/assets/assets.h"
 #include "engine/base/build_flags.h"
 #include "engine/base/log.h"
+#include "engine/scene/enum_names.h"
 #include "engine/scene/type.h"
 #include "match/input/input_manager.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "menus/popups/popup.h"
 #include "menus/screens/menu_screen.h"
 #include "save/player_data_object.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace kelto {
 
@@ -163,6 +165,18 @@ bool MenuHandler::canTransitionToNextScreen(Menus toMenu) const {
            toMenu != _currentMenu;
 }
 
+namespace {
+
+/// A screen's name for analytics; the progression tree is named by the event or sport it shows.
+std::string AnalyticsName(Menus menu) {
+    const GameManager* game = GameManager::Instance();
+    if (menu != Menus::NewProgressionMenu || !game) return EnumName(menu);
+    if (game->lastActiveEvent != SpecialEventType::None) return EnumName(game->lastActiveEvent) + "Menu";
+    return EnumName(game->lastActiveKelto) + "Menu";
+}
+
+}  // namespace
+
 bool MenuHandler::TransitionToNextScreen(Menus toMenu) {
     if (!canTransitionToNextScreen(toMenu)) return false;
     animationFinished = lastScreenAnimFinished = newScreenAnimFinished = false;
@@ -177,6 +191,9 @@ bool MenuHandler::TransitionToNextScreen(Menus toMenu) {
     if (from) from->Hide();
     if (to) to->WillEnterMenu();
     if (IsDebugBuild() && toMenu == Menus::GameModesMenu && _testingMenuInstance) _testingMenuInstance->SetActive(true);
+    const std::string fromName = AnalyticsName(_transitioningFrom), toName = AnalyticsName(toMenu);
+    AnalyticsManager::LogEventMenuExited(fromName + ":" + toName);
+    AnalyticsManager::LogEventMenuEntered(toName + ":" + fromName);
     if (menu_sets::Contains(menu_sets::BarLess, toMenu)) {
         if (auto* old = dynamic_cast<MenuScreenBase*>(from)) {
             old->SetExitDir(2);

@@ -10,6 +10,10 @@ public:
     static void Describe(Type<StatisticsManager>& type);
     /// Its step of the start-up; ends after one frame.
     Routine Init();
+
+    /// The rounds won in the current season's tournaments: the tally of the tiers 1 to 5.
+    static int GetCurrentSeasonRoundsWon();
+    static int GetCurrentSeasonRoundsStarted();
 };
 
 }  // namespace kelto

@@ -47,12 +47,10 @@ void RingViewBehavior::MeasureRing() {
         across = std::sin(std::pow(slot, distanceModifier));
     else if (nonlinear == NonLinearType::Split && splitPosition.x != 0)
         across = std::sin(slot) * splitPosition.y / splitPosition.x;
-    _distanceBetweenItems = across * ringWidth / 2;
-    _springLength = 0.7f * _distanceBetweenItems;
-    _scrollMinPosition = _springLength;
-    _distanceItemVisible = _distanceBetweenItems * static_cast<float>(visibleItemCount) / 2;
-    _fullScrollingLength = _distanceBetweenItems * static_cast<float>(itemCount - 1);
-    _scrollMaxPosition = _fullScrollingLength + _springLength;
+    _track.distance = across * ringWidth / 2;
+    _track.springLength = 0.7f * _track.distance;
+    _track.Measure(itemCount);
+    _distanceItemVisible = _track.distance * static_cast<float>(visibleItemCount) / 2;
 }
 
 void RingViewBehavior::SetListener(Listener* listener) {
@@ -62,21 +60,19 @@ void RingViewBehavior::SetListener(Listener* listener) {
 void RingViewBehavior::SetCurrentItem(int value) {
     const int k = std::clamp(value, 0, std::max(itemCount - 1, 0));
     _currentItem = k;
-    _cameraMoveTimePosition = _cameraMoveTime + 1;
-    _swipingDelta = 0;
-    _currentPosition = _springLength + _distanceBetweenItems * static_cast<float>(k);
+    _track.velocity = 0;
+    _track.state = ScrollState::None;
+    _track.position = _track.RestOf(k);
     NotifyListener();
     PlaceItems();
 }
 
 void RingViewBehavior::SetSpringLength(float value) {
-    _springLength = value;
-    _scrollMinPosition = value;
-    _scrollMaxPosition = _fullScrollingLength + value;
+    _track.SetSpringLength(value);
 }
 
 void RingViewBehavior::CancelAllTouches() {
-    _currentTouchIndex = NoTouch;
+    _track.CancelAll();
 }
 
 void RingViewBehavior::GoToItem(int itemIndex, float time) {
@@ -89,144 +85,50 @@ void RingViewBehavior::GoToItem(int itemIndex, float time) {
     }
     const int steps = forwards <= backwards ? forwards : -backwards;
     const int k = std::clamp(itemIndex, 0, std::max(itemCount - 1, 0));
-    const float d = _distanceBetweenItems;
+    const float d = _track.distance;
+    float& p = _track.position;
     float length = 0;
     if (repeating) {
-        if (_currentPosition < _scrollMinPosition - d / 2)
-            _currentPosition += TurnLength();
-        else if (_currentPosition > _scrollMaxPosition + d / 2)
-            _currentPosition -= TurnLength();
+        if (p < _track.minPosition - d / 2)
+            p += _track.TurnLength();
+        else if (p > _track.maxPosition + d / 2)
+            p -= _track.TurnLength();
         // From here to the current item's rest, then whole steps.
-        length =
-            d * static_cast<float>(steps) + (_springLength + d * static_cast<float>(_currentItem) - _currentPosition);
+        length = d * static_cast<float>(steps) + (_track.RestOf(_currentItem) - p);
     } else {
-        length = d * static_cast<float>(k) + _springLength - _currentPosition;
+        length = _track.RestOf(k) - p;
     }
-    _cameraStartingPosition = _currentPosition;
-    _cameraMovementLength = length;
-    _cameraMoveTimePosition = 0;
-    _cameraMoveTime = time;
-    _swipingDelta = 0;
-    _scrollState = ScrollState::CameraMoving;
+    _track.StartMove(length, time);
 }
 
 void RingViewBehavior::GoToItemAfterTime(int itemIndex, float moveTime, float waitTime) {
     _cameraTargetItem = itemIndex;
     _cameraMoveTime = moveTime;
     _cameraWaitTime = waitTime;
-    _scrollState = ScrollState::CameraWaiting;
-}
-
-void RingViewBehavior::ApplyEnds() {
-    float& p = _currentPosition;
-    const float s = _springLength;
-    if (p < _scrollMinPosition) {
-        if (repeating)
-            p += TurnLength();
-        else
-            p = _scrollMinPosition -
-                std::sin(std::min(std::abs(p - _scrollMinPosition) / PullForFullSpring, 1.f) * Pi / 2) * s;
-    } else if (p > _scrollMaxPosition) {
-        if (repeating)
-            p -= TurnLength();
-        else
-            p = _scrollMaxPosition +
-                std::sin(std::min(std::abs(p - _scrollMaxPosition) / PullForFullSpring, 1.f) * Pi / 2) * s;
-    }
+    _track.state = ScrollState::CameraWaiting;
 }
 
 void RingViewBehavior::ScrollUpdate() {
     const float dt = Time::Delta();
     FindCurrentItem();
     StepState(dt);
-    IdleFinger();
+    _track.IdleFinger();
     NotifyListener();
     PlaceItems();
 }
 
 void RingViewBehavior::FindCurrentItem() {
-    if (itemCount <= 0) return;
-    const float q = std::floor(_currentPosition - _springLength) / _distanceBetweenItems + 0.5f;
-    if (repeating)
-        _currentItem = Modulo(static_cast<int>(std::floor(q)), itemCount);
-    else
-        _currentItem = std::clamp(static_cast<int>(q), 0, itemCount - 1);
+    if (itemCount > 0) _currentItem = _track.NearestItem(itemCount, repeating);
 }
 
 // A ring left between items stays there: it comes to rest on one only through a snap or an end spring.
 void RingViewBehavior::StepState(float dt) {
-    float& p = _currentPosition;
-    float& v = _swipingDelta;
-    const float s = _springLength;
-    switch (_scrollState) {
-        case ScrollState::None: break;
-        case ScrollState::Sliding:
-            if (v < 0 && p < _scrollMinPosition) {
-                if (repeating)
-                    p += TurnLength();
-                else
-                    _scrollState = ScrollState::EnteringSpring;
-            } else if (v > 0 && p > _scrollMaxPosition) {
-                if (repeating)
-                    p -= TurnLength();
-                else
-                    _scrollState = ScrollState::EnteringSpring;
-            } else {
-                p += v * dt * 60;
-                v -= 3 * v * dt;
-                if (snapToClosest && std::abs(v) < _snapSpeed) GoToItem(_currentItem, DefaultMoveTime);
-            }
-            break;
-        case ScrollState::CameraWaiting:
-            _cameraWaitTime -= dt;
-            if (_cameraWaitTime <= 0) GoToItem(_cameraTargetItem, _cameraMoveTime);
-            break;
-        case ScrollState::CameraMoving: {
-            // A long last frame ends the move on its target, not past it.
-            const float t = std::min(_cameraMoveTimePosition + dt, _cameraMoveTime);
-            _cameraMoveTimePosition = t;
-            const float eased = _cameraMoveTime > 0 ? (1 - std::cos(Pi * t / _cameraMoveTime)) / 2 : 1;
-            p = _cameraStartingPosition + _cameraMovementLength * eased;
-            if (t >= _cameraMoveTime) _scrollState = ScrollState::None;
-            break;
-        }
-        case ScrollState::EnteringSpring: {
-            const float r = v / MaxScrollSwipingDelta * s;
-            if ((v < 0 && p - _scrollMinPosition > r) || (v > 0 && p - _scrollMaxPosition < r)) {
-                v -= 3 * v * dt;
-                p += v * dt * 30;
-            } else if (p > _scrollMaxPosition) {
-                v = (p - _scrollMaxPosition) / s * MaxScrollSwipingDelta;
-                _scrollState = ScrollState::ReturningSpring;
-            } else if (p < _scrollMinPosition) {
-                v = (p - _scrollMinPosition) / s * MaxScrollSwipingDelta;
-                _scrollState = ScrollState::ReturningSpring;
-            } else {
-                _scrollState = ScrollState::Sliding;
-            }
-            break;
-        }
-        case ScrollState::ReturningSpring: {
-            const float end = v > 0 ? _scrollMaxPosition : _scrollMinPosition;
-            p = end + v / MaxScrollSwipingDelta * s;
-            if ((p > _scrollMaxPosition && v > 0.2f) || (p < _scrollMinPosition && v < -0.2f)) {
-                v -= 6 * v * dt;
-            } else {
-                p = end;
-                v = 0;
-                _scrollState = ScrollState::None;
-            }
-            break;
-        }
+    if (_track.state == ScrollState::CameraWaiting) {
+        _cameraWaitTime -= dt;
+        if (_cameraWaitTime <= 0) GoToItem(_cameraTargetItem, _cameraMoveTime);
+        return;
     }
-}
-
-void RingViewBehavior::IdleFinger() {
-    if (!_fingerIdleCounterEnabled) return;
-    if (++_fingerIdleCounter >= IdleFrames) {
-        _swipingDelta = 0;
-        _deltaDataCount = 0;
-    }
+    if (_track.Step(dt, repeating) && snapToClosest) GoToItem(_currentItem, DefaultMoveTime);
 }
 
 void RingViewBehavior::NotifyListener() {
@@ -282,14 +184,15 @@ void RingViewBehavior::PlaceItem(SceneObject& item, float offset) {
 }
 
 void RingViewBehavior::PlaceItems() {
-    if (!repeating) _currentPosition = std::clamp(_currentPosition, 0.f, _fullScrollingLength + 2 * _springLength);
+    float& p = _track.position;
+    if (!repeating) p = std::clamp(p, 0.f, _track.fullLength + 2 * _track.springLength);
     if (itemCount <= 0) return;
-    const float turn = TurnLength();
+    const float turn = _track.TurnLength();
     // With fewer items than slots the ring keeps empty slots, and an item passing behind moves by a whole ring.
     const float wrap =
-        itemCount < visibleItemCount ? _distanceBetweenItems * static_cast<float>(visibleItemCount) : turn;
+        itemCount < visibleItemCount ? _track.distance * static_cast<float>(visibleItemCount) : turn;
     for (int i = 0; i < itemCount; ++i) {
-        float x = _distanceBetweenItems * static_cast<float>(i) + _springLength - _currentPosition;
+        float x = _track.RestOf(i) - p;
         if (repeating) {
             if (x > turn / 2)
                 x -= wrap;
@@ -308,57 +211,28 @@ void RingViewBehavior::PlaceItems() {
 }
 
 void RingViewBehavior::TouchBegan(int id, Vec2 position) {
-    if (FingerDown()) {
+    if (_track.FingerDown()) {
         Debug::Log("Current touch found, discard touch", &Owner());
         return;
     }
-    _currentTouchIndex = id;
-    _touchMovedEnoughToStartScrolling = false;
-    _fingerIdleCounter = 0;
-    _fingerIdleCounterEnabled = true;
-    _scrollState = ScrollState::None;
-    _swipeStartListPosition = _currentPosition;
-    _swipeStartPosition = _swipeLastPosition = Coordinate(position);
+    _track.Begin(id, Coordinate(position));
 }
 
 void RingViewBehavior::TouchMoved(int id, Vec2 position) {
-    if (id != _currentTouchIndex) return;
-    const float p = Coordinate(position);
-    _swipingDelta = _swipeLastPosition - p;
-    _swipeLastPosition = p;
-    float travel = p - _swipeStartPosition;
-    if (!_touchMovedEnoughToStartScrolling) {
-        if (std::abs(travel) <= _distanceToStartScrolling) return;
-        _touchMovedEnoughToStartScrolling = true;
-        _swipeStartPosition = p;
-        travel = 0;
-    }
-    _fingerIdleCounter = 0;
-    ++_deltaDataCount;
-    _currentPosition = _swipeStartListPosition - travel;
-    ApplyEnds();
+    _track.Move(id, Coordinate(position), repeating);
 }
 
 void RingViewBehavior::TouchEnded(int id, Vec2) {
-    if (id != _currentTouchIndex) return;
-    _currentTouchIndex = NoTouch;
-    _fingerIdleCounterEnabled = false;
-    if (_deltaDataCount <= 1) _swipingDelta = 0;
-    if (std::abs(_swipingDelta) > 0.1f) {
-        _scrollState = ScrollState::Sliding;
-        _swipingDelta = std::clamp(_swipingDelta, -MaxScrollSwipingDelta, MaxScrollSwipingDelta);
-    } else if (snapToClosest) {
-        GoToItem(_currentItem, DefaultMoveTime);
-    }
-    if (!repeating && (_currentPosition < _scrollMinPosition || _currentPosition > _scrollMaxPosition))
-        _scrollState = ScrollState::EnteringSpring;
-    _touchMovedEnoughToStartScrolling = false;
+    const CarouselTrack::Release release = _track.End(id);
+    if (release == CarouselTrack::Release::Ignored) return;
+    if (release == CarouselTrack::Release::Still && snapToClosest) GoToItem(_currentItem, DefaultMoveTime);
+    _track.SpringIfPastEnd(repeating);
 }
 
 void RingViewBehavior::TouchCanceled(int id) {
-    if (id != _currentTouchIndex) return;
-    _currentTouchIndex = NoTouch;
-    Debug::Log(fmt::format("Touch {} canceled", id), &Owner());
+    if (!_track.FingerDown()) return;
+    _track.Cancel(id);
+    if (!_track.FingerDown()) Debug::Log(fmt::format("Touch {} canceled", id), &Owner());
 }
 
 }  // namespace kelto

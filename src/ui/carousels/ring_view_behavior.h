@@ -1,5 +1,6 @@
 #pragma once
 #include "match/input/touch_area.h"
+#include "ui/carousels/carousel_track.h"
 
 namespace kelto {
 
@@ -23,7 +24,7 @@ public:
     };
 
     enum class NonLinearType { None, Exponential, Split };
-    enum class ScrollState { None, Sliding, CameraWaiting, CameraMoving, EnteringSpring, ReturningSpring };
+    using ScrollState = CarouselState;
 
     /// The largest flick, in units per 1/40 s.
     static constexpr float MaxScrollSwipingDelta = 40;
@@ -34,9 +35,9 @@ public:
     /// Jumps to the item, clamped into the list, stops any slide and reports it at once.
     void SetCurrentItem(int value);
     int ItemCount() const { return itemCount; }
-    float SpringLength() const { return _springLength; }
+    float SpringLength() const { return _track.springLength; }
     void SetSpringLength(float value);
-    float DistanceBetweenItems() const { return _distanceBetweenItems; }
+    float DistanceBetweenItems() const { return _track.distance; }
     void GoToItem(int itemIndex) { GoToItem(itemIndex, DefaultMoveTime); }
     /// An eased move over `time` seconds, turning the fewer steps round the ring (a tie turns forwards).
     void GoToItem(int itemIndex, float time);
@@ -44,8 +45,8 @@ public:
     void GoToItemAfterTime(int itemIndex, float moveTime, float waitTime);
     void CancelAllTouches();
 
-    float Position() const { return _currentPosition; }
-    ScrollState State() const { return _scrollState; }
+    float Position() const { return _track.position; }
+    ScrollState State() const { return _track.state; }
 
     bool vertical = false;  // a ring turned by a quarter: items travel along y
     bool snapToClosest = true;
@@ -80,43 +81,21 @@ protected:
 
 private:
     float Coordinate(Vec2 position) const { return vertical ? position.y : position.x; }
-    float TurnLength() const { return _fullScrollingLength + _distanceBetweenItems; }
     void MeasureRing();
-    void ApplyEnds();
     void FindCurrentItem();
     void StepState(float dt);
-    void IdleFinger();
     void NotifyListener();
     void PlaceItems();
     void PlaceItem(SceneObject& item, float offset);
     float Spread(float c) const;
-    bool FingerDown() const { return _currentTouchIndex >= MouseId; }
 
     Ref<Component> _listener;
+    CarouselTrack _track{MaxScrollSwipingDelta, 1};
     int _currentItem = 0;
     int _previousItem = -1;
-    int _currentTouchIndex = NoTouch;
-    float _springLength = 1;
-    float _scrollMinPosition = 0, _scrollMaxPosition = 0, _fullScrollingLength = 0;
-    float _distanceBetweenItems = 75;
     float _distanceItemVisible = 0;  // half the ring's circumference in list units
-    float _distanceToStartScrolling = 3;
-    bool _touchMovedEnoughToStartScrolling = false;
-    float _currentPosition = 30;
-    float _swipingDelta = 0;  // units per 1/40 s
-    int _deltaDataCount = 0;
-    ScrollState _scrollState = ScrollState::None;
-    float _swipeStartPosition = 0, _swipeStartListPosition = 0, _swipeLastPosition = 0;
-    float _snapSpeed = 1;
-    float _cameraMoveTimePosition = 0, _cameraMoveTime = 0, _cameraStartingPosition = 0, _cameraMovementLength = 0;
     int _cameraTargetItem = 0;
-    float _cameraWaitTime = 0;
-    bool _fingerIdleCounterEnabled = false;
-    int _fingerIdleCounter = 0;
-
-    static constexpr int NoTouch = -2;
-    static constexpr int IdleFrames = 6;
-    static constexpr float PullForFullSpring = 200;
+    float _cameraMoveTime = 0, _cameraWaitTime = 0;
 };
 
 }  // namespace kelto

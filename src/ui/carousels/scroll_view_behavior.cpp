@@ -62,25 +62,22 @@ void ScrollViewBehavior::SetListener(Listener* listener) {
 void ScrollViewBehavior::SetCurrentItem(int value) {
     const int k = std::clamp(value, 0, std::max(itemCount - 1, 0));
     _currentItem = k;
-    _currentPosition = _springLength + static_cast<float>(k) * distanceBetweenItems;
+    _track.position = _track.RestOf(k);
     NotifyListener();
     PlaceItems();
 }
 
 void ScrollViewBehavior::SetSpringLength(float value) {
-    _springLength = value;
-    _scrollMinPosition = value;
-    _scrollMaxPosition = _fullScrollingLength + value;
+    _track.SetSpringLength(value);
 }
 
 void ScrollViewBehavior::ItemCountChanged() {
-    _scrollMinPosition = _springLength;
-    _fullScrollingLength = distanceBetweenItems * static_cast<float>(itemCount - 1);
-    _scrollMaxPosition = _fullScrollingLength + _springLength;
+    _track.distance = distanceBetweenItems;
+    _track.Measure(itemCount);
 }
 
 void ScrollViewBehavior::CancelAllTouches() {
-    _currentTouchIndex = NoTouch;
+    _track.CancelAll();
 }
 
 void ScrollViewBehavior::Refresh() {
@@ -103,50 +100,23 @@ void ScrollViewBehavior::OnLeftClick() {
     GoToItem(PreviousItem());
 }
 
-// A repeating list wraps by one turn; a plain one shows at most the spring length past an end, reached by a pull
-// of 200 units.
-void ScrollViewBehavior::ApplyEnds() {
-    float& p = _currentPosition;
-    const float s = _springLength;
-    if (p < _scrollMinPosition) {
-        if (repeating)
-            p += TurnLength();
-        else
-            p = _scrollMinPosition -
-                std::sin(std::min(std::abs(p - _scrollMinPosition) / PullForFullSpring, 1.f) * Pi / 2) * s;
-    } else if (p > _scrollMaxPosition) {
-        if (repeating)
-            p -= TurnLength();
-        else
-            p = _scrollMaxPosition +
-                std::sin(std::min(std::abs(p - _scrollMaxPosition) / PullForFullSpring, 1.f) * Pi / 2) * s;
-    }
-}
-
 void ScrollViewBehavior::GoToItem(int itemIndex, bool) {
-    const float d = distanceBetweenItems;
     const int k = std::clamp(itemIndex, 0, std::max(itemCount - 1, 0));
-    const float target = d * static_cast<float>(k) + _springLength;
-    float length = 0;
+    const float target = _track.RestOf(k);
+    float& p = _track.position;
+    float length = target - p;
     if (repeating) {
-        if (_currentPosition < _scrollMinPosition - d / 2)
-            _currentPosition += TurnLength();
-        else if (_currentPosition > _scrollMaxPosition + d / 2)
-            _currentPosition -= TurnLength();
-        length = target - _currentPosition;
+        const float d = _track.distance;
+        if (p < _track.minPosition - d / 2)
+            p += _track.TurnLength();
+        else if (p > _track.maxPosition + d / 2)
+            p -= _track.TurnLength();
+        length = target - p;
         // The short way, across the seam.
-        if (std::abs(length) > _fullScrollingLength / 2)
-            length = -Sign(target - _currentPosition) * (TurnLength() - std::abs(length));
-    } else {
-        length = target - _currentPosition;
+        if (std::abs(length) > _track.fullLength / 2)
+            length = -Sign(target - p) * (_track.TurnLength() - std::abs(length));
     }
-    _cameraStartingPosition = _currentPosition;
-    _cameraMovementLength = length;
-    _cameraMovementPosition = target;
-    _cameraMoveTimePosition = 0;
-    _cameraMoveTime = MoveTime;
-    _swipingDelta = 0;
-    _scrollState = ScrollState::CameraMoving;
+    _track.StartMove(length, MoveTime, target);
 }
 
 void ScrollViewBehavior::ScrollUpdate() {
@@ -154,7 +124,7 @@ void ScrollViewBehavior::ScrollUpdate() {
     const float input = ReadControls(dt);
     FindCurrentItem();
     StepState(input, dt);
-    IdleFinger();
+    _track.IdleFinger();
     NotifyListener();
     PlaceItems();
     _touchEndedThisFrame = false;
@@ -164,7 +134,7 @@ void ScrollViewBehavior::ScrollUpdate() {
 // list slide on; a held shoulder button steps again each time a move has ended.
 float ScrollViewBehavior::ReadControls(float dt) {
     const VirtualInput* controls = Controls();
-    if (!inputControlEnabled || FingerDown() || _touchEndedThisFrame || !controls) return 0;
+    if (!inputControlEnabled || _track.FingerDown() || _touchEndedThisFrame || !controls) return 0;
     float axis = Axis(*controls, "HorizontalP1");
     if (axis == 0) axis = Axis(*controls, "HorizontalP2");
     bool stepped = false;
@@ -177,7 +147,7 @@ float ScrollViewBehavior::ReadControls(float dt) {
     }
     const float a = -axis;
     if (axis == 0) {
-        if (_scrollState != ScrollState::CameraMoving) {
+        if (_track.state != ScrollState::CameraMoving) {
             if (Held(*controls, "R1R2P1") || Held(*controls, "R1R2P2"))
                 GoToItem(PreviousItem());
             else if (Held(*controls, "L1L2P1") || Held(*controls, "L1L2P2"))
@@ -185,113 +155,36 @@ float ScrollViewBehavior::ReadControls(float dt) {
         }
         if (_inputUsed) {
             _inputUsed = false;
-            _scrollState = ScrollState::Sliding;
+            _track.state = ScrollState::Sliding;
         }
     } else if (stepped) {
         if (_inputUsed) {
             _inputUsed = false;
-            _scrollState = ScrollState::Sliding;
+            _track.state = ScrollState::Sliding;
         }
     } else {
-        _currentPosition += inputControlSpeed * a * dt;
-        _swipingDelta = dt * (inputControlSpeed / InputControlMultiplier * a);
+        _track.position += inputControlSpeed * a * dt;
+        _track.velocity = dt * (inputControlSpeed / InputControlMultiplier * a);
         _inputUsed = true;
-        _scrollState = ScrollState::None;
-        ApplyEnds();
+        _track.state = ScrollState::None;
+        _track.ApplyEnds(repeating);
     }
     _previousInput = a;
     return a;
 }
 
-// The item nearest the centre. A long drag or an overshoot may carry the position past either end, so the index is
-// wrapped or clamped into the list whatever the position.
 void ScrollViewBehavior::FindCurrentItem() {
-    if (itemCount <= 0) return;
-    const float q = std::floor(_currentPosition - _springLength) / distanceBetweenItems + 0.5f;
-    if (repeating)
-        _currentItem = Modulo(static_cast<int>(std::floor(q)), itemCount);
-    else
-        _currentItem = std::clamp(static_cast<int>(q), 0, itemCount - 1);
+    if (itemCount > 0) _currentItem = _track.NearestItem(itemCount, repeating);
 }
 
 void ScrollViewBehavior::StepState(float input, float dt) {
-    float& p = _currentPosition;
-    float& v = _swipingDelta;
-    const float s = _springLength;
-    switch (_scrollState) {
-        case ScrollState::None:
-            // A list at rest always settles on an item.
-            if (std::abs(p - (s + distanceBetweenItems * static_cast<float>(_currentItem))) > 0.1f && input == 0 &&
-                !FingerDown())
-                GoToItem(_currentItem);
-            break;
-        case ScrollState::Sliding:
-            if (v < 0 && p < _scrollMinPosition) {
-                if (repeating)
-                    p += TurnLength();
-                else
-                    _scrollState = ScrollState::EnteringSpring;
-            } else if (v > 0 && p > _scrollMaxPosition) {
-                if (repeating)
-                    p -= TurnLength();
-                else
-                    _scrollState = ScrollState::EnteringSpring;
-            } else {
-                p += v * dt * 60;
-                v -= 3 * v * dt;
-                if (snapToClosest && std::abs(v) < _snapSpeed) GoToItem(_currentItem);
-            }
-            break;
-        case ScrollState::CameraMoving: {
-            const float t = _cameraMoveTimePosition + dt;
-            _cameraMoveTimePosition = t;
-            if (t >= _cameraMoveTime) {
-                p = _cameraMovementPosition;
-                _scrollState = ScrollState::None;
-            } else {
-                p = _cameraStartingPosition + _cameraMovementLength * (1 - std::cos(Pi * t / _cameraMoveTime)) / 2;
-            }
-            break;
-        }
-        case ScrollState::EnteringSpring: {
-            // The overshoot that the flick allows.
-            const float r = v / 60 * s;
-            if ((v < 0 && p - _scrollMinPosition > r) || (v > 0 && p - _scrollMaxPosition < r)) {
-                v -= 3 * v * dt;
-                p += v * dt * 30;
-            } else if (p > _scrollMaxPosition) {
-                v = (p - _scrollMaxPosition) / s * 60;
-                _scrollState = ScrollState::ReturningSpring;
-            } else if (p < _scrollMinPosition) {
-                v = (p - _scrollMinPosition) / s * 60;
-                _scrollState = ScrollState::ReturningSpring;
-            } else {
-                _scrollState = ScrollState::Sliding;
-            }
-            break;
-        }
-        case ScrollState::ReturningSpring: {
-            const float end = v > 0 ? _scrollMaxPosition : _scrollMinPosition;
-            p = end + v / 60 * s;
-            if ((p > _scrollMaxPosition && v > 0.2f) || (p < _scrollMinPosition && v < -0.2f)) {
-                v -= 6 * v * dt;
-            } else {
-                p = end;
-                v = 0;
-                _scrollState = ScrollState::None;
-            }
-            break;
-        }
+    // A list at rest always settles on an item.
+    if (_track.state == ScrollState::None) {
+        if (std::abs(_track.position - _track.RestOf(_currentItem)) > 0.1f && input == 0 && !_track.FingerDown())
+            GoToItem(_currentItem);
+        return;
     }
-}
-
-// A finger that stopped before lifting gives no flick.
-void ScrollViewBehavior::IdleFinger() {
-    if (!_fingerIdleCounterEnabled) return;
-    if (++_fingerIdleCounter >= IdleFrames) {
-        _swipingDelta = 0;
-        _deltaDataCount = 0;
-    }
+    if (_track.Step(dt, repeating) && snapToClosest) GoToItem(_currentItem);
 }
 
 void ScrollViewBehavior::NotifyListener() {
@@ -311,14 +204,15 @@ float ScrollViewBehavior::ScaleAt(float offset) const {
 }
 
 void ScrollViewBehavior::PlaceItems() {
-    if (!repeating) _currentPosition = std::clamp(_currentPosition, 0.f, _fullScrollingLength + 2 * _springLength);
+    float& p = _track.position;
+    if (!repeating) p = std::clamp(p, 0.f, _track.fullLength + 2 * _track.springLength);
     for (int i = 0; i < itemCount; ++i) {
-        float x = distanceBetweenItems * static_cast<float>(i) + _springLength - _currentPosition;
+        float x = _track.RestOf(i) - p;
         if (repeating) {
-            if (x > _fullScrollingLength / 2)
-                x -= TurnLength();
-            else if (x < -_fullScrollingLength / 2)
-                x += TurnLength();
+            if (x > _track.fullLength / 2)
+                x -= _track.TurnLength();
+            else if (x < -_track.fullLength / 2)
+                x += _track.TurnLength();
         }
         if (std::abs(x) <= distanceItemVisible) {
             SceneObject* item = ObjectAtIndex(i, true);
@@ -339,55 +233,23 @@ void ScrollViewBehavior::PlaceItems() {
 }
 
 void ScrollViewBehavior::TouchBegan(int id, Vec2 position) {
-    if (FingerDown()) return;
-    _currentTouchIndex = id;
-    _touchMovedEnoughToStartScrolling = false;
-    _fingerIdleCounter = 0;
-    _fingerIdleCounterEnabled = true;
-    _scrollState = ScrollState::None;
-    _swipeStartListPosition = _currentPosition;
-    _swipeStartPosition = _swipeLastPosition = Coordinate(position);
+    if (!_track.FingerDown()) _track.Begin(id, Coordinate(position));
 }
 
 void ScrollViewBehavior::TouchMoved(int id, Vec2 position) {
-    if (id != _currentTouchIndex) return;
-    const float p = Coordinate(position);
-    // A finger moving towards lower coordinates moves the list forwards.
-    _swipingDelta = _swipeLastPosition - p;
-    _swipeLastPosition = p;
-    float travel = p - _swipeStartPosition;
-    if (!_touchMovedEnoughToStartScrolling) {
-        if (std::abs(travel) <= _distanceToStartScrolling) return;
-        // The drag starts here, so the list does not jump by the threshold.
-        _touchMovedEnoughToStartScrolling = true;
-        _swipeStartPosition = p;
-        travel = 0;
-    }
-    _fingerIdleCounter = 0;
-    ++_deltaDataCount;
-    _currentPosition = _swipeStartListPosition - travel;
-    ApplyEnds();
+    _track.Move(id, Coordinate(position), repeating);
 }
 
 void ScrollViewBehavior::TouchEnded(int id, Vec2) {
-    if (id != _currentTouchIndex) return;
-    _currentTouchIndex = NoTouch;
-    _fingerIdleCounterEnabled = false;
-    if (_deltaDataCount <= 1) _swipingDelta = 0;
-    if (std::abs(_swipingDelta) > 0.1f) {
-        _scrollState = ScrollState::Sliding;
-        _swipingDelta = std::clamp(_swipingDelta, -MaxScrollSwipingDelta, MaxScrollSwipingDelta);
-    } else if (snapToClosest) {
-        GoToItem(_currentItem);
-    }
-    if (!repeating && (_currentPosition < _scrollMinPosition || _currentPosition > _scrollMaxPosition))
-        _scrollState = ScrollState::EnteringSpring;
-    _touchMovedEnoughToStartScrolling = false;
+    const CarouselTrack::Release release = _track.End(id);
+    if (release == CarouselTrack::Release::Ignored) return;
+    if (release == CarouselTrack::Release::Still && snapToClosest) GoToItem(_currentItem);
+    _track.SpringIfPastEnd(repeating);
     _touchEndedThisFrame = true;
 }
 
 void ScrollViewBehavior::TouchCanceled(int id) {
-    if (id == _currentTouchIndex) _currentTouchIndex = NoTouch;
+    _track.Cancel(id);
 }
 
 }  // namespace kelto

@@ -1,5 +1,6 @@
 #pragma once
 #include "match/input/touch_area.h"
+#include "ui/carousels/carousel_track.h"
 
 namespace kelto {
 
@@ -25,7 +26,7 @@ public:
         ~Listener() = default;
     };
 
-    enum class ScrollState { None, Sliding, CameraMoving, EnteringSpring, ReturningSpring };
+    using ScrollState = CarouselState;
 
     /// The largest flick, in units per 1/60 s.
     static constexpr float MaxScrollSwipingDelta = 60;
@@ -36,9 +37,9 @@ public:
     /// Jumps to the item, clamped into the list, and reports it at once.
     void SetCurrentItem(int value);
     int ItemCount() const { return itemCount; }
-    float SpringLength() const { return _springLength; }
+    float SpringLength() const { return _track.springLength; }
     void SetSpringLength(float value);
-    /// After the subclass changed `itemCount`.
+    /// After the subclass changed `itemCount` or `distanceBetweenItems`.
     void ItemCountChanged();
     /// An eased move of 0.2 s to the item, the short way round in a repeating list.
     void GoToItem(int itemIndex, bool useSound = false);
@@ -50,10 +51,10 @@ public:
     void OnRightClick();
     void OnLeftClick();
 
-    float Position() const { return _currentPosition; }
-    ScrollState State() const { return _scrollState; }
+    float Position() const { return _track.position; }
+    ScrollState State() const { return _track.state; }
     /// Units per 1/60 s.
-    float SwipingDelta() const { return _swipingDelta; }
+    float SwipingDelta() const { return _track.velocity; }
 
     bool vertical = false;        // items along y, following the finger's y
     bool snapToClosest = true;    // a slow slide or a release without a flick moves to the nearest item
@@ -89,45 +90,24 @@ protected:
 
 private:
     float Coordinate(Vec2 position) const { return vertical ? position.y : position.x; }
-    float TurnLength() const { return _fullScrollingLength + distanceBetweenItems; }
     int NextItem() const;
     int PreviousItem() const;
-    void ApplyEnds();
     float ReadControls(float dt);
     void FindCurrentItem();
     void StepState(float input, float dt);
-    void IdleFinger();
     void NotifyListener();
     void PlaceItems();
     float ScaleAt(float offset) const;
-    bool FingerDown() const { return _currentTouchIndex >= MouseId; }
 
     Ref<Component> _listener;
+    CarouselTrack _track{MaxScrollSwipingDelta, 30};
     bool _inputUsed = false;
     bool _touchEndedThisFrame = false;
     float _previousInput = 0;
     int _currentItem = 0;
     int _previousItem = -1;  // -1 makes the first frame report
-    int _currentTouchIndex = NoTouch;
-    float _springLength = 30;
-    float _scrollMinPosition = 0, _scrollMaxPosition = 0, _fullScrollingLength = 0;
-    float _distanceToStartScrolling = 3;
-    bool _touchMovedEnoughToStartScrolling = false;
-    float _currentPosition = 30;
-    float _swipingDelta = 0;  // units per 1/60 s
-    int _deltaDataCount = 0;
-    ScrollState _scrollState = ScrollState::None;
-    float _swipeStartPosition = 0, _swipeStartListPosition = 0, _swipeLastPosition = 0;
-    float _snapSpeed = 1;
-    float _cameraMoveTimePosition = 0, _cameraMoveTime = 0;
-    float _cameraStartingPosition = 0, _cameraMovementLength = 0, _cameraMovementPosition = 0;
-    bool _fingerIdleCounterEnabled = false;
-    int _fingerIdleCounter = 0;  // frames since the last drag move
 
-    static constexpr int NoTouch = -2;
-    static constexpr int IdleFrames = 6;             // a finger still this long before lifting gives no flick
-    static constexpr float MoveTime = 0.2f;          // seconds of an eased move
-    static constexpr float PullForFullSpring = 200;  // units pulled past an end that show the whole spring
+    static constexpr float MoveTime = 0.2f;  // seconds of an eased move
 };
 
 }  // namespace kelto

@@ -38,61 +38,50 @@ void ParticleSystemSequencer::StartNow() {
     Start(StartPhase());
 }
 
+namespace {
+
+/// Counts game time frame by frame; a wait of none or less costs no frame.
+Routine GameTime(float seconds) {
+    for (float t = 0; t < seconds;) {
+        t += Time::Delta();
+        co_await NextFrame();
+    }
+}
+
+}  // namespace
+
 Routine ParticleSystemSequencer::StartPhase() {
     const Vec3 times = stime;
     Show(_start, true);
-    // Each wait counts game time frame by frame; one of none or less costs no frame.
-    for (float t = 0; t < times.x;) {
-        t += Time::Delta();
-        co_await NextFrame();
-    }
-    for (float t = 0; t < times.y;) {
-        t += Time::Delta();
-        co_await NextFrame();
-    }
+    Routine lead = GameTime(times.x + times.y);
+    co_await lead;
     Start(IdlePhase());
-    for (float t = 0; t < times.z;) {
-        t += Time::Delta();
-        co_await NextFrame();
-    }
+    Routine tail = GameTime(times.z);
+    co_await tail;
     Show(_start, false);
 }
 
 Routine ParticleSystemSequencer::IdlePhase() {
     const Vec3 times = itime;
     Show(_idle, true);
-    for (float t = 0; t < times.x;) {
-        t += Time::Delta();
-        co_await NextFrame();
-    }
+    Routine lead = GameTime(times.x);
+    co_await lead;
     float waited = 0;
     while (!(exitNow && (waited >= times.y || _idleLoops))) {
         waited += Time::Delta();
         co_await NextFrame();
     }
     Start(ExitPhase());
-    for (float t = 0; t < times.z;) {
-        t += Time::Delta();
-        co_await NextFrame();
-    }
+    Routine tail = GameTime(times.z);
+    co_await tail;
     Show(_idle, false);
 }
 
 Routine ParticleSystemSequencer::ExitPhase() {
     const Vec3 times = etime;
     Show(_exit, true);
-    for (float t = 0; t < times.x;) {
-        t += Time::Delta();
-        co_await NextFrame();
-    }
-    for (float t = 0; t < times.y;) {
-        t += Time::Delta();
-        co_await NextFrame();
-    }
-    for (float t = 0; t < times.z;) {
-        t += Time::Delta();
-        co_await NextFrame();
-    }
+    Routine whole = GameTime(times.x + times.y + times.z);
+    co_await whole;
     Show(_exit, false);
 }
 

@@ -81,9 +81,8 @@ void SpriteRendererAlphaFade::OnFrame() {
     SetAlpha(_renderer, _alpha);
 }
 
-void FadeImageDestroy::Describe(Type<FadeImageDestroy>&) {}
-
-void FadeImageDestroy::StartFade(float fadetime, UiImage& image, UiImage* original) {
+template <class Drawn>
+void FadeDestroy<Drawn>::StartFade(float fadetime, Drawn& image, Drawn* original) {
     _fadeTime = _timeLeft = fadetime > 0 ? fadetime : ShortestFade;
     img = image;
     orig = original;
@@ -91,7 +90,8 @@ void FadeImageDestroy::StartFade(float fadetime, UiImage& image, UiImage* origin
     _started = true;
 }
 
-void FadeImageDestroy::OnFrame() {
+template <class Drawn>
+void FadeDestroy<Drawn>::OnFrame() {
     if (!_started) return;
     const float before = _timeLeft;
     _timeLeft -= Time::Delta();
@@ -103,25 +103,10 @@ void FadeImageDestroy::OnFrame() {
     SceneObject::Destroy(Owner());
 }
 
+template class FadeDestroy<UiImage>;
+template class FadeDestroy<SpriteRenderer>;
+
+void FadeImageDestroy::Describe(Type<FadeImageDestroy>&) {}
 void FadeRendererDestroy::Describe(Type<FadeRendererDestroy>&) {}
-
-void FadeRendererDestroy::StartFade(float fadetime, SpriteRenderer& image, SpriteRenderer* original) {
-    _fadeTime = _timeLeft = fadetime > 0 ? fadetime : ShortestFade;
-    img = image;
-    orig = original;
-    SetAlpha(orig, 0);
-    _started = true;
-}
-
-void FadeRendererDestroy::OnFrame() {
-    if (!_started) return;
-    const float before = _timeLeft;
-    _timeLeft -= Time::Delta();
-    SetAlpha(img, before / _fadeTime);
-    SetAlpha(orig, _fadeTime - _timeLeft);
-    if (_timeLeft > 0) return;
-    SetAlpha(orig, 1);
-    SceneObject::Destroy(Owner());
-}
 
 }  // namespace kelto

@@ -47,33 +47,31 @@ private:
     Ref<SpriteRenderer> _renderer;
 };
 
-/// Cross-fades a copy of an image out against the image it copies, then removes its own object.
-class FadeImageDestroy : public Component {
+/// Cross-fades a copy of a picture out against the picture it copies, then removes its own object.
+template <class Drawn>
+class FadeDestroy : public Component {
 public:
-    static void Describe(Type<FadeImageDestroy>& type);
     /// `original` may be none; a time of none or less fades over 0.1 s.
-    void StartFade(float fadetime, UiImage& img, UiImage* original);
+    void StartFade(float fadetime, Drawn& img, Drawn* original);
 
 private:
     void OnFrame() override;
 
     float _fadeTime = 1, _timeLeft = 0;
     bool _started = false;
-    Ref<UiImage> img, orig;
+    Ref<Drawn> img, orig;
 };
 
-/// `FadeImageDestroy` for sprites.
-class FadeRendererDestroy : public Component {
+/// `FadeDestroy` for images of the canvas.
+class FadeImageDestroy : public FadeDestroy<UiImage> {
+public:
+    static void Describe(Type<FadeImageDestroy>& type);
+};
+
+/// `FadeDestroy` for sprites.
+class FadeRendererDestroy : public FadeDestroy<SpriteRenderer> {
 public:
     static void Describe(Type<FadeRendererDestroy>& type);
-    void StartFade(float fadetime, SpriteRenderer& img, SpriteRenderer* original);
-
-private:
-    void OnFrame() override;
-
-    float _fadeTime = 1, _timeLeft = 0;
-    bool _started = false;
-    Ref<SpriteRenderer> img, orig;
 };
 
 }  // namespace kelto

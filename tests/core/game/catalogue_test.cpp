@@ -5,6 +5,7 @@
 #include "core/data/catalogue_entries.h"
 #include "core/data/static_data_objects.h"
 #include "core/game/game_manager.h"
+#include "engine/assets/assets.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
 
@@ -67,6 +68,22 @@ TEST(Catalogue, UpgradePointsGoToAnOwnedCarWithRoomAndNoMoreThanItsRoom) {
         EXPECT_EQ(game.GetCharIdForUpgrades(c.toGive, canGive), c.id) << c.ownsIt << " " << c.toGive;
         EXPECT_EQ(canGive, c.canGive) << c.ownsIt << " " << c.toGive;
     }
+}
+
+// The portraits split by name; a folder holding one side only keeps every portrait on that side.
+TEST(Catalogue, CarPortraitsSplitIntoTheBlueAndTheRedSideByName) {
+    testing::GameBoot boot;
+    boot.ToMenu();
+    StaticDataObjects::LoadCarThumbnails();
+    const std::vector<std::string> folder = Assets::TemplatesIn("CarThumbnailsGenerated/");
+    ASSERT_FALSE(folder.empty());
+    size_t blue = 0;
+    for (const std::string& name : folder) blue += name.find("blue") != std::string::npos;
+    EXPECT_EQ(StaticDataObjects::CarThumbsBlue.size(), blue);
+    ASSERT_EQ(StaticDataObjects::CarThumbsRed.size(), folder.size() - blue);
+    EXPECT_EQ(StaticDataObjects::CarThumbsRed.front(), Assets::FindTemplate(folder.front()));
+    StaticDataObjects::LoadCarThumbnails();
+    EXPECT_EQ(StaticDataObjects::CarThumbsRed.size() + StaticDataObjects::CarThumbsBlue.size(), folder.size());
 }
 
 }  // namespace

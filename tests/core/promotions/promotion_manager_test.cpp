@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/game/game_manager.h"
+#include "menus/screens/menu_screen.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
 
@@ -83,6 +84,27 @@ TEST(Promotions, AFreshProfileMeetsNoPromotionThatWaitsForEarlierOnes) {
     EXPECT_EQ(t.Next(), 0);
     t.p.seenPromotionItemsCount = 3;
     EXPECT_EQ(t.Next(), 105);
+}
+
+// The spend-coins promotion's button takes the player to the slot machine.
+TEST(Promotions, TheSpendCoinsButtonGoesToTheCasino) {
+    struct Screen : IMenuScreen {
+        std::vector<Menus> went;
+        void Show() override {}
+        void Hide() override {}
+        void TransitionToNextScreen(Menus toMenu) override { went.push_back(toMenu); }
+        void TransitionToPreviousScreen() override {}
+        void WillEnterMenu() override {}
+        void WillExitMenu() override {}
+        void DidEnterMenu() override {}
+        void DidExitMenu() override {}
+    } screen;
+    for (const PromotionItem& item : PromotionData::PromotionItems()) {
+        if (item.id != 103) continue;
+        ASSERT_TRUE(item.btn1Delegate);
+        item.btn1Delegate(screen);
+    }
+    EXPECT_EQ(screen.went, std::vector<Menus>{Menus::Casino});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/quality/android_year_class.h"
 #include "core/quality/ios_specific.h"
 #include "core/quality/quality_settings_manager.h"
+#include "engine/render/quality_level.h"
 #include "engine/scene/world.h"
 #include "support/game_boot.h"
 
@@ -22,6 +23,22 @@ TEST(QualitySettings, ADeviceBelowThirtyFramesASecondIsLowPoweredAfterItsTest) {
         EXPECT_EQ(quality.IsLowPowered(), low) << framesPerSecond;
         EXPECT_EQ(quality.GetQualityLevel(), low ? 0 : 1);
     }
+}
+
+TEST(QualitySettings, TheDrawingQualityStepsUpAndDownAndStaysWithinItsRange) {
+    testing::GameBoot boot;
+    boot.ToMenu();
+    QualitySettingsManager& quality = *QualitySettingsManager::Instance();
+    QualityLevel::Set(QualityLevel::Highest);
+    quality.UpgradeQuality();
+    EXPECT_EQ(QualityLevel::Current(), QualityLevel::Highest);
+    quality.DowngradeQuality();
+    quality.DowngradeQuality();
+    EXPECT_EQ(QualityLevel::Current(), QualityLevel::Highest - 2);
+    for (int i = 0; i < 10; ++i) quality.DowngradeQuality();
+    EXPECT_EQ(QualityLevel::Current(), 0);
+    quality.UpgradeQuality();
+    EXPECT_EQ(QualityLevel::Current(), 1);
 }
 
 TEST(AndroidYearClass, TheYearIsTheMiddleOfWhatTheHardwareTells) {

@@ -282,6 +282,15 @@ TEST_F(RendererTest, SeesThroughOrthographicAndPerspectiveCamerasFromEitherSide)
     }
 }
 
+TEST_F(RendererTest, AViewScaledByMinusOneInXShowsTheWorldMirrored) {
+    DrawList list;
+    list.Add(SpriteDraw{{.transform = Placed({-2, 1})}, Square(Red)});
+    view.projectionScale = {-1, 1, 1};
+    Image image = Draw(list);
+    EXPECT_EQ(PixelAt(image, {2, 1}), RedPixel);
+    EXPECT_EQ(PixelAt(image, {-2, 1}), BluePixel);
+}
+
 TEST_F(RendererTest, DrawsIntoARenderTextureUsableAsASpriteTheRightWayUp) {
     RenderTexture texture(16, 16);
     View into{.size = 2, .target = &texture, .background = Green};

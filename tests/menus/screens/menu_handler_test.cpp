@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/game/game_manager.h"
+#include "engine/platform/analytics_sink.h"
 #include "menus/dialogs/generic_dialogs.h"
 #include "menus/menu_boot.h"
 #include "menus/popups/popup.h"
@@ -57,6 +60,12 @@ TEST(MenuHandler, ASwitchIsRefusedUntilBothItsAnimationsHaveEndedAndTheWayBackPo
 
     ASSERT_TRUE(menus.TransitionToNextScreen(Menus::Main));
     EXPECT_TRUE(menus.GetMenu(Menus::Main)->ActiveSelf());
+    std::ifstream sink(boot.data.Path() / std::string(AnalyticsSink::FileName));
+    const std::string sent{std::istreambuf_iterator<char>(sink), {}};
+    const auto transition = sent.rfind("MenuTransition");
+    ASSERT_NE(transition, std::string::npos);
+    EXPECT_NE(sent.find("\"Enter\":\"Main\"", transition), std::string::npos) << sent.substr(transition);
+    EXPECT_NE(sent.find("\"Exit\":\"GameModesMenu\"", transition), std::string::npos) << sent.substr(transition);
     // Mid-switch: nothing else goes, and the stack already holds the screen left.
     MenuBoot::Frames(3);
     EXPECT_FALSE(menus.TransitionToNextScreen(Menus::Settings));

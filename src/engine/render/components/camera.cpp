@@ -122,6 +122,7 @@ View Camera::MakeView() {
     view.background = backgroundColor;
     view.viewport = viewport;
     view.cullingMask = cullingMask.bits;
+    view.projectionScale = projectionScale;
     return view;
 }
 
@@ -133,13 +134,18 @@ Vec3 Camera::ScreenToWorld(Vec3 screen) {
     const float aspect = Aspect();
     const float halfHeight =
         projection == Projection::Orthographic ? orthographicSize : std::tan(fieldOfView * DegToRad / 2) * screen.z;
-    const Vec3 local{ndc.x * halfHeight * aspect, ndc.y * halfHeight, screen.z};
+    // A zero factor squashes the whole axis to the centre; its points all read as the centre's.
+    const auto unscale = [](float value, float factor) { return factor != 0 ? value / factor : 0; };
+    const Vec3 local{unscale(ndc.x * halfHeight * aspect, projectionScale.x),
+                     unscale(ndc.y * halfHeight, projectionScale.y), screen.z};
     return world.origin + RotationOf(world) * local;
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) {
     const Matrix world = SceneDrawing::DrawTransform(Owner());
-    const Vec3 local = RotationOf(world).Inverse() * (point - world.origin);
+    Vec3 local = RotationOf(world).Inverse() * (point - world.origin);
+    local.x *= projectionScale.x;
+    local.y *= projectionScale.y;
     const float aspect = Aspect();
     const float halfHeight =
         projection == Projection::Orthographic ? orthographicSize : std::tan(fieldOfView * DegToRad / 2) * local.z;

@@ -46,6 +46,8 @@ public:
     CameraClear clearFlags = CameraClear::Color;
     TargetTexture targetTexture;
     Rect viewport{{0, 0}, {1, 1}};  // a fraction of the target, from its bottom left
+    /// Scales what it sees before projecting; (-1, 1, 1) shows the world mirrored left to right.
+    Vec3 projectionScale{1, 1, 1};
 
     /// None when it draws to the window; made on first use once the application can draw.
     RenderTexture* Target();
