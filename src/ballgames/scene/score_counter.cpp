@@ -4,7 +4,10 @@
 #include "ballgames/cannon/ball_launcher.h"
 #include "ballgames/goals/football_goal.h"
 #include "ballgames/scene/football_scene.h"
+#include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
+#include "match/items/item_collection.h"
+#include "tournament/koth/koth_challenge_manager.h"
 #include "core/scenes/loader.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
@@ -26,6 +29,9 @@ constexpr int FootballMission = 4, FootballKoth = 5, SecretSoccer = 6, Tournamen
 constexpr int BeachBallPercent = 15;
 constexpr float ContinuousSlowMotion = 1.1f, ReloadDelay = 2, StopRecordingDelay = 0.1f;  // game seconds
 constexpr int TopDifficulty = 30, FloorOfHardDifficulties = 10;
+constexpr float ScoredBallBlast = 4500;
+// Challenges whose goals the counter treats apart.
+constexpr int ScoreFast = 4, ReachCheckpoints = 11, FinishFastWatchOut = 13;
 
 int ModeOf(const MatchSettings& match) {
     return static_cast<int>(match.gameMode);
@@ -56,6 +62,11 @@ void ScoreCounter::Describe(Type<ScoreCounter>& type) {
         .Field("suddenDeathNow", &ScoreCounter::suddenDeathNow)
         .Field("keltoType", &ScoreCounter::keltoType)
         .Field("fallMeansLosing", &ScoreCounter::fallMeansLosing)
+        .Field("scoreIsTime", &ScoreCounter::scoreIsTime)
+        .Field("enemyScoreEnds", &ScoreCounter::enemyScoreEnds)
+        .Field("trophiesToCollect", &ScoreCounter::trophiesToCollect)
+        .Field("scoreIsLength", &ScoreCounter::scoreIsLength)
+        .Field("itemCollection", &ScoreCounter::itemCollection)
         .Operation("RespawnBall", &ScoreCounter::RespawnBall)
         .Operation("ReloadGameAfterGoal", &ScoreCounter::ReloadGameAfterGoal)
         .Operation("StopSlowMotion", &ScoreCounter::StopSlowMotion);
@@ -148,9 +159,70 @@ SceneObject* ScoreCounter::SpawnBall(BallType type) {
     return made;
 }
 
-void ScoreCounter::ScoreForPlayer(int player, bool, Collider*) {
+void ScoreCounter::BlowUpScoredBall(Collider* other) {
+    if (!other) return;
+    SceneObject* scored = &other->Owner();
+    BallExplosion* blast = scored->Get<BallExplosion>();
+    if (!blast) blast = scored->GetInParent<BallExplosion>();
+    if (blast) blast->Explode(ScoredBallBlast);
+    if (sceneScript) sceneScript->BallOutOfBounds();
+}
+
+bool ScoreCounter::GoalTakenByRules(int player, bool forceGoal, Collider* other) {
+    const MatchSettings& match = MatchSettings::Current();
+    const int mode = ModeOf(match);
+    FootballScene* scene = sceneScript.Get();
+    if (mode == FootballMission) {
+        if (player == 2 || !match.scoreIsCollectable || forceGoal || trophiesToCollect <= 0) return false;
+        BlowUpScoredBall(other);
+        if (scene && scene->ItemsCollected() < trophiesToCollect) {
+            scene->CollectItem();
+            return true;
+        }
+        return false;
+    }
+    if (mode != FootballKoth) return false;
+    GameManager* game = GameManager::Instance();
+    const DailyKothChallenge* challenge = game ? game->kothChallengeManager().GetKothChallenge() : nullptr;
+    const int id = challenge ? challenge->id : -1;
+    if (id == ReachCheckpoints && !forceGoal) {
+        if (scene) scene->CollectItem();
+        return true;
+    }
+    if (player == 2 && (id == ScoreFast || id == FinishFastWatchOut)) {
+        // The opponent never scores here: its goal only serves the ball again.
+        if (ballSpawned) {
+            if (BallLauncher* cannon = Launcher()) cannon->ClearQueue();
+            Ref<ScoreCounter> self(*this);
+            Invoke(
+                [self] {
+                    if (self) self->RespawnBall();
+                },
+                ballRespawnTime);
+            ballSpawned = false;
+        }
+        return true;
+    }
+    if (player == 2 && enemyScoreEnds) return false;
+    if (!forceGoal && !scoreIsTime) {
+        if (scene) scene->CollectItem();
+        BlowUpScoredBall(other);
+        return true;
+    }
+    if (trophiesToCollect > 0) {
+        BlowUpScoredBall(other);
+        if (scene && scene->ItemsCollected() < trophiesToCollect) {
+            scene->CollectItem();
+            return true;
+        }
+    }
+    return false;
+}
+
+void ScoreCounter::ScoreForPlayer(int player, bool forceGoal, Collider* other) {
     const MatchSettings& match = MatchSettings::Current();
     MatchState& state = MatchState::Current();
+    if (!match.demoMode && GoalTakenByRules(player, forceGoal, other)) return;
     if (BallLauncher* cannon = Launcher()) cannon->ClearQueue();
     if (!ballSpawned) return;  // a second goal by the same ball, or none in play
     Ref<ScoreCounter> self(*this);
@@ -181,6 +253,7 @@ void ScoreCounter::ScoreForPlayer(int player, bool, Collider*) {
         if (againstComputer) state.aiDifficulty = std::min(TopDifficulty, state.aiDifficulty + 1);
     }
     if (sceneScript) sceneScript->GoalScored(player);
+    if (sceneScript && (ModeOf(match) == FootballMission || ModeOf(match) == FootballKoth)) sceneScript->HideTimer();
     Invoke(
         [self] {
             if (self) self->RespawnBall();

@@ -10,6 +10,7 @@ namespace kelto {
 class BallLauncher;
 class Collider;
 class FootballScene;
+class ItemCollection;
 
 /// The one way a goal reaches the match. It picks the sport's ball, makes the match ball and hands it to the cannon,
 /// counts goals, tells the match scene, and serves the ball again after each goal.
@@ -46,6 +47,12 @@ public:
     bool suddenDeathNow = false;
     /// A fall of player 1's car gives the match away (king-of-the-hill runs).
     bool fallMeansLosing = false;
+    // The rules of missions and challenges, set by the match scene at each round start.
+    bool scoreIsTime = false;     // the run's result is its time
+    bool enemyScoreEnds = false;  // the opponent's goal ends the run
+    int trophiesToCollect = -1;   // goals and items to collect; -1: none
+    bool scoreIsLength = false;   // the run's result is a distance
+    Ref<ItemCollection> itemCollection;  // optional
 
 private:
     void OnStart() override;
@@ -53,6 +60,9 @@ private:
     void WireGoal(SceneObject* goal, const char* first, const char* second, int player);
     BallType SportBall(BallType asked) const;
     void ServeBall(SceneObject& ball);
+    /// The collectable rules of missions and challenges; true when the goal becomes an item, or nothing, instead.
+    bool GoalTakenByRules(int player, bool forceGoal, Collider* other);
+    void BlowUpScoredBall(Collider* other);
 
     Ref<SceneObject> ball;
     Ref<SceneObject> redGoal, blueGoal;

@@ -26,6 +26,9 @@
 #include "match/scene/match_settings.h"
 #include "match/scene/random_car.h"
 #include "match/scene/scene_match_view.h"
+#include "progression/missions/kelto_mission_template.h"
+#include "progression/missions/new_kelto_mission_manager.h"
+#include "tournament/koth/koth_challenge_manager.h"
 #include "save/player_data_object.h"
 #include "save/records/shared_records.h"
 #include "services/recording/bg_screen.h"
@@ -219,7 +222,29 @@ ArenaBackground* BaseScene::LoadLevelBackground(const Arena& arena) {
     return made->Get<ArenaBackground>();
 }
 
+bool BaseScene::OpponentPlays() {
+    const MatchSettings& match = MatchSettings::Current();
+    if (match.gameMode == GameMode::FootballMission) {
+        const auto* missions = NewKeltoMissionManager::Instance();
+        const KeltoMissionTemplate* mission = missions ? missions->GetCurrentMission() : nullptr;
+        if (!mission) return true;
+        for (const KeltoMissionSetting& rule : mission->MissionSettings())
+            if (rule.GetMissionSettingType() == KeltoMissionSettingType::NoEnemy) return false;
+        return true;
+    }
+    if (match.gameMode == GameMode::FootballKoth) {
+        GameManager* game = GameManager::Instance();
+        const DailyKothChallenge* challenge = game ? game->kothChallengeManager().GetKothChallenge() : nullptr;
+        if (!challenge) return true;
+        // The solo runs: collecting, racing and jumping.
+        for (int solo : {3, 6, 7, 8, 11, 12, 13})
+            if (challenge->id == solo) return false;
+    }
+    return true;
+}
+
 SceneObject* BaseScene::LoadCar(int carId, int helmetId, int player, bool ai, Vec3 spawn) {
+    if (player == 2 && !OpponentPlays()) return nullptr;
     if (carId == 0) carId = RandomCarId(player);
     if (!Assets::FindTemplate("Cars/Car" + std::to_string(carId))) {
         Log::Error(fmt::format("there is no car {}", carId));

@@ -55,6 +55,8 @@ public:
     /// Builds a car from its physics and its picture templates at `spawn`, gives it its driver and its outfit, and
     /// adds it to the match; none when there is no such car. Car 0 is a random one.
     SceneObject* LoadCar(int carId, int helmetId, int player, bool ai, Vec3 spawn);
+    /// Whether player 2 has a car in this match: not in a mission without an enemy, nor in a solo challenge.
+    static bool OpponentPlays();
     /// What car 0 of the settings becomes for that player.
     int RandomCarId(int player) const;
     virtual void RemoveCar(SceneObject& car, float delay);
