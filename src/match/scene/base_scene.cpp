@@ -253,6 +253,17 @@ SceneObject* BaseScene::LoadCar(int carId, int helmetId, int player, bool ai, Ve
     CarBehavior* car = AssembleCar(carId, spawn);
     if (!car) return nullptr;
     SceneObject& root = car->Owner();
+    const MatchSettings& match = MatchSettings::Current();
+    if (match.gameMode == GameMode::FootballMission && (match.p1Scale != 1 || match.p2Scale != 1)) {
+        // A scaled car keeps its weight: only its size changes.
+        std::vector<std::pair<Rigidbody2D*, float>> masses;
+        for (Rigidbody2D* body : root.GetAllInChildren<Rigidbody2D>(true)) {
+            masses.emplace_back(body, body->Mass());
+            body->SetUseAutoMass(false);
+        }
+        root.SetLocalScale(root.LocalScale() * (player == 1 ? match.p1Scale : match.p2Scale));
+        for (auto [body, mass] : masses) body->SetMass(mass);
+    }
     root.SetName("Car" + std::to_string(player));
     car->Init();
     if (helmetId == -1) helmetId = car->defaultHelmet;

@@ -8,6 +8,7 @@
 #include "match/car/car_behavior.h"
 #include "match/scene/base_scene.h"
 #include "match/scene/match_settings.h"
+#include "save/player_data_object.h"
 
 namespace kelto {
 
@@ -35,7 +36,9 @@ int SceneMatchView::AIDifficulty() const {
 }
 
 int SceneMatchView::AIDifficultyChallenges() const {
-    return MatchState::Current().aiDifficulty;
+    // A mission's own strength, which its rule keeps in the profile.
+    const GameManager* game = GameManager::Instance();
+    return game ? game->PlayerData().AIDifficultyChallenges : MatchState::Current().aiDifficulty;
 }
 
 UpgradeLevels SceneMatchView::LevelsOf(int) const {
