@@ -45,33 +45,34 @@ void ArenaBackgroundMotorsports::Describe(Type<ArenaBackgroundMotorsports>& type
         .Operation("SetAsStatic", &ArenaBackgroundMotorsports::SetAsStatic);
 }
 
+// In the backdrop's own space, which is drawn at twice the size: half the track's width spans the whole track.
 void ArenaBackgroundMotorsports::SetBackgroundWidth(float width) {
     const float half = width / 2;
     if (sky) {
         sky->SetLocalScale({half + SkyBeyond, 1, 1});
-        const Vec3 at = sky->Position();
-        sky->SetPosition({half / 2, at.y, at.z});
+        const Vec3 at = sky->LocalPosition();
+        sky->SetLocalPosition({half / 2, at.y, at.z});
     }
     if (audienceMiddle) {
-        const Vec3 first = audienceMiddle->Position();
+        const Vec3 first = audienceMiddle->LocalPosition();
         float laid = 0;
         for (int i = 1; laid < half - AudienceShort; ++i) {
             SceneObject& copy = World::Instantiate(*audienceMiddle, &Owner());
-            copy.SetPosition(first + Vec3{audienceMiddleWidth * static_cast<float>(i), 0, 0});
-            copy.SetAngle(0);
+            copy.SetLocalPosition(first + Vec3{audienceMiddleWidth * static_cast<float>(i), 0, 0});
+            copy.SetLocalAngle(0);
             laid += audienceMiddleWidth;
         }
     }
     if (audienceEnd) {
-        const Vec3 at = audienceEnd->Position();
-        audienceEnd->SetPosition({half + AudienceEndBeyond, at.y, at.z});
+        const Vec3 at = audienceEnd->LocalPosition();
+        audienceEnd->SetLocalPosition({half + AudienceEndBeyond, at.y, at.z});
     }
     for (const Ref<SceneObject>& cloud : clouds) {
         if (!cloud) continue;
         const float spread = half / CloudSpread;
         const float r = Random::Range(CloudNearest, std::max(CloudNearest, spread));
-        const Vec3 at = cloud->Position();
-        cloud->SetPosition({spread - r, static_cast<float>(Random::Range(100, 200)), at.z});
+        const Vec3 at = cloud->LocalPosition();
+        cloud->SetLocalPosition({spread - r, static_cast<float>(Random::Range(100, 200)), at.z});
     }
 }
 
