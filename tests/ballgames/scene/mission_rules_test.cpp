@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "match/car/car_behavior.h"
+#include "match/items/item_collection.h"
 #include "match/scene/match_settings.h"
 #include "match/ui/game_ui.h"
 #include "match/ui/kelto_hud_script.h"
@@ -103,6 +104,24 @@ TEST_F(MissionMatch, GoalsBecomeCollectedItemsAndTheLastOneWinsTheCountKeptThrou
     EXPECT_EQ(scene->ItemsCollected(), 2);
     EXPECT_EQ(State().footballScore1, 1) << "the last item is a goal";
     Goal(1);
+    EXPECT_TRUE(State().gameEnded);
+    EXPECT_TRUE(scene->Player1Won());
+}
+
+TEST_F(MissionMatch, TheArenasItemsAreCountedAndTheLastOneWins) {
+    Play({{Kind::ScoreP1_P2, "1_0"}, {Kind::NoEnemy, ""}, {Kind::CollectItems, "3"}}, "308");
+    auto* items = World::FindObjectOfType<ItemCollection>();
+    ASSERT_NE(items, nullptr);
+    for (int taken = 1; taken <= 3; ++taken) {
+        ASSERT_FALSE(items->ShownIds().empty());
+        items->ItemCollected(items->ShownIds().front());
+        Run(0.1f);
+        EXPECT_EQ(scene->ItemsCollected(), taken);
+        if (taken < 3) {
+            EXPECT_EQ(HudText("Hud/Collected/Count"), std::to_string(taken) + "/3");
+        }
+    }
+    Run(0.5f);
     EXPECT_TRUE(State().gameEnded);
     EXPECT_TRUE(scene->Player1Won());
 }
