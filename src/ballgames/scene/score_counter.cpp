@@ -277,6 +277,25 @@ void ScoreCounter::ScoreForPlayer(int player, bool forceGoal, Collider* other) {
     }
 }
 
+void ScoreCounter::UseSpecialBall(BallType type) {
+    if (MatchState::Current().gameEnded && !MatchSettings::Current().demoMode) return;
+    // The special ball is what was asked for, whatever the sport would make of it.
+    const bool wasOverridden = overrideBall;
+    const BallType wasType = overrideBallWithThis;
+    overrideBall = true;
+    overrideBallWithThis = type;
+    if (BallLauncher* cannon = Launcher()) cannon->ClearQueue();
+    SceneObject* made = SpawnBall(type);
+    overrideBall = wasOverridden;
+    overrideBallWithThis = wasType;
+    if (!made) return;
+    if (ball) SceneObject::Destroy(*ball);
+    ball = *made;
+    currentBall = *made;
+    made->SetActive(true);
+    ballSpawned = true;
+}
+
 void ScoreCounter::RespawnBall() {
     const MatchSettings& match = MatchSettings::Current();
     const MatchState& state = MatchState::Current();

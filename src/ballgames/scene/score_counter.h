@@ -22,6 +22,8 @@ public:
     SceneObject* SpawnBall(BallType type);
     /// A goal for player 1 or 2. `forceGoal` when a rule rather than a ball decides it; `other` is the ball's collider.
     void ScoreForPlayer(int player, bool forceGoal, Collider* other);
+    /// The match ball gives way to a new one of `type`, served from the cannon; nothing once the game has ended.
+    void UseSpecialBall(BallType type);
     /// Puts the match ball back into the cannon.
     void RespawnBall();
     void ReloadGameAfterGoal();
