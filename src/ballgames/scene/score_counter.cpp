@@ -68,6 +68,7 @@ void ScoreCounter::Describe(Type<ScoreCounter>& type) {
         .Field("scoreIsLength", &ScoreCounter::scoreIsLength)
         .Field("itemCollection", &ScoreCounter::itemCollection)
         .Operation("RespawnBall", &ScoreCounter::RespawnBall)
+        .Operation("UseSpecialBall", &ScoreCounter::UseSpecialBallNamed)
         .Operation("ReloadGameAfterGoal", &ScoreCounter::ReloadGameAfterGoal)
         .Operation("StopSlowMotion", &ScoreCounter::StopSlowMotion);
 }
@@ -294,6 +295,13 @@ void ScoreCounter::UseSpecialBall(BallType type) {
     currentBall = *made;
     made->SetActive(true);
     ballSpawned = true;
+}
+
+void ScoreCounter::UseSpecialBallNamed(const std::string& type) {
+    if (const std::optional<BallType> kind = EnumFromName<BallType>(type))
+        UseSpecialBall(*kind);
+    else
+        Log::Fault(fmt::format("there is no ball called {}", type));
 }
 
 void ScoreCounter::RespawnBall() {

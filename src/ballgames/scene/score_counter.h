@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "ballgames/balls/ball_type.h"
@@ -24,6 +25,8 @@ public:
     void ScoreForPlayer(int player, bool forceGoal, Collider* other);
     /// The match ball gives way to a new one of `type`, served from the cannon; nothing once the game has ended.
     void UseSpecialBall(BallType type);
+    /// The same by the ball's name ("Cow"), for content and the driver.
+    void UseSpecialBallNamed(const std::string& type);
     /// Puts the match ball back into the cannon.
     void RespawnBall();
     void ReloadGameAfterGoal();
