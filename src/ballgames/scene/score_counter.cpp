@@ -4,6 +4,7 @@
 #include "ballgames/cannon/ball_launcher.h"
 #include "ballgames/goals/football_goal.h"
 #include "ballgames/scene/football_scene.h"
+#include "core/data/match_settings_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
 #include "match/items/item_collection.h"
@@ -153,7 +154,10 @@ SceneObject* ScoreCounter::SpawnBall(BallType type) {
         type = SportBall(type);
     }
     const Vec3 at = ballSpawn ? ballSpawn->Position() : Owner().Position();
-    SceneObject* made = Assets::Instantiate(BallTemplateFor(type), at);
+    // The ball list of the boot scene knows the seasonal balls; without it each kind has its template by name.
+    const MatchSettingsManager* balls = MatchSettingsManager::Instance();
+    const Template* chosen = balls ? balls->GetBallPrefabWithType(type) : nullptr;
+    SceneObject* made = chosen ? &Assets::Instantiate(*chosen, at) : Assets::Instantiate(BallTemplateFor(type), at);
     if (!made) return nullptr;
     if (match.ballScale != 1) made->SetLocalScale(made->LocalScale() * match.ballScale);
     if (BallLauncher* cannon = Launcher()) cannon->AddToLaunchQueue(*made);

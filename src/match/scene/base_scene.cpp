@@ -28,7 +28,9 @@
 #include "match/scene/match_settings.h"
 #include "match/scene/random_car.h"
 #include "match/scene/scene_match_view.h"
+#include "core/remote/event_dates.h"
 #include "progression/missions/kelto_mission_template.h"
+#include "progression/themes/theme_manager.h"
 #include "progression/missions/new_kelto_mission_manager.h"
 #include "tournament/koth/koth_challenge_manager.h"
 #include "save/player_data_object.h"
@@ -219,19 +221,32 @@ int BaseScene::LoadLevel(int levelId) {
     return mapScript ? mapScript->id : 0;
 }
 
-ArenaBackground* BaseScene::LoadLevelBackground(const Arena& arena) {
-    const char* backdrop = "Scene/ArenaBackground";
-    switch (arena.theme) {
-        case LevelTheme::Football:
-        case LevelTheme::Volleyball: backdrop = "Scene/ArenaBackgroundFootball"; break;
-        case LevelTheme::Icehockey: backdrop = "Scene/ArenaBackgroundIcehockey"; break;
-        case LevelTheme::AmericanFootball: backdrop = "Scene/ArenaBackgroundAmericanFootball"; break;
-        case LevelTheme::Golf: backdrop = "Scene/ArenaBackgroundGolf"; break;
-        case LevelTheme::Basketball:
-        case LevelTheme::StreetBasketball: backdrop = "Scene/ArenaBackgroundBasketball"; break;
-        case LevelTheme::MotorSports: backdrop = "Scene/ArenaBackgroundMotorsports"; break;
+const char* BaseScene::BackdropFor(const Arena& arena) {
+    // A season's backdrop stands in for every sport's while the season lasts.
+    ThemeManager* themes = ThemeManager::Instance();
+    switch (themes ? themes->GetThemeEventType() : SpecialEventType::None) {
+        case SpecialEventType::Halloween: return "Scene/ArenaBackgroundHalloween";
+        case SpecialEventType::Winter: return "Scene/ArenaBackgroundWinter";
+        case SpecialEventType::ChineseNewYear: return "Scene/ArenaBackgroundChineseNewYear";
         default: break;
     }
+    if (EventDates::IsHalloween()) return "Scene/ArenaBackgroundHalloween";
+    if (arena.id == 320 || arena.id == 321) return "Scene/ArenaBackgroundMotorsports";
+    switch (arena.theme) {
+        case LevelTheme::Football:
+        case LevelTheme::Volleyball: return "Scene/ArenaBackgroundFootball";
+        case LevelTheme::Icehockey: return "Scene/ArenaBackgroundIcehockey";
+        case LevelTheme::AmericanFootball: return "Scene/ArenaBackgroundAmericanFootball";
+        case LevelTheme::Golf: return "Scene/ArenaBackgroundGolf";
+        case LevelTheme::Basketball:
+        case LevelTheme::StreetBasketball: return "Scene/ArenaBackgroundBasketball";
+        case LevelTheme::MotorSports: return "Scene/ArenaBackgroundMotorsports";
+        default: return "Scene/ArenaBackground";
+    }
+}
+
+ArenaBackground* BaseScene::LoadLevelBackground(const Arena& arena) {
+    const char* backdrop = BackdropFor(arena);
     SceneObject* made = Assets::Instantiate(backdrop);
     if (!made) return nullptr;
     _backgroundObject = *made;
