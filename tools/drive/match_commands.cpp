@@ -12,6 +12,7 @@
 #include "core/game/game_services.h"
 #include "driver.h"
 #include "engine/scene/world.h"
+#include "match/scene/background_scene.h"
 #include "match/scene/match_settings.h"
 #include "match/ui/game_ui.h"
 #include "mirrored_driver.h"
@@ -97,6 +98,12 @@ std::optional<std::string> Driver::Match(const Command& command) {
     // replace the match.
     for (double waited = 0; !World::FindScene("Menu"); waited += FrameSeconds) {
         if (waited > 30) return std::string("the game did not reach the menus within 30 s");
+        if (auto error = Frame()) return error;
+    }
+    // The match behind the menus writes the settings as it starts: let it start first.
+    for (double waited = 0; waited < 5; waited += FrameSeconds) {
+        const auto* behind = World::FindObjectOfType<BackgroundScene>();
+        if (!behind || behind->Started()) break;
         if (auto error = Frame()) return error;
     }
     // As a menu does: the game manager carries the choice into the game scene.
