@@ -17,11 +17,15 @@ struct Racer : CarStage {
         match.theme = LevelTheme::MotorSports;
         car = &Place(5, 2, 0, true);
         driver = car->Controller();
-        Run(0.3f);  // settled on its wheels
+        Run(0.8f);  // settled on its wheels, and past its wait at the start
     }
-    /// High in the air, turned and moving at vx.
+    /// Off the ground: the floor goes and the car falls clear of it.
+    void TakeOff() {
+        SceneObject::Destroy(*World::Find("Floor"));
+        Run(0.4f);
+    }
+    /// Turned and moving at vx, wherever it is.
     void Fly(float angle, float vx) {
-        car->MoveCarTo({0, 300});
         car->Body()->SetRotation(angle);
         car->Body()->SetVelocity({vx, 0});
     }
@@ -40,6 +44,7 @@ TEST_F(Racer, OnTheGroundItDrivesRightWhateverItsTilt) {
 }
 
 TEST_F(Racer, InTheAirItLevelsTheCar) {
+    TakeOff();
     struct Case {
         float angle, vx, control;
     };
@@ -53,6 +58,7 @@ TEST_F(Racer, InTheAirItLevelsTheCar) {
 }
 
 TEST_F(Racer, ItJumpsOffARampNoseDownOnlyGoingRightFast) {
+    TakeOff();
     struct Case {
         float angle, vx;
         bool jumps;
