@@ -12,7 +12,6 @@
 #include "core/game/game_services.h"
 #include "driver.h"
 #include "engine/scene/world.h"
-#include "match/scene/background_scene.h"
 #include "match/scene/match_settings.h"
 #include "match/ui/game_ui.h"
 #include "mirrored_driver.h"
@@ -100,12 +99,9 @@ std::optional<std::string> Driver::Match(const Command& command) {
         if (waited > 30) return std::string("the game did not reach the menus within 30 s");
         if (auto error = Frame()) return error;
     }
-    // The match behind the menus writes the settings as it starts: let it start first.
-    for (double waited = 0; waited < 5; waited += FrameSeconds) {
-        const auto* behind = World::FindObjectOfType<BackgroundScene>();
-        if (!behind || behind->Started()) break;
+    // The match behind the menus writes its own settings in its first frame; a player's choice comes after it.
+    for (int frame = 0; frame < 30; ++frame)
         if (auto error = Frame()) return error;
-    }
     // As a menu does: the game manager carries the choice into the game scene.
     MatchSettings::Current() = match;
     static RunOnlyServices services;
