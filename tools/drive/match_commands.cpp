@@ -107,10 +107,9 @@ std::optional<std::string> Driver::Match(const Command& command) {
         if (waited > 30) return std::string("the game did not reach the menus within 30 s");
         if (auto error = Frame()) return error;
     }
-    // The match behind the menus writes the settings as it starts: the choice comes after.
-    if (mission >= 0 || koth >= 0)
-        for (double waited = 0; waited < 0.5; waited += FrameSeconds)
-            if (auto error = Frame()) return error;
+    // The match behind the menus writes its own settings in its first frame; a player's choice comes after it.
+    for (int frame = 0; frame < 30; ++frame)
+        if (auto error = Frame()) return error;
     // As a menu does: the game manager carries the choice into the game scene.
     MatchSettings::Current() = match;
     if (auto error = SetUpMissionOrChallenge(mission, koth)) return error;
