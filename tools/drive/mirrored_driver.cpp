@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "match/car/car_behavior.h"
 #include "match/opponents/ai_opponent.h"
+#include "match/opponents/ai_super_soccer_controller.h"
 #include "match/scene/base_scene.h"
 #include "match/scene/match_settings.h"
 #include "save/player_data_object.h"
@@ -26,6 +27,8 @@ void MirrorPlayerOneOpponent(bool on) {
     BaseScene::CarAdded.Add(&mirrorKey, [](SceneObject& car) {
         auto* behaviour = car.Get<CarBehavior>();
         if (!behaviour || behaviour->GetPlayer() != 1) return;
+        // The super-soccer opponent plays either side as it stands.
+        if (dynamic_cast<AISuperSoccerController*>(behaviour->Controller())) return;
         if (auto* opponent = dynamic_cast<AIOpponent*>(behaviour->Controller())) opponent->SetMirrored(true);
     });
 }
