@@ -49,13 +49,13 @@ void SecretSoccerBar::OnStart() {
 void SecretSoccerBar::Init(SecretSoccerCarBehaviour& car) {
     _ssCB = Ref<SecretSoccerCarBehaviour>(car);
     if (SceneObject* spark = _rechargeParticleEffect.Get()) effectRect = Ref<RectTransform>(spark->Get<RectTransform>());
+    MeasureFill();
+}
+
+void SecretSoccerBar::MeasureFill() {
     width = 0;
     if (UiImage* fill = _barFill.Get())
-        if (auto* rect = fill->Owner().Get<RectTransform>()) {
-            width = rect->GetRect().Width();
-            // Before the first layout the rectangle is still empty; its asked-for size holds until then.
-            if (width <= 0) width = rect->sizeDelta.x;
-        }
+        if (auto* rect = fill->Owner().Get<RectTransform>()) width = rect->GetRect().Width();
     barPointLocation = {0 - width * 0.5f, 0};
 }
 
@@ -75,6 +75,8 @@ void SecretSoccerBar::OnFrame() {
     fill->fillAmount = std::clamp(car->JumpCharge() / JumpBarScale, 0.f, 1.f);
     SceneObject* spark = _rechargeParticleEffect.Get();
     if (!spark) return;
+    // A bar bound before the overlay's first layout, or on a window that changed, measures itself again.
+    if (auto* rect = fill->Owner().Get<RectTransform>(); rect && rect->GetRect().Width() != width) MeasureFill();
     const bool riding = fill->fillAmount < FullBar && MatchSettings::Current().rules == SpecialRules::HyperMode;
     spark->SetActive(riding);
     if (RectTransform* rect = effectRect.Get(); riding && rect)

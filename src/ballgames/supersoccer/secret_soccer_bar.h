@@ -22,6 +22,12 @@ public:
     static void Describe(Type<SecretSoccerBar>& type);
 
     int Player() const { return _player; }
+    BarType Kind() const { return _barType; }
+    /// For a bar made in code; content sets both.
+    void SetKind(BarType type, int player) {
+        _barType = type;
+        _player = player;
+    }
     /// Follows this car from now on.
     void Init(SecretSoccerCarBehaviour& car);
     /// Every bar of the car's player, of the overlays loaded.
@@ -32,6 +38,9 @@ protected:
     void OnFrame() override;
 
 private:
+    /// The fill's width as laid out, and the spark's starting point from it.
+    void MeasureFill();
+
     BarType _barType = BarType::ShootCharge;
     Ref<UiImage> _barFill;
     int _player = 1;
