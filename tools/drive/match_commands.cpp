@@ -105,6 +105,9 @@ std::optional<std::string> Driver::Match(const Command& command) {
         if (waited > 30) return std::string("the game did not reach the menus within 30 s");
         if (auto error = Frame()) return error;
     }
+    // The match behind the menus writes its own settings in its first frame; a player's choice comes after it.
+    for (int frame = 0; frame < 30; ++frame)
+        if (auto error = Frame()) return error;
     // As a menu does: the game manager carries the choice into the game scene. A special rule is set up once the
     // match is in.
     const SpecialRules rules = match.rules;
@@ -119,16 +122,8 @@ std::optional<std::string> Driver::Match(const Command& command) {
     MirrorPlayerOneOpponent(match.p1AIOn);
     DrivePlayerOneSimply(simplePlayerOne);
     World::LoadScene("Game");
-    bool chosen = false;
     for (double waited = 0; waited < 10; waited += FrameSeconds) {
         if (auto error = Frame()) return error;
-        // The menus' background match may write its own mode at its start in that frame: once the game scene is
-        // in, before it starts, the choice goes in again.
-        if (!chosen && World::FindScene("Game")) {
-            MatchSettings::Current() = match;
-            MatchSettings::Current().rules = SpecialRules::None;
-            chosen = true;
-        }
         auto* scene = dynamic_cast<FootballScene*>(BaseScene::Find());
         if (!scene || !scene->Started()) continue;
         // As a player does: the overlay's help splash comes first, and its start button starts the match.
