@@ -5,6 +5,7 @@
 #include "match/car/car_behavior.h"
 #include "match/car/match_view.h"
 #include "match/opponents/ai_opponent.h"
+#include "match/opponents/ai_super_soccer_controller.h"
 #include "match/scene/base_scene.h"
 #include "match/scene/match_settings.h"
 #include "save/player_data_object.h"
@@ -29,6 +30,8 @@ void MirrorPlayerOneOpponent(bool on) {
         if (!behaviour || behaviour->GetPlayer() != 1) return;
         // Both cars race to the right on a track: neither is seen in a mirror.
         if (MatchView::Current().ArenaTheme() == LevelTheme::MotorSports) return;
+        // The super-soccer opponent plays either side as it stands.
+        if (dynamic_cast<AISuperSoccerController*>(behaviour->Controller())) return;
         if (auto* opponent = dynamic_cast<AIOpponent*>(behaviour->Controller())) opponent->SetMirrored(true);
     });
 }

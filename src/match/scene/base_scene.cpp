@@ -50,6 +50,7 @@ constexpr float GoalHalfHeight = 100;
 constexpr float CannonHeadroom = 150;                             // the view never rises further above the cannon
 constexpr float CameraSmoothTime = 0.25f, ZoomSmoothTime = 0.4f;  // seconds
 constexpr const char* BigScreenTemplate = "Scene/BgScreen";
+constexpr int SuperSoccerCarId = 5;  // the formula's skins dress the super-soccer car
 constexpr float HighHeadSeconds = 1, TargetSeconds = 3;  // real seconds the big screen keeps a target
 
 }  // namespace
@@ -277,11 +278,21 @@ bool BaseScene::OpponentPlays() {
 SceneObject* BaseScene::LoadCar(int carId, int helmetId, int player, bool ai, Vec3 spawn) {
     if (player == 2 && !OpponentPlays()) return nullptr;
     if (carId == 0) carId = RandomCarId(player);
-    if (!Assets::FindTemplate("Cars/Car" + std::to_string(carId))) {
-        Log::Error(fmt::format("there is no car {}", carId));
+    // Super soccer has one car of its own, whichever character was picked, dressed as the formula.
+    const MatchSettings& settings = MatchSettings::Current();
+    const GameManager* game = GameManager::Instance();
+    const GameMode selected = game ? game->selectedGameMode : settings.gameMode;
+    const bool superSoccer = selected == settings.gameMode &&
+                             (selected == GameMode::SecretSoccer || selected == GameMode::Tournament);
+    if (superSoccer) carId = SuperSoccerCarId;
+    const std::string carTemplate = (superSoccer ? "SecretSoccerCars/Car" : "Cars/Car") + std::to_string(carId);
+    const std::string lookTemplate =
+        (superSoccer ? "SecretSoccerCarsActual/Car" : "CarsActual/Car") + std::to_string(carId);
+    if (!Assets::FindTemplate(carTemplate)) {
+        Log::Error(fmt::format("there is no car {}", carTemplate));
         return nullptr;
     }
-    CarBehavior* car = AssembleCar(carId, spawn);
+    CarBehavior* car = AssembleCar(carTemplate, lookTemplate, spawn);
     if (!car) return nullptr;
     SceneObject& root = car->Owner();
     const MatchSettings& match = MatchSettings::Current();

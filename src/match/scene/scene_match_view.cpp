@@ -41,6 +41,11 @@ int SceneMatchView::AIDifficultyChallenges() const {
     return game ? game->PlayerData().AIDifficultyChallenges : MatchState::Current().aiDifficulty;
 }
 
+int SceneMatchView::AIDifficultyTournament() const {
+    const GameManager* game = GameManager::Instance();
+    return game && game->HasProfile() ? game->PlayerData().AIDifficultyTournament : 0;
+}
+
 UpgradeLevels SceneMatchView::LevelsOf(int) const {
     return {};
 }
