@@ -5,6 +5,7 @@
 
 #include "ballgames/balls/football.h"
 #include "ballgames/balls/last_toucher_ball.h"
+#include "ballgames/balls/last_toucher_ball.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
