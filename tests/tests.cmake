@@ -36,3 +36,16 @@ add_test(NAME journey.ProfileSurvivesARestart
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/profile/survives_restart.sh $<TARGET_FILE:kelto-drive>
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.ProfileSurvivesARestart PROPERTIES TIMEOUT 300)
+
+# The opponent a new profile meets, on fixed seeds: against a plain player and against one who does nothing.
+foreach(player plain_player idle_player)
+    if(player STREQUAL plain_player)
+        set(seed 3)
+    else()
+        set(seed 4)
+    endif()
+    add_test(NAME journey.opponent.${player}
+             COMMAND kelto-drive --seed ${seed} ${PROJECT_SOURCE_DIR}/tests/journeys/opponent/${player}.drive
+             WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(journey.opponent.${player} PROPERTIES TIMEOUT 300)
+endforeach()

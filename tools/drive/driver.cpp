@@ -161,7 +161,7 @@ std::optional<std::string> Driver::Run(const Command& command) {
     }
     if (verb == "shot" && needs(1)) {
         Window* window = _application.GetWindow();
-        _application.Redraw();
+        if (!World::Drawing()) World::Draw();
         if (!window || !window->Screenshot(w[1])) return fmt::format("could not write {}", w[1]);
         return std::nullopt;
     }
@@ -173,10 +173,16 @@ std::optional<std::string> Driver::Run(const Command& command) {
         return Monkey(*seconds);
     }
     if (verb == "match") return Match(command);
-    if (verb == "playout" && needs(1)) {
+    if (verb == "playout" && (needs(1) || needs(2))) {
         auto seconds = Number(w[1]);
         if (!seconds || *seconds < 0) return std::string("playout takes seconds");
-        return Playout(*seconds);
+        int winner = 0;
+        if (w.size() == 3) {
+            if (w[2] != "winner=1" && w[2] != "winner=2")
+                return std::string("playout's winner is winner=1 or winner=2");
+            winner = w[2].back() - '0';
+        }
+        return Playout(*seconds, winner);
     }
     return fmt::format("'{}' is not a command I know, or its arguments are wrong", command.text);
 }

@@ -32,7 +32,8 @@ private:
     std::optional<std::string> Call(const Command& command);
     std::optional<std::string> Monkey(double seconds);
     std::optional<std::string> Match(const Command& command);
-    std::optional<std::string> Playout(double seconds);
+    /// With `winner` 1 or 2, fails unless the match ended within the time and that player won.
+    std::optional<std::string> Playout(double seconds, int winner);
 
     Application& _application;
     uint64_t _random;

@@ -16,6 +16,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/remote_settings.h"
 #include "engine/platform/sntp_responder.h"
+#include "engine/scene/world.h"
 #include "script.h"
 
 namespace {
@@ -39,6 +40,13 @@ Commands, one a line, # for comments:
   get X, set X VALUE, expect X VALUE   X is OBJECT:Component.field, or OBJECT:position.x (scale, angle, active)
   call X [ARGUMENT]               calls an operation; X is OBJECT:Component.Operation
   monkey SECONDS                  random taps, drags and keys
+  match arena=N mode=Football p1=CAR p2=CAR cpu=both|p2|none [p1driver=simple]
+                                  sets a match up as the menus do, loads it and starts it; with cpu=both the two
+                                  computer opponents play each other at even strength; p1driver=simple drives
+                                  player 1 at the ball from its goal side, jumping when the ball is overhead
+  playout SECONDS [winner=1|2]    plays on, without drawing, until the match ends or the time is up, and prints
+                                  the score, the seconds played and what left the field; with a winner, fails
+                                  unless that player won in time. A shot after it first draws one frame
 )";
 
 int Fail(const std::string& message) {
@@ -130,7 +138,7 @@ int main(int argc, char** argv) {
         kelto::Application application(options);
         if (!application.Boot(firstScene)) return 1;
         // Without a window nobody looks between shots, and drawing in software is most of a frame's cost.
-        if (!window && !drawEveryFrame) application.SetDrawing(false);
+        if (!window && !drawEveryFrame) kelto::World::SetDrawing(false);
         kelto::drive::Driver driver(application, options.seed, window);
         if (auto faults = kelto::Log::TakeFaults(); !faults.empty())
             result = Fail(fmt::format("a fault was logged while booting: {}", faults.front()));

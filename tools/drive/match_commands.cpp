@@ -11,9 +11,11 @@
 #include "core/game/game_manager.h"
 #include "core/game/game_services.h"
 #include "driver.h"
-#include "mirrored_driver.h"
 #include "engine/scene/world.h"
 #include "match/scene/match_settings.h"
+#include "match/ui/game_ui.h"
+#include "mirrored_driver.h"
+#include "simple_driver.h"
 
 namespace kelto::drive {
 namespace {
@@ -42,7 +44,7 @@ public:
     DateTicks NetworkDateTimeReference() const override { return {}; }
     int64_t ProcessorTimeReference() const override { return 0; }
     void SetTimeReference(DateTicks, int64_t) override {}
-    int MatchGameMode() const override { return MatchSettings::Current().gameMode; }
+    int MatchGameMode() const override { return static_cast<int>(MatchSettings::Current().gameMode); }
     bool MatchDemoMode() const override { return MatchSettings::Current().demoMode; }
     int CurrentSeasonRoundsWon() const override { return 0; }
     bool AnyBoosterActive() const override { return false; }
@@ -58,7 +60,11 @@ constexpr float WorldHalfWidth = 500, WorldFloor = -300;  // beyond these a thin
 }  // namespace
 
 std::optional<std::string> Driver::Match(const Command& command) {
-    MatchSettings& match = MatchSettings::Current();
+    // Read first, written once the menus are up: the menus' own background match writes the settings too.
+    MatchSettings match = MatchSettings::Current();
+    match.demoMode = false;
+    bool simplePlayerOne = false;
+    bool keepSplash = false;
     for (size_t i = 1; i < command.words.size(); ++i) {
         const std::string& word = command.words[i];
         const auto equals = word.find('=');
@@ -66,18 +72,23 @@ std::optional<std::string> Driver::Match(const Command& command) {
         const std::string name = word.substr(0, equals), value = word.substr(equals + 1);
         try {
             if (name == "arena")
-                match.levelId = std::stoi(value);
+                match.level = std::stoi(value);
             else if (name == "p1")
-                match.p1CarId = std::stoi(value);
+                match.p1Car = std::stoi(value);
             else if (name == "p2")
-                match.p2CarId = std::stoi(value);
+                match.p2Car = std::stoi(value);
             else if (name == "mode" && value == "Football")
-                match.gameMode = 3;
+                match.gameMode = GameMode::Football;
             else if (name == "cpu" && (value == "both" || value == "p2" || value == "none")) {
                 match.p1AIOn = value == "both";
                 match.p2AIOn = value != "none";
-            } else
+            } else if (name == "p1driver" && value == "simple") {
+                simplePlayerOne = true;
+            } else if (name == "splash" && (value == "keep" || value == "tap")) {
+                keepSplash = value == "keep";
+            } else {
                 return fmt::format("match does not know '{}'", word);
+            }
         } catch (const std::exception&) {
             return fmt::format("'{}' needs a number", word);
         }
@@ -89,32 +100,31 @@ std::optional<std::string> Driver::Match(const Command& command) {
         if (auto error = Frame()) return error;
     }
     // As a menu does: the game manager carries the choice into the game scene.
-    if (GameManager* game = GameManager::Instance()) {
-        GameManager::MatchSettings& menu = game->matchSettings;
-        menu.gameMode = static_cast<GameMode>(match.gameMode);
-        menu.level = match.levelId;
-        menu.p1Car = match.p1CarId;
-        menu.p2Car = match.p2CarId;
-        menu.p1AIOn = match.p1AIOn;
-        menu.p2AIOn = match.p2AIOn;
-        menu.demoMode = false;
-    }
+    MatchSettings::Current() = match;
     static RunOnlyServices services;
     if (!GameServices::Current()) GameServices::SetCurrent(&services);
+    if (simplePlayerOne && match.p1AIOn) return std::string("p1driver=simple drives a player the computer does not");
     MirrorPlayerOneOpponent(match.p1AIOn);
+    DrivePlayerOneSimply(simplePlayerOne);
     World::LoadScene("Game");
     for (double waited = 0; waited < 10; waited += FrameSeconds) {
         if (auto error = Frame()) return error;
         auto* scene = dynamic_cast<FootballScene*>(BaseScene::Find());
-        if (scene && scene->Started()) {
+        if (!scene || !scene->Started()) continue;
+        // As a player does: the overlay's help splash comes first, and its start button starts the match.
+        GameUI* overlay = GameUI::Find();
+        if (!overlay) {
             scene->StartGame();
             return std::nullopt;
         }
+        if (!overlay->Initialized()) continue;
+        if (!keepSplash) overlay->OnTutorialButtonClick();
+        return std::nullopt;
     }
     return std::string("the match did not load within 10 s");
 }
 
-std::optional<std::string> Driver::Playout(double seconds) {
+std::optional<std::string> Driver::Playout(double seconds, int winner) {
     // What left the world on the way: cars replaced after leaving the field, and the ball's longest stay outside it.
     int carsReplaced = 0;
     const int key = 0;
@@ -137,6 +147,10 @@ std::optional<std::string> Driver::Playout(double seconds) {
     fmt::print("ended={} score={}:{} seconds={:.0f}\n", state.gameEnded ? 1 : 0, state.footballScore1,
                state.footballScore2, played);
     fmt::print("left the field: cars replaced {}, ball outside for {:.1f} s at most\n", carsReplaced, longestOutside);
+    if (winner == 0) return std::nullopt;
+    if (!state.gameEnded) return fmt::format("the match had not ended after {:.0f} s", played);
+    const int won = state.footballScore1 > state.footballScore2 ? 1 : 2;
+    if (won != winner) return fmt::format("player {} won {}:{}", won, state.footballScore1, state.footballScore2);
     return std::nullopt;
 }
 

@@ -8,14 +8,12 @@
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
+#include "match/hazards/ball_force_explosion.h"
 
 namespace kelto {
 namespace {
 
-constexpr float Lift = 40;           // units added upwards to the push's direction
 constexpr float NearDistance = 50;   // units; closer than this the push no longer grows
-constexpr float NearDivisor = 20;
-constexpr float NormalStep = 0.02f;  // seconds; a blast in slow motion is stronger by the inverse factor
 constexpr int WheelBreakOneIn = 10;
 
 }  // namespace
@@ -33,15 +31,12 @@ void BallExplosion::Explode(float force) {
     for (Collider* collider : Physics2D::OverlapCircleAll(at, explosionRadius)) {
         auto* body = collider->Owner().Get<Rigidbody2D>();
         if (!body || &collider->Owner() == &Owner()) continue;
-        Vec2 push = body->Position() - at;
-        const float distance = push.Length();
-        push.y += Lift;
-        push = push.Normalized() * distance;
-        const float divisor = push.Length() >= NearDistance ? push.Length() : NearDivisor;
-        const float slowMotion = Time::FixedDelta() / NormalStep;
-        body->AddForce(push.Normalized() * (body->Mass() * force / slowMotion / divisor), ForceMode2D::Impulse);
+        const Vec2 offset = body->Position() - at;
+        const float distance = offset.Length();
+        body->AddForce(BallForceExplosion::Impulse(offset, body->Mass(), force, Time::FixedDelta()),
+                       ForceMode2D::Impulse);
         // Knocking a wheel off belongs to the car's tyre; one blast in ten near a wheel does it.
-        if (collider->Owner().Name().starts_with("Tyre") && push.Length() < NearDistance &&
+        if (collider->Owner().Name().starts_with("Tyre") && distance < NearDistance &&
             Random::Range(0, WheelBreakOneIn) == 0)
             for (const auto& part : collider->Owner().Components())
                 if (part->Call("BreakJoint")) break;

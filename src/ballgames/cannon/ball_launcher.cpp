@@ -5,7 +5,7 @@
 
 #include "ballgames/balls/football.h"
 #include "ballgames/balls/last_toucher_ball.h"
-#include "ballgames/balls/last_toucher_ball.h"
+#include "ballgames/cannon/plane.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
@@ -84,8 +84,13 @@ void BallLauncher::OnStart() {
     _rotateNeg = Random::Chance(0.5f);
     _rotation = Random::Range(CannonMinRotation, CannonMaxRotation);
     _timer = Random::Range(0, 15) / 10.f;
+    if (auto* carrier = Get<Plane>()) carrier->AddTrigger(*this);
     _wasUsingWaypoints = !UseTimerInsteadOfWaypoints;
     _delayedStarted = false;
+}
+
+void BallLauncher::OnWaypointReached() {
+    if (!_balls.empty() && !_shooting && !UseTimerInsteadOfWaypoints) StartShooting();
 }
 
 void BallLauncher::AddToLaunchQueue(SceneObject& ball) {
@@ -123,11 +128,18 @@ void BallLauncher::ClearQueue() {
 
 void BallLauncher::OnFrame() {
     std::erase_if(_balls, [](const Ref<SceneObject>& ball) { return !ball; });
+    KeepQueueInMuzzle();
     _timer -= Time::Delta();
     if (_isSuddenDeath && _balls.empty()) SuddenDeathEnd();
     if (UseTimerInsteadOfWaypoints && _timer <= 0) OnTimerEnd();
     if (_timer < -1) _shooting = false;
     if (point && point->Parent() && (!_shooting || _isSuddenDeath)) TurnBarrel();
+}
+
+void BallLauncher::KeepQueueInMuzzle() {
+    // A waiting ball keeps a body of its own, which stays where it was put unless placed again; on a cannon that
+    // flies it would be left behind and fired from there.
+    for (const Ref<SceneObject>& ball : _balls) ball->SetLocalPosition({0, -HiddenBelowMuzzle, 0});
 }
 
 void BallLauncher::TurnBarrel() {

@@ -2,6 +2,7 @@
 #include <deque>
 #include <vector>
 
+#include "ballgames/cannon/waypoint_trigger.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
@@ -12,8 +13,9 @@ class SpriteRenderer;
 
 /// The cannon over the arena. Every ball enters play through it: balls wait inside, the barrel sweeps between two
 /// angles, and a shot starts the "arm" animation, whose event calls `OnShoot` to fire the front ball along the
-/// barrel. Before sudden death it counts down on its screen, then aims every ball at one point.
-class BallLauncher : public Component {
+/// barrel. Before sudden death it counts down on its screen, then aims every ball at one point. Carried by a `Plane`
+/// on its object, it shoots at the carrier's waypoints until the first goal, then by its timer.
+class BallLauncher : public Component, public IWaypointTrigger {
 public:
     static void Describe(Type<BallLauncher>& type);
 
@@ -31,6 +33,8 @@ public:
     /// Quicker animations and a harder shot; a cannon takes it once however often sudden death starts again.
     void SpeedUpSuddenDeath();
     float ShootForce() const { return CannonShootForce; }
+    bool ShootsByTimer() const { return UseTimerInsteadOfWaypoints; }
+    void OnWaypointReached() override;
 
     // Called by the cannon's animations.
     void OnShoot();
@@ -50,6 +54,7 @@ private:
     void ShowScreenImage(int index);
     void SetLights(Color colour);
     void SetLampsOn(bool on);
+    void KeepQueueInMuzzle();
 
     Ref<SceneObject> point;                                 // the barrel
     float CannonShootForce = 250;                           // units/s along the barrel

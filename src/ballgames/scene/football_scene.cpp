@@ -1,8 +1,11 @@
 #include "ballgames/scene/football_scene.h"
 
+#include "ballgames/ui/football_mode_ui.h"
+
 #include "ballgames/balls/ball_explosion.h"
 #include "ballgames/cannon/ball_launcher.h"
 #include "ballgames/scene/score_counter.h"
+#include "ballgames/ui/football_mode_ui.h"
 #include "core/audio/audio_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
@@ -19,6 +22,9 @@
 #include "match/car/car_behavior.h"
 #include "match/car/match_view.h"
 #include "match/scene/match_settings.h"
+#include "match/ui/game_ui.h"
+#include "core/localization/localized_label.h"
+#include "engine/ui/text.h"
 
 namespace kelto {
 namespace {
@@ -27,6 +33,8 @@ constexpr int FootballMission = 4, FootballKoth = 5;
 constexpr float QuickMatchSuddenDeath = 12;  // seconds of play
 constexpr float AlarmAfter = 3;              // seconds after sudden death starts
 constexpr float ClockAfterGoal = -10;
+constexpr float GoalBannerDelay = 0.25f;  // game seconds after the goal
+constexpr Color BlueGoalColour = Color::Bytes(0x8c, 0xc4, 0xff), RedGoalColour = Color::Bytes(0xff, 0xa3, 0xa8);
 constexpr float FirstSuddenDeathBallDelay = 5;
 constexpr float ForcedSuddenDeathInterval = 0.8f;
 constexpr float ScoredBallBlast = 4500, ClearedBallBlast = 500;
@@ -37,6 +45,10 @@ constexpr int SearchColumns = 50, SearchRows = 4;
 constexpr float SearchRetry = 0.3f;      // real seconds between searches while there is no room
 constexpr float ExtraOpponentEvery = 5;  // seconds of play
 constexpr int LowQuality = 0, MostDoublesOnLowQuality = 9, ManyDoubles = 11;
+
+int Mode() {
+    return static_cast<int>(MatchSettings::Current().gameMode);
+}
 
 bool LeavingLoses(int arena) {
     return arena == 309 || arena == 313 || arena == 324;
@@ -71,12 +83,7 @@ void FootballScene::RestartRound() {
     _reloadPending = false;
     spawnedEnemies = 0;
     car1dup = car2dup = nullptr;
-    BaseScene::RestartRound();
-    const MatchSettings& match = MatchSettings::Current();
-    if (mapScript) {
-        LoadCar(match.p1CarId, match.p1HelmetId, 1, match.p1AIOn, mapScript->SpawnPositionP1());
-        LoadCar(match.p2CarId, match.p2HelmetId, 2, match.p2AIOn, mapScript->SpawnPositionP2());
-    }
+    ClassicScene::RestartRound();
     HandleFootballSoundReset();
 }
 
@@ -113,9 +120,9 @@ bool FootballScene::SuddenDeathStep() {
         if (!suddenDeathAlarmStarted && gameTime > AlarmAfter) SoundAlarm();
         return true;
     }
-    const float suddenDeathTime = MatchSettings::Current().gameMode == FootballMission
-                                      ? MatchSettings::Current().suddenDeathTime
-                                      : QuickMatchSuddenDeath;
+    const float missionTime = MatchSettings::Current().suddenDeathTime;
+    const float suddenDeathTime =
+        Mode() == FootballMission && missionTime > 0 ? missionTime : QuickMatchSuddenDeath;
     if (gameTime > suddenDeathTime && !suddenDeathStarted) {
         suddenDeathStarted = true;
         _spawning = Start(SpawnSuddenDeathBalls());
@@ -138,7 +145,7 @@ void FootballScene::StopSpawning() {
 Routine FootballScene::SpawnSuddenDeathBalls() {
     auto spawnOne = [this] {
         if (!_scoreCounter) return;
-        const int mode = MatchSettings::Current().gameMode;
+        const int mode = Mode();
         const bool plain =
             PlayerSettings().GetInt("SpecialBallsEnabled") == -1 && mode != FootballMission && mode != FootballKoth;
         SceneObject* ball = _scoreCounter->SpawnBall(plain ? BallType::Classic : BallType::SuddenDeath);
@@ -160,7 +167,7 @@ void FootballScene::GoalScored(int player) {
     if (player == 2) _p2Goal = true;
     gameTime = ClockAfterGoal;
     suddenDeathStarted = suddenDeathAlarmStarted = false;
-    const int mode = MatchSettings::Current().gameMode;
+    const int mode = Mode();
     const float delay = mode == FootballMission || mode == FootballKoth ? MissionBlastDelay : BlastDelay;
     _explodeWithDelayRoutine.Stop();
     _explodeWithDelayRoutine = Start(ExplodeBallWithDelay(delay));
@@ -201,7 +208,7 @@ void FootballScene::PlayGoalSoundEffects() {
     auto* audio = AudioManager::Instance();
     if (!audio || !mapScript) return;
     const MatchState& state = MatchState::Current();
-    const int length = MatchSettings::Current().matchLength;
+    const int length = MatchState::Current().matchLength;
     const bool decides = state.footballScore1 >= length || state.footballScore2 >= length;
     const char* horn = nullptr;
     switch (mapScript->theme) {
@@ -221,7 +228,7 @@ void FootballScene::PlayGoalSoundEffects() {
 
 void FootballScene::HandleHits() {
     const MatchState& state = MatchState::Current();
-    const int length = MatchSettings::Current().matchLength;
+    const int length = MatchState::Current().matchLength;
     if (_p1Goal) {
         _p1Goal = false;
         if (state.footballScore1 >= length) {
@@ -229,6 +236,7 @@ void FootballScene::HandleHits() {
             EndGame();
             PlayerScored.Raise(1, state.footballScore1, true);
         } else {
+            ShowGoalBanner(1);
             player1Won = false;
             PlayerScored.Raise(1, state.footballScore1, false);
         }
@@ -238,26 +246,72 @@ void FootballScene::HandleHits() {
             EndGame();
             PlayerScored.Raise(2, state.footballScore2, true);
         } else {
+            ShowGoalBanner(2);
             PlayerScored.Raise(2, state.footballScore2, false);
         }
     }
 }
 
+void FootballScene::ShowGoalBanner(int player) {
+    GameUI* ui = GameUI::Find();
+    if (!ui) return;
+    if (ui->panel1PControls) ui->panel1PControls->SetActive(false);
+    if (ui->panel2PControls) ui->panel2PControls->SetActive(false);
+    ui->blockBackButton = true;
+    if (!ui->GoalMenu) return;
+    if (SceneObject* text = ui->GoalMenu->Find("GoalText")) {
+        if (auto* label = text->Get<Text>()) label->color = player == 1 ? BlueGoalColour : RedGoalColour;
+        if (auto* label = text->Get<LocalizedLabel>()) {
+            if (MatchSettings::Current().p2AIOn)
+                label->SetKey(RandomGoalText(player));
+            else
+                label->SetKey(player == 1 ? "blue_scores" : "red_scores");
+        }
+    }
+    Ref<GameUI> overlay(*ui);
+    Invoke(
+        [overlay] {
+            if (overlay && overlay->GoalMenu && !MatchState::Current().gameEnded) overlay->GoalMenu->SetActive(true);
+        },
+        GoalBannerDelay);
+}
+
+std::string FootballScene::RandomGoalText(int player) const {
+    const LevelTheme theme = mapScript ? mapScript->theme : LevelTheme::Football;
+    std::vector<std::string> keys;
+    if (player == 1) {
+        keys = {"wow", "awesome", "blue_scores"};
+        if (theme == LevelTheme::Football) keys.insert(keys.end(), {"nice_goal", "goal"});
+        if (theme != LevelTheme::MotorSports) keys.push_back("great_shot");
+    } else {
+        keys = {"red_scores", "whoops"};
+        if (theme == LevelTheme::Football) keys.push_back("goal");
+    }
+    return keys[Random::Range(0, static_cast<int>(keys.size()))];
+}
+
 void FootballScene::EndGame() {
+    if (GameUI* ui = GameUI::Find()) ui->blockBackButton = true;
     if (_scoreCounter) _scoreCounter->suddenDeathNow = false;
     MatchState::Current().gameEnded = true;
-    BaseScene::EndGame();
+    ClassicScene::EndGame();
 }
 
 void FootballScene::ReloadGameAfterGoal() {
     CleanOldBalls();
     GameStateChanged.Raise(GameStateEvent::GameStarted);
+    // The start cleared the stars; the score of this game goes on.
+    if (auto* panel = World::FindObjectOfType<FootballModeUI>()) panel->SetStarsBasedOnScore();
     MatchState::Current().gameStarted = true;
     RestartRound();
     if (_paused) Unpause();
     _explodeWithDelayRoutine.Stop();
     suddenDeathStarted = suddenDeathAlarmStarted = false;
     gameTime = 0;
+    if (GameUI* ui = GameUI::Find()) {
+        ui->blockBackButton = false;
+        if (ui->GoalMenu) ui->GoalMenu->SetActive(false);
+    }
 }
 
 void FootballScene::CleanOldBalls() {
@@ -275,7 +329,7 @@ void FootballScene::Retry() {
     player1Won = false;
     CleanOldBalls();
     suddenDeathStarted = false;
-    BaseScene::Retry();
+    ClassicScene::Retry();
     _explodeWithDelayRoutine.Stop();
     suddenDeathStarted = suddenDeathAlarmStarted = false;
     gameTime = 0;
@@ -315,7 +369,7 @@ void FootballScene::CarOutOfBoundsWithNewSpawnPoint(SceneObject& car, Vec3 pos, 
     if (_reloadPending || MatchState::Current().gameEnded) return;
     const int player = PlayerOf(car);
     if (_scoreCounter && _scoreCounter->fallMeansLosing && player == 1 &&
-        MatchSettings::Current().gameMode == FootballMission)
+        Mode() == FootballMission)
         _scoreCounter->ScoreForPlayer(2, true, nullptr);
     if (LeavingLoses(mapScript->id)) {
         if (_scoreCounter) _scoreCounter->ScoreForPlayer(2, true, nullptr);
@@ -359,7 +413,7 @@ SceneObject* FootballScene::LoadCarAtFreePoint(int player, bool ai, Vec3 from) {
     const std::optional<Vec3> at = GetSpawnPointForCar(from, player);
     if (!at) return nullptr;
     const MatchSettings& match = MatchSettings::Current();
-    return LoadCar(player == 1 ? match.p1CarId : match.p2CarId, -1, player == 1 ? 1 : 2, ai, *at);
+    return LoadCar(player == 1 ? match.p1Car : match.p2Car, -1, player == 1 ? 1 : 2, ai, *at);
 }
 
 Routine FootballScene::TryToSpawn(int player, bool aiOn) {
@@ -372,7 +426,7 @@ Routine FootballScene::TryToSpawn(int player, bool aiOn) {
         if (_reloadPending || MatchState::Current().gameEnded || !mapScript) co_return;
         at = GetSpawnPointForCar(from, player);
     }
-    LoadCar(player == 1 ? match.p1CarId : match.p2CarId, -1, player == 1 ? 1 : 2, ai, *at);
+    LoadCar(player == 1 ? match.p1Car : match.p2Car, -1, player == 1 ? 1 : 2, ai, *at);
     ClearJumped(player);
 }
 
@@ -386,7 +440,7 @@ Routine FootballScene::TryToSpawnAt(int player, Vec3 pos, Vec3 forceOnStart, boo
     }
     SceneObject* car = moveCar ? oldCar.Get() : nullptr;
     if (!car)
-        car = LoadCar(player == 1 ? match.p1CarId : match.p2CarId, -1, player == 1 ? 1 : 2,
+        car = LoadCar(player == 1 ? match.p1Car : match.p2Car, -1, player == 1 ? 1 : 2,
                       player == 1 ? match.p1AIOn : match.p2AIOn, *at);
     if (!car) co_return;
     for (auto* body : car->GetAllInChildren<Rigidbody2D>()) body->SetVelocity(forceOnStart.XY());
@@ -418,7 +472,7 @@ Routine FootballScene::FadeOut(Ref<SceneObject> car) {
 
 void FootballScene::SpawnExtraOpponents() {
     if (!mapScript || !_scoreCounter || !_scoreCounter->fallMeansLosing) return;
-    if (MatchSettings::Current().gameMode == FootballMission) return;
+    if (Mode() == FootballMission) return;
     const int due = static_cast<int>(_gameTimer / ExtraOpponentEvery);
     if (spawnedEnemies == due) return;
     ++spawnedEnemies;

@@ -1,15 +1,16 @@
 #pragma once
 #include <optional>
+#include <string>
 
-#include "match/scene/base_scene.h"
+#include "match/scene/classic_scene.h"
 
 namespace kelto {
 
-/// The match scene of every ball game: goals counted by the arena's score counter, the end of the match at the
+/// The match scene of every ball game, on the classic rounds: goals counted by the arena's score counter, the end of the match at the
 /// match length, a new round after each goal, and sudden death when a round goes on too long without one.
-class FootballScene : public BaseScene {
+class FootballScene : public ClassicScene {
 public:
-    using DescribedBase = BaseScene;
+    using DescribedBase = ClassicScene;
     static void Describe(Type<FootballScene>& type);
 
     void GoalScored(int player);
@@ -51,12 +52,17 @@ private:
     void OnEnable() override;
     void OnFrame() override;
     void HandleHits() override;
+    /// The ball games keep no head-hit tallies.
+    void UpdatePlayerStatistics() override {}
     /// False when the frame's work must end here.
     bool SuddenDeathStep();
     void StopSpawning();
     Routine SpawnSuddenDeathBalls();
     Routine ExplodeBallWithDelay(float delay);
     void PlayGoalSoundEffects();
+    /// After a goal that does not end the match: the controls go and the overlay's goal banner comes.
+    void ShowGoalBanner(int player);
+    std::string RandomGoalText(int player) const;
     void SoundAlarm();
     void HandleFootballSoundReset();
     void SpawnExtraOpponents();

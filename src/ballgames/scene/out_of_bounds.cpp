@@ -13,8 +13,14 @@ KELTO_COMPONENT(OutOfBounds);
 void OutOfBounds::Describe(Type<OutOfBounds>&) {}
 
 void OutOfBounds::OnTriggerEnter(Collider& other) {
-    auto* scene = dynamic_cast<FootballScene*>(BaseScene::Find());
-    if (!scene) return;
+    BaseScene* base = BaseScene::Find();
+    auto* scene = dynamic_cast<FootballScene*>(base);
+    if (!scene) {
+        // The match behind the menus has no rounds: a ball that leaves is served again, and fallen cars are its own.
+        ScoreCounter* counter = base ? base->GetScoreCounter() : nullptr;
+        if (counter && counter->Ball() == &other.Owner()) counter->RespawnBall();
+        return;
+    }
     SceneObject& what = other.Owner();
     ScoreCounter* counter = scene->GetScoreCounter();
     if (counter && counter->Ball() == &what) {

@@ -27,6 +27,10 @@ constexpr int BeachBallPercent = 15;
 constexpr float ContinuousSlowMotion = 1.1f, ReloadDelay = 2, StopRecordingDelay = 0.1f;  // game seconds
 constexpr int TopDifficulty = 30, FloorOfHardDifficulties = 10;
 
+int ModeOf(const MatchSettings& match) {
+    return static_cast<int>(match.gameMode);
+}
+
 bool IsFootballFamilyPlay(int mode) {
     return mode == 3 || mode == SecretSoccer || mode == Tournament;
 }
@@ -91,8 +95,8 @@ void ScoreCounter::OnStart() {
     if (overrideBall) {
         first = overrideBallWithThis;
     } else if (Random::Range(0, 100) >= 100 - BeachBallPercent &&
-               PlayerSettings().GetInt("SpecialBallsEnabled") != -1 && match.gameMode != FootballMission &&
-               match.gameMode != FootballKoth) {
+               PlayerSettings().GetInt("SpecialBallsEnabled") != -1 && ModeOf(match) != FootballMission &&
+               ModeOf(match) != FootballKoth) {
         first = BallType::Beach;
     }
     if (SceneObject* made = SpawnBall(first)) {
@@ -133,7 +137,7 @@ SceneObject* ScoreCounter::SpawnBall(BallType type) {
     const MatchSettings& match = MatchSettings::Current();
     if (MatchState::Current().gameEnded && !match.demoMode) return nullptr;
     if (!overrideBall) {
-        if (match.gameMode == SecretSoccer || match.gameMode == Tournament) type = BallType::SuperSoccer;
+        if (ModeOf(match) == SecretSoccer || ModeOf(match) == Tournament) type = BallType::SuperSoccer;
         type = SportBall(type);
     }
     const Vec3 at = ballSpawn ? ballSpawn->Position() : Owner().Position();
@@ -161,7 +165,7 @@ void ScoreCounter::ScoreForPlayer(int player, bool, Collider*) {
     }
     ballSpawned = false;
     playerMadeGoal = player;
-    const bool againstComputer = match.p2AIOn && match.gameMode != FootballMission;
+    const bool againstComputer = match.p2AIOn && ModeOf(match) != FootballMission;
     if (player == 2) {
         if (blueGoal)
             if (auto* animator = blueGoal->GetInChildren<Animator>()) animator->SetTrigger("Goal");
@@ -183,7 +187,7 @@ void ScoreCounter::ScoreForPlayer(int player, bool, Collider*) {
         },
         ballRespawnTime);
     const bool continuous = PlayerSettings().GetInt("ContinousMatchesEnabled", -1) != -1 &&
-                            IsFootballFamilyPlay(match.gameMode) && keltoType != KeltoType::MotorSports;
+                            IsFootballFamilyPlay(ModeOf(match)) && keltoType != KeltoType::MotorSports;
     if (continuous)
         Invoke(
             [self] {
@@ -204,7 +208,7 @@ void ScoreCounter::RespawnBall() {
     const MatchSettings& match = MatchSettings::Current();
     const MatchState& state = MatchState::Current();
     if (!match.demoMode &&
-        (state.gameEnded || state.footballScore1 >= match.matchLength || state.footballScore2 >= match.matchLength))
+        (state.gameEnded || state.footballScore1 >= state.matchLength || state.footballScore2 >= state.matchLength))
         return;
     if (!ball) return;
     ServeBall(*ball);
@@ -240,7 +244,7 @@ void ScoreCounter::ReloadGameAfterGoal() {
     const MatchState& state = MatchState::Current();
     if (!sceneScript) return;
     if (match.demoMode ||
-        (state.footballScore1 < match.matchLength && state.footballScore2 < match.matchLength && !state.gameEnded))
+        (state.footballScore1 < state.matchLength && state.footballScore2 < state.matchLength && !state.gameEnded))
         sceneScript->ReloadGameAfterGoal();
     else
         sceneScript->CleanOldBalls();

@@ -41,7 +41,8 @@ void GameManager::Describe(Type<GameManager>& type) {
         .Field("suddenDeathDisabledInDebug", &GameManager::suddenDeathDisabledInDebug)
         .Field("randomItemsDisabledInDebug", &GameManager::randomItemsDisabledInDebug)
         .Field("overrideSuddenDeathTimeInDebug", &GameManager::overrideSuddenDeathTimeInDebug)
-        .Field("suddenDeathTime", &GameManager::suddenDeathTime);
+        .Field("suddenDeathTime", &GameManager::suddenDeathTime)
+        .Operation("SkipOldOnboarding", &GameManager::SkipOldOnboarding);
 }
 
 namespace {

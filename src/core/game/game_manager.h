@@ -9,6 +9,7 @@
 
 #include "core/data/catalogue_entries.h"
 #include "core/game/game_services.h"
+#include "core/game/match_settings.h"
 #include "core/game/special_event_type.h"
 #include "core/game_mode.h"
 #include "core/startup/singleton_base.h"
@@ -36,7 +37,6 @@ enum class VariableFlag { SuperSoccerOnly = 0 };
 enum class VariableString { OpponentName = 0, OpponentSkin = 1 };
 }  // namespace DatabaseVariables
 
-enum class SpecialRules { None = 0, TwoVSTwo = 1, HyperMode = 2, CrazyMode = 3 };
 enum class ItemType { Car = 0, Level = 1, Helmet = 2 };
 enum class AchievementConditionType {
     GamesPlayed1PScore = 0,
@@ -51,22 +51,7 @@ enum class AchievementConditionType {
 /// The centre of the game: the player's profile, the match being set up and the state that menus and matches share.
 class GameManager : public SingletonBase<GameManager>, public GameServices {
 public:
-    /// The choice for the next match, carried from the menus into the game scene.
-    struct MatchSettings {
-        GameMode gameMode = GameMode::Football;
-        bool demoMode = false;
-        int p1Car = 0, p2Car = 0;  // 0: random
-        int p1Helmet = -1, p2Helmet = -1;
-        bool p1AIOn = false, p2AIOn = true;
-        int level = 0;  // the arena id
-        float ballScale = 1, p1Scale = 1, p2Scale = 1;
-        float timer = 0;  // seconds of a timed match; 0: untimed
-        int aiDiff = 0;
-        float suddenDeathTime = 0;
-        bool scoreIsCollectable = false;
-        SpecialRules rules = SpecialRules::None;
-        std::string aiSkinHelmet, aiSkinBody, aiSkinTyre;
-    };
+    using MatchSettings = kelto::MatchSettings;
     enum class MultiplayerMode { Normal = 0, Football = 1 };
     struct MultiplayerSettings {
         bool isHost = false;
@@ -171,6 +156,7 @@ public:
     /// None for an id the catalogue lacks.
     const CatalogueCar* GetCar(int carId) const;
     const CatalogueArena* GetLevel(int levelId) const;
+    const CarCatalogueView& CarView() const { return *_carView; }
     std::set<int> GetAllUnlockableItems(ItemType type, UnlockedBy way) const;
     std::set<int> GetUnlockedItems(ItemType type, UnlockedBy way) const;
     std::set<int> GetLockedItems(ItemType type, UnlockedBy way) const;
@@ -185,6 +171,8 @@ public:
     int GetCharIdForUpgrades(int upgradesToGive, int& upgradesCanGive) const;
     bool CheckAchievementCondition(AchievementConditionType type, int itemToTestAgainst, int valueToAchieve) const;
     void GotIncomeFromSource(int income, const std::string& source);
+    /// What every reward is multiplied by when paid.
+    static int GetRewardMultiplier() { return 1; }
 
     // Checks that reach outside the device; each runs once a start, on its own.
     /// Sets `vkStoreInfo` when the store page names a newer version than this build.

@@ -44,7 +44,6 @@ void OnSignal(int) {
 
 struct Application::Parts {
     ApplicationOptions options;
-    bool drawing = true;
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<AudioSystem> audio;
@@ -167,17 +166,8 @@ void Application::Step(float seconds) {
     if (p.simulatedClock)
         p.simulatedClock->Advance(std::chrono::nanoseconds(static_cast<int64_t>(seconds * 1e9)));
     World::Frame(seconds);
-    if (p.drawing) p.window->Present();
+    if (World::Drawing()) p.window->Present();
     if (signalled) p.quit = true;
-}
-
-void Application::SetDrawing(bool on) {
-    _parts->drawing = on;
-    World::SetPhaseSkipped(FramePhase::Draw, !on);
-}
-
-void Application::Redraw() {
-    World::RunPhase(FramePhase::Draw);
 }
 
 int Application::Run() {

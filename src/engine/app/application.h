@@ -52,10 +52,6 @@ public:
     /// Asks the loop to end after this frame, through the normal path.
     void Quit();
     bool QuitRequested() const;
-    /// Off, frames leave out the drawing (the driver's matches run many times faster); `Redraw` then draws the state
-    /// the last frame left.
-    void SetDrawing(bool on);
-    void Redraw();
     /// The game's loss or return of the focus; also raised by the window.
     void SetPaused(bool paused);
     bool Paused() const;

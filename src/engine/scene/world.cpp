@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <set>
 
 #include "engine/scene/component.h"
 #include "engine/scene/field_codecs.h"
@@ -70,10 +69,10 @@ struct WorldData {
     std::vector<std::unique_ptr<Component>> componentGraveyard;
     std::vector<std::pair<std::string, bool>> pendingLoads;
     std::map<FramePhase, std::vector<std::pair<int, std::function<void()>>>> systems;
-    std::set<FramePhase> skippedPhases;
     std::function<void(const std::string&, Scene&)> builder;
     std::vector<std::function<void(const std::string&)>> loadedListeners;
     int building = 0;
+    bool drawing = true;
 };
 
 WorldData& W() {
@@ -93,7 +92,9 @@ Scene& MakeScene(const std::string& name) {
 }
 
 void RunSystems(FramePhase phase) {
-    if (!W().skippedPhases.contains(phase)) World::RunPhase(phase);
+    auto found = W().systems.find(phase);
+    if (found == W().systems.end()) return;
+    for (auto& [order, work] : found->second) Guarded(nullptr, work);
 }
 
 template <class Method>
@@ -376,12 +377,20 @@ void World::Frame(float realSeconds) {
     RunSystems(FramePhase::Animate);
     RunListed(LateFrameList, Hook::LateFrame, &Component::OnLateFrame);
     RunSystems(FramePhase::Layout);
-    RunSystems(FramePhase::Draw);
+    if (W().drawing) RunSystems(FramePhase::Draw);
     RunSystems(FramePhase::Audio);
     Scheduler::RunEndOfFrame();
     DestroyRequested();
     auto loads = std::exchange(W().pendingLoads, {});
     for (auto& [name, additive] : loads) LoadNow(name, additive);
+}
+
+void World::SetDrawing(bool on) {
+    W().drawing = on;
+}
+
+bool World::Drawing() {
+    return W().drawing;
 }
 
 void World::AddSystem(FramePhase phase, int order, std::function<void()> work) {
@@ -390,17 +399,8 @@ void World::AddSystem(FramePhase phase, int order, std::function<void()> work) {
     std::stable_sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.first < b.first; });
 }
 
-void World::SetPhaseSkipped(FramePhase phase, bool skipped) {
-    if (skipped)
-        W().skippedPhases.insert(phase);
-    else
-        W().skippedPhases.erase(phase);
-}
-
-void World::RunPhase(FramePhase phase) {
-    auto found = W().systems.find(phase);
-    if (found == W().systems.end()) return;
-    for (auto& [order, work] : found->second) Guarded(nullptr, work);
+void World::Draw() {
+    RunSystems(FramePhase::Draw);
 }
 
 void World::LoadScene(std::string name, bool additive) {

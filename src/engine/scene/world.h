@@ -43,10 +43,12 @@ public:
     static void Frame(float realSeconds);
     /// Adds an engine system's work to a step of every frame; lower `order` runs first.
     static void AddSystem(FramePhase phase, int order, std::function<void()> work);
-    /// A frame can leave out the drawing, when nobody looks; `RunPhase` then does it on demand, for the state the
-    /// last frame left.
-    static void SetPhaseSkipped(FramePhase phase, bool skipped);
-    static void RunPhase(FramePhase phase);
+    /// Off, frames skip their drawing step and all else runs as ever: for playing matches out faster than they
+    /// could be watched. On by default.
+    static void SetDrawing(bool on);
+    static bool Drawing();
+    /// Runs the drawing step now, for the state the last frame left: a picture of an undrawn frame.
+    static void Draw();
 
     // Scenes. A load asked for runs at the end of the frame, never inside the call that asks.
     static void LoadScene(std::string name, bool additive = false);

@@ -12,6 +12,7 @@ namespace kelto {
 KELTO_ENUM(SuddenDeathType, Water, Asteroids, Spikes, StaticWater, Volcano, Cows);
 KELTO_ENUM(UnlockedBy, None, Achievement, SlotMachine, IAP);
 KELTO_ENUM(LevelCameraPosition, Top, Motordrome);
+KELTO_ENUM(WaterType, Water, Acid, PumpkinJuice, Lava);
 KELTO_STRUCT(SuddenDeathDelay);
 KELTO_COMPONENT(Arena);
 
@@ -30,7 +31,10 @@ void Arena::Describe(Type<Arena>& type) {
         .Field("allowedInKothMode", &Arena::allowedInKothMode)
         .Field("unlockedBy", &Arena::unlockedBy)
         .Field("cameraPosition", &Arena::cameraPosition)
-        .Field("aiMinDifficulty", &Arena::aiMinDifficulty);
+        .Field("aiMinDifficulty", &Arena::aiMinDifficulty)
+        .Field("suddenDeathWaterType", &Arena::suddenDeathWaterType)
+        .Field("minWaterHeight", &Arena::minWaterHeight)
+        .Field("maxWaterHeight", &Arena::maxWaterHeight);
 }
 
 void Arena::Init() {

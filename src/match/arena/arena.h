@@ -15,6 +15,8 @@ class Type;
 /// The hazards of the head-hit rules.
 enum class SuddenDeathType { Water = 0, Asteroids = 1, Spikes = 2, StaticWater = 3, Volcano = 4, Cows = 5 };
 enum class LevelCameraPosition { Top = 0, Motordrome = 1 };
+/// The liquid of the rising-water hazard.
+enum class WaterType { Water = 0, Acid = 1, PumpkinJuice = 2, Lava = 3 };
 
 /// One hazard's extra wait after the common sudden-death moment.
 struct SuddenDeathDelay {
@@ -56,6 +58,8 @@ public:
     UnlockedBy unlockedBy = UnlockedBy::None;
     LevelCameraPosition cameraPosition = LevelCameraPosition::Top;
     int aiMinDifficulty = 1;
+    WaterType suddenDeathWaterType = WaterType::Water;
+    float minWaterHeight = 50, maxWaterHeight = 230;  // the water hazard's range, level pixels from the bottom
 
 private:
     Ref<SceneObject> _spawn1, _spawn2;

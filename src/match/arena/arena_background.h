@@ -14,6 +14,8 @@ class ArenaBackground : public Component {
 public:
     static void Describe(Type<ArenaBackground>& type);
     Vec3 GetScreenPosition() const;
+    /// Where the big screen's picture stands; none on a backdrop without one.
+    SceneObject* ScreenPlaceHolder() const { return screenPlaceHolder.Get(); }
     void SetCrowdAlpha(float alpha);
 
     static constexpr float DimCrowd = 0.3f;

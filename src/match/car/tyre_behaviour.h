@@ -45,6 +45,7 @@ public:
     float bonusVelocityFactor = 1;  // boost pads set 2; decays back to 1 by 0.02 a step off the pad
     bool collidingWithBoostMat = false;
     bool collidingWithJumpMat = false;
+    int boostSteps = 0;  // speed lights rolled over since the wheel came onto the pad
 
 private:
     void OnCreate() override;

@@ -11,6 +11,7 @@
 #include "core/scenes/scene_controller.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/render/components/camera.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/time.h"
@@ -23,8 +24,12 @@
 #include "match/car/car_behavior.h"
 #include "match/car/car_skin_anchors.h"
 #include "match/scene/match_settings.h"
+#include "match/scene/random_car.h"
 #include "match/scene/scene_match_view.h"
+#include "save/player_data_object.h"
 #include "save/records/shared_records.h"
+#include "services/recording/bg_screen.h"
+#include "services/recording/recording_manager.h"
 
 namespace kelto {
 namespace {
@@ -37,6 +42,8 @@ constexpr int MaxFramedSuddenDeathBalls = 19;  // more than this and the camera 
 constexpr float GoalHalfHeight = 100;
 constexpr float CannonHeadroom = 150;                             // the view never rises further above the cannon
 constexpr float CameraSmoothTime = 0.25f, ZoomSmoothTime = 0.4f;  // seconds
+constexpr const char* BigScreenTemplate = "Scene/BgScreen";
+constexpr float HighHeadSeconds = 1, TargetSeconds = 3;  // real seconds the big screen keeps a target
 
 }  // namespace
 
@@ -81,20 +88,7 @@ void BaseScene::OnStart() {
 void BaseScene::TakeMenuSettings() {
     const GameManager* game = GameManager::Instance();
     if (!game) return;
-    const GameManager::MatchSettings& menu = game->matchSettings;
-    MatchSettings& match = MatchSettings::Current();
-    match.gameMode = static_cast<int>(menu.gameMode);
-    match.demoMode = menu.demoMode;
-    match.levelId = menu.level;
-    match.p1CarId = menu.p1Car;
-    match.p2CarId = menu.p2Car;
-    match.p1HelmetId = menu.p1Helmet;
-    match.p2HelmetId = menu.p2Helmet;
-    match.p1AIOn = menu.p1AIOn;
-    match.p2AIOn = menu.p2AIOn;
-    match.ballScale = menu.ballScale;
-    if (menu.suddenDeathTime > 0) match.suddenDeathTime = menu.suddenDeathTime;
-    match.matchLength = game->overrideMatchLength > 0 ? game->overrideMatchLength : game->matchLength;
+    MatchState::Current().matchLength = game->overrideMatchLength > 0 ? game->overrideMatchLength : game->matchLength;
 }
 
 void BaseScene::OnDisable() {
@@ -103,34 +97,68 @@ void BaseScene::OnDisable() {
 
 void BaseScene::Initialize() {
     TakeMenuSettings();
-    _view = std::make_unique<SceneMatchView>(*this);
-    MatchView::SetCurrent(_view.get());
+    AttachMatchView();
     MatchState::Current().gameStarted = false;
     for (SceneObject* tagged : World::FindWithTag("MainCamera"))
         if (auto* camera = tagged->Get<Camera>()) _levelCamera = *camera;
     const float restingHeight = _levelCamera ? _levelCamera->orthographicSize : LevelHeight * 0.5f;
     _cameraHeight = LevelHeight * 0.5f - restingHeight;
     if (slowmotionSpeed == 0) slowmotionSpeed = 1;
+    CreateBgScreen();
+}
+
+void BaseScene::AttachMatchView() {
+    _view = std::make_unique<SceneMatchView>(*this);
+    MatchView::SetCurrent(_view.get());
+}
+
+int BaseScene::RandomCarId() {
+    std::vector<int> offered;
+    for (const std::string& name : Assets::TemplatesIn("Cars/")) {
+        const Template* car = Assets::FindTemplate(name);
+        const CarBehavior* behavior = car ? car->Prototype().Get<CarBehavior>() : nullptr;
+        if (behavior && behavior->unlockedBy != UnlockedBy::None) offered.push_back(behavior->id);
+    }
+    return offered.empty() ? 0 : offered[Random::Range(0, static_cast<int>(offered.size()))];
+}
+
+void BaseScene::CreateBgScreen() {
+    if (_bgScreenObj) SceneObject::Destroy(*_bgScreenObj);
+    _bgScreenObj = nullptr;
+    _bgScreenScript = nullptr;
+    if (!Assets::FindTemplate(BigScreenTemplate)) return;
+    SceneObject* made = Assets::Instantiate(BigScreenTemplate);
+    if (!made) return;
+    _bgScreenObj = *made;
+    if (SceneObject* camera = made->Find("BgScreenCamera"))
+        if (auto* screen = camera->Get<BgScreen>()) _bgScreenScript = *screen;
 }
 
 void BaseScene::RestartRound() {
-    MatchSettings::Current().specialRules = 0;
+    MatchSettings::Current().rules = SpecialRules::None;
     CleanUpCars();
     if (_arenaObject) SceneObject::Destroy(*_arenaObject);
     if (_backgroundObject) SceneObject::Destroy(*_backgroundObject);
     _arenaObject = nullptr;
     _backgroundObject = nullptr;
+    _arenaBackgroundScript = nullptr;
     mapScript = nullptr;
     _scoreCounter = nullptr;
     roundOver = false;
     haltCamera = false;
+    _viewRecording = true;
     _gameTimer = 0;
     GameStateChanged.Raise(GameStateEvent::RoundStarted);
     StopSlowMotion();
-    LoadLevel(MatchSettings::Current().levelId);
+    if (auto* recording = RecordingManager::Instance()) recording->StartRecordingVideo();
+    // The big screen stays from round to round: what it caught of the last one is the replay of this one's start.
+    if (!_bgScreenScript) CreateBgScreen();
+    LoadLevel(MatchSettings::Current().level);
     if (mapScript) {
         if (ArenaBackground* backdrop = LoadLevelBackground(*mapScript)) _arenaBackgroundScript = *backdrop;
     }
+    if (_bgScreenObj && _arenaBackgroundScript) _bgScreenObj->SetPosition(_arenaBackgroundScript->GetScreenPosition());
+    if (_bgScreenScript && _arenaBackgroundScript) _bgScreenScript->AttachToBackdrop(*_arenaBackgroundScript);
     if (auto* audio = AudioManager::Instance()) audio->SetEffectFloat("ambientVol", 0);
     // The football family keeps its own sudden-death clock; this tick only hides the HUD's countdown.
     SuddenDeathTimerTick.Raise(static_cast<int>(mapScript ? mapScript->suddenDeathTime : 10));
@@ -192,6 +220,7 @@ ArenaBackground* BaseScene::LoadLevelBackground(const Arena& arena) {
 }
 
 SceneObject* BaseScene::LoadCar(int carId, int helmetId, int player, bool ai, Vec3 spawn) {
+    if (carId == 0) carId = RandomCarId(player);
     if (!Assets::FindTemplate("Cars/Car" + std::to_string(carId))) {
         Log::Error(fmt::format("there is no car {}", carId));
         return nullptr;
@@ -208,6 +237,19 @@ SceneObject* BaseScene::LoadCar(int carId, int helmetId, int player, bool ai, Ve
     MatchView::CarAdded().Raise(*car);
     DressCar(root, carId, player, ai, upgraded);
     return &root;
+}
+
+// Car 0 is a random one: the computer's by its strength, a player's among the cars the player owns.
+int BaseScene::RandomCarId(int player) const {
+    const MatchSettings& match = MatchSettings::Current();
+    const GameManager* game = GameManager::Instance();
+    const bool hasProfile = game && game->HasProfile();
+    if (match.demoMode) return RandomCar::ByDifficulty(RandomCar::DemoDifficulty);
+    if (player == 2 && match.p2AIOn) return RandomCar::ByDifficulty(hasProfile ? game->PlayerData().AIDifficulty : 0);
+    std::vector<int> owned;
+    if (hasProfile && game->PlayerData().openCarIds)
+        for (int id : *game->PlayerData().openCarIds) owned.push_back(id);
+    return RandomCar::FromPool(owned);
 }
 
 void BaseScene::DressCar(SceneObject& car, int carId, int player, bool ai, const std::vector<std::string>& upgraded) {
@@ -255,6 +297,18 @@ ScoreCounter* BaseScene::GetScoreCounter() const {
     return _scoreCounter.Get();
 }
 
+BgScreen* BaseScene::GetBgScreen() const {
+    return _bgScreenScript.Get();
+}
+
+void BaseScene::HelmetHit(int player, bool ai, SceneObject& head) {
+    if (!helmetHitEffect.empty() && Assets::FindTemplate(helmetHitEffect))
+        Assets::Instantiate(helmetHitEffect, head.Position());
+    if (player == 2) _helmet2Hit = true;
+    if (player == 1) _helmet1Hit = true;
+    if (ai) _aiHelmetsHit.emplace_back(head);
+}
+
 SceneObject* BaseScene::GetCarByTeam(int team) const {
     const std::string name = "Car" + std::to_string(team);
     for (const Ref<SceneObject>& car : cars)
@@ -263,6 +317,7 @@ SceneObject* BaseScene::GetCarByTeam(int team) const {
 }
 
 void BaseScene::StartGame() {
+    if (auto* recording = RecordingManager::Instance()) recording->StartRecordingVideo();
     MatchState::Current().gameStarted = true;
     GameStateChanged.Raise(GameStateEvent::GameStarted);
     gameState = GameStateEvent::GameStarted;
@@ -271,6 +326,7 @@ void BaseScene::StartGame() {
 
 void BaseScene::EndRound(bool gameOver) {
     roundOver = true;
+    if (auto* recording = RecordingManager::Instance()) recording->StopRecordingVideo();
     GameStateChanged.Raise(GameStateEvent::RoundEnded);
     MatchState::Current().gameStarted = false;
     StartSlowMotion();
@@ -291,9 +347,11 @@ void BaseScene::EndRound(bool gameOver) {
 void BaseScene::EndGame() {
     GameStateChanged.Raise(GameStateEvent::GameEnded);
     gameState = GameStateEvent::GameEnded;
+    UpdatePlayerStatistics();
 }
 
 void BaseScene::Retry() {
+    if (auto* recording = RecordingManager::Instance()) recording->StopRecordingVideo();
     GameStateChanged.Raise(GameStateEvent::GameStarted);
     gameState = GameStateEvent::GameStarted;
     RestartRound();
@@ -303,6 +361,7 @@ void BaseScene::Retry() {
 }
 
 void BaseScene::Back() {
+    if (auto* recording = RecordingManager::Instance()) recording->StopRecordingVideo();
     StopSlowMotion();
     if (auto* scenes = SceneController::Instance())
         scenes->LoadScene("Menu");
@@ -343,10 +402,86 @@ void BaseScene::StopSlowMotion() {
 }
 
 void BaseScene::OnFrame() {
-    const int mode = MatchSettings::Current().gameMode;
-    if (mode < 3 || mode > 7) return;
-    HandleHits();
-    if (Time::Scale() != 0) _gameTimer += Time::Delta();
+    const int mode = static_cast<int>(MatchSettings::Current().gameMode);
+    if (mode == static_cast<int>(GameMode::Classic)) {
+        HandleHits();
+        _helmet1Hit = _helmet2Hit = false;
+        _aiHelmetsHit.clear();
+    } else if (mode >= 3 && mode <= 7) {
+        HandleHits();
+    } else {
+        return;
+    }
+    if (Time::Scale() != 0) {
+        UpdateBgScreen(Time::Delta() / Time::Scale());
+        _gameTimer += Time::Delta();
+    }
+}
+
+void BaseScene::UpdateBgScreen(float dt) {
+    BgScreen* screen = _bgScreenScript.Get();
+    if (!screen) return;
+    if (_viewRecording) {
+        if (screen->CanShowRecording()) {
+            screen->StartPlayback();
+            _timeUntilCameraTargetChange = screen->GetRecordingDuration();
+        }
+        _viewRecording = false;
+    }
+    if (cars.empty()) return;
+    auto headOf = [](SceneObject* car) -> SceneObject* {
+        auto* behavior = car ? car->Get<CarBehavior>() : nullptr;
+        Rigidbody2D* head = behavior ? behavior->Helmet() : nullptr;
+        return head ? &head->Owner() : nullptr;
+    };
+    SceneObject* highest = nullptr;
+    for (const Ref<SceneObject>& car : cars) {
+        SceneObject* head = headOf(car.Get());
+        if (head && head->Position().y > 0 && (!highest || head->Position().y > highest->Position().y)) highest = head;
+    }
+    if (highest && highest->Position().y > LevelHeight * 0.5f) {
+        screen->FollowTransform(*highest);
+        _timeUntilCameraTargetChange = HighHeadSeconds;
+    }
+    _timeUntilCameraTargetChange -= dt;
+    if (_timeUntilCameraTargetChange > 0) return;
+    _timeUntilCameraTargetChange = TargetSeconds;
+    ++_cameraTarget;
+    // A random side's head; the other side's when that car is gone.
+    auto followTeam = [&](bool orOther) {
+        int team = Random::Chance(0.5f) ? 1 : 2;
+        SceneObject* head = headOf(GetCarByTeam(team));
+        if (!head && orOther) {
+            team = 3 - team;
+            head = headOf(GetCarByTeam(team));
+        }
+        if (!head) return;
+        screen->FollowTransform(*head);
+        _cameraTarget = team;
+    };
+    const int mode = static_cast<int>(MatchSettings::Current().gameMode);
+    const bool motorSports = mapScript && mapScript->theme == LevelTheme::MotorSports;
+    if (mode >= 3 && mode <= 7) {
+        if (_cameraTarget >= 2) _cameraTarget = 0;
+        if (_cameraTarget == 0) {
+            if (motorSports)
+                followTeam(true);
+            else
+                screen->ViewWholeScene();
+        } else if (_scoreCounter) {
+            if (SceneObject* ball = _scoreCounter->Ball(); ball && ball->ActiveInHierarchy())
+                screen->FollowTransform(*ball);
+            else
+                followTeam(false);
+        }
+        return;
+    }
+    if (_cameraTarget >= 3) _cameraTarget = 0;
+    if (_cameraTarget == 0) {
+        screen->ViewWholeScene();
+    } else if (SceneObject* head = headOf(GetCarByTeam(_cameraTarget))) {
+        screen->FollowTransform(*head);
+    }
 }
 
 void BaseScene::OnPhysicsStep() {

@@ -13,6 +13,7 @@ namespace kelto {
 
 class Arena;
 class ArenaBackground;
+class BgScreen;
 class Camera;
 class ScoreCounter;
 class SceneMatchView;
@@ -52,9 +53,13 @@ public:
     int LoadLevel(int levelId);
     ArenaBackground* LoadLevelBackground(const Arena& arena);
     /// Builds a car from its physics and its picture templates at `spawn`, gives it its driver and its outfit, and
-    /// adds it to the match; none when there is no such car.
+    /// adds it to the match; none when there is no such car. Car 0 is a random one.
     SceneObject* LoadCar(int carId, int helmetId, int player, bool ai, Vec3 spawn);
+    /// What car 0 of the settings becomes for that player.
+    int RandomCarId(int player) const;
     virtual void RemoveCar(SceneObject& car, float delay);
+    /// A driver's head was hit: its effect plays, and the hit is handled in the next frame.
+    void HelmetHit(int player, bool ai, SceneObject& head);
     void CleanUpCars();
     /// The car of team 1 or 2, as loaded; none if it is gone.
     SceneObject* GetCarByTeam(int team) const;
@@ -62,6 +67,8 @@ public:
     const std::vector<Ref<SceneObject>>& Cars() const { return cars; }
     Arena* MapScript() const;
     ScoreCounter* GetScoreCounter() const;
+    /// The big screen of the round; none before the first round or where its template is missing.
+    BgScreen* GetBgScreen() const;
     bool RoundOver() const { return roundOver; }
     bool Paused() const { return _paused; }
     bool SlowMotionActive() const { return _slowMotionActive; }
@@ -74,7 +81,16 @@ protected:
     void OnPhysicsStep() override;
     void OnDisable() override;
     virtual void Initialize();
+    /// Lets the cars and their drivers see this match.
+    void AttachMatchView();
+    /// A car id of the catalogue, drawn evenly among the offered ones; 0 when none is.
+    static int RandomCarId();
     virtual void HandleHits() {}
+    /// The profile's tallies of a finished match; from `EndGame`.
+    virtual void UpdatePlayerStatistics() {}
+    /// The big screen's director: the replay after a round start, then a new target every few real seconds.
+    void UpdateBgScreen(float dt);
+    void CreateBgScreen();
 
     std::vector<Ref<SceneObject>> cars;
     Ref<SceneObject> _arenaObject, _backgroundObject;
@@ -94,6 +110,14 @@ protected:
     Vec3 _cameraVelocity;
     float _cameraSizeVelocity = 0;
     GameStateEvent gameState = GameStateEvent::GameStarted;
+    // The heads hit since the last frame's handling.
+    bool _helmet1Hit = false, _helmet2Hit = false;
+    std::vector<Ref<SceneObject>> _aiHelmetsHit;
+    Ref<SceneObject> _bgScreenObj;
+    Ref<BgScreen> _bgScreenScript;
+    bool _viewRecording = false;             // the replay is due in the first unpaused frame of the round
+    float _timeUntilCameraTargetChange = 0;  // real seconds
+    int _cameraTarget = 0;
 
 private:
     /// The menu's choice, as the game manager carries it, becomes this match's settings.

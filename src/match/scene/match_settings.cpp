@@ -2,11 +2,6 @@
 
 namespace kelto {
 
-MatchSettings& MatchSettings::Current() {
-    static MatchSettings settings;
-    return settings;
-}
-
 MatchState& MatchState::Current() {
     static MatchState state;
     return state;

@@ -13,7 +13,7 @@
 namespace kelto {
 
 int SceneMatchView::GameMode() const {
-    return MatchSettings::Current().gameMode;
+    return static_cast<int>(MatchSettings::Current().gameMode);
 }
 
 int SceneMatchView::ArenaId() const {

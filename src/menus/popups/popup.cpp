@@ -140,17 +140,23 @@ void Popup::OnDisable() {
     _sprite.reset();
 }
 
+void Popup::SetTitle(std::string title) {
+    _title = std::move(title);
+    SetText(titleObj, _title);
+}
+
 void Popup::Hide() {
     if (_timedPopup) return;
     Owner().SetActive(false);
 }
 
+// On a copy: a button's action may replace itself, or hide the popup, which clears both.
 void Popup::OnButton1Click() {
-    if (_btn1Delegate) _btn1Delegate();
+    if (BtnDelegate action = _btn1Delegate) action();
 }
 
 void Popup::OnButton2Click() {
-    if (_btn2Delegate) _btn2Delegate();
+    if (BtnDelegate action = _btn2Delegate) action();
 }
 
 void Popup::SetButtonImage(SceneObject& buttonObj, const std::string& up, const std::string& down) {

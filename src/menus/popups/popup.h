@@ -23,6 +23,9 @@ public:
               BtnDelegate btn2Del, float timeToShow);
     /// The button's image shows `up` at rest and `down` while held.
     static void SetButtonImage(SceneObject& buttonObj, const std::string& up, const std::string& down);
+    /// For a popup that turns into another as it shows: a purchase that becomes its confirmation.
+    void SetTitle(std::string title);
+    void SetButton2Action(BtnDelegate action) { _btn2Delegate = std::move(action); }
     void Hide() override;
     void OnButton1Click();
     void OnButton2Click();
@@ -31,6 +34,7 @@ public:
     bool IsTimed() const { return _timedPopup; }
     SceneObject* Button1() const { return button1Obj.Get(); }
     SceneObject* Button2() const { return button2Obj.Get(); }
+    SceneObject* ParticleEffect() const { return uiParticleEffect.Get(); }
 
 private:
     void OnEnable() override;

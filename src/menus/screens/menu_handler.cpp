@@ -12,6 +12,7 @@
 #include "engine/scene/enum_names.h"
 #include "engine/scene/type.h"
 #include "match/input/input_manager.h"
+#include "menus/bars/navigation_bar_script.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "menus/popups/popup.h"
 #include "menus/screens/menu_screen.h"
@@ -241,8 +242,15 @@ void MenuHandler::ScreenHidden() {
 }
 
 void MenuHandler::UpdateNavigationBar(Menus target) {
-    // The bar's own tabs follow the screen once the bar exists; until then it only shows or hides.
-    if (NavigationBar) NavigationBar->SetActive(!menu_sets::Contains(menu_sets::BarLess, target));
+    const bool barLess = menu_sets::Contains(menu_sets::BarLess, target);
+    auto* bar = NavigationBar ? NavigationBar->Get<NavigationBarScript>() : nullptr;
+    if (!bar) {
+        if (NavigationBar) NavigationBar->SetActive(!barLess);
+        return;
+    }
+    if (barLess) return NavigationBarScript::Hide();
+    NavigationBarScript::Show();
+    bar->OnClick(target, -1, false);
 }
 
 SceneObject* MenuHandler::GetPopupByType(Popups type) {

@@ -73,6 +73,11 @@ void MenuTransitionScreen::ShowTip() {
     _tipLabel->SetText(texts ? texts->GetString(key) : key);
 }
 
+Routine MenuTransitionScreen::AfterRealSeconds(float delay, Routine tween) {
+    if (delay > 0) co_await RealSeconds(delay);
+    co_await tween;
+}
+
 Routine MenuTransitionScreen::TransitionRoutine(float direction, int generation) {
     const int elements = static_cast<int>(_transitionElements.size());
     auto finished = std::make_shared<int>(0);
@@ -81,15 +86,15 @@ Routine MenuTransitionScreen::TransitionRoutine(float direction, int generation)
     if (direction > 0.1f) {
         for (const TransitionElements& element : _transitionElements)
             if (element.element)
-                if (auto tween = element.element->GetInAnimation(element.InDelay, {nullptr, nullptr, count}))
-                    Start(std::move(*tween));
+                if (auto tween = element.element->GetInAnimation(0, {nullptr, nullptr, count}))
+                    Start(AfterRealSeconds(element.InDelay, std::move(*tween)));
     } else {
         co_await RealSeconds(RevealPause);
         if (generation != _generation) co_return;
         for (auto it = _transitionElements.rbegin(); it != _transitionElements.rend(); ++it)
             if (it->element)
-                if (auto tween = it->element->GetOutAnimation(it->OutDelay, {nullptr, nullptr, count}))
-                    Start(std::move(*tween));
+                if (auto tween = it->element->GetOutAnimation(0, {nullptr, nullptr, count}))
+                    Start(AfterRealSeconds(it->OutDelay, std::move(*tween)));
     }
     while (*finished < elements) {
         co_await NextFrame();

@@ -39,6 +39,8 @@ private:
     void OnStart() override;
     void ShowTip();
     Routine TransitionRoutine(float direction, int generation);
+    /// The cover comes and goes on real time, also over a scene that starts paused.
+    static Routine AfterRealSeconds(float delay, Routine tween);
 
     std::vector<TransitionElements> _transitionElements;
     std::vector<std::string> _tips;  // text keys

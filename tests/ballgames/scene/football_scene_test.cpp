@@ -73,7 +73,7 @@ TEST_F(FootballMatch, AGoalCountsOnceHoweverOftenTheBallIsSeenInTheNet) {
 }
 
 TEST_F(FootballMatch, TheMatchEndsWhenASideReachesTheMatchLength) {
-    ASSERT_EQ(MatchSettings::Current().matchLength, 3);
+    ASSERT_EQ(MatchState::Current().matchLength, 3);
     std::vector<std::pair<int, bool>> scored;
     const int key = 0;
     BaseScene::PlayerScored.Add(&key, [&](int player, int, bool won) { scored.emplace_back(player, won); });
@@ -194,6 +194,32 @@ TEST_F(FootballMatch, DoublesAreComputerDrivenAndGoAtTheNextRound) {
     EXPECT_EQ(computer, 2) << "the two doubles, beside the two idle players";
     Goal(1);
     EXPECT_EQ(scene->Cars().size(), 2u);
+}
+
+}  // namespace
+}  // namespace kelto
+
+namespace kelto {
+namespace {
+
+TEST_F(FootballMatch, ACarReachingARespawnTriggerComesBackOnceAtItsExit) {
+    SceneObject* trigger = Assets::Instantiate("Props/CarRespawn", {-100, 150, 0});
+    ASSERT_NE(trigger, nullptr);
+    SceneObject* car = scene->GetCarByTeam(1);
+    ASSERT_NE(car, nullptr);
+    const Vec2 body = car->Get<CarBehavior>()->Body()->Position();
+    // The whole car is in the trigger, and stays there while it fades out.
+    for (auto* part : car->GetAllInChildren<Rigidbody2D>()) {
+        part->SetGravityScale(0);
+        part->SetPosition(part->Position() - body + Vec2{-100, 150});
+        part->SetVelocity({});
+    }
+    Run(0.5f);
+    EXPECT_EQ(scene->Cars().size(), 2u) << "one fresh car, not one per part and step";
+    SceneObject* fresh = scene->GetCarByTeam(1);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, car);
+    EXPECT_NEAR(fresh->Get<CarBehavior>()->Body()->Position().x, -100, 40) << "at the trigger's exit";
 }
 
 }  // namespace

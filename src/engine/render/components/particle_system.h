@@ -62,6 +62,8 @@ public:
     void Clear();
     /// Lets go `count` particles now, up to the limit.
     void Emit(int count);
+    /// Moves the effect on by `seconds` beyond its own advance on game time, as if that much more had passed.
+    void Simulate(float seconds) { Step(seconds); }
     bool IsPlaying() const { return _playing; }
     /// Playing, or with particles still alive.
     bool IsAlive() const { return _playing || !_particles.empty(); }

@@ -1,0 +1,531 @@
+#include "ballgames/ui/football_mode_ui.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <utility>
+
+#include "ballgames/scene/football_scene.h"
+#include "core/audio/audio_manager.h"
+#include "core/events/event_enums.h"
+#include "core/events/nb_kelto_event_manager.h"
+#include "core/game/game_manager.h"
+#include "core/game_mode.h"
+#include "core/localization/localization_manager.h"
+#include "core/quality/quality_settings_manager.h"
+#include "core/utilities/debug.h"
+#include "economy/drones/drone_menu_handler.h"
+#include "economy/drones/drone_menu_item.h"
+#include "engine/animation/animator.h"
+#include "engine/base/log.h"
+#include "engine/scene/time.h"
+#include "engine/scene/type.h"
+#include "engine/scene/world.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "match/rewards/match_end_dialogs.h"
+#include "match/scene/match_hud_call.h"
+#include "match/scene/match_settings.h"
+#include "menus/dialogs/dialog_manager.h"
+#include "save/player_data_object.h"
+#include "services/ads/ads_helper.h"
+#include "services/analytics/analytics_controller.h"
+#include "services/analytics/analytics_manager.h"
+#include "ui/elements/animated_element.h"
+
+namespace kelto {
+
+KELTO_COMPONENT(FootballModeUI);
+
+namespace {
+
+// The football family's game modes, as `MatchSettings::gameMode` holds them.
+constexpr GameMode Football = GameMode::Football, FootballMission = GameMode::FootballMission,
+                   FootballKoth = GameMode::FootballKoth, SecretSoccer = GameMode::SecretSoccer,
+                   Tournament = GameMode::Tournament;
+constexpr float HideScoreTextAfter = 2.25f;  // game seconds after a goal
+constexpr int SpinnerMaxMatchLength = 7;     // longer matches fill their stars without a burst
+constexpr int FirstTimeFlowMegaPhase = 7;
+
+void Show(const Ref<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void ShowParent(const std::vector<Ref<SceneObject>>& row, bool shown) {
+    if (!row.empty() && row.front() && row.front()->Parent()) row.front()->Parent()->SetActive(shown);
+}
+
+bool BeatTheComputer() {
+    const MatchSettings& match = MatchSettings::Current();
+    return MatchState::Current().footballScore1 >= MatchState::Current().matchLength && match.p2AIOn;
+}
+
+bool Player1Won() {
+    auto* scene = dynamic_cast<FootballScene*>(BaseScene::Find());
+    return scene ? scene->Player1Won() : MatchState::Current().footballScore1 >= MatchState::Current().matchLength;
+}
+
+PlayerDataObject* Profile() {
+    GameManager* game = GameManager::Instance();
+    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
+}
+
+void LogFirstTimeFlow(const char* value) {
+    AnalyticsManager::LogEventCustom(AnalyticsManager::KeltoCustomEventType::FirstTimeFlow,
+                                     {{"FTUE MegaReward", value}});
+}
+
+Vec2 AnchorsOf(const char* name, const SceneObject& panel) {
+    SceneObject* found = panel.Find(name);
+    if (!found) found = World::Find(name);
+    const auto* rect = found ? found->Get<RectTransform>() : nullptr;
+    return rect ? rect->anchoredPosition : Vec2{};
+}
+
+}  // namespace
+
+void FootballModeUI::Describe(Type<FootballModeUI>& type) {
+    type.Field("sliderPanel", &FootballModeUI::sliderPanel)
+        .Field("p1BlancStars", &FootballModeUI::p1BlancStars)
+        .Field("p1ScoreStars", &FootballModeUI::p1ScoreStars)
+        .Field("p2BlancStars", &FootballModeUI::p2BlancStars)
+        .Field("p2ScoreStars", &FootballModeUI::p2ScoreStars)
+        .Field("scoreText", &FootballModeUI::scoreText)
+        .Field("winText", &FootballModeUI::winText)
+        .Field("redSpinner", &FootballModeUI::redSpinner)
+        .Field("blueSpinner", &FootballModeUI::blueSpinner)
+        .Field("fadeScreen", &FootballModeUI::fadeScreen)
+        .Field("coinMeter", &FootballModeUI::coinMeter)
+        .Operation("SetCorrectStarAmount", &FootballModeUI::SetCorrectStarAmount)
+        .Operation("ResetScores", &FootballModeUI::ResetScores)
+        .Operation("HideStars", &FootballModeUI::HideStars)
+        .Operation("HideRedStars", &FootballModeUI::HideRedStars)
+        .Operation("HideStarCompletely", &FootballModeUI::HideStarCompletely)
+        .Operation("HideOwnStars", &FootballModeUI::HideOwnStars)
+        .Operation("SetStarsBasedOnScore", &FootballModeUI::SetStarsBasedOnScore)
+        .Operation("HideScoreText", &FootballModeUI::HideScoreText)
+        .Operation("hideRewardDronesAndShowEndGameMenu", &FootballModeUI::hideRewardDronesAndShowEndGameMenu)
+        .Operation("OnIAP", &FootballModeUI::OnIAP)
+        .Operation("HideBobbleHead", &FootballModeUI::HideBobbleHead);
+}
+
+void FootballModeUI::OnCreate() {
+    switch (MatchSettings::Current().gameMode) {
+        case FootballMission:
+            blueWinsText = "challenge_completed", blueScoresText = "blue_scores";
+            redWinsText = "challenge_failed", redScoresText = "red_scores";
+            break;
+        case FootballKoth: blueWinsText = "finished", blueScoresText = redWinsText = redScoresText = ""; break;
+        case Tournament:
+            blueWinsText = "victory", blueScoresText = "blue_scores";
+            redWinsText = "defeat", redScoresText = "red_scores";
+            break;
+        default:
+            blueWinsText = "blue_wins", blueScoresText = "blue_scores";
+            redWinsText = "red_wins", redScoresText = "red_scores";
+    }
+    p1Color = Color::Bytes(67, 167, 248);
+    p2Color = Color::Bytes(255, 44, 51);
+    _myAnimator = Ref<Animator>(Get<Animator>());
+    Show(scoreText, false);
+    Show(winText, false);
+    ResetScores();
+    blueStarOrigAnchors = AnchorsOf("P1GrayStars", Owner());
+    redStarOrigAnchors = AnchorsOf("P2GrayStars", Owner());
+}
+
+void FootballModeUI::OnStart() {
+    _sceneScript = Ref<BaseScene>(BaseScene::Find());
+    // The HUD sets the rows again at each start; until then they already fit the match.
+    SetCorrectStarAmount();
+}
+
+void FootballModeUI::OnEnable() {
+    BaseScene::PlayerScored.Add(*this, [this](int player, int score, bool won) { PlayerScored(player, score, won); });
+    BaseScene::GameStateChanged.Add(*this, [this](GameStateEvent state) { GameStateChanged(state); });
+}
+
+void FootballModeUI::OnDisable() {
+    BaseScene::PlayerScored.Remove(*this);
+    BaseScene::GameStateChanged.Remove(*this);
+}
+
+void FootballModeUI::OnFrame() {
+    if (_fadeOutSpinner && _activeSpinner) {
+        if (Graphic* graphic = SpinnerGraphic(*_activeSpinner)) {
+            // A fixed step a frame, as the burst is a flourish and needs no clock.
+            graphic->color.a -= SpinnerFadeStep;
+            if (graphic->color.a <= 0) {
+                _activeSpinner->SetActive(false);
+                _fadeOutSpinner = false;
+            }
+        } else {
+            _fadeOutSpinner = false;
+        }
+    }
+    matchTim += Time::Delta();
+}
+
+Graphic* FootballModeUI::SpinnerGraphic(SceneObject& spinner) const {
+    if (auto* own = spinner.Get<Graphic>()) return own;
+    auto below = spinner.GetAllInChildren<Graphic>(true);
+    return below.empty() ? nullptr : below.front();
+}
+
+void FootballModeUI::SetCorrectStarAmount() {
+    const int rowSize = RowSize();
+    const int length = MatchState::Current().matchLength;
+    if (length < rowSize)
+        for (int i = 0; i < rowSize && i < static_cast<int>(p1BlancStars.size()); ++i) {
+            if (i > length - 1) {
+                Show(p1ScoreStars[i], false);
+                Show(p1BlancStars[i], false);
+            } else {
+                Show(p1BlancStars[i], true);
+            }
+        }
+    const int p2Size = static_cast<int>(std::min(p2ScoreStars.size(), p2BlancStars.size()));
+    GameManager* game = GameManager::Instance();
+    if (MatchSettings::Current().gameMode == FootballMission && game && game->foundFlawless) {
+        // A flawless mission: one goal conceded fails it, so the computer's row is a single star.
+        for (int j = 0; j < p2Size; ++j) {
+            Show(p2ScoreStars[j], false);
+            Show(p2BlancStars[j], j == p2Size - 1);
+        }
+        return;
+    }
+    for (int j = 0; j < p2Size; ++j) {
+        if (j < p2Size - length) {
+            Show(p2ScoreStars[j], false);
+            Show(p2BlancStars[j], false);
+        } else {
+            Show(p2BlancStars[j], true);
+        }
+    }
+}
+
+void FootballModeUI::SetStarsBasedOnScore() {
+    const MatchState& state = MatchState::Current();
+    for (int i = 0; i < static_cast<int>(p1ScoreStars.size()); ++i)
+        if (i < state.footballScore1) Show(p1ScoreStars[i], true);
+    const int n = static_cast<int>(p2ScoreStars.size());
+    for (int j = 0; j < n; ++j)
+        if (state.footballScore2 >= n - j) Show(p2ScoreStars[j], true);
+}
+
+void FootballModeUI::ResetScores() {
+    for (const auto* row : {&p1ScoreStars, &p2ScoreStars})
+        for (const Ref<SceneObject>& star : *row) Show(star, false);
+}
+
+void FootballModeUI::HideStars() {
+    if (MatchState::Current().matchLength <= 3) return;
+    for (const auto* row : {&p1ScoreStars, &p1BlancStars, &p2ScoreStars, &p2BlancStars})
+        for (const Ref<SceneObject>& star : *row) Show(star, false);
+}
+
+void FootballModeUI::HideRedStars() {
+    ShowParent(p2BlancStars, false);
+    ShowParent(p2ScoreStars, false);
+}
+
+void FootballModeUI::HideStarCompletely() {
+    HideRedStars();
+    HideOwnStars();
+}
+
+void FootballModeUI::HideOwnStars() {
+    ShowParent(p1BlancStars, false);
+    ShowParent(p1ScoreStars, false);
+}
+
+void FootballModeUI::PlayerScored(int player, int score, bool playerWon) {
+    const LocalizationManager* texts = LocalizationManager::Instance();
+    auto say = [&](const Ref<SceneObject>& where, const std::string& key, Color color) {
+        if (!where) return;
+        if (auto* text = where->Get<Text>()) {
+            text->SetText(texts && !key.empty() ? texts->GetString(key) : "");
+            text->color = color;
+        }
+        where->SetActive(true);
+    };
+    if (player == 1)
+        say(playerWon ? winText : scoreText, playerWon ? blueWinsText : blueScoresText, p1Color);
+    else if (player == 2)
+        say(playerWon ? winText : scoreText, playerWon ? redWinsText : redScoresText, p2Color);
+
+    // This build plays no networked matches, so the rows are never swapped for a client.
+    int slot = -1;
+    const std::vector<Ref<SceneObject>>* row = nullptr;
+    if (player == 1) slot = score - 1, row = &p1ScoreStars;
+    if (player == 2) slot = static_cast<int>(p2ScoreStars.size()) - score, row = &p2ScoreStars;
+    const bool inRow = row && score - 1 >= 0 && score - 1 < static_cast<int>(row->size()) && slot >= 0 &&
+                       slot < static_cast<int>(row->size());
+    if (inRow && (*row)[slot]) {
+        SceneObject& star = *(*row)[slot];
+        star.SetActive(true);
+        if (auto* animator = star.Get<Animator>()) animator->SetTrigger("Run");
+        // A star without an animator pops in by its own entrance.
+        if (auto* element = star.Get<AnimatedElement>())
+            if (auto pop = element->GetInAnimation(0)) Start(std::move(*pop));
+        if (AudioManager* audio = AudioManager::Instance()) audio->FXPlayOneShot("star_pop", 1, 1, 0, false);
+    }
+    Invoke([this] { HideScoreText(); }, HideScoreTextAfter);
+
+    const MatchSettings& match = MatchSettings::Current();
+    if (playerWon) {
+        const std::string label = match.p2AIOn ? "1p Soccer" : "2p Soccer";
+        AnalyticsController::Event(label + " Completed", {"Game"},
+                                   std::map<std::string, std::string>{{"winner", player == 1 ? "p1" : "p2"}});
+        if (PlayerDataObject* profile = Profile(); profile && profile->statistics) {
+            if (player == 1) ++profile->statistics->footballMatchesWon;
+            if (!match.p2AIOn) ++profile->statistics->football2PMatchesPlayed;
+        }
+        return;
+    }
+    const QualitySettingsManager* quality = QualitySettingsManager::Instance();
+    const bool lowPowered = quality && quality->GetQualityLevel() == 0;
+    if (inRow && MatchState::Current().matchLength <= SpinnerMaxMatchLength && !lowPowered && (*row)[slot])
+        ShowSpinnerAtPosition(player == 1 ? blueSpinner : redSpinner, (*row)[slot]->Position());
+}
+
+void FootballModeUI::ShowSpinnerAtPosition(Ref<SceneObject> spinner, Vec3 position) {
+    if (!spinner) return;
+    if (auto* rect = spinner->Get<RectTransform>()) {
+        // The layout places a rectangle by its anchors, so the burst is moved through them.
+        const Vec3 at = spinner->Position();
+        rect->anchoredPosition += Vec2{position.x - at.x, position.y - at.y};
+    }
+    spinner->SetPosition(position);
+    spinner->SetActive(true);
+    _activeSpinner = spinner;
+    if (Graphic* graphic = SpinnerGraphic(*spinner)) graphic->color = Color{1, 1, 1, 1};
+    _fadeOutSpinner = true;
+}
+
+void FootballModeUI::HideScoreText() {
+    Show(scoreText, false);
+}
+
+void FootballModeUI::GameStateChanged(GameStateEvent state) {
+    switch (state) {
+        case GameStateEvent::GameStarted: {
+            if (_BobbleHead) SceneObject::Destroy(*_BobbleHead);
+            _BobbleHead = nullptr;
+            ResetScores();
+            Show(fadeScreen, false);
+            Show(winText, false);  // a retry starts without the last game's result on screen
+            if (_myAnimator) _myAnimator->SetBool("MoveStars", false);
+            // The end of a game moves the rows aside; a new one puts them back where they were made.
+            auto place = [](const std::vector<Ref<SceneObject>>& row, Vec2 anchors) {
+                SceneObject* parent = row.empty() || !row.front() ? nullptr : row.front()->Parent();
+                if (auto* rect = parent ? parent->Get<RectTransform>() : nullptr) rect->anchoredPosition = anchors;
+            };
+            place(p1BlancStars, blueStarOrigAnchors);
+            place(p2BlancStars, redStarOrigAnchors);
+            matchTim = 0;
+            // The reload after a goal raises this too, but only while the game goes on: after its end, a start is
+            // always a new game.
+            ++_gameNumber;
+            _endMenuShown = false;
+            break;
+        }
+        case GameStateEvent::RoundStarted:
+            Show(fadeScreen, false);
+            Show(redSpinner, false);
+            Show(blueSpinner, false);
+            break;
+        case GameStateEvent::RoundEnded: break;
+        case GameStateEvent::GameEnded: OnGameEnded(); break;
+    }
+}
+
+void FootballModeUI::OnGameEnded() {
+    Show(fadeScreen, true);
+    if (_myAnimator) _myAnimator->SetBool("MoveStars", true);
+    const MatchState& state = MatchState::Current();
+    Debug::Log(fmt::format("<color=green>END SCORE: P1: {} - P2: {} Time: {}</color>", state.footballScore1,
+                           state.footballScore2, matchTim));
+    switch (MatchSettings::Current().gameMode) {
+        case Football:
+        case SecretSoccer:
+        case Tournament:
+            Start(ShowChestDronesWithDelay(1));
+            ReportGameResult();
+            break;
+        case FootballMission:
+            Time::SetScale(1);
+            Start(ShowChestDronesWithDelay(1));
+            ReportMissionResult();
+            break;
+        case FootballKoth: Invoke([this] { ShowKothEnding(); }, 1); break;
+        default: break;
+    }
+}
+
+void FootballModeUI::ReportGameResult() const {
+    const MatchSettings& match = MatchSettings::Current();
+    const bool won = Player1Won();
+    const bool versusComputer = match.p2AIOn || match.gameMode == Tournament;
+    std::string result;
+    switch (match.gameMode) {
+        case Football:
+            result = versusComputer ? (won ? "SinglePlayer Won" : "SinglePlayer Lost") : (won ? "P1 Won" : "P2 Won");
+            break;
+        case SecretSoccer:
+            result = versusComputer ? (won ? "SuperSoccer SinglePlayer Won" : "SuperSoccer SinglePlayer Lost")
+                                    : (won ? "SuperSoccer P1 Won" : "SuperSoccer P2 Won");
+            break;
+        default: result = won ? "SuperSoccer Tournament Match Won" : "SuperSoccer Tournament Match Lost";
+    }
+    AnalyticsManager::LogEventCustom(AnalyticsManager::KeltoCustomEventType::GameResult,
+                                     {{"Result", result}, {"Level", std::to_string(match.level)}});
+    if (versusComputer)
+        NBKeltoEventManager::AddKeltoEvent(won ? NBKeltoEvents::Game_Won_Against_AI
+                                               : NBKeltoEvents::Game_Lost_Against_AI);
+}
+
+void FootballModeUI::ReportMissionResult() const {
+    // The mission's name and id come from the mission catalogue; without one the result is still reported.
+    const bool won = Player1Won();
+    const std::string level = std::to_string(MatchSettings::Current().level);
+    AnalyticsController::Event(
+        "Challenge ended", {"Challenge name: " + level},
+        std::map<std::string, std::string>{{"Challenge id", level}, {"Passed", won ? "true" : "false"}});
+    AnalyticsManager::LogEventCustom(AnalyticsManager::KeltoCustomEventType::MissionResult,
+                                     {{"Result", won ? "Won" : "Lost"}, {level, level}});
+}
+
+void FootballModeUI::ShowKothEnding() {
+    Time::SetScale(1);
+    // The challenges' star thresholds live in the king-of-the-hill catalogue, which the match cannot reach yet.
+    Log::Warning("the king-of-the-hill ending has no challenge catalogue to read its stars from");
+    HideStars();
+    CallMatchHud("ShowKothStars");
+}
+
+int FootballModeUI::BaseReward() {
+    return BeatTheComputer() ? BaseCoinsWon : BaseCoins;
+}
+
+FootballModeUI::Offer FootballModeUI::ChooseOffer() {
+    Offer offer{OfferCoins, false};
+    if (!BeatTheComputer()) return offer;
+    GameManager* game = GameManager::Instance();
+    PlayerDataObject* profile = Profile();
+    if (!game || !profile) return {OfferCoinsWon, false};
+    if (profile->gamePhase == FirstTimeFlowMegaPhase && !game->isOnline) LogFirstTimeFlow("Offline");
+    const DateTicks now = game->GetServerTime();
+    const double hours = static_cast<double>(now - profile->firstWinOfTheDayClaimed.ticks) /
+                         static_cast<double>(DateTime::TicksPerSecond) / 3600;
+    Debug::Log(fmt::format("Time between mega rewards: {}", hours));
+    if (game->isOnline && now != 0 && hours > MegaRewardHours) {
+        profile->firstWinOfTheDayClaimed = {now, DateTime::Kind::Utc};
+        // Stamped and saved before the dialog shows: leaving the game now must not earn a second mega reward.
+        game->SaveGame();
+        Debug::Log("Time between mega rewards After update : 0");
+        return {MegaCoins, true};
+    }
+    return {OfferCoinsWon, false};
+}
+
+Routine FootballModeUI::ShowChestDronesWithDelay(float delay) {
+    const GameMode mode = MatchSettings::Current().gameMode;
+    if (mode == SecretSoccer || mode == Tournament) {
+        HideStars();
+        CallMatchHud("ShowSecretSoccerEndMenu");
+        co_return;
+    }
+    // The save that the match end asks for right after the game-ended event covers these coins.
+    const int base = BaseReward() * GameManager::GetRewardMultiplier();
+    if (GameManager* game = GameManager::Instance(); game && game->HasProfile()) {
+        game->PlayerData().SetCoins(game->PlayerData().coins() + base);
+        game->AddCoins(base);
+    }
+    co_await Seconds(delay);
+    Time::SetScale(1);
+    AdsHelper* ads = AdsHelper::Instance();
+    PlayerDataObject* profile = Profile();
+    if (!ads || !ads->IsAdReady() || !profile || profile->gamePhase <= OfferPhase) {
+        HideStars();
+        CallMatchHud("hideRewardDronesAndShowEndGameMenu");
+        _endMenuShown = true;
+        co_return;
+    }
+    ShowOffer(ChooseOffer());
+}
+
+void FootballModeUI::ShowOffer(Offer offer) {
+    const bool versusComputer = MatchSettings::Current().p2AIOn;
+    const std::string source =
+        std::string(offer.mega ? "Mega reward " : "Big reward ") + (versusComputer ? "1p" : "2p");
+    const bool firstTimeFlow = Profile() && Profile()->gamePhase == FirstTimeFlowMegaPhase;
+    const int game = _gameNumber;
+    Ref<FootballModeUI> self(this);
+    // What belongs to this panel's game is skipped once the panel is gone or a new game has started; the coins are
+    // paid regardless.
+    auto stillThisGame = [self, game] { return self && self->_gameNumber == game; };
+    auto toEndMenu = [self, stillThisGame] {
+        if (!stillThisGame()) return;
+        self->HideStars();
+        if (!self->_endMenuShown) CallMatchHud("hideRewardDronesAndShowEndGameMenu");
+        self->_endMenuShown = true;
+    };
+    auto onYes = [offer, source, firstTimeFlow, toEndMenu] {
+        if (AdsHelper* ads = AdsHelper::Instance())
+            ads->ShowRewardedAd("coins", AdRewardType::Coins, source, offer.amount);
+        if (offer.mega && firstTimeFlow) LogFirstTimeFlow("Watched");
+        toEndMenu();
+    };
+    auto onNo = [offer, firstTimeFlow, toEndMenu] {
+        if (offer.mega && firstTimeFlow) LogFirstTimeFlow("Ignored");
+        toEndMenu();
+    };
+    MatchEndOfferDialog* dialog =
+        offer.mega ? static_cast<MatchEndOfferDialog*>(DialogManager::GetDialog<MegaMatchEndDialog>())
+                   : DialogManager::GetDialog<BasicMatchEndDialog>();
+    if (!dialog) {
+        Log::Fault(offer.mega ? "no dialog template carries a MegaMatchEndDialog"
+                              : "no dialog template carries a BasicMatchEndDialog");
+        onNo();
+        return;
+    }
+    dialog->Show(std::to_string(offer.amount), onYes, onNo);
+}
+
+Routine FootballModeUI::ShowLeagueStausWithDelay(float delay) {
+    co_await Seconds(delay);
+    Time::SetScale(1);
+    if (auto* drones = World::FindObjectOfType<DroneMenuHandler>()) drones->EnterMenuItem(DroneType::LeagueStatus, 0);
+    HideStars();
+}
+
+void FootballModeUI::hideRewardDronesAndShowEndGameMenu() {
+    auto* drones = World::FindObjectOfType<DroneMenuHandler>();
+    if (!drones) return;
+    drones->HideAllMenuItems();
+    drones->SetLayoutIndex(0);
+    if (SceneObject* casino = drones->GetDroneObject(DroneType::Casino))
+        if (auto* item = casino->Get<DroneMenuItem>()) {
+            item->hideDirection = DroneMenuItem::Direction::Right;
+            drones->EnterMenuItem(*item, 0);
+        }
+}
+
+void FootballModeUI::OnIAP() {
+    auto* drones = World::FindObjectOfType<DroneMenuHandler>();
+    if (!drones) return;
+    drones->HideAllMenuItems();
+    if (SceneObject* casino = drones->GetDroneObject(DroneType::Casino))
+        if (auto* item = casino->Get<DroneMenuItem>()) {
+            item->hideDirection = DroneMenuItem::Direction::Right;
+            drones->EnterMenuItem(*item, 1);
+        }
+}
+
+void FootballModeUI::HideBobbleHead(bool hide) {
+    if (_BobbleHead) _BobbleHead->SetActive(!hide);
+}
+
+}  // namespace kelto

@@ -1,0 +1,114 @@
+#include "match/ui/game_over_panel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/game/game_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/base/build_flags.h"
+#include "engine/base/log.h"
+#include "engine/scene/time.h"
+#include "engine/scene/type.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "match/scene/base_scene.h"
+#include "match/ui/game_ui.h"
+#include "match/ui/place_like.h"
+#include "save/player_data_object.h"
+
+namespace kelto {
+
+KELTO_COMPONENT(GameOverPanel);
+
+namespace {
+constexpr float StripSlideSpeed = 4;  // strip heights a second
+}  // namespace
+
+void GameOverPanel::Describe(Type<GameOverPanel>& type) {
+    type.Field("buttonSetupObj", &GameOverPanel::buttonSetupObj)
+        .Field("skipButton", &GameOverPanel::skipButton)
+        .Field("retryButton", &GameOverPanel::retryButton)
+        .Field("buttonBackObj", &GameOverPanel::buttonBackObj)
+        .Field("watchReplayButton", &GameOverPanel::watchReplayButton)
+        .Field("ButtonLayout1", &GameOverPanel::ButtonLayout1)
+        .Field("ButtonLayout2", &GameOverPanel::ButtonLayout2)
+        .Field("ButtonLayout3", &GameOverPanel::ButtonLayout3)
+        .Field("buttonPanelObj", &GameOverPanel::buttonPanelObj)
+        .Field("shineObj", &GameOverPanel::shineObj)
+        .Field("coinCountObj", &GameOverPanel::coinCountObj)
+        .Field("infoText", &GameOverPanel::infoText)
+        .Operation("UseButtonLayout", &GameOverPanel::UseButtonLayout)
+        .Operation("OnClickBack", &GameOverPanel::OnClickBack)
+        .Operation("OnClickRetry", &GameOverPanel::OnClickRetry)
+        .Operation("OnClickWatchReplay", &GameOverPanel::OnClickWatchReplay);
+}
+
+void GameOverPanel::OnCreate() {
+    if (coinCountObj) coinCountLabel = Ref<Text>(coinCountObj->GetInChildren<Text>(true));
+    if (shineObj) shineObj->SetActive(false);
+    if (buttonPanelObj) buttonPanelObj->SetActive(false);
+}
+
+void GameOverPanel::OnEnable() {
+    const GameManager* game = GameManager::Instance();
+    if (coinCountLabel && game && game->HasProfile()) coinCountLabel->SetText(std::to_string(game->PlayerData().coins()));
+    if (infoText) infoText->SetText("");
+}
+
+void GameOverPanel::OnDisable() {
+    if (shineObj) shineObj->SetActive(false);
+    if (!buttonPanelObj) return;
+    buttonPanelObj->SetActive(false);
+    // Parked one strip height below its frame, to slide in from there.
+    if (auto* rect = buttonPanelObj->Get<RectTransform>()) {
+        rect->anchorMin = {0, -1};
+        rect->anchorMax = {1, 0};
+    }
+}
+
+void GameOverPanel::OnFrame() {
+    if (buttonBackObj)
+        if (auto* animator = buttonBackObj->Get<Animator>()) animator->SetBool("Pulse", true);
+    // A parked strip slides up into its frame once shown, on real time: the match behind may stand still.
+    if (!buttonPanelObj || !buttonPanelObj->ActiveSelf()) return;
+    auto* rect = buttonPanelObj->Get<RectTransform>();
+    if (!rect || rect->anchorMin.y >= 0) return;
+    const float y = std::min(0.f, rect->anchorMin.y + StripSlideSpeed * Time::UnscaledDelta());
+    rect->anchorMin = {0, y};
+    rect->anchorMax = {1, y + 1};
+}
+
+void GameOverPanel::UseButtonLayout(int n) {
+    const Ref<SceneObject>* layouts[] = {&ButtonLayout1, &ButtonLayout2, &ButtonLayout3};
+    SceneObject* layout = n >= 1 && n <= 3 ? layouts[n - 1]->Get() : nullptr;
+    if (!layout) {
+        if (IsDebugBuild()) Log::Info(fmt::format("No button layout for {}", n));
+        return;
+    }
+    const Ref<SceneObject>* buttons[] = {&buttonSetupObj, &skipButton, &retryButton, &buttonBackObj,
+                                         &watchReplayButton};
+    for (int i = 0; i < 5; ++i) {
+        SceneObject* place = layout->Child(i);
+        if (place && *buttons[i]) PlaceLike(**buttons[i], *place);
+    }
+}
+
+GameUI* GameOverPanel::Overlay() const {
+    return Owner().GetInParent<GameUI>();
+}
+
+void GameOverPanel::OnClickBack() {
+    if (GameUI* overlay = Overlay()) overlay->OnClickBack();
+}
+
+void GameOverPanel::OnClickRetry() {
+    if (GameUI* overlay = Overlay()) overlay->OnClickRetry();
+}
+
+void GameOverPanel::OnClickWatchReplay() {
+    if (IsDebugBuild()) Log::Info("watch replay clicked");
+    // The scene has no recording to play back yet; the button that calls this stays hidden until it has.
+}
+
+}  // namespace kelto

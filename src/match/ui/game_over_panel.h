@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/scene/component.h"
+
+namespace kelto {
+
+template <class T>
+class Type;
+class Text;
+class GameUI;
+
+/// The panel at the match's end: the player's coins, the buttons in one of three layouts, and the back, retry and
+/// replay taps, which it hands to the overlay.
+class GameOverPanel : public Component {
+public:
+    static void Describe(Type<GameOverPanel>& type);
+
+    /// Moves the buttons to the places of layout 1, 2 or 3.
+    void UseButtonLayout(int n);
+    void OnClickBack();
+    void OnClickRetry();
+    void OnClickWatchReplay();
+
+    SceneObject* ButtonPanel() const { return buttonPanelObj.Get(); }
+    /// A popup over the panel, which the back key closes first.
+    Ref<SceneObject> activePopup;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrame() override;
+    GameUI* Overlay() const;
+
+    Ref<SceneObject> buttonSetupObj, skipButton, retryButton, buttonBackObj, watchReplayButton;
+    Ref<SceneObject> ButtonLayout1, ButtonLayout2, ButtonLayout3;
+    Ref<SceneObject> buttonPanelObj, shineObj, coinCountObj;
+    Ref<Text> coinCountLabel, infoText;
+};
+
+}  // namespace kelto

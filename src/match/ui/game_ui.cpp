@@ -1,0 +1,605 @@
+#include "match/ui/game_ui.h"
+
+#include <cmath>
+
+#include "ballgames/scene/football_scene.h"
+#include "core/audio/audio_manager.h"
+#include "core/events/nb_kelto_event_manager.h"
+#include "core/game/game_manager.h"
+#include "core/game/player_settings.h"
+#include "core/localization/localized_label.h"
+#include "core/game_mode.h"
+#include "engine/base/build_flags.h"
+#include "engine/input/virtual_input.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/scene/enum_names.h"
+#include "engine/scene/time.h"
+#include "engine/scene/type.h"
+#include "engine/scene/world.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "match/arena/arena.h"
+#include "match/car/car_behavior.h"
+#include "match/input/virtual_controls.h"
+#include "match/scene/match_settings.h"
+#include "match/ui/game_over_panel.h"
+#include "match/ui/kelto_hud_script.h"
+#include "match/ui/place_like.h"
+#include "menus/dialogs/dialog_manager.h"
+#include "save/player_data_object.h"
+#include "services/ads/ads_helper.h"
+#include "services/ads/ostwin_adapter.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace kelto {
+
+KELTO_ENUM(SpecialRules, None, TwoVSTwo, HyperMode, CrazyMode);
+KELTO_COMPONENT(GameUI);
+
+namespace {
+
+constexpr int Classic = static_cast<int>(GameMode::Classic);
+constexpr int Multiplayer = static_cast<int>(GameMode::Multiplayer);
+constexpr int Football = static_cast<int>(GameMode::Football);
+constexpr int FootballMission = static_cast<int>(GameMode::FootballMission);
+constexpr int FootballKoth = static_cast<int>(GameMode::FootballKoth);
+constexpr int SecretSoccer = static_cast<int>(GameMode::SecretSoccer);
+constexpr int Tournament = static_cast<int>(GameMode::Tournament);
+
+constexpr float BannerCountdownStart = 4.15f;
+constexpr float BannerCountdownSpeed = 1.8f;  // banner counts a second
+constexpr int StandardMatchLength = 3;
+
+bool Shown(const Ref<SceneObject>& object) {
+    return object && object->ActiveSelf();
+}
+
+PlayerDataObject* Profile() {
+    GameManager* game = GameManager::Instance();
+    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
+}
+
+bool VideoReady() {
+    const AdsHelper* ads = AdsHelper::Instance();
+    return ads && ads->IsAdReady();
+}
+
+bool FootballFamily(int mode) {
+    return mode == Classic || mode == Football || mode == SecretSoccer || mode == Tournament;
+}
+
+}  // namespace
+
+void GameUI::Describe(Type<GameUI>& type) {
+    type.Field("panel1PControls", &GameUI::panel1PControls)
+        .Field("panel2PControls", &GameUI::panel2PControls)
+        .Field("panelFootballModeUI", &GameUI::panelFootballModeUI)
+        .Field("panelPauseMenu", &GameUI::panelPauseMenu, Required)
+        .Field("panelGameOverMenu", &GameUI::panelGameOverMenu, Required)
+        .Field("tutorialSplash", &GameUI::tutorialSplash, Required)
+        .Field("specialOfferSplash", &GameUI::specialOfferSplash)
+        .Field("retryButton", &GameUI::retryButton)
+        .Field("backButton", &GameUI::backButton)
+        .Field("backButtonMissionComplete", &GameUI::backButtonMissionComplete)
+        .Field("watchReplyButton", &GameUI::watchReplyButton)
+        .Field("skipMissionButton", &GameUI::skipMissionButton)
+        .Field("P1SingleJump", &GameUI::P1SingleJump)
+        .Field("P1Jump", &GameUI::P1Jump)
+        .Field("P2Jump", &GameUI::P2Jump)
+        .Field("AlternativeP1Left", &GameUI::AlternativeP1Left)
+        .Field("AlternativeP1Right", &GameUI::AlternativeP1Right)
+        .Field("AlternativeP1Jump", &GameUI::AlternativeP1Jump)
+        .Field("CoinCounter", &GameUI::CoinCounter)
+        .Field("FPSCounter", &GameUI::FPSCounter)
+        .Field("onBoardingTutorialObjects", &GameUI::onBoardingTutorialObjects)
+        .Field("GoalMenu", &GameUI::GoalMenu)
+        .Field("KothStars", &GameUI::KothStars)
+        .Field("PressToContinue", &GameUI::PressToContinue)
+        .Field("hudUiScript", &GameUI::_hudUiScript)
+        .Field("blockBackButton", &GameUI::blockBackButton)
+        .Operation("OnBtnDownP1Left", &GameUI::OnBtnDownP1Left)
+        .Operation("OnBtnUpP1Left", &GameUI::OnBtnUpP1Left)
+        .Operation("OnBtnDownP1Right", &GameUI::OnBtnDownP1Right)
+        .Operation("OnBtnUpP1Right", &GameUI::OnBtnUpP1Right)
+        .Operation("OnBtnDownP2Left", &GameUI::OnBtnDownP2Left)
+        .Operation("OnBtnUpP2Left", &GameUI::OnBtnUpP2Left)
+        .Operation("OnBtnDownP2Right", &GameUI::OnBtnDownP2Right)
+        .Operation("OnBtnUpP2Right", &GameUI::OnBtnUpP2Right)
+        .Operation("OnBtnDownP1Up", &GameUI::OnBtnDownP1Up)
+        .Operation("OnBtnUpP1Up", &GameUI::OnBtnUpP1Up)
+        .Operation("OnBtnDownP2Up", &GameUI::OnBtnDownP2Up)
+        .Operation("OnBtnUpP2Up", &GameUI::OnBtnUpP2Up)
+        .Operation("OnTutorialButtonClick", &GameUI::OnTutorialButtonClick)
+        .Operation("OnClickPause", &GameUI::OnClickPause)
+        .Operation("OnClickUnpause", &GameUI::OnClickUnpause)
+        .Operation("OnClickBack", &GameUI::OnClickBack)
+        .Operation("OnClickRetry", &GameUI::OnClickRetry)
+        .Operation("ClickRetryBeforeEnd", &GameUI::ClickRetryBeforeEnd)
+        .Operation("OnClickContinue", &GameUI::OnClickContinue)
+        .Operation("hideRewardDronesAndShowEndGameMenu", &GameUI::hideRewardDronesAndShowEndGameMenu)
+        .Operation("ShowSecretSoccerEndMenu", &GameUI::ShowSecretSoccerEndMenu)
+        .Operation("ShowMissionFailed", &GameUI::ShowMissionFailed)
+        .Operation("DelayedPause", &GameUI::DelayedPause);
+}
+
+GameUI* GameUI::Find() {
+    return World::FindObjectOfType<GameUI>(true);
+}
+
+int GameUI::Mode() const {
+    return static_cast<int>(MatchSettings::Current().gameMode);
+}
+
+BaseScene* GameUI::SceneScript() const {
+    return _sceneScript.Get();
+}
+
+KeltoHudScript* GameUI::Hud() const {
+    return _hudUiScript.Get();
+}
+
+GameOverPanel* GameUI::OverPanel() const {
+    return panelGameOverMenu ? panelGameOverMenu->Get<GameOverPanel>() : nullptr;
+}
+
+void GameUI::ShowPanel(const Ref<SceneObject>& panel, bool show) {
+    if (panel) panel->SetActive(show);
+}
+
+bool GameUI::FootballPanelHas(std::string_view operation) const {
+    if (!panelFootballModeUI) return false;
+    for (const auto& component : panelFootballModeUI->Components())
+        if (const TypeInfo* type = component->GetType(); type && type->FindOperation(operation)) return true;
+    return false;
+}
+
+void GameUI::CallFootballPanel(std::string_view operation) {
+    if (!panelFootballModeUI) return;
+    for (const auto& component : panelFootballModeUI->Components())
+        if (component->Call(operation)) return;
+}
+
+// Life cycle.
+
+void GameUI::OnCreate() {
+    for (const Ref<SceneObject>* panel :
+         {&panel1PControls, &panel2PControls, &panelPauseMenu, &panelGameOverMenu, &panelFootballModeUI})
+        ShowPanel(*panel, false);
+    P1HorizontalVirtualAxisName = "HorizontalP1";
+    P2HorizontalVirtualAxisName = "HorizontalP2";
+    P1VerticalVirtualAxisName = "VerticalP1";
+    P2VerticalVirtualAxisName = "VerticalP2";
+}
+
+void GameUI::OnEnable() {
+    ShowPanel(watchReplyButton, false);
+    NBKeltoEventManager::AddObserver(*this, NBKeltoEvents::Car_Spawned);
+    NBKeltoEventManager::AddObserver(*this, EnumName(NBGameEvents::PauseGame));
+    if (VirtualInput* controls = VirtualControls())
+        for (const std::string* name : {&P1HorizontalVirtualAxisName, &P2HorizontalVirtualAxisName,
+                                        &P1VerticalVirtualAxisName, &P2VerticalVirtualAxisName})
+            controls->RegisterAxis(*name);
+    BaseScene::GameStateChanged.Add(*this, [this](GameStateEvent state) { GameStateChanged(state); });
+    InputManager::KeyDown.Add(*this, [this](InputManager::Keys key) { OnKeyDown(key); });
+    const GameManager* game = GameManager::Instance();
+    ShowPanel(FPSCounter, IsDebugBuild() && game && game->FPSCounterOn);
+}
+
+void GameUI::OnDisable() {
+    if (GameManager* game = GameManager::Instance()) game->activeCoinMeter = nullptr;
+    BaseScene::GameStateChanged.Remove(*this);
+    InputManager::KeyDown.Remove(*this);
+    if (VirtualInput* controls = VirtualControls())
+        for (const std::string* name : {&P1HorizontalVirtualAxisName, &P2HorizontalVirtualAxisName,
+                                        &P1VerticalVirtualAxisName, &P2VerticalVirtualAxisName})
+            controls->RemoveAxis(*name);
+    NBKeltoEventManager::RemoveObserver(*this, NBKeltoEvents::Car_Spawned);
+    NBKeltoEventManager::RemoveObserver(*this, EnumName(NBGameEvents::PauseGame));
+}
+
+void GameUI::FindControls() {
+    // The driving controls are a scene of their own beside the overlay, loaded after it.
+    auto find = [](Ref<SceneObject>& field, std::string_view path) {
+        if (!field) field = Ref<SceneObject>(World::FindByPathEnding(path, true));
+    };
+    find(panel1PControls, "Controls1P/Panel1P");
+    find(panel2PControls, "Controls1P/Panel2P");
+    find(P1SingleJump, "Panel1P/P1Jump");
+    find(P1Jump, "Panel2P/P1Jump");
+    find(P2Jump, "Panel2P/P2Jump");
+    find(AlternativeP1Left, "Panel1P/AlternativeLeft");
+    find(AlternativeP1Right, "Panel1P/AlternativeRight");
+    find(AlternativeP1Jump, "Panel1P/AlternativeJump");
+    ShowPanel(panel1PControls, false);
+    ShowPanel(panel2PControls, false);
+}
+
+void GameUI::OnStart() {
+    FindControls();
+    const PlayerDataObject* profile = Profile();
+    if (profile && profile->useAlternativeControlsFor1P && panel1PControls) {
+        const std::pair<const char*, const Ref<SceneObject>*> moves[] = {
+            {"Left", &AlternativeP1Left}, {"P1Jump", &AlternativeP1Jump}, {"Right", &AlternativeP1Right}};
+        for (const auto& [child, marker] : moves)
+            if (SceneObject* button = panel1PControls->Find(child); button && *marker)
+                PlaceLike(*button, **marker);
+    }
+    _sceneScript = Ref<BaseScene>(BaseScene::Find());
+    if (GameManager* game = GameManager::Instance()) game->activeCoinMeter = CoinCounter;
+    ShowPanel(skipMissionButton, false);
+    if (Mode() >= Football && Mode() <= Tournament) ShowPanel(panelFootballModeUI, true);
+    _activeControlPanel = _currentPanel = MatchSettings::Current().p2AIOn ? panel1PControls : panel2PControls;
+}
+
+void GameUI::OnFrame() {
+    if (!started) {
+        BaseScene* scene = SceneScript();
+        if (!scene) _sceneScript = Ref<BaseScene>(scene = BaseScene::Find());
+        if (!scene || !scene->MapScript()) return;
+        started = true;
+        SetHelpText();
+    }
+    const int mode = Mode();
+    if (mode == Classic || mode == Football || mode == SecretSoccer || mode == Tournament) {
+        if (!init) {
+            init = true;
+            LateInitializeFootball();
+        } else {
+            FootballUpdate();
+        }
+    } else if (mode == FootballMission || mode == FootballKoth) {
+        if (!init) {
+            init = true;
+            LateInitializeFootballMission();
+        } else {
+            FootballUpdate();
+        }
+    }
+    if (Shown(GoalMenu)) {
+        if (SceneObject* counter = GoalMenu->Find("Counter"))
+            if (auto* text = counter->Get<Text>())
+                text->SetText(std::to_string(static_cast<int>(std::floor(counterValue))));
+        counterValue -= BannerCountdownSpeed * Time::Delta();
+    } else {
+        counterValue = BannerCountdownStart;
+    }
+}
+
+void GameUI::FootballUpdate() {
+    VirtualInput* controls = VirtualControls();
+    if (controls && controls->HasButton("Pause") && controls->GetButtonDown("Pause") && !Shown(panelGameOverMenu) &&
+        !Shown(tutorialSplash)) {
+        if (Shown(panelPauseMenu))
+            OnClickUnpause();
+        else
+            OnClickPause();
+    }
+    const GameManager* game = GameManager::Instance();
+    if (!game) return;
+    auto follow = [](bool jumped, bool& seen, const Ref<SceneObject>& button) {
+        if (jumped == seen) return;
+        seen = jumped;
+        if (button)
+            if (auto* selectable = button->Get<Selectable>()) selectable->interactable = !jumped;
+    };
+    follow(game->Player1Jumped, _Player1Jumped, MatchSettings::Current().p2AIOn ? P1SingleJump : P1Jump);
+    follow(game->Player2Jumped, _Player2Jumped, P2Jump);
+}
+
+void GameUI::ShowOnboarding(bool show) {
+    for (const Ref<SceneObject>& hint : onBoardingTutorialObjects) ShowPanel(hint, show);
+}
+
+void GameUI::LateInitializeFootball() {
+    ShowPanel(_activeControlPanel, true);
+    _currentPanel = _activeControlPanel;
+    ShowOnboarding(MatchSettings::Current().p2AIOn);
+    GameManager* game = GameManager::Instance();
+    PlayerDataObject* profile = Profile();
+    const bool firstMatch = profile && profile->FirstMatch;
+    const int counter = game ? game->normalMatchCounter : 0;
+    if (firstMatch || !VideoReady() || counter < 2 || Mode() == Tournament) {
+        if (firstMatch && game) game->normalMatchCounter = -3;
+        if (profile) {
+            profile->FirstMatch = false;
+            profile->twovstwocounter = 0;
+        }
+        ShowTutorialSplash();
+        if (game) game->normalMatchCounter += 1;
+    } else {
+        ShowSpecialOfferSplash();
+        ShowOnboarding(false);
+    }
+}
+
+void GameUI::LateInitializeFootballMission() {
+    ShowPanel(_activeControlPanel, true);
+    _currentPanel = _activeControlPanel;
+    ShowOnboarding(true);
+    ShowTutorialSplash();
+}
+
+void GameUI::SetStandardMatchLength() {
+    const GameManager* game = GameManager::Instance();
+    MatchState& state = MatchState::Current();
+    if (game && game->overrideMatchLength > 0)
+        state.matchLength = game->overrideMatchLength;
+    else if (Mode() == Football || Mode() == SecretSoccer || Mode() == Tournament)
+        state.matchLength = StandardMatchLength;
+}
+
+void GameUI::ShowTutorialSplash() {
+    GameManager* game = GameManager::Instance();
+    const int mode = Mode();
+    ShowPanel(tutorialSplash, true);
+    if (FootballFamily(mode)) {
+        SetStandardMatchLength();
+        if (game) game->currentGameType = GameManager::GameType::OneVSOne;
+    } else if (mode == FootballKoth) {
+        MatchState::Current().matchLength = 1;
+        if (game) game->currentGameType = GameManager::GameType::Mission;
+    } else if (mode == FootballMission) {
+        if (game) game->currentGameType = GameManager::GameType::Mission;
+    }
+    SetHelpText();
+    if (mode != FootballKoth) CallFootballPanel("SetCorrectStarAmount");
+}
+
+void GameUI::SetHelpText() {
+    if (!tutorialSplash) return;
+    SceneObject* help = tutorialSplash->Find("HelpText");
+    auto* label = help ? help->Get<LocalizedLabel>() : nullptr;
+    if (!label) return;
+    const int mode = Mode();
+    if (mode != Football && mode != SecretSoccer && mode != Tournament) return;
+    const BaseScene* scene = SceneScript();
+    const Arena* arena = scene ? scene->MapScript() : nullptr;
+    const LevelTheme theme = arena ? arena->theme : LevelTheme::Football;
+    const std::string length = std::to_string(MatchState::Current().matchLength);
+    if (theme == LevelTheme::MotorSports)
+        label->SetKey("race_to_finish");
+    else if (theme == LevelTheme::Football || theme == LevelTheme::Icehockey)
+        label->SetKey("score_x_goals", {length});
+    else
+        label->SetKey("score_x_points", {length});
+}
+
+// The start tap, pause and the back key.
+
+void GameUI::OnTutorialButtonClick() {
+    if (!init) return;
+    ShowPanel(_activeControlPanel, true);
+    _currentPanel = _activeControlPanel;
+    ShowPanel(tutorialSplash, false);
+    ShowPanel(specialOfferSplash, false);
+    if (BaseScene* scene = SceneScript()) scene->StartGame();
+}
+
+void GameUI::OnClickPause() {
+    OstwinAdapter::ShowInterstitial();
+    BaseScene* scene = SceneScript();
+    if (!scene || scene->RoundOver()) return;
+    ShowPanel(_activeControlPanel, false);
+    ShowPanel(panelPauseMenu, true);
+    if (panelPauseMenu && panelPauseMenu->ChildCount() > 0) {
+        panelPauseMenu->Child(0)->SetActive(Mode() == Tournament || Mode() == SecretSoccer);
+        panelPauseMenu->Child(panelPauseMenu->ChildCount() - 1)->SetActive(Mode() != Tournament);
+    }
+    ShowPanel(retryButton, Mode() != Tournament);
+    _currentPanel = panelPauseMenu;
+    scene->Pause();
+    _pauseMenuVisible = true;
+    if (_hudUiScript) _hudUiScript->ShowPauseText();
+    ResetControls();
+}
+
+void GameUI::OnClickUnpause() {
+    ShowPanel(panelPauseMenu, false);
+    ShowPanel(_activeControlPanel, true);
+    _currentPanel = _activeControlPanel;
+    if (BaseScene* scene = SceneScript()) scene->Unpause();
+    _pauseMenuVisible = false;
+    if (_hudUiScript) _hudUiScript->HidePauseText();
+}
+
+void GameUI::OnClickBack() {
+    if (StoredSettings* settings = &PlayerSettings(); settings->GetInt("SoundFXEnabled") == 1)
+        if (auto* audio = AudioManager::Instance()) audio->UnMuteFX();
+    if (BaseScene* scene = SceneScript()) scene->Back();
+}
+
+void GameUI::OnClickContinue() {
+    OnClickBack();
+}
+
+bool GameUI::OnAndroidBackButtonClick(bool appPause) {
+    DialogManager* dialogs = DialogManager::Instance();
+    if (!appPause && dialogs && dialogs->CloseDialogWithBackButton()) return false;
+    if (GameOverPanel* over = OverPanel(); over && Shown(over->activePopup)) {
+        over->activePopup->SetActive(false);
+        return false;
+    }
+    const BaseScene* scene = SceneScript();
+    const bool roundOver = scene && scene->RoundOver();
+    if (Mode() != Multiplayer && !Shown(tutorialSplash) && (Shown(panelGameOverMenu) || !roundOver) && !Shown(specialOfferSplash) &&
+        !blockBackButton) {
+        if (roundOver) {
+            OnClickBack();
+            return true;
+        }
+        if (_pauseMenuVisible) {
+            OnClickUnpause();
+            return false;
+        }
+        OnClickPause();
+        return true;
+    }
+    return false;
+}
+
+void GameUI::OnKeyDown(InputManager::Keys key) {
+    if (key == InputManager::Keys::AndroidBackButton) OnAndroidBackButtonClick(false);
+}
+
+void GameUI::EventHappened(const NBEvent& event) {
+    if (event.EventName == EnumName(NBGameEvents::PauseGame)) {
+        OnAndroidBackButtonClick(false);
+        return;
+    }
+    if (event.EventName != EnumName(NBKeltoEvents::Car_Spawned)) return;
+    const auto* spawned = std::any_cast<Ref<CarBehavior>>(&event.EventObject);
+    if (!spawned || !*spawned) return;
+    // Cars of the doubles and respawns play under the rule too; super-soccer bonuses belong to the super-soccer cars
+    // of that mode, which this match does not have.
+    if (MatchSettings::Current().rules == SpecialRules::CrazyMode)
+        ApplyCrazyDraws(**spawned, Mode() == SecretSoccer || Mode() == Tournament);
+}
+
+void GameUI::OnApplicationPause(bool pause) {
+    BaseScene* scene = SceneScript();
+    if (pause) {
+        _pausedByApplication = scene && !scene->Paused();
+        if (scene) scene->Pause();
+        return;
+    }
+    const bool acted = OnAndroidBackButtonClick(true);
+    // Behind a goal banner or the match's end the back key is blocked: the match must still run on.
+    if (!acted && _pausedByApplication && scene && scene->Paused() && !_pauseMenuVisible) scene->Unpause();
+    _pausedByApplication = false;
+}
+
+void GameUI::DelayedPause() {
+    _tryToPause.Stop();
+    _tryToPause = Start(TryToPause(5));
+}
+
+Routine GameUI::TryToPause(float maxTime) {
+    float waited = 0;
+    while (waited < maxTime) {
+        if (OnAndroidBackButtonClick(false)) co_return;
+        waited += Time::Delta();
+        co_await NextFrame();
+    }
+}
+
+// Retry.
+
+void GameUI::OnClickRetry() {
+    OstwinAdapter::ShowInterstitial();
+    const int mode = Mode();
+    if (FootballFamily(mode))
+        OnClickRetryFootball();
+    else if (mode == FootballMission || mode == FootballKoth)
+        OnClickRetryFootballMission();
+}
+
+void GameUI::OnClickRetryFootball() {
+    ShowPanel(_activeControlPanel, true);
+    BaseScene* scene = SceneScript();
+    if (scene) {
+        scene->Retry();
+        scene->Pause();
+    }
+    GameManager* game = GameManager::Instance();
+    if (VideoReady() && game && game->normalMatchCounter > 1 && Mode() != Tournament) {
+        ShowPanel(_activeControlPanel, false);
+        ShowPanel(panelPauseMenu, false);
+        ShowSpecialOfferSplash();
+        if (_hudUiScript) _hudUiScript->HidePauseText();
+        game->normalMatchCounter = 0;
+    } else {
+        ShowTutorialSplash();
+        if (game) game->normalMatchCounter += 1;
+    }
+    _pauseMenuVisible = false;
+    ShowPanel(panelPauseMenu, false);
+    if (_hudUiScript) _hudUiScript->HidePauseText();
+}
+
+void GameUI::OnClickRetryFootballMission() {
+    ShowPanel(panelGameOverMenu, false);
+    ShowPanel(_activeControlPanel, true);
+    if (BaseScene* scene = SceneScript()) {
+        scene->Retry();
+        scene->Pause();
+    }
+    ShowTutorialSplash();
+    _pauseMenuVisible = false;
+    ShowPanel(panelPauseMenu, false);
+    if (_hudUiScript) _hudUiScript->HidePauseText();
+}
+
+void GameUI::ClickRetryBeforeEnd() {
+    OstwinAdapter::ShowInterstitial();
+    const MatchSettings& match = MatchSettings::Current();
+    if (Mode() != Football && Mode() != SecretSoccer) return;
+    const char* key = Mode() == Football ? (match.p2AIOn ? "GameRestart1P" : "GameRestart2P")
+                                                 : (match.p2AIOn ? "GameRestartSuperSoccer1P" : "GameRestartSuperSoccer2P");
+    AnalyticsManager::LogEventCustom(AnalyticsManager::KeltoCustomEventType::GameResult,
+                                     {{key, std::to_string(match.level)}});
+}
+
+// The on-screen controls.
+
+void GameUI::SetAxis(const std::string& name, float value) {
+    if (VirtualInput* controls = VirtualControls()) controls->SetAxis(name, value);
+}
+
+void GameUI::OnBtnDownP1Left() {
+    _btnP1LeftDown = true;
+    SetAxis(P1HorizontalVirtualAxisName, -1);
+}
+void GameUI::OnBtnUpP1Left() {
+    _btnP1LeftDown = false;
+    SetAxis(P1HorizontalVirtualAxisName, _btnP1RightDown ? 1 : 0);
+}
+void GameUI::OnBtnDownP1Right() {
+    _btnP1RightDown = true;
+    SetAxis(P1HorizontalVirtualAxisName, 1);
+}
+void GameUI::OnBtnUpP1Right() {
+    _btnP1RightDown = false;
+    SetAxis(P1HorizontalVirtualAxisName, _btnP1LeftDown ? -1 : 0);
+}
+void GameUI::OnBtnDownP2Left() {
+    _btnP2LeftDown = true;
+    SetAxis(P2HorizontalVirtualAxisName, -1);
+}
+void GameUI::OnBtnUpP2Left() {
+    _btnP2LeftDown = false;
+    SetAxis(P2HorizontalVirtualAxisName, _btnP2RightDown ? 1 : 0);
+}
+void GameUI::OnBtnDownP2Right() {
+    _btnP2RightDown = true;
+    SetAxis(P2HorizontalVirtualAxisName, 1);
+}
+void GameUI::OnBtnUpP2Right() {
+    _btnP2RightDown = false;
+    SetAxis(P2HorizontalVirtualAxisName, _btnP2LeftDown ? -1 : 0);
+}
+void GameUI::OnBtnDownP1Up() {
+    SetAxis(P1VerticalVirtualAxisName, 1);
+}
+void GameUI::OnBtnUpP1Up() {
+    SetAxis(P1VerticalVirtualAxisName, 0);
+}
+void GameUI::OnBtnDownP2Up() {
+    SetAxis(P2VerticalVirtualAxisName, 1);
+}
+void GameUI::OnBtnUpP2Up() {
+    SetAxis(P2VerticalVirtualAxisName, 0);
+}
+
+void GameUI::ResetControls() {
+    _btnP1LeftDown = _btnP1RightDown = _btnP2LeftDown = _btnP2RightDown = false;
+    for (const std::string* name : {&P1HorizontalVirtualAxisName, &P2HorizontalVirtualAxisName,
+                                    &P1VerticalVirtualAxisName, &P2VerticalVirtualAxisName})
+        SetAxis(*name, 0);
+}
+
+void GameUI::HideAllPanels() {
+    for (const Ref<SceneObject>* panel : {&panel1PControls, &panel2PControls, &panelPauseMenu, &panelGameOverMenu})
+        ShowPanel(*panel, false);
+}
+
+}  // namespace kelto

@@ -1,0 +1,195 @@
+// The special-rules offer of the overlay: the rule drawn, its dialog, and the match set up under it once the video
+// has been watched.
+#include "ballgames/scene/football_scene.h"
+#include "core/game/game_manager.h"
+#include "core/game_mode.h"
+#include "engine/scene/enum_names.h"
+#include "engine/scene/time.h"
+#include "match/car/car_behavior.h"
+#include "match/scene/match_settings.h"
+#include "match/ui/game_ui.h"
+#include "match/ui/kelto_hud_script.h"
+#include "match/ui/special_rules_dialogs.h"
+#include "menus/dialogs/dialog_manager.h"
+#include "save/player_data_object.h"
+#include "services/ads/ads_helper.h"
+#include "services/analytics/analytics_manager.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/log.h"
+
+namespace kelto {
+
+namespace {
+
+constexpr int SecretSoccer = static_cast<int>(GameMode::SecretSoccer);
+constexpr int Tournament = static_cast<int>(GameMode::Tournament);
+constexpr int SpecialMatchLength = 5;
+constexpr float CrazyBig = 1.2f, CrazySmall = 0.8f;
+
+PlayerDataObject* Profile() {
+    GameManager* game = GameManager::Instance();
+    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
+}
+
+std::string ModeName(int mode) {
+    return std::string(EnumName(static_cast<GameMode>(mode)));
+}
+
+void LogRule(const std::string& gameType, SpecialRules rule, const char* value) {
+    AnalyticsManager::LogEvent("SpecialRules" + gameType, {{std::string(EnumName(rule)), std::string(value)}});
+}
+
+void SetSpecialMatchLength() {
+    const GameManager* game = GameManager::Instance();
+    MatchState::Current().matchLength =
+        game && game->overrideMatchLength > 0 ? game->overrideMatchLength : SpecialMatchLength;
+}
+
+}  // namespace
+
+SpecialRules GameUI::DrawRule(int gameMode, int draw) {
+    // Seven entries: super soccer offers hyper mode and two a side three times each, the others two a side six
+    // times; crazy mode once in both.
+    if (draw >= 6) return SpecialRules::CrazyMode;
+    if (gameMode == SecretSoccer) return draw < 3 ? SpecialRules::HyperMode : SpecialRules::TwoVSTwo;
+    return SpecialRules::TwoVSTwo;
+}
+
+void GameUI::ShowSpecialOfferSplash() {
+    if (GameManager* game = GameManager::Instance()) game->normalMatchCounter = 0;
+    ShowSpecialRulesPopup();
+}
+
+void GameUI::ShowSpecialRulesPopup() {
+    const std::string gameType = ModeName(Mode());
+    const SpecialRules rule = DrawRule(Mode(), Random::Range(0, 7));
+    SpecialRulesDialog* dialog = nullptr;
+    std::string message, key;
+    switch (rule) {
+        case SpecialRules::HyperMode:
+            dialog = DialogManager::GetDialog<SpecialRulesHyperDialog>();
+            message = "hyper";
+            key = "hyper_mode";
+            break;
+        case SpecialRules::CrazyMode:
+            dialog = DialogManager::GetDialog<SpecialRulesCrazyDialog>();
+            message = "crazy";
+            key = "crazy_mode";
+            break;
+        default:
+            dialog = DialogManager::GetDialog<SpecialRules2vs2Dialog>();
+            message = "2vs2";
+            key = "2vs2";
+            break;
+    }
+    ShowPanel(specialOfferSplash, true);
+    if (!dialog) {
+        Log::Fault(fmt::format("GameUI: no dialog template offers the special rule {}", EnumName(rule)));
+        StartNormalMatch();
+        return;
+    }
+    Ref<GameUI> self(*this);
+    dialog->Show(
+        message,
+        [self, rule, key, gameType] {
+            // The video's answer comes late: the match it was for may be over or gone by then.
+            if (!self || MatchState::Current().gameEnded) return;
+            self->specialMatchSetupDel = [self, rule] {
+                if (self) self->SetUpRule(rule);
+            };
+            self->StartAd(key);
+            LogRule(gameType, rule, "start");
+        },
+        [self, rule, gameType] {
+            LogRule(gameType, rule, "skip");
+            if (self) self->StartNormalMatch();
+        });
+}
+
+void GameUI::StartAd(const std::string& specialRule) {
+    AdsHelper* ads = AdsHelper::Instance();
+    if (!ads) {
+        StartNormalMatch();
+        return;
+    }
+    Ref<GameUI> self(*this);
+    auto setUp = [self] {
+        // A match that ended or was left meanwhile gets no rule.
+        if (!self || MatchState::Current().gameEnded) return;
+        if (!self->specialMatchSetupDel) {
+            self->StartNormalMatch();
+            return;
+        }
+        const auto setup = std::move(self->specialMatchSetupDel);
+        self->specialMatchSetupDel = nullptr;
+        setup();
+    };
+    auto normal = [self] {
+        if (self && !MatchState::Current().gameEnded) self->StartNormalMatch();
+    };
+    ads->ShowRewardedAd(specialRule, AdRewardType::SpecialRules, ModeName(Mode()), 0, setUp, normal, "", normal);
+}
+
+void GameUI::StartNormalMatch() {
+    MatchSettings::Current().rules = SpecialRules::None;
+    SetStandardMatchLength();
+    OnTutorialButtonClick();
+    if (PlayerDataObject* profile = Profile()) profile->twovstwocounter = 0;
+    if (GameManager* game = GameManager::Instance()) game->normalMatchCounter = 0;
+    CallFootballPanel("SetCorrectStarAmount");
+}
+
+void GameUI::StartSpecialRound() {
+    if (auto* football = dynamic_cast<FootballScene*>(SceneScript())) football->CreateCarDoubles();
+}
+
+void GameUI::ClosePause() {
+    ShowPanel(_activeControlPanel, true);
+    ShowPanel(panelPauseMenu, false);
+    _pauseMenuVisible = false;
+    if (_hudUiScript) _hudUiScript->HidePauseText();
+}
+
+void GameUI::SetUpRule(SpecialRules rule) {
+    MatchSettings::Current().rules = rule;
+    SetSpecialMatchLength();
+    if (rule == SpecialRules::TwoVSTwo) StartSpecialRound();
+    SetHelpText();
+    if (BaseScene* scene = SceneScript()) scene->Pause();
+    Time::SetScale(0);
+    if (rule == SpecialRules::TwoVSTwo)
+        if (PlayerDataObject* profile = Profile()) profile->twovstwocounter = 0;
+    ShowPanel(tutorialSplash, true);
+    ShowPanel(_activeControlPanel, true);
+    if (rule == SpecialRules::TwoVSTwo)
+        if (GameManager* game = GameManager::Instance()) game->normalMatchCounter = 0;
+    // Hyper mode's bonuses belong to the super-soccer cars; a match without them keeps its cars as they are.
+    if (rule == SpecialRules::CrazyMode) {
+        if (Random::Range(0, 2) == 1) StartSpecialRound();
+        if (Random::Range(0, 20) == 1) StartSpecialRound();
+        if (BaseScene* scene = SceneScript()) {
+            const bool bonuses = Mode() == SecretSoccer || Mode() == Tournament;
+            for (const Ref<SceneObject>& car : scene->Cars())
+                if (car)
+                    if (auto* behavior = car->Get<CarBehavior>()) ApplyCrazyDraws(*behavior, bonuses);
+        }
+    }
+    CallFootballPanel("SetCorrectStarAmount");
+    ClosePause();
+}
+
+void GameUI::ApplyCrazyDraws(CarBehavior& car, bool bonuses) {
+    if (bonuses) {
+        // The jump-charge and shot-power bonuses are the super-soccer car's; the draws are kept in step with the
+        // mode's so each car gets the same chances.
+        (void)Random::Range(0, 2);
+        (void)Random::Range(0, 2);
+    }
+    SceneObject& object = car.Owner();
+    if (Random::Range(0, 2) == 1) object.SetLocalScale({CrazyBig, CrazyBig, 1});
+    if (Random::Range(0, 3) == 1) object.SetLocalScale({CrazySmall, CrazySmall, 1});
+}
+
+}  // namespace kelto

@@ -1,0 +1,90 @@
+#include <cmath>
+#include <string>
+
+#include "core/data/catalogue_entries.h"
+#include "core/data/static_data_objects.h"
+#include "match/car/car_stage.h"
+
+namespace kelto {
+namespace {
+
+using testing::CarStage;
+
+float Tilt(const CarBehavior& car) {
+    return std::remainder(car.Body()->Rotation(), 360.f);
+}
+
+/// Every car the catalogue offers, driven on the flat by the test's keys.
+struct EveryCharacter : CarStage {
+    void SetUp() override {
+        CarStage::SetUp();
+        StaticDataObjects::LoadCarData();
+        ASSERT_FALSE(StaticDataObjects::Cars.empty());
+    }
+    void Remove(CarBehavior& car) {
+        for (const char* axis : {"HorizontalP1", "VerticalP1"}) controls.SetAxis(axis, 0);
+        SceneObject::Destroy(car.Owner());
+        match.cars.clear();
+        Run(0.1f);
+    }
+};
+
+TEST_F(EveryCharacter, DrivesOffOnItsWheelsAndJumpsClear) {
+    for (const CatalogueCar* entry : StaticDataObjects::Cars) {
+        const std::string name = "car " + std::to_string(entry->CarId());
+        CarBehavior& car = Place(entry->CarId(), 1, 0);
+        Run(0.6f);
+        ASSERT_LT(std::abs(Tilt(car)), 10) << name << " settles level on its wheels";
+        EXPECT_EQ(car.TyresOnGround(), 2) << name;
+        const Vec2 start = BodyAt(car);
+        controls.SetAxis("HorizontalP1", 1);
+        Run(1.5f);
+        EXPECT_GT(BodyAt(car).x - start.x, 100) << name;
+        EXPECT_LT(std::abs(Tilt(car)), 35) << name << " keeps its wheels down under full drive";
+        controls.SetAxis("HorizontalP1", 0);
+        Run(1);
+        const float ground = BodyAt(car).y;
+        controls.SetAxis("VerticalP1", 1);
+        float top = ground;
+        for (int i = 0; i < 50; ++i) {
+            Run(0.02f);
+            top = std::max(top, BodyAt(car).y);
+        }
+        EXPECT_GT(top - ground, 60) << name;
+        EXPECT_LT(top - ground, 200) << name;
+        Remove(car);
+    }
+}
+
+TEST_F(EveryCharacter, RocksItselfBackOffItsRoof) {
+    for (const CatalogueCar* entry : StaticDataObjects::Cars) {
+        const std::string name = "car " + std::to_string(entry->CarId());
+        CarBehavior& car = Place(entry->CarId(), 1, 0);
+        Run(0.5f);
+        const Vec2 centre = BodyAt(car);
+        for (SceneObject* part : car.Owner().Children()) {
+            const Vec3 at = part->Position();
+            part->SetPosition({2 * centre.x - at.x, 2 * centre.y - at.y + 30, 0});
+            part->SetAngle(part->Angle() + 180);
+        }
+        Run(1.5f);
+        ASSERT_GT(std::abs(Tilt(car)), 100) << name << " lies on its roof";
+        // The player rocks one way and, if that fails, the other.
+        float best = 180;
+        for (float drive : {-1.f, 1.f}) {
+            controls.SetAxis("HorizontalP1", drive);
+            for (int i = 0; i < 250 && best > 15; ++i) {
+                Run(0.02f);
+                best = std::min(best, std::abs(Tilt(car)));
+            }
+        }
+        controls.SetAxis("HorizontalP1", 0);
+        Run(1);
+        EXPECT_LT(std::abs(Tilt(car)), 20) << name;
+        EXPECT_GT(car.TyresOnGround(), 0) << name;
+        Remove(car);
+    }
+}
+
+}  // namespace
+}  // namespace kelto

@@ -1,0 +1,272 @@
+#include "match/ui/game_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "ballgames/scene/football_scene.h"
+#include "ballgames/scene/score_counter.h"
+#include "core/game/game_manager.h"
+#include "core/scenes/scene_controller.h"
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/input/virtual_input.h"
+#include "engine/physics/physics2d.h"
+#include "engine/platform/video_host.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text.h"
+#include "match/input/input_manager.h"
+#include "match/input/virtual_controls.h"
+#include "match/scene/match_settings.h"
+#include "match/ui/game_over_panel.h"
+#include "match/ui/special_rules_dialogs.h"
+#include "menus/dialogs/dialog_buttons.h"
+#include "menus/dialogs/dialog_manager.h"
+#include "support/game_boot.h"
+
+namespace kelto {
+namespace {
+
+/// A one-player match on the soccer field, loaded the way a menu loads one, waiting behind its help splash.
+struct MatchOverlay : ::testing::Test {
+    testing::GameBoot boot;
+    Input input;
+    VirtualInput controls{input};
+    FootballScene* scene = nullptr;
+    GameUI* ui = nullptr;
+
+    void SetUp() override {
+        UseVirtualControls(&controls);
+        GameManager& game = boot.ToMenu();
+        ASSERT_TRUE(testing::GameBoot::InMenu());
+        game.matchSettings.gameMode = GameMode::Football;
+        game.matchSettings.demoMode = false;
+        game.matchSettings.level = 51;
+        game.matchSettings.p1Car = 5;
+        game.matchSettings.p2Car = 3;
+        game.matchSettings.p1AIOn = false;
+        game.matchSettings.p2AIOn = true;
+        World::LoadSceneNow("Game");
+        for (int i = 0; i < 240 && !(ui && ui->Initialized() && !SceneController::Instance()->IsTransitioning()); ++i) {
+            World::Frame(testing::GameBoot::Frame);
+            scene = dynamic_cast<FootballScene*>(BaseScene::Find());
+            ui = GameUI::Find();
+        }
+        ASSERT_TRUE(scene && ui && ui->Initialized());
+    }
+    void TearDown() override {
+        EXPECT_TRUE(Log::TakeFaults().empty());
+        World::Clear();
+        UseVirtualControls(nullptr);
+    }
+
+    /// Frames as the engine's loop runs them, the video host's answers included.
+    static void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            World::Frame(testing::GameBoot::Frame);
+            VideoHost::Current().Frame();
+        }
+    }
+    static bool Showing(const Ref<SceneObject>& object) { return object && object->ActiveInHierarchy(); }
+    static void BackKey() { InputManager::KeyDown.Raise(InputManager::Keys::AndroidBackButton); }
+    void Start() {
+        ui->OnTutorialButtonClick();
+        Run(0.2f);
+    }
+};
+
+TEST_F(MatchOverlay, TheSplashWaitsForTheStartTapWhichStartsTheMatchWithTheControlsOfOnePlayer) {
+    EXPECT_TRUE(Showing(ui->tutorialSplash));
+    EXPECT_TRUE(scene->Paused());
+    EXPECT_EQ(Time::Scale(), 0);
+    ASSERT_TRUE(ui->ActiveControlPanel());
+    EXPECT_EQ(ui->ActiveControlPanel(), ui->panel1PControls.Get()) << "player 2 is the computer";
+    auto* help = ui->tutorialSplash->Find("Frame/HelpText")->Get<Text>();
+    EXPECT_EQ(help->text, "Score 3 goals to win!");
+
+    Start();
+    EXPECT_FALSE(Showing(ui->tutorialSplash));
+    EXPECT_FALSE(scene->Paused());
+    EXPECT_GT(Time::Scale(), 0);
+    EXPECT_TRUE(Showing(ui->panel1PControls));
+    EXPECT_FALSE(Showing(ui->panel2PControls));
+}
+
+TEST_F(MatchOverlay, TheBackKeyIsIgnoredBehindTheSplashThenPausesAndResumes) {
+    BackKey();
+    EXPECT_FALSE(ui->PauseMenuVisible()) << "behind the splash";
+    Start();
+
+    BackKey();
+    EXPECT_TRUE(ui->PauseMenuVisible());
+    EXPECT_TRUE(Showing(ui->panelPauseMenu));
+    EXPECT_FALSE(Showing(ui->panel1PControls));
+    EXPECT_TRUE(scene->Paused());
+    EXPECT_EQ(Time::Scale(), 0);
+    Run(0.5f);
+    EXPECT_TRUE(Showing(ui->panelPauseMenu)) << "a paused match stays paused";
+
+    BackKey();
+    EXPECT_FALSE(ui->PauseMenuVisible());
+    EXPECT_FALSE(Showing(ui->panelPauseMenu));
+    EXPECT_TRUE(Showing(ui->panel1PControls));
+    EXPECT_FALSE(scene->Paused());
+    EXPECT_GT(Time::Scale(), 0);
+
+    // The pause button does the same as the key.
+    ui->OnClickPause();
+    EXPECT_TRUE(scene->Paused());
+    ui->OnClickUnpause();
+    EXPECT_FALSE(scene->Paused());
+}
+
+TEST_F(MatchOverlay, AnApplicationPauseResumesAsThePauseMenuOrRunsOnBehindABlockedBackKey) {
+    Start();
+    // A running match comes back with its pause menu open.
+    World::SendApplicationPause(true);
+    EXPECT_TRUE(scene->Paused());
+    World::SendApplicationPause(false);
+    EXPECT_TRUE(ui->PauseMenuVisible());
+    ui->OnClickUnpause();
+
+    // Behind a goal banner the back key is blocked; the match must not stay frozen.
+    ui->blockBackButton = true;
+    World::SendApplicationPause(true);
+    EXPECT_TRUE(scene->Paused());
+    World::SendApplicationPause(false);
+    EXPECT_FALSE(scene->Paused());
+    EXPECT_GT(Time::Scale(), 0);
+    EXPECT_FALSE(ui->PauseMenuVisible());
+    BackKey();
+    EXPECT_FALSE(ui->PauseMenuVisible()) << "still blocked";
+}
+
+TEST_F(MatchOverlay, AGoalBlocksTheBackKeyUntilTheNextRoundAndARetryClearsTheBlock) {
+    Start();
+    scene->GetScoreCounter()->ScoreForPlayer(2, false, nullptr);
+    Run(0.3f);
+    EXPECT_TRUE(ui->blockBackButton);
+    EXPECT_FALSE(Showing(ui->panel1PControls)) << "the controls give way to the banner";
+    Run(1.5f);
+    EXPECT_TRUE(Showing(ui->GoalMenu));
+    BackKey();
+    EXPECT_FALSE(ui->PauseMenuVisible());
+    Run(10);  // the next round comes 2 game seconds after the goal, played in slow motion
+    EXPECT_FALSE(ui->blockBackButton);
+    EXPECT_FALSE(Showing(ui->GoalMenu));
+    EXPECT_TRUE(Showing(ui->panel1PControls));
+
+    // A retry while the block is up (as at the match's end) leaves a match whose back key works.
+    ui->blockBackButton = true;
+    ui->OnClickRetry();
+    EXPECT_FALSE(ui->blockBackButton);
+    EXPECT_TRUE(Showing(ui->tutorialSplash));
+    EXPECT_TRUE(scene->Paused());
+    Start();
+    BackKey();
+    EXPECT_TRUE(ui->PauseMenuVisible());
+}
+
+TEST_F(MatchOverlay, TheEndPanelComesAfterTheMatchAndItsRetryStartsAgainBehindTheSplash) {
+    Start();
+    for (int goal = 0; goal < 3 && !MatchState::Current().gameEnded; ++goal) {
+        scene->GetScoreCounter()->ScoreForPlayer(1, false, nullptr);
+        Run(6);
+    }
+    ASSERT_TRUE(MatchState::Current().gameEnded);
+    // The football panel pays and may offer more coins for a video first; the player declines.
+    for (int i = 0; i < 600 && !Showing(ui->panelGameOverMenu); ++i) {
+        if (DialogManager::Instance()->ActiveDialog()) DialogManager::Instance()->CloseDialogWithBackButton();
+        World::Frame(testing::GameBoot::Frame);
+    }
+    ASSERT_TRUE(Showing(ui->panelGameOverMenu));
+    GameOverPanel* panel = ui->panelGameOverMenu->Get<GameOverPanel>();
+    ASSERT_TRUE(panel && panel->ButtonPanel());
+    EXPECT_TRUE(panel->ButtonPanel()->ActiveInHierarchy());
+    EXPECT_TRUE(Showing(Ref<SceneObject>(ui->panelGameOverMenu->Find("Frame/ButtonFrame/Strip/Retry"))));
+    EXPECT_FALSE(Showing(Ref<SceneObject>(ui->panelGameOverMenu->Find("Frame/ButtonFrame/Strip/Continue"))));
+
+    panel->OnClickRetry();
+    Run(0.2f);
+    EXPECT_FALSE(Showing(ui->panelGameOverMenu));
+    EXPECT_TRUE(Showing(ui->tutorialSplash));
+    EXPECT_FALSE(MatchState::Current().gameEnded);
+    EXPECT_EQ(MatchState::Current().footballScore1, 0);
+}
+
+TEST_F(MatchOverlay, SteeringButtonsLeaveTheAxisToTheButtonStillHeld) {
+    struct Case {
+        std::vector<const char*> calls;
+        float axis;
+    };
+    const Case cases[] = {
+        {{"OnBtnDownP1Left"}, -1},
+        {{"OnBtnDownP1Left", "OnBtnDownP1Right", "OnBtnUpP1Right"}, -1},
+        {{"OnBtnDownP1Right", "OnBtnDownP1Left", "OnBtnUpP1Left"}, 1},
+        {{"OnBtnDownP1Left", "OnBtnUpP1Left"}, 0},
+    };
+    for (const Case& c : cases) {
+        ui->ResetControls();
+        std::string trail;
+        for (const char* call : c.calls) {
+            EXPECT_TRUE(ui->Call(call));
+            trail += std::string(call) + " ";
+        }
+        controls.Update();
+        EXPECT_EQ(controls.GetAxisRaw(GameUI::P1HorizontalVirtualAxisName), c.axis) << trail;
+    }
+    ui->OnBtnDownP2Up();
+    EXPECT_GT(controls.GetAxis(GameUI::P2VerticalVirtualAxisName), 0);
+    ui->ResetControls();
+    EXPECT_EQ(controls.GetAxis(GameUI::P2VerticalVirtualAxisName), 0);
+}
+
+TEST_F(MatchOverlay, AnAcceptedOfferPlaysOnAndSetsItsRuleUpWhenTheVideoIsWatchedUnlessTheMatchIsOver) {
+    for (bool endedMeanwhile : {false, true}) {
+        ui->ShowSpecialOfferSplash();
+        Run(1);
+        auto* offer = dynamic_cast<SpecialRulesDialog*>(DialogManager::Instance()->ActiveDialog());
+        ASSERT_TRUE(offer) << endedMeanwhile;
+        for (auto* button : offer->Owner().GetAllInChildren<BooleanDialogButton>(true))
+            if (button->Value()) button->NotifyOnClick();
+        // Yes plays on as declined: the match starts at once, three goals long.
+        EXPECT_FALSE(scene->Paused());
+        EXPECT_EQ(MatchState::Current().matchLength, 3);
+        if (endedMeanwhile) scene->EndGame();
+        Run(1);
+        if (endedMeanwhile) {
+            EXPECT_EQ(MatchSettings::Current().rules, SpecialRules::None) << "the video came after the match";
+            EXPECT_EQ(MatchState::Current().matchLength, 3);
+        } else {
+            EXPECT_NE(MatchSettings::Current().rules, SpecialRules::None);
+            EXPECT_EQ(MatchState::Current().matchLength, 5);
+            EXPECT_TRUE(Showing(ui->tutorialSplash)) << "the rule waits for the next start tap";
+            EXPECT_TRUE(scene->Paused());
+            ui->OnTutorialButtonClick();
+            Run(0.2f);
+            EXPECT_FALSE(scene->Paused());
+        }
+    }
+}
+
+TEST(SpecialRules, SevenEntriesOfWhichCrazyModeIsOneAndHyperModeOnlyInSuperSoccer) {
+    struct Case {
+        int mode;
+        std::map<SpecialRules, int> counts;
+    };
+    const Case cases[] = {
+        {static_cast<int>(GameMode::Football), {{SpecialRules::TwoVSTwo, 6}, {SpecialRules::CrazyMode, 1}}},
+        {static_cast<int>(GameMode::Tournament), {{SpecialRules::TwoVSTwo, 6}, {SpecialRules::CrazyMode, 1}}},
+        {static_cast<int>(GameMode::SecretSoccer),
+         {{SpecialRules::HyperMode, 3}, {SpecialRules::TwoVSTwo, 3}, {SpecialRules::CrazyMode, 1}}},
+    };
+    for (const Case& c : cases) {
+        std::map<SpecialRules, int> counts;
+        for (int draw = 0; draw < 7; ++draw) ++counts[GameUI::DrawRule(c.mode, draw)];
+        EXPECT_EQ(counts, c.counts) << c.mode;
+    }
+}
+
+}  // namespace
+}  // namespace kelto

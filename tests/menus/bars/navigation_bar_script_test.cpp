@@ -1,0 +1,42 @@
+#include "menus/bars/navigation_bar_script.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/button.h"
+#include "menus/menu_boot.h"
+#include "save/player_data_object.h"
+
+namespace kelto {
+namespace {
+
+using testing::MenuBoot;
+
+TEST(NavigationBarScript, TheHubsTabIsSelectedAndTheFlowsGatesNeverLeaveTheSelectedTabDead) {
+    MenuBoot boot;
+    NavigationBarScript* bar = NavigationBarScript::Instance();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_FALSE(bar->Tabs().empty());
+    EXPECT_EQ(bar->Tabs()[bar->Selected()].menu, Menus::GameModesMenu);
+    // A tab greyed out by the flow before it became the selected one opens with the others once the flow ends.
+    bar->Tabs()[bar->Selected()].button->Get<Button>()->interactable = false;
+    bar->SetAllUninteractable();
+    EXPECT_FALSE(bar->TabInteractable(bar->Selected()));
+    bar->SetAllInteractable();
+    EXPECT_TRUE(bar->TabInteractable(bar->Selected()));
+}
+
+TEST(NavigationBarScript, TheBarHidesOnTheScreensThatStandWithoutIt) {
+    MenuBoot boot;
+    SceneObject* shown = NavigationBarScript::Instance()->Owner().Children().front();
+    EXPECT_TRUE(shown->ActiveSelf());
+    GameManager::Instance()->PlayerData().gamePhase = 40;
+    ASSERT_TRUE(boot.handler->TransitionToNextScreen(Menus::CarSelection));
+    boot.Settle();
+    EXPECT_FALSE(shown->ActiveSelf());
+    boot.handler->TransitionToPreviousScreen();
+    boot.Settle();
+    EXPECT_TRUE(shown->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace kelto

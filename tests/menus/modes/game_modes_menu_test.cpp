@@ -1,0 +1,71 @@
+#include "menus/modes/game_modes_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "core/game/game_manager.h"
+#include "engine/ui/selectable.h"
+#include "menus/menu_boot.h"
+#include "menus/onboarding/first_time_flow_highlighter.h"
+#include "save/player_data_object.h"
+
+namespace kelto {
+namespace {
+
+using testing::MenuBoot;
+
+bool Pressable(SceneObject& hub, const char* card) {
+    return hub.Find(card)->Get<Selectable>()->interactable;
+}
+
+TEST(GameModesMenu, TheOnboardingPhaseOpensTheModesOneByOneAndMovesOnWhereTheHubLeadsOn) {
+    struct Case {
+        int phase;
+        bool done;
+        int after;  // the phase the hub leaves
+        bool missions, versus;
+        int tickets;
+    };
+    for (const Case& c : {Case{0, false, 0, true, false, 0}, Case{8, false, 9, false, false, 0},
+                          Case{15, false, 18, false, true, 0}, Case{20, false, 21, false, true, 3},
+                          Case{30, true, 30, false, false, 0}, Case{40, true, 40, true, true, 0}}) {
+        MenuBoot boot;
+        GameManager& game = *GameManager::Instance();
+        MenuHandler& menus = *boot.handler;
+        // The phase changes while the player is on the sport cards; the hub meets it when it is entered again.
+        ASSERT_TRUE(menus.TransitionToNextScreen(Menus::Main));
+        boot.Settle();
+        game.PlayerData().gamePhase = c.phase;
+        game.PlayerData().FirstTimeFlowDone = c.done;
+        menus.TransitionToPreviousScreen();
+        boot.Settle();
+        MenuBoot::Frames(3);
+        SceneObject& hub = *menus.GetMenu(Menus::GameModesMenu);
+        EXPECT_EQ(game.PlayerData().gamePhase, c.after) << c.phase;
+        EXPECT_EQ(Pressable(hub, "Cards/Missions"), c.missions) << c.phase;
+        EXPECT_EQ(Pressable(hub, "Cards/Versus"), c.versus) << c.phase;
+        EXPECT_EQ(game.PlayerData().UnclaimedTickets, c.tickets) << c.phase;
+        // The flow points at the versus card when it opens.
+        if (c.after == 18) {
+            EXPECT_FALSE(FirstTimeFlowHighlighter::Instance()->Highlights().empty());
+        }
+    }
+}
+
+TEST(GameModesMenu, ThePhaseOfTheStarterPackOffersItOnce) {
+    MenuBoot boot;
+    GameManager& game = *GameManager::Instance();
+    PlayerDataObject& profile = game.PlayerData();
+    profile.gamePhase = 31;
+    profile.FirstTimeFlowDone = true;
+    auto* hub = boot.handler->GetMenu(Menus::GameModesMenu)->Get<GameModesMenu>();
+    hub->DidEnterMenu();
+    EXPECT_EQ(profile.gamePhase, 32);
+    EXPECT_TRUE(profile.starterPackSpecialOfferShown);
+    profile.starterPackSpecialOfferShown = false;
+    hub->DidEnterMenu();
+    // Past its phase the offer does not come again.
+    EXPECT_FALSE(profile.starterPackSpecialOfferShown);
+}
+
+}  // namespace
+}  // namespace kelto

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "ballgames/scene/football_scene.h"
+#include "ballgames/scene/score_counter.h"
+#include "core/game/game_manager.h"
+#include "core/scenes/scene_controller.h"
+#include "engine/base/log.h"
+#include "engine/scene/world.h"
+#include "match/scene/match_settings.h"
+#include "services/recording/bg_screen.h"
+#include "support/game_boot.h"
+
+namespace kelto {
+namespace {
+
+TEST(BigScreenInAMatch, ReplaysTheGoalAtTheNextKickOffUnderABadgeThatGoesWithTheReplay) {
+    testing::GameBoot boot;
+    GameManager& game = boot.ToMenu();
+    game.matchSettings.gameMode = GameMode::Football;
+    game.matchSettings.demoMode = false;
+    game.matchSettings.level = 51;
+    game.matchSettings.p1Car = 5;
+    game.matchSettings.p2Car = 3;
+    game.matchSettings.p1AIOn = game.matchSettings.p2AIOn = true;
+    World::LoadSceneNow("Game");
+    auto frame = [] { World::Frame(testing::GameBoot::Frame); };
+    FootballScene* scene = nullptr;
+    for (int i = 0; i < 120 && !(scene && scene->Started() && !SceneController::Instance()->IsTransitioning()); ++i) {
+        frame();
+        scene = dynamic_cast<FootballScene*>(BaseScene::Find());
+    }
+    ASSERT_TRUE(scene && scene->Started());
+    scene->StartGame();
+    for (int i = 0; i < 180; ++i) frame();
+    BgScreen* screen = scene->GetBgScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_GT(screen->RecordedFrameCount(), 60) << "three seconds of play are caught";
+
+    scene->GetScoreCounter()->ScoreForPlayer(1, false, nullptr);
+    int waited = 0;
+    for (; waited < 600 && !screen->Playing(); ++waited) frame();
+    ASSERT_TRUE(screen->Playing()) << "the next round starts with the replay";
+    ASSERT_EQ(scene->GetBgScreen(), screen) << "the same screen, with what it caught";
+    SceneObject* badge = screen->GetCanvas();
+    ASSERT_TRUE(badge);
+    EXPECT_TRUE(badge->ActiveSelf());
+    for (waited = 0; waited < 60 * 12 && screen->Playing(); ++waited) frame();
+    EXPECT_FALSE(screen->Playing());
+    EXPECT_FALSE(badge->ActiveSelf()) << "the badge goes when the replay ends";
+    EXPECT_TRUE(Log::TakeFaults().empty());
+}
+
+}  // namespace
+}  // namespace kelto

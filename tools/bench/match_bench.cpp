@@ -1,0 +1,139 @@
+// What a football match costs: played out undrawn, its reload after a goal, and the draw calls of a drawn frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "ballgames/scene/football_scene.h"
+#include "core/game/game_manager.h"
+#include "engine/app/application.h"
+#include "engine/base/log.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "match/scene/match_settings.h"
+#include "mirrored_driver.h"
+#include "support/temporary_folder.h"
+
+namespace kelto {
+namespace {
+
+constexpr float Frame = Application::FrameSeconds;
+
+/// The whole game, headless on a simulated clock, booted once to a computer-against-computer match on the soccer
+/// field, as the driver plays one.
+class Match {
+public:
+    static Match& Get() {
+        if (!held) held = std::make_unique<Match>();
+        return *held;
+    }
+    /// Quits the game while everything its last save needs still lives: before the program's statics go.
+    static void Close() { held.reset(); }
+    Match();
+    FootballScene* Scene() const { return dynamic_cast<FootballScene*>(BaseScene::Find()); }
+    bool Ready() const { return _ready; }
+    Application& App() { return *_application; }
+
+    /// A fresh match whenever the last one ended, so that every measure is of play.
+    void KeepPlaying() {
+        if (!MatchState::Current().gameEnded) return;
+        FootballScene* scene = Scene();
+        if (scene) scene->Retry();
+        for (int i = 0; i < 10; ++i) _application->Step(Frame);
+        if ((scene = Scene())) scene->StartGame();
+    }
+
+private:
+    static inline std::unique_ptr<Match> held;
+    testing::TemporaryFolder _data;
+    std::unique_ptr<Application> _application;
+    bool _ready = false;
+};
+
+Match::Match() {
+    ApplicationOptions options;
+    options.headless = options.simulated = options.silent = options.offline = true;
+    options.startDate = "2026-06-01T12:00:00";
+    options.dataFolder = _data.Path().string();
+    options.seed = 1;
+    _application = std::make_unique<Application>(options);
+    if (!_application->Boot("Boot")) return;
+    for (int i = 0; i < 1800 && !World::FindScene("Menu"); ++i) _application->Step(Frame);
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    game->matchSettings.gameMode = GameMode::Football;
+    game->matchSettings.demoMode = false;
+    game->matchSettings.level = 51;
+    game->matchSettings.p1Car = 5;
+    game->matchSettings.p2Car = 3;
+    game->matchSettings.p1AIOn = game->matchSettings.p2AIOn = true;
+    drive::MirrorPlayerOneOpponent(true);
+    World::LoadScene("Game");
+    for (int i = 0; i < 600 && !(Scene() && Scene()->Started()); ++i) _application->Step(Frame);
+    if (!Scene()) return;
+    Scene()->StartGame();
+    for (int i = 0; i < 60; ++i) _application->Step(Frame);
+    _ready = Log::TakeFaults().empty();
+}
+
+/// One second of play, sixty frames, undrawn; the counter says how many times faster than real time that is.
+void MatchSecondUndrawn(benchmark::State& state) {
+    Match& match = Match::Get();
+    if (!match.Ready()) return state.SkipWithError("the match did not start");
+    World::SetDrawing(false);
+    double played = 0, took = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        match.KeepPlaying();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 60; ++i) match.App().Step(Frame);
+        took += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        played += 60 * Frame;
+    }
+    World::SetDrawing(true);
+    state.counters["timesRealTime"] = took > 0 ? played / took : 0;
+}
+BENCHMARK(MatchSecondUndrawn)->Unit(benchmark::kMillisecond)->Iterations(120);
+
+/// The reload after a goal: the call and the frame that follows it, where the old round goes and the new starts.
+void ReloadAfterGoal(benchmark::State& state) {
+    Match& match = Match::Get();
+    if (!match.Ready()) return state.SkipWithError("the match did not start");
+    World::SetDrawing(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        match.KeepPlaying();
+        for (int i = 0; i < 30; ++i) match.App().Step(Frame);
+        FootballScene* scene = match.Scene();
+        state.ResumeTiming();
+        if (scene) scene->ReloadGameAfterGoal();
+        match.App().Step(Frame);
+    }
+    World::SetDrawing(true);
+}
+BENCHMARK(ReloadAfterGoal)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+/// A drawn frame of play, headless; the counter is its draw calls.
+void MatchFrameDrawn(benchmark::State& state) {
+    Match& match = Match::Get();
+    if (!match.Ready()) return state.SkipWithError("the match did not start");
+    Renderer* renderer = match.App().GetRenderer();
+    if (!renderer) return state.SkipWithError("no drawing context");
+    int most = 0;
+    for (auto _ : state) {
+        match.App().Step(Frame);
+        most = std::max(most, renderer->Stats().drawCalls);
+    }
+    state.counters["drawCalls"] = renderer->Stats().drawCalls;
+    state.counters["mostDrawCalls"] = most;
+}
+BENCHMARK(MatchFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+}  // namespace
+
+void CloseMatchBenchmarks() {
+    Match::Close();
+}
+
+}  // namespace kelto

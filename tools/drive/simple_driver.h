@@ -1,0 +1,10 @@
+#pragma once
+
+namespace kelto::drive {
+
+/// Player 1 as the plainest human: it gets between the ball and its own goal (the blue one, on the left), drives
+/// at the ball, and jumps when the ball is overhead. From the call on, for every car the match builds, until it is
+/// called with false.
+void DrivePlayerOneSimply(bool on);
+
+}  // namespace kelto::drive
