@@ -120,8 +120,12 @@ TEST_F(LastToucher, TheTouchEventFiresOnTheFirstTouchAndAtEachChangeOfHands) {
     auto& golf = *ball.Get<GolfBall>();
     int raised = 0;
     golf.OnBallTouch.Add(&key, [&] { ++raised; });
+    Run(1);  // the ball's touch ring starts listening at its first frame
+    const SpriteRenderer& ring = *ball.Find("Touch")->Get<SpriteRenderer>();
+    EXPECT_TRUE(ring.sprite.name.empty());
     for (int player : {1, 1, 2, 2, 1}) player == 1 ? golf.BluePlayerTouchedBall() : golf.RedPlayerTouchedBall();
     EXPECT_EQ(raised, 3);
+    EXPECT_EQ(ring.sprite.name, "balls/golf_touch_1") << "the ring bursts at a change of hands";
     EXPECT_EQ(golf.LastTouchedPlayer(), 1);
     EXPECT_EQ(ball.Get<SpriteRenderer>()->color, golf.BlueColor());
     const TrailRenderer& trail = *ball.GetInChildren<TrailRenderer>(true);
