@@ -7,6 +7,7 @@
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"
+#include "match/car/bullet_behaviour.h"
 #include "match/car/car_behavior.h"
 
 namespace kelto {
@@ -53,6 +54,8 @@ void LastToucherBall::OnCollisionEnter(const Collision& hit) {
     } else if (touching.HasTag("Bullet")) {
         // A shot with no car behind it lets the ball score but gives it to nobody.
         BecomeScoring();
+        const BulletBehaviour* bullet = touching.GetInParent<BulletBehaviour>();
+        if (CarBehavior* shooter = bullet ? bullet->ShotBy() : nullptr) Touched(shooter->GetPlayer());
     }
 }
 

@@ -13,7 +13,9 @@
 #include "engine/render/components/line_renderer.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "match/car/bullet_behaviour.h"
 #include "match/car/car_behavior.h"
+#include "match/car/turret_behaviour.h"
 #include "match/car/car_stage.h"
 
 namespace kelto {
@@ -113,6 +115,15 @@ TEST_F(LastToucher, AShotWithNoCarBehindItLetsTheBallScoreForNobody) {
     EXPECT_EQ(ball.Get<SpriteRenderer>()->color, colors::White);
     Roll(ball, {0, 0});
     EXPECT_TRUE(goals.empty()) << "a goal needs a player to count for";
+
+    // A shot from player 2's turret hands the ball to player 2.
+    SceneObject& shooter = Car(2, {0, 600});
+    SceneObject& turret = SceneObject::Create("Turret");
+    bullet.Add<BulletBehaviour>().Launch(*shooter.GetInParent<CarBehavior>(), turret.Add<TurretBehaviour>());
+    Roll(ball, {0, 200});
+    EXPECT_EQ(ball.Get<GolfBall>()->LastTouchedPlayer(), 2);
+    Roll(ball, {0, 0});
+    EXPECT_EQ(goals, std::vector<int>{2});
 }
 
 TEST_F(LastToucher, TheTouchEventFiresOnTheFirstTouchAndAtEachChangeOfHands) {
