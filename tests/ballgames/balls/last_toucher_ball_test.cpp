@@ -100,6 +100,24 @@ TEST_F(LastToucher, AGoalCountsForWhoeverTouchedTheBallLastInEitherGoal) {
     EXPECT_EQ(goals, std::vector<int>{2}) << "player 2 scores in the goal that counts for player 1";
 }
 
+TEST_F(LastToucher, APuttLightsTheHoleInTheScorersColourForASecond) {
+    SceneObject* hole = Assets::Instantiate("Arena/GolfHoleRed", Vec3{0, 0, 0});
+    ASSERT_TRUE(hole);
+    SceneObject& glow = *hole->Find("Glow");
+    SceneObject& ball = Ball({-300, -14});
+    Roll(ball, Car(1, {0, 200}).Position().XY());
+    ball.Get<Rigidbody2D>()->SetVelocity({});
+    EXPECT_EQ(glow.LocalScale().x, 0) << "hidden until a ball drops in";
+
+    Roll(ball, {0, -14});
+    ASSERT_EQ(goals, std::vector<int>{1});
+    Run(10);
+    EXPECT_EQ(glow.LocalScale().x, 1) << "it grows by a twentieth a frame, then holds";
+    EXPECT_EQ(glow.Get<SpriteRenderer>()->color, (Color{0.2f, 1.25f, 1.0f, 163 / 255.f}));
+    Run(100);
+    EXPECT_EQ(glow.LocalScale().x, 0) << "a second later it has shrunk away";
+}
+
 TEST_F(LastToucher, AShotWithNoCarBehindItLetsTheBallScoreForNobody) {
     Goal({0, 0});
     SceneObject& bullet = SceneObject::Create("Shot");
