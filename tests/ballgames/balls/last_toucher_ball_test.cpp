@@ -15,8 +15,8 @@
 #include "engine/scene/world.h"
 #include "match/car/bullet_behaviour.h"
 #include "match/car/car_behavior.h"
-#include "match/car/turret_behaviour.h"
 #include "match/car/car_stage.h"
+#include "match/car/turret_behaviour.h"
 
 namespace kelto {
 namespace {
