@@ -3,6 +3,7 @@
 #include "core/game/game_manager.h"
 #include "engine/scene/scene_object.h"
 #include "match/car/car_behavior.h"
+#include "match/car/match_view.h"
 #include "match/opponents/ai_opponent.h"
 #include "match/scene/base_scene.h"
 #include "match/scene/match_settings.h"
@@ -26,6 +27,8 @@ void MirrorPlayerOneOpponent(bool on) {
     BaseScene::CarAdded.Add(&mirrorKey, [](SceneObject& car) {
         auto* behaviour = car.Get<CarBehavior>();
         if (!behaviour || behaviour->GetPlayer() != 1) return;
+        // Both cars race to the right on a track: neither is seen in a mirror.
+        if (MatchView::Current().ArenaTheme() == LevelTheme::MotorSports) return;
         if (auto* opponent = dynamic_cast<AIOpponent*>(behaviour->Controller())) opponent->SetMirrored(true);
     });
 }
