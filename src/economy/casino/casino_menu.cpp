@@ -135,6 +135,9 @@ void CasinoMenu::OnDisable() {
 }
 
 void CasinoMenu::OnFrame() {
+    // The button's own press feedback puts its resting face back on release; during a spin the panel's look wins.
+    if (startButton && !startButton->interactable && startButtonImage && !_startButtonLook.empty())
+        startButtonImage->sprite = _startButtonLook;
     for (auto& reel : slots)
         if (reel) reel->SetSpeedMultiplier(speedUp ? 5.f : 1.f);
 }
@@ -476,13 +479,17 @@ void CasinoMenu::DidEnterMenu() {
 
 void CasinoMenu::SetStartButtonInteractable(bool interactable, bool free) {
     if (startButton) startButton->interactable = interactable;
-    if (free || !startButtonImage) return;
+    if (free || !startButtonImage) {
+        _startButtonLook.clear();
+        return;
+    }
     if (interactable) {
-        startButtonImage->sprite = normalSprite;
+        _startButtonLook = normalSprite;
     } else {
         const PlayerDataObject* p = Profile();
-        startButtonImage->sprite = p && p->coins() >= Bet ? pressedDownSprite : disabledSprite;
+        _startButtonLook = p && p->coins() >= Bet ? pressedDownSprite : disabledSprite;
     }
+    startButtonImage->sprite = _startButtonLook;
 }
 
 bool CasinoMenu::isStartButtonInteractable() const {

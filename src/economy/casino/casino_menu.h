@@ -88,6 +88,7 @@ private:
     Ref<Button> startButton, showShopButton;
     Ref<UiImage> startButtonImage;
     std::string normalSprite, pressedDownSprite, disabledSprite;
+    std::string _startButtonLook;  // the spin button's face while it takes no taps
     Ref<Text> coinsTotalText;
     Ref<SceneObject> winPopup;
     Ref<Text> winPopupText;
