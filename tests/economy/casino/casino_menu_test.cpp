@@ -100,6 +100,19 @@ TEST(CasinoMenu, LeavingInMidSpinStillGrantsThePrizeAndFreezesNothing) {
     }
 }
 
+TEST(CasinoMenu, TheFreeSpinTakesNoCoinsAndNotesItsDay) {
+    Casino casino(0);
+    casino.machine->FreeSpin();
+    EXPECT_TRUE(casino.machine->IsSpinning());
+    EXPECT_FALSE(casino.Blocker().ActiveSelf()) << "only a paid spin blocks the panel";
+    EXPECT_EQ(casino.machine->LastPrize(), SlotPrize::UpgradePoint3) << "drawn at once";
+    EXPECT_EQ(casino.profile.coins(), 0);
+    const DateTicks day = casino.profile.lastFreePrizeGiven.ticks;
+    EXPECT_EQ(day % TicksPerDay, 0);
+    EXPECT_EQ(day, casino.game.GetServerTime() - casino.game.GetServerTime() % TicksPerDay);
+    ASSERT_TRUE(casino.RunUntil([&] { return !casino.machine->IsSpinning(); }, 10));
+}
+
 TEST(CasinoMenu, TooFewCoinsOffersMoreOnlyAfterTheOnboarding) {
     for (const int phase : {25, 26}) {
         Casino casino(99, phase);
