@@ -345,7 +345,8 @@ Routine CasinoMenu::RunSlots(std::array<SlotEntry, 3> finalRow) {
         co_await RealSeconds(slotAnimDelay);
     }
     co_await Until([this] {
-        return std::none_of(slots.begin(), slots.end(), [](const Ref<Wheel>& reel) { return reel && reel->IsRunning(); });
+        return std::none_of(slots.begin(), slots.end(),
+                            [](const Ref<Wheel>& reel) { return reel && reel->IsRunning(); });
     });
 
     const SlotEntry& won = finalRow[0];
@@ -448,7 +449,8 @@ void CasinoMenu::ResetSpin() {
             AnalyticsManager::LogFirstTimeFlow(p.gamePhase);
             game->SaveGame();
         }
-        if (p.gamePhase >= MenusOpenPhase && wonCar > 0) NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::Car_Unlocked, wonCar);
+        if (p.gamePhase >= MenusOpenPhase && wonCar > 0)
+            NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::Car_Unlocked, wonCar);
     }
     wonCar = -1;
     UpdateInfoScreen();

@@ -20,8 +20,8 @@ enum class SlotPrize {
 struct SlotDrawState {
     int ownedCars = 0;
     int ownedLevels = 0;
-    bool lockedCarExists = false;    // a character that only the machine gives is still locked
-    bool lockedLevelExists = false;  // the same for arenas
+    bool lockedCarExists = false;     // a character that only the machine gives is still locked
+    bool lockedLevelExists = false;   // the same for arenas
     std::vector<int> upgradableCars;  // owned character ids with room for more upgrades, in catalogue order
     bool firstUpgradePointWon = false;
     bool firstCarWon = false;

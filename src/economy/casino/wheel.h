@@ -35,10 +35,10 @@ private:
     void Place();
     int Middle() const { return static_cast<int>(images.size()) / 2; }
 
-    Ref<RectTransform> strip;           // moves down by the roll's offset
-    std::vector<Ref<UiImage>> images;   // top to bottom, one `pitch` apart
-    float pitch = 30;                   // units between two pictures
-    float picturesPerSecond = 14;       // rolling speed
+    Ref<RectTransform> strip;          // moves down by the roll's offset
+    std::vector<Ref<UiImage>> images;  // top to bottom, one `pitch` apart
+    float pitch = 30;                  // units between two pictures
+    float picturesPerSecond = 14;      // rolling speed
 
     std::vector<std::string> _decorations;
     size_t _nextDecoration = 0;

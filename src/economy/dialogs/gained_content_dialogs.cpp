@@ -35,7 +35,7 @@ int SkinGainedDialog::activeItemCount = 0;
 
 namespace {
 
-constexpr float SlotSpacing = 10000;  // units between two skin previews
+constexpr float SlotSpacing = 10000;                    // units between two skin previews
 constexpr int PreviewWidth = 256, PreviewHeight = 160;  // pixels of a preview's picture
 
 std::string Localized(std::string_view key) {

@@ -70,7 +70,8 @@ void MenuDialogQueue::UpgradePointGained(int carId, int points) {
     const GameManager* game = GameManager::Instance();
     const CatalogueCar* car = game ? game->GetCar(carId) : nullptr;
     const std::string name = car ? Localized(car->LocalizationKey()) : std::string();
-    if (auto* dialog = Fresh<OkWithDescDialog>()) dialog->Show(Formatted("x_upgrade_points", std::to_string(points)), name);
+    if (auto* dialog = Fresh<OkWithDescDialog>())
+        dialog->Show(Formatted("x_upgrade_points", std::to_string(points)), name);
 }
 
 void MenuDialogQueue::UpdateAvailable(const std::string& text) {

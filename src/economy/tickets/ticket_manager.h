@@ -9,9 +9,9 @@ namespace kelto {
 /// What the free tickets keep in the profile.
 struct TicketWallet {
     int tickets = 0;
-    int unclaimed = 0;         // free tickets waiting to be claimed, at most `MaxUnclaimed`
-    int max = 10;              // cap on tickets and unclaimed ones together, for the free tickets
-    DateTicks lastGiven = 0;   // start of the current period; a day in 2017-01-01 means never started
+    int unclaimed = 0;        // free tickets waiting to be claimed, at most `MaxUnclaimed`
+    int max = 10;             // cap on tickets and unclaimed ones together, for the free tickets
+    DateTicks lastGiven = 0;  // start of the current period; a day in 2017-01-01 means never started
 };
 
 /// The rules of the free tickets, on a wallet: one ticket every 8 hours waits unclaimed, at most 3 at once, never

@@ -70,7 +70,8 @@ void CommercialBreak::EndCommercialBreak() {
     _ended = true;
     LoadMenus();
     // The dialog manager outlives the scene, so the offer shows over the menus.
-    if (VideoRewardDialog* dialog = DialogManager::GetDialog<VideoRewardDialog>()) dialog->Show(RewardCoins, RewardEnergy);
+    if (VideoRewardDialog* dialog = DialogManager::GetDialog<VideoRewardDialog>())
+        dialog->Show(RewardCoins, RewardEnergy);
 }
 
 }  // namespace kelto

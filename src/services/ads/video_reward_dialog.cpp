@@ -108,7 +108,8 @@ void VideoRewardDialog::VideoRewardDialog_Success() {
     p.SetCoins(p.coins() + GrantedCoins);
     if (tickets) {
         p.tickets += 1;
-        if (ResourceManager* resources = ResourceManager::Instance()) resources->GiveRawEnergy(GrantedEnergy, "Interstitial");
+        if (ResourceManager* resources = ResourceManager::Instance())
+            resources->GiveRawEnergy(GrantedEnergy, "Interstitial");
     }
     // A reward must not wait for a later change to be kept.
     game->SaveGame();

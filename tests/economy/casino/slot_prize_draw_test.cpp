@@ -42,12 +42,21 @@ TEST(SlotPrizeDraw, EachBucketOfTheTableGivesItsPrize) {
         SlotPrize prize;
         int coins;
     };
-    for (const Case& c : {Case{1, SlotPrize::Car, 0}, {3, SlotPrize::Car, 0}, {4, SlotPrize::Level, 0},
-                          {15, SlotPrize::Level, 0}, {16, SlotPrize::UpgradePoint1, 0}, {50, SlotPrize::UpgradePoint1, 0},
-                          {51, SlotPrize::UpgradePoint2, 0}, {65, SlotPrize::UpgradePoint2, 0},
-                          {66, SlotPrize::UpgradePoint3, 0}, {70, SlotPrize::UpgradePoint3, 0},
-                          {71, SlotPrize::UpgradePoint10, 0}, {72, SlotPrize::UpgradePoint10, 0},
-                          {73, SlotPrize::Coins125, 50}, {78, SlotPrize::Coins125, 50}, {79, SlotPrize::Coins250, 75},
+    for (const Case& c : {Case{1, SlotPrize::Car, 0},
+                          {3, SlotPrize::Car, 0},
+                          {4, SlotPrize::Level, 0},
+                          {15, SlotPrize::Level, 0},
+                          {16, SlotPrize::UpgradePoint1, 0},
+                          {50, SlotPrize::UpgradePoint1, 0},
+                          {51, SlotPrize::UpgradePoint2, 0},
+                          {65, SlotPrize::UpgradePoint2, 0},
+                          {66, SlotPrize::UpgradePoint3, 0},
+                          {70, SlotPrize::UpgradePoint3, 0},
+                          {71, SlotPrize::UpgradePoint10, 0},
+                          {72, SlotPrize::UpgradePoint10, 0},
+                          {73, SlotPrize::Coins125, 50},
+                          {78, SlotPrize::Coins125, 50},
+                          {79, SlotPrize::Coins250, 75},
                           {80, SlotPrize::Coins250, 75}}) {
         const SlotDrawResult result = DrawSlotPrize(Settled(), Draws({c.r}));
         EXPECT_EQ(result.prize, c.prize) << "r = " << c.r;

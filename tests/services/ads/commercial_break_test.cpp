@@ -22,9 +22,12 @@ TEST(CommercialBreak, TheSourceNamesTheMatchJustPlayed) {
         bool p2Computer;
         const char* source;
     };
-    for (const Case& c : {Case{GameMode::Football, true, "Versus1P"}, {GameMode::Football, false, "Versus2P"},
-                          {GameMode::FootballMission, true, "Missions"}, {GameMode::SecretSoccer, true, "SuperSoccer1P"},
-                          {GameMode::SecretSoccer, false, "SuperSoccer2P"}, {GameMode::Tournament, true, "Tournament"},
+    for (const Case& c : {Case{GameMode::Football, true, "Versus1P"},
+                          {GameMode::Football, false, "Versus2P"},
+                          {GameMode::FootballMission, true, "Missions"},
+                          {GameMode::SecretSoccer, true, "SuperSoccer1P"},
+                          {GameMode::SecretSoccer, false, "SuperSoccer2P"},
+                          {GameMode::Tournament, true, "Tournament"},
                           {GameMode::Classic, true, "undefined"}}) {
         match.gameMode = c.mode;
         match.p2AIOn = c.p2Computer;

@@ -18,7 +18,8 @@ using Values = std::map<std::string, std::string>;
 std::string Fill(std::string text, const Values& values) {
     for (const auto& [key, value] : values) {
         const std::string placeholder = "{" + key + "}";
-        for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+        for (size_t at = text.find(placeholder); at != std::string::npos;
+             at = text.find(placeholder, at + value.size()))
             text.replace(at, placeholder.size(), value);
     }
     return text;
