@@ -203,13 +203,13 @@ int BaseScene::LoadLevel(int levelId) {
 ArenaBackground* BaseScene::LoadLevelBackground(const Arena& arena) {
     const char* backdrop = "Scene/ArenaBackground";
     switch (arena.theme) {
-        case LevelTheme::Football:
-        case LevelTheme::Volleyball: backdrop = "Scene/ArenaBackgroundFootball"; break;
+        case LevelTheme::Football: backdrop = "Scene/ArenaBackgroundFootball"; break;
+        case LevelTheme::Volleyball: backdrop = "Scene/ArenaBackgroundVolleyball"; break;
         case LevelTheme::Icehockey: backdrop = "Scene/ArenaBackgroundIcehockey"; break;
         case LevelTheme::AmericanFootball: backdrop = "Scene/ArenaBackgroundAmericanFootball"; break;
         case LevelTheme::Golf: backdrop = "Scene/ArenaBackgroundGolf"; break;
-        case LevelTheme::Basketball:
-        case LevelTheme::StreetBasketball: backdrop = "Scene/ArenaBackgroundBasketball"; break;
+        case LevelTheme::Basketball: backdrop = "Scene/ArenaBackgroundBasketball"; break;
+        case LevelTheme::StreetBasketball: backdrop = "Scene/ArenaBackgroundStreetBasketball"; break;
         case LevelTheme::MotorSports: backdrop = "Scene/ArenaBackgroundMotorsports"; break;
         default: break;
     }
