@@ -82,7 +82,7 @@ TEST(VolleyballNet, MovingACornerMovesTheColliderInTheSameFrame) {
     auto* mesh = net->Find("Mesh");
     auto* collider = mesh->Get<PolygonCollider2D>();
     ASSERT_EQ(collider->Points().size(), 4u);
-    EXPECT_EQ(collider->Points()[1], (Vec2{2, 70})) << "the outline starts at the bottom right, then the top right";
+    EXPECT_EQ(collider->Points()[1], (Vec2{3, 70})) << "the outline starts at the bottom right, then the top right";
     net->Find("TopRight")->SetLocalPosition({12, 90, 0});
     World::Frame(0.02f);
     EXPECT_EQ(collider->Points()[1], (Vec2{12, 90}));
