@@ -4,6 +4,7 @@
 #include "match/car/match_view.h"
 #include "match/opponents/ai_basketball_controller.h"
 #include "match/opponents/ai_football_controller.h"
+#include "match/opponents/ai_motor_sports_controller.h"
 #include "match/opponents/ai_volleyball_controller.h"
 
 namespace kelto {
@@ -17,7 +18,7 @@ std::unique_ptr<ICarController> MakeOpponent(CarBehavior& car, int arenaId, Leve
         case LevelTheme::Basketball:
         case LevelTheme::StreetBasketball: return std::make_unique<AIBasketballController>(car, cars, theme);
         case LevelTheme::Volleyball: return std::make_unique<AIVolleyballController>(car, cars, theme);
-        // The motorsports opponent is not in the game yet; the football one plays the tracks meanwhile.
+        case LevelTheme::MotorSports: return std::make_unique<AIMotorSportsController>(car, cars, theme);
         default: return std::make_unique<AIFootballController>(car, cars, theme);
     }
 }
