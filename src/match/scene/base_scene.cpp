@@ -234,13 +234,13 @@ const char* BaseScene::BackdropFor(const Arena& arena) {
     if (EventDates::IsHalloween()) return "Scene/ArenaBackgroundHalloween";
     if (arena.id == 320 || arena.id == 321) return "Scene/ArenaBackgroundMotorsports";
     switch (arena.theme) {
-        case LevelTheme::Football:
-        case LevelTheme::Volleyball: return "Scene/ArenaBackgroundFootball";
+        case LevelTheme::Football: return "Scene/ArenaBackgroundFootball";
+        case LevelTheme::Volleyball: return "Scene/ArenaBackgroundVolleyball";
         case LevelTheme::Icehockey: return "Scene/ArenaBackgroundIcehockey";
         case LevelTheme::AmericanFootball: return "Scene/ArenaBackgroundAmericanFootball";
         case LevelTheme::Golf: return "Scene/ArenaBackgroundGolf";
-        case LevelTheme::Basketball:
-        case LevelTheme::StreetBasketball: return "Scene/ArenaBackgroundBasketball";
+        case LevelTheme::Basketball: return "Scene/ArenaBackgroundBasketball";
+        case LevelTheme::StreetBasketball: return "Scene/ArenaBackgroundStreetBasketball";
         case LevelTheme::MotorSports: return "Scene/ArenaBackgroundMotorsports";
         default: return "Scene/ArenaBackground";
     }
