@@ -273,7 +273,8 @@ std::optional<std::string> Driver::Pointer(const Command& command) {
         if (!button) return fmt::format("no button {} is showing", w[1]);
         const Vec2 centre = button->screenRect.Center();
         auto top = EventSystem::ElementAt(centre);
-        if (!top || top->path.rfind(button->path, 0) != 0) return fmt::format("{} is covered", button->path);
+        if (!top || top->path.rfind(button->path, 0) != 0)
+            return fmt::format("{} is covered by {}", button->path, top ? top->path : std::string("nothing"));
         if (!button->interactable) return fmt::format("{} is disabled", button->path);
         numbers = {centre.x, centre.y};
         if (w[0] == "press") {
@@ -318,7 +319,9 @@ std::optional<std::string> Driver::Field(const Command& command) {
     if (target.starts_with("setting.")) return StoredSetting(command);
     const size_t colon = target.rfind(':');
     const size_t dot = target.find('.', colon == std::string::npos ? 0 : colon);
-    if (colon == std::string::npos || dot == std::string::npos)
+    // "angle" and "active" have no dot.
+    const bool ownWithoutDot = colon != std::string::npos && (target.ends_with(":angle") || target.ends_with(":active"));
+    if (colon == std::string::npos || (dot == std::string::npos && !ownWithoutDot))
         return fmt::format("{} is not OBJECT:Component.field or OBJECT:position.x", target);
     const std::string objectName = target.substr(0, colon);
     // The object's own numbers, as animation names them: position.x, scale.y, angle, active.

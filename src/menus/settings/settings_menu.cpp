@@ -28,6 +28,7 @@
 namespace kelto {
 
 KELTO_COMPONENT(SettingsMenu);
+KELTO_COMPONENT(SettingsLanguageButton);
 
 namespace {
 struct Row {
@@ -81,6 +82,7 @@ void SettingsMenu::Describe(Type<SettingsMenu>& type) {
         .Field("playfabIDText", &SettingsMenu::playfabIDText)
         .Field("dataRequests", &SettingsMenu::dataRequests)
         .Field("LogoutSocial", &SettingsMenu::LogoutSocial)
+        .Field("hiddenWithLanguages", &SettingsMenu::hiddenWithLanguages)
         .Operation("OnButtonClick", &SettingsMenu::OnButtonClick)
         .Operation("ShowLanguageMenu", &SettingsMenu::ShowLanguageMenu)
         .Operation("HideLanguageMenu", &SettingsMenu::HideLanguageMenu)
@@ -103,8 +105,10 @@ void SettingsMenu::OnCreate() {
         const bool on = option.SETTING_VALUE == 1;
         // The switches lead the list, before the entries the content places in it.
         if (SceneObject* row =
-                MakeButton(id, option.LOCALIZED_KEY, on ? _enabledUP : _disabledUp, on ? _enabledDown : _disabledDown))
+                MakeButton(id, option.LOCALIZED_KEY, on ? _enabledUP : _disabledUp, on ? _enabledDown : _disabledDown)) {
             row->SetSiblingIndex(id);
+            row->SetName(option.PLAYER_PREFS_KEY);  // so a journey can tap a row by its setting
+        }
         _options.push_back(std::move(option));
     }
     BindClick(flagButton, [this] { ShowLanguageMenu(); });
@@ -125,7 +129,9 @@ SceneObject* SettingsMenu::MakeButton(int buttonID, const std::string& descripti
     if (SceneObject* buttonObj = row.Find("Button"))
         if (auto* button = buttonObj->Get<Button>())
             button->onClick.Add(*this, [this, buttonID] { OnButtonClick(buttonID); });
-    if (SceneObject* label = row.Find("Text"))
+    SceneObject* label = row.Find("Text");
+    if (!label) label = row.Find("Button/Text");
+    if (label)
         if (auto* text = label->Get<Text>()) {
             text->text = Localized(description);
             if (auto* texts = LocalizationManager::Instance()) text->SetFont(texts->GetCurrentFontFamily());
@@ -181,7 +187,7 @@ void SettingsMenu::DidEnterMenu() {
 // Replaces the base's frame: this screen gives the focus to nothing.
 void SettingsMenu::OnFrame() {
     SetShown(LogoutSocial, false);
-    if (downArrow && sv) {
+    if (downArrow && sv && sv->Owner().ActiveSelf()) {
         const bool more = sv->NormalizedPosition().y > DownArrowUntil;
         if (downArrow->ActiveSelf() != more) downArrow->SetActive(more);
     }
@@ -224,6 +230,7 @@ void SettingsMenu::ShowLanguageMenu() {
     SetShown(flagButton, false);
     SetShown(languageMenu, true);
     SetShown(backButton, true);
+    for (const auto& object : hiddenWithLanguages) SetShown(object, false);
     SetText(titleText, Localized("language"));
 }
 
@@ -232,6 +239,7 @@ void SettingsMenu::HideLanguageMenu() {
     SetShown(flagButton, true);
     SetShown(languageMenu, false);
     SetShown(backButton, false);
+    for (const auto& object : hiddenWithLanguages) SetShown(object, true);
     SetText(titleText, Localized("settings"));
 }
 
@@ -247,6 +255,8 @@ void SettingsMenu::ChangeLanguage(int languageIndex) {
     }
     if (auto* texts = LocalizationManager::Instance())
         texts->LoadLanguage(EnumName(static_cast<Languages>(languageIndex)));
+    // The menus come back on this screen, in the new language.
+    if (GameManager* game = GameManager::Instance()) game->initialMenuOrder = {Menus::GameModesMenu, Menus::Settings};
     if (auto* scenes = SceneController::Instance()) scenes->LoadScene("Menu");
 }
 
@@ -281,6 +291,26 @@ void SettingsMenu::OnClickDownArrow() {
 
 void SettingsMenu::OnClickBack() {
     TransitionToPreviousScreen();
+}
+
+void SettingsLanguageButton::Describe(Type<SettingsLanguageButton>& type) {
+    type.Field("language", &SettingsLanguageButton::language).Operation("OnClick", &SettingsLanguageButton::OnClick);
+}
+
+void SettingsLanguageButton::OnEnable() {
+    if (auto* button = Get<Button>()) {
+        button->onClick.Remove(*this);
+        button->onClick.Add(*this, [this] { OnClick(); });
+    }
+}
+
+void SettingsLanguageButton::OnDisable() {
+    if (auto* button = Get<Button>()) button->onClick.Remove(*this);
+}
+
+void SettingsLanguageButton::OnClick() {
+    for (SceneObject* at = Owner().Parent(); at; at = at->Parent())
+        if (auto* screen = at->Get<SettingsMenu>()) return screen->ChangeLanguage(language);
 }
 
 void SettingsMenu::TransitionToPreviousScreen() {

@@ -66,11 +66,24 @@ private:
     Ref<SceneObject> languageMenu, backButton, flagButton;
     Ref<Text> titleText, languageText, versionText, playfabIDText;
     Ref<SceneObject> dataRequests, LogoutSocial;
+    std::vector<Ref<SceneObject>> hiddenWithLanguages;  // more that gives way to the language list
 
     Ref<ScrollRect> sv;
     std::vector<Ref<SceneObject>> _settingsButtons;  // index = row id
     std::vector<SettingsOption> _options;
     bool _showingInfoTexts = false;
+};
+
+/// A language of the settings screen's list: a tap asks the screen among its parents to change to it.
+class SettingsLanguageButton : public Component {
+public:
+    static void Describe(Type<SettingsLanguageButton>& type);
+    void OnClick();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    int language = 4;  // a `LocalizationManager::Languages` index
 };
 
 }  // namespace kelto
