@@ -37,6 +37,12 @@ add_test(NAME journey.ProfileSurvivesARestart
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.ProfileSurvivesARestart PROPERTIES TIMEOUT 300)
 
+# Settings, the language and a bought skin survive quitting and starting again.
+add_test(NAME journey.SettingsAndSkinsSurviveARestart
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/kept/survives_restart.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.SettingsAndSkinsSurviveARestart PROPERTIES TIMEOUT 300)
+
 # The opponent a new profile meets, on fixed seeds: against a plain player and against one who does nothing.
 foreach(player plain_player idle_player)
     if(player STREQUAL plain_player)
