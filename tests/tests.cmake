@@ -55,3 +55,18 @@ foreach(player plain_player idle_player)
              WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
     set_tests_properties(journey.opponent.${player} PROPERTIES TIMEOUT 300)
 endforeach()
+
+# One seed of each race track, computer against computer: the race ends with the winner it had when it was shaped.
+foreach(track high_speed_track minefield gap_track)
+    if(track STREQUAL "high_speed_track")
+        set(seed 1)
+    elseif(track STREQUAL "minefield")
+        set(seed 3)
+    else()
+        set(seed 1)
+    endif()
+    add_test(NAME journey.tracks.${track}
+             COMMAND kelto-drive --seed ${seed} ${PROJECT_SOURCE_DIR}/tests/journeys/tracks/${track}.drive
+             WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(journey.tracks.${track} PROPERTIES TIMEOUT 300)
+endforeach()

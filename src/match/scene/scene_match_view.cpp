@@ -8,6 +8,7 @@
 #include "match/car/car_behavior.h"
 #include "match/scene/base_scene.h"
 #include "match/scene/match_settings.h"
+#include "save/player_data_object.h"
 
 namespace kelto {
 
@@ -36,6 +37,11 @@ int SceneMatchView::AIDifficulty() const {
 
 int SceneMatchView::AIDifficultyChallenges() const {
     return MatchState::Current().aiDifficulty;
+}
+
+int SceneMatchView::AIDifficultyTournament() const {
+    const GameManager* game = GameManager::Instance();
+    return game && game->HasProfile() ? game->PlayerData().AIDifficultyTournament : 0;
 }
 
 UpgradeLevels SceneMatchView::LevelsOf(int) const {

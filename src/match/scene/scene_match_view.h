@@ -17,6 +17,7 @@ public:
     int ArenaMinDifficulty() const override;
     int AIDifficulty() const override;
     int AIDifficultyChallenges() const override;
+    int AIDifficultyTournament() const override;
     UpgradeLevels LevelsOf(int carId) const override;
     void SetPlayerJumped(int player, bool jumped) override;
     std::vector<CarBehavior*> Cars() const override;
