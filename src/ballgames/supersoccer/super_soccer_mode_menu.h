@@ -39,7 +39,7 @@ private:
     void OnStart() override;
 
     SecretSoccerMode _secretSoccerMode = SecretSoccerMode::OnePlayer;
-    int cost = 0;  // coins
+    int cost = 0;          // coins
     Ref<Text> priceLabel;  // shows the cost
 };
 

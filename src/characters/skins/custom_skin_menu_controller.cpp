@@ -32,7 +32,8 @@ void Picture(SceneObject& holder, CarID character, const KeltoCustomOutfit& outf
     request.blue = true;  // never mirrored, also for player 2
     request.outfitToLoad = outfit;
     request.sortingOrder = 101;
-    if (SceneObject* model = game->GetThumbnail(request)) CarSelectionScrollViewItem::ShowModelIn(holder, *model, scale);
+    if (SceneObject* model = game->GetThumbnail(request))
+        CarSelectionScrollViewItem::ShowModelIn(holder, *model, scale);
 }
 
 KeltoCustomOutfit WithSet(KeltoCustomOutfit outfit, SkinGroups group, const std::string& setId) {
@@ -87,7 +88,8 @@ void CustomSkinMenuController::Initialize(CarID character, bool isPlayer1) {
     _character = character;
     _isPlayer1 = isPlayer1;
     if (_playerLabel)
-        if (auto* texts = LocalizationManager::Instance()) _playerLabel->text = texts->GetString(isPlayer1 ? "P1" : "P2");
+        if (auto* texts = LocalizationManager::Instance())
+            _playerLabel->text = texts->GetString(isPlayer1 ? "P1" : "P2");
     SetupSkinGroupToggles();
     if (_preview) _preview->Initialise(character, isPlayer1);
     if (_actionButtonController) _actionButtonController->Initialise();

@@ -9,10 +9,10 @@
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
 #include "core/resources/resource_manager.h"
-#include "engine/scene/world.h"
 #include "economy/store/iap_data.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/type.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "menus/dialogs/dialog_manager.h"
@@ -39,11 +39,11 @@ void CloseDialog() {
 // The screen an unlock type leads to; Null where the way is in the dialog itself.
 Menus ScreenFor(SkinUnlockType type) {
     switch (type) {
-    case SkinUnlockType::IAP: return Menus::IAPShop;
-    case SkinUnlockType::PrizeMachine: return Menus::Casino;
-    case SkinUnlockType::Achievement: return Menus::CharacterUpgrade;
-    case SkinUnlockType::Tournament: return Menus::SuperSoccer1PTournament;
-    default: return Menus::Null;
+        case SkinUnlockType::IAP: return Menus::IAPShop;
+        case SkinUnlockType::PrizeMachine: return Menus::Casino;
+        case SkinUnlockType::Achievement: return Menus::CharacterUpgrade;
+        case SkinUnlockType::Tournament: return Menus::SuperSoccer1PTournament;
+        default: return Menus::Null;
     }
 }
 }  // namespace
@@ -110,10 +110,9 @@ void CustomizationMenuActionButton::Buy() {
             character = dialog->Character();
             break;
         }
-    NBKeltoEventManager::AddKeltoEvent(
-        NBKeltoEvents::Car_Skin_Gained,
-        std::array<std::string, 3>{std::to_string(static_cast<int>(character)), CurrentSkinId,
-                                   GroupName(CurrentSkinGroup)});
+    NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::Car_Skin_Gained,
+                                       std::array<std::string, 3>{std::to_string(static_cast<int>(character)),
+                                                                  CurrentSkinId, GroupName(CurrentSkinGroup)});
     CloseDialog();
 }
 
@@ -150,14 +149,15 @@ void CustomizationMenuActionButtonsController::ShowButton(SkinUnlockType unlockT
         }
     std::string info;
     switch (unlockType) {
-    case SkinUnlockType::IAP: info = Localized("get_guide_shop"); break;
-    case SkinUnlockType::PrizeMachine: info = Localized("get_guide_prize_machine"); break;
-    case SkinUnlockType::Achievement: info = Localized("get_guide_upgrade"); break;
-    case SkinUnlockType::Tournament: info = Localized("unlock_from_tournament"); break;
-    case SkinUnlockType::DirectPurchase:
-        if (_directPurchaseText) _directPurchaseText->text = std::to_string(CustomizationMenuActionButton::PriceOf(group));
-        return;
-    default: break;
+        case SkinUnlockType::IAP: info = Localized("get_guide_shop"); break;
+        case SkinUnlockType::PrizeMachine: info = Localized("get_guide_prize_machine"); break;
+        case SkinUnlockType::Achievement: info = Localized("get_guide_upgrade"); break;
+        case SkinUnlockType::Tournament: info = Localized("unlock_from_tournament"); break;
+        case SkinUnlockType::DirectPurchase:
+            if (_directPurchaseText)
+                _directPurchaseText->text = std::to_string(CustomizationMenuActionButton::PriceOf(group));
+            return;
+        default: break;
     }
     if (_infoLabel) _infoLabel->text = info;
 }

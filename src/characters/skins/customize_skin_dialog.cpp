@@ -42,8 +42,7 @@ void CustomizeSkinDialog::DestroyDialog() {
     if (_onCloseCallback) _onCloseCallback();
     SkinManager* skins = SkinManager::Instance();
     GameManager* game = GameManager::Instance();
-    if (skins && game &&
-        !SkinManager::OutfitIsSame(_originalOutfit, skins->GetCustomOufit(_character, _isPlayer1)))
+    if (skins && game && !SkinManager::OutfitIsSame(_originalOutfit, skins->GetCustomOufit(_character, _isPlayer1)))
         game->SaveGameNow();
     NBKeltoEventManager::AddKeltoEvent(NBKeltoTournamentEvents::SkinCustomizationClosed);
     Dialog::DestroyDialog();

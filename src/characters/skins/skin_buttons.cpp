@@ -20,7 +20,8 @@ void SkinGroupButton::Describe(Type<SkinGroupButton>& type) {
 void SkinGroupButton::OnEnable() {
     // Without a screen named, the tab serves the one it stands in.
     for (SceneObject* at = Owner().Parent(); at && !_customSkinScrollView; at = at->Parent())
-        if (auto* screen = at->Get<CustomSkinMenuController>()) _customSkinScrollView = Ref<CustomSkinMenuController>(screen);
+        if (auto* screen = at->Get<CustomSkinMenuController>())
+            _customSkinScrollView = Ref<CustomSkinMenuController>(screen);
     if (auto* button = Get<Button>()) {
         button->onClick.Remove(*this);
         button->onClick.Add(*this, [this] { OnClick(); });
@@ -89,8 +90,10 @@ void SkinPartToggleButton::Show(int activeId) {
     const bool pressed = activeId == _toggleButtonID;
     auto* image = Get<UiImage>();
     if (!image) return;
-    if (locked) image->sprite = pressed ? _toggleLockedSpriteDown : _toggleLockedSpriteUp;
-    else image->sprite = pressed ? _toggleDownSprite : _toggleUpSprite;
+    if (locked)
+        image->sprite = pressed ? _toggleLockedSpriteDown : _toggleLockedSpriteUp;
+    else
+        image->sprite = pressed ? _toggleDownSprite : _toggleUpSprite;
 }
 
 void SkinPartToggleButton::OnClick() {

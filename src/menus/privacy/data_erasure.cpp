@@ -50,7 +50,8 @@ void DataErasureLabel::Describe(Type<DataErasureLabel>& type) {
 
 void DataErasureLabel::OnEnable() {
     _eraseData = !DataCollectionSettings::IsDataRemovalRequested();
-    if (auto* text = Owner().GetInChildren<Text>(true)) text->text = Localized(_eraseData ? "erase_data" : "turn_on_analytics");
+    if (auto* text = Owner().GetInChildren<Text>(true))
+        text->text = Localized(_eraseData ? "erase_data" : "turn_on_analytics");
     Listen(*this, true);
 }
 
@@ -63,7 +64,8 @@ void DataErasureLabel::OnClick() {
         if (auto* dialog = DialogManager::GetDialog<ConfirmDataErasureDialog>()) dialog->Show();
     } else {
         DataCollectionSettings::SetDataRemovalRequested(false);
-        AnalyticsManager::LogEvent("GDPR", {{"Event", std::string("analytics enabled")}, {"Result", std::string("success")}});
+        AnalyticsManager::LogEvent("GDPR",
+                                   {{"Event", std::string("analytics enabled")}, {"Result", std::string("success")}});
         ShowOk("analytics_enabled");
     }
     CloseActiveDialog();

@@ -37,10 +37,10 @@ struct Row {
 };
 // In row-id order; the defaults are written at start-up by the game manager.
 constexpr Row SettingRows[] = {{"MusicEnabled", "music"},
-                        {"SoundFXEnabled", "sounds"},
-                        {"ContinousMatchesEnabled", "continous_matches_free_play"},
-                        {"SpecialBallsEnabled", "special_balls_in_free_play"},
-                        {"UseNotifications", "use_notifications"}};
+                               {"SoundFXEnabled", "sounds"},
+                               {"ContinousMatchesEnabled", "continous_matches_free_play"},
+                               {"SpecialBallsEnabled", "special_balls_in_free_play"},
+                               {"UseNotifications", "use_notifications"}};
 constexpr int RowCount = static_cast<int>(std::size(SettingRows));
 constexpr float DownArrowUntil = 0.1f;  // normalized vertical position of the list
 constexpr float DownArrowStep = 0.4f;
@@ -104,8 +104,8 @@ void SettingsMenu::OnCreate() {
         SettingsOption option{SettingRows[id].key, SettingRows[id].label, settings.GetInt(SettingRows[id].key, 0), id};
         const bool on = option.SETTING_VALUE == 1;
         // The switches lead the list, before the entries the content places in it.
-        if (SceneObject* row =
-                MakeButton(id, option.LOCALIZED_KEY, on ? _enabledUP : _disabledUp, on ? _enabledDown : _disabledDown)) {
+        if (SceneObject* row = MakeButton(id, option.LOCALIZED_KEY, on ? _enabledUP : _disabledUp,
+                                          on ? _enabledDown : _disabledDown)) {
             row->SetSiblingIndex(id);
             row->SetName(option.PLAYER_PREFS_KEY);  // so a journey can tap a row by its setting
         }
@@ -197,18 +197,18 @@ void SettingsMenu::OnButtonClick(int buttonID) {
     Log::Info("Clicked " + std::to_string(buttonID));
     AudioManager* audio = AudioManager::Instance();
     switch (buttonID) {
-    case 0:
-        ToggleSetting("MusicEnabled", 0);
-        if (audio) PlayerSettings().GetInt("MusicEnabled") == 1 ? audio->UnMuteMusic() : audio->MuteMusic();
-        break;
-    case 1:
-        ToggleSetting("SoundFXEnabled", 1);
-        if (audio) PlayerSettings().GetInt("SoundFXEnabled") == 1 ? audio->UnMuteFX() : audio->MuteFX();
-        break;
-    case 2:
-    case 3:
-    case 4: ToggleSetting(SettingRows[buttonID].key, buttonID); break;
-    default: break;
+        case 0:
+            ToggleSetting("MusicEnabled", 0);
+            if (audio) PlayerSettings().GetInt("MusicEnabled") == 1 ? audio->UnMuteMusic() : audio->MuteMusic();
+            break;
+        case 1:
+            ToggleSetting("SoundFXEnabled", 1);
+            if (audio) PlayerSettings().GetInt("SoundFXEnabled") == 1 ? audio->UnMuteFX() : audio->MuteFX();
+            break;
+        case 2:
+        case 3:
+        case 4: ToggleSetting(SettingRows[buttonID].key, buttonID); break;
+        default: break;
     }
 }
 

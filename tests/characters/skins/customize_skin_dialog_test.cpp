@@ -13,9 +13,9 @@
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "menus/menu_boot.h"
+#include "menus/modes/game_modes_menu.h"
 #include "menus/versus/car_scroll_view.h"
 #include "menus/versus/car_selection_menu.h"
-#include "menus/modes/game_modes_menu.h"
 #include "save/player_data_object.h"
 
 namespace kelto {

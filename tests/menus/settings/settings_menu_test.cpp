@@ -25,9 +25,7 @@ struct Settings : MenuBoot {
         Settle();
         screen = handler->GetMenu(Menus::Settings)->Get<SettingsMenu>();
     }
-    std::string Sprite(int row) const {
-        return screen->Rows()[row]->Find("Button/Image")->Get<UiImage>()->sprite;
-    }
+    std::string Sprite(int row) const { return screen->Rows()[row]->Find("Button/Image")->Get<UiImage>()->sprite; }
     void Press(int row) const { screen->Rows()[row]->Find("Button")->Get<Button>()->Press(); }
 };
 
