@@ -42,6 +42,16 @@ add_test(NAME journey.SettingsAndSkinsSurviveARestart
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/kept/survives_restart.sh $<TARGET_FILE:kelto-drive>
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.SettingsAndSkinsSurviveARestart PROPERTIES TIMEOUT 300)
+# A second run with its commercial break after a match.
+add_test(NAME journey.SecondRunHasItsCommercialBreak
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/commercial_break/two_runs.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.SecondRunHasItsCommercialBreak PROPERTIES TIMEOUT 300)
+# The slot machine needs no trusted time.
+add_test(NAME journey.slot_machine.offline
+         COMMAND kelto-drive --offline ${PROJECT_SOURCE_DIR}/tests/journeys/slot_machine.drive
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.slot_machine.offline PROPERTIES TIMEOUT 300)
 
 # The opponent a new profile meets, on fixed seeds: against a plain player and against one who does nothing.
 foreach(player plain_player idle_player)

@@ -1,5 +1,6 @@
 #include "match/scene/scene_match_view.h"
 
+#include "ballgames/balls/last_toucher_ball.h"
 #include "ballgames/cannon/ball_launcher.h"
 #include "ballgames/scene/football_scene.h"
 #include "ballgames/scene/score_counter.h"
@@ -36,7 +37,9 @@ int SceneMatchView::AIDifficulty() const {
 }
 
 int SceneMatchView::AIDifficultyChallenges() const {
-    return MatchState::Current().aiDifficulty;
+    // A mission's own strength, which its rule keeps in the profile.
+    const GameManager* game = GameManager::Instance();
+    return game ? game->PlayerData().AIDifficultyChallenges : MatchState::Current().aiDifficulty;
 }
 
 int SceneMatchView::AIDifficultyTournament() const {
@@ -67,6 +70,13 @@ std::optional<Vec2> SceneMatchView::BallPosition() const {
     const SceneObject* ball = counter ? counter->Ball() : nullptr;
     if (!ball || !ball->ActiveInHierarchy()) return std::nullopt;
     return ball->Position().XY();
+}
+
+int SceneMatchView::BallLastTouchedPlayer() const {
+    const ScoreCounter* counter = _scene.GetScoreCounter();
+    const SceneObject* ball = counter ? counter->Ball() : nullptr;
+    const LastToucherBall* owned = ball ? ball->Get<LastToucherBall>() : nullptr;
+    return owned ? owned->LastTouchedPlayer() : 0;
 }
 
 std::optional<Vec2> SceneMatchView::BlueGoalPosition() const {

@@ -26,7 +26,7 @@ public:
     std::optional<Vec2> BlueGoalPosition() const override;
     bool BallLaunched() const override;
     std::vector<Vec2> SuddenDeathBalls() const override;
-    int BallLastTouchedPlayer() const override { return 0; }
+    int BallLastTouchedPlayer() const override;
     void CarOutOfBounds(CarBehavior& car) override;
 
 private:
