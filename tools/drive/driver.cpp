@@ -133,7 +133,10 @@ std::optional<std::string> Driver::StoredSetting(const Command& command) {
 }
 
 Driver::Driver(Application& application, uint64_t seed, bool realTime)
-    : _application(application), _random(seed * 6364136223846793005ull + 1442695040888963407ull), _realTime(realTime) {}
+    : _application(application),
+      _random(seed * 6364136223846793005ull + 1442695040888963407ull),
+      _seed(seed),
+      _realTime(realTime) {}
 
 std::optional<std::string> Driver::Frame() {
     const auto started = std::chrono::steady_clock::now();

@@ -41,6 +41,7 @@ private:
 
     Application& _application;
     uint64_t _random;
+    uint64_t _seed;  // the command line's, for each match's own random numbers
     bool _realTime;
 };
 

@@ -11,6 +11,7 @@
 #include "core/game/game_manager.h"
 #include "core/game/game_services.h"
 #include "driver.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "match/scene/match_settings.h"
 #include "match/ui/game_ui.h"
@@ -130,6 +131,8 @@ std::optional<std::string> Driver::Match(const Command& command) {
     if (simplePlayerOne && match.p1AIOn) return std::string("p1driver=simple drives a player the computer does not");
     MirrorPlayerOneOpponent(match.p1AIOn);
     DrivePlayerOneSimply(simplePlayerOne);
+    // A match plays from the seed alone, whatever the menus drew before it.
+    Random::Seed(_seed);
     World::LoadScene("Game");
     for (double waited = 0; waited < 10; waited += FrameSeconds) {
         if (auto error = Frame()) return error;
