@@ -4,6 +4,7 @@
 #include "ballgames/cannon/ball_launcher.h"
 #include "ballgames/goals/football_goal.h"
 #include "ballgames/scene/football_scene.h"
+#include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
 #include "core/scenes/loader.h"
 #include "engine/animation/animator.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 #include "match/scene/match_settings.h"
+#include "save/player_data_object.h"
 
 namespace kelto {
 namespace {
@@ -180,6 +182,8 @@ void ScoreCounter::ScoreForPlayer(int player, bool, Collider*) {
         ++state.footballScore1;
         if (againstComputer) state.aiDifficulty = std::min(TopDifficulty, state.aiDifficulty + 1);
     }
+    if (GameManager* game = GameManager::Instance(); game && game->HasProfile() && againstComputer)
+        game->PlayerData().AIDifficulty = state.aiDifficulty;
     if (sceneScript) sceneScript->GoalScored(player);
     Invoke(
         [self] {
