@@ -99,6 +99,9 @@ std::optional<std::string> Driver::Match(const Command& command) {
         if (waited > 30) return std::string("the game did not reach the menus within 30 s");
         if (auto error = Frame()) return error;
     }
+    // The match behind the menus writes its own settings in its first frame; a player's choice comes after it.
+    for (int frame = 0; frame < 30; ++frame)
+        if (auto error = Frame()) return error;
     // As a menu does: the game manager carries the choice into the game scene.
     MatchSettings::Current() = match;
     static RunOnlyServices services;

@@ -53,7 +53,8 @@ struct SpriteDraw : DrawState {
 /// Coloured or textured triangles: terrain, lines, trails, particles.
 struct MeshDraw : DrawState {
     std::shared_ptr<const Mesh> mesh;
-    std::shared_ptr<Texture> texture;  // plain white when none
+    std::shared_ptr<Texture> texture;  // plain white when none, or a soft round dot with `dots`
+    bool dots = false;                 // quads without a texture of their own are round, as particles are
     Color tint;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -130,6 +131,7 @@ struct Renderer::Device {
     int projectionLocation = -1, cutoffLocation = -1;
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     std::shared_ptr<Texture> white;
+    std::shared_ptr<Texture> dot;
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -200,6 +202,22 @@ struct Renderer::Device {
         Image pixel = Image::Blank(1, 1);
         pixel.pixels = {255, 255, 255, 255};
         white = Texture::Create(pixel, {.smooth = false});
+        dot = Texture::Create(SoftDot());
+    }
+
+    // A white disc, solid in the middle and fading over its outer half; premultiplied, as every texture is.
+    static Image SoftDot() {
+        constexpr int Size = 32;
+        Image image = Image::Blank(Size, Size);
+        for (int y = 0; y < Size; ++y)
+            for (int x = 0; x < Size; ++x) {
+                const float dx = (x + 0.5f) / Size * 2 - 1, dy = (y + 0.5f) / Size * 2 - 1;
+                const float t = std::clamp((1 - std::sqrt(dx * dx + dy * dy)) * 2, 0.f, 1.f);
+                const auto alpha = static_cast<std::uint8_t>(std::lround(t * t * (3 - 2 * t) * 255));
+                std::uint8_t* pixel = image.At(x, y);
+                pixel[0] = pixel[1] = pixel[2] = pixel[3] = alpha;
+            }
+        return image;
     }
 
     // Camera space: x right, y up, z away from the camera. Clip space follows GL's column-major convention.
@@ -482,7 +500,7 @@ void Renderer::Draw(const View& view, const DrawList& list) {
             }
         } else if (const auto* mesh = std::get_if<MeshDraw>(&item)) {
             if (!mesh->mesh || mesh->mesh->indices.empty()) continue;
-            key.texture = (mesh->texture ? mesh->texture : d.white)->Id();
+            key.texture = (mesh->texture ? mesh->texture : mesh->dots ? d.dot : d.white)->Id();
             d.StartBatch(key);
             auto base = static_cast<std::uint32_t>(d.vertices.size());
             for (const MeshVertex& v : mesh->mesh->vertices) {

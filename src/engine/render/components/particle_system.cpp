@@ -172,6 +172,7 @@ void ParticleSystem::Collect(DrawList& list, const Matrix& world) {
     item.blend = blend;
     item.mesh = std::move(mesh);
     item.texture = sprite.texture;
+    item.dots = true;
     list.Add(std::move(item));
 }
 

@@ -179,7 +179,7 @@ TEST_F(SceneDrawingTest, AParticleSystemIsOneMeshAndALineShows) {
 
     const FrameStats& stats = app->GetRenderer()->Stats();
     EXPECT_EQ(stats.items, 2);      // 200 particles are one item
-    EXPECT_EQ(stats.drawCalls, 1);  // and, both untextured, batch with the line
+    EXPECT_EQ(stats.drawCalls, 2);  // drawn as round dots, apart from the untextured line
     EXPECT_EQ(stats.vertices,
               200 * 4 + static_cast<int>(Mesh::Line(stroke.points, 0.5f, stroke.color).vertices.size()));
     EXPECT_EQ(At(app->GetWindow()->ReadPixels(), {0, -3.5f}), (Pixel{255, 0, 0}));
