@@ -40,7 +40,7 @@ set_tests_properties(journey.ProfileSurvivesARestart PROPERTIES TIMEOUT 300)
 # The opponent a new profile meets, on fixed seeds: against a plain player and against one who does nothing.
 foreach(player plain_player idle_player)
     if(player STREQUAL plain_player)
-        set(seed 1)
+        set(seed 3)
     else()
         set(seed 4)
     endif()
