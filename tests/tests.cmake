@@ -37,6 +37,17 @@ add_test(NAME journey.ProfileSurvivesARestart
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.ProfileSurvivesARestart PROPERTIES TIMEOUT 300)
 
+# A second run with its commercial break after a match.
+add_test(NAME journey.SecondRunHasItsCommercialBreak
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/commercial_break/two_runs.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.SecondRunHasItsCommercialBreak PROPERTIES TIMEOUT 300)
+# The slot machine needs no trusted time.
+add_test(NAME journey.slot_machine.offline
+         COMMAND kelto-drive --offline ${PROJECT_SOURCE_DIR}/tests/journeys/slot_machine.drive
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.slot_machine.offline PROPERTIES TIMEOUT 300)
+
 # The opponent a new profile meets, on fixed seeds: against a plain player and against one who does nothing.
 foreach(player plain_player idle_player)
     if(player STREQUAL plain_player)
@@ -48,4 +59,19 @@ foreach(player plain_player idle_player)
              COMMAND kelto-drive --seed ${seed} ${PROJECT_SOURCE_DIR}/tests/journeys/opponent/${player}.drive
              WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
     set_tests_properties(journey.opponent.${player} PROPERTIES TIMEOUT 300)
+endforeach()
+
+# One seed of each race track, computer against computer: the race ends with the winner it had when it was shaped.
+foreach(track high_speed_track minefield gap_track)
+    if(track STREQUAL "high_speed_track")
+        set(seed 1)
+    elseif(track STREQUAL "minefield")
+        set(seed 3)
+    else()
+        set(seed 1)
+    endif()
+    add_test(NAME journey.tracks.${track}
+             COMMAND kelto-drive --seed ${seed} ${PROJECT_SOURCE_DIR}/tests/journeys/tracks/${track}.drive
+             WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(journey.tracks.${track} PROPERTIES TIMEOUT 300)
 endforeach()

@@ -79,6 +79,12 @@ std::optional<std::string> Driver::Match(const Command& command) {
                 match.p2Car = std::stoi(value);
             else if (name == "mode" && value == "Football")
                 match.gameMode = GameMode::Football;
+            else if (name == "mode" && value == "SecretSoccer")
+                match.gameMode = GameMode::SecretSoccer;
+            else if (name == "rules" && value == "hyper")
+                match.rules = SpecialRules::HyperMode;
+            else if (name == "rules" && value == "none")
+                match.rules = SpecialRules::None;
             else if (name == "cpu" && (value == "both" || value == "p2" || value == "none")) {
                 match.p1AIOn = value == "both";
                 match.p2AIOn = value != "none";
@@ -102,8 +108,14 @@ std::optional<std::string> Driver::Match(const Command& command) {
     // The match behind the menus writes its own settings in its first frame; a player's choice comes after it.
     for (int frame = 0; frame < 30; ++frame)
         if (auto error = Frame()) return error;
-    // As a menu does: the game manager carries the choice into the game scene.
+    // As a menu does: the game manager carries the choice into the game scene. A special rule is set up once the
+    // match is in.
+    const SpecialRules rules = match.rules;
+    match.rules = SpecialRules::None;
     MatchSettings::Current() = match;
+    match.rules = rules;
+    // The mode's menu chooses the mode before the match settings are filled; the match checks that both agree.
+    if (GameManager* game = GameManager::Instance()) game->selectedGameMode = match.gameMode;
     static RunOnlyServices services;
     if (!GameServices::Current()) GameServices::SetCurrent(&services);
     if (simplePlayerOne && match.p1AIOn) return std::string("p1driver=simple drives a player the computer does not");
@@ -121,6 +133,8 @@ std::optional<std::string> Driver::Match(const Command& command) {
             return std::nullopt;
         }
         if (!overlay->Initialized()) continue;
+        // A special rule comes as the offer's accepted video brings it: set up over the splash, then the start.
+        if (match.rules != SpecialRules::None) overlay->SetUpRule(match.rules);
         if (!keepSplash) overlay->OnTutorialButtonClick();
         return std::nullopt;
     }

@@ -3,7 +3,9 @@
 #include "core/game/game_manager.h"
 #include "engine/scene/scene_object.h"
 #include "match/car/car_behavior.h"
+#include "match/car/match_view.h"
 #include "match/opponents/ai_opponent.h"
+#include "match/opponents/ai_super_soccer_controller.h"
 #include "match/scene/base_scene.h"
 #include "match/scene/match_settings.h"
 #include "save/player_data_object.h"
@@ -26,6 +28,10 @@ void MirrorPlayerOneOpponent(bool on) {
     BaseScene::CarAdded.Add(&mirrorKey, [](SceneObject& car) {
         auto* behaviour = car.Get<CarBehavior>();
         if (!behaviour || behaviour->GetPlayer() != 1) return;
+        // Both cars race to the right on a track: neither is seen in a mirror.
+        if (MatchView::Current().ArenaTheme() == LevelTheme::MotorSports) return;
+        // The super-soccer opponent plays either side as it stands.
+        if (dynamic_cast<AISuperSoccerController*>(behaviour->Controller())) return;
         if (auto* opponent = dynamic_cast<AIOpponent*>(behaviour->Controller())) opponent->SetMirrored(true);
     });
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ballgames/balls/football.h"
+#include "ballgames/balls/last_toucher_ball.h"
 #include "ballgames/cannon/plane.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -210,7 +211,12 @@ Routine BallLauncher::Fire() {
 Routine BallLauncher::AfterLaunch(Ref<SceneObject> ball) {
     while (ball && Distance(ball->Position().XY(), Owner().Position().XY()) < MuzzleClearance) co_await NextFrame();
     if (!ball) co_return;
-    ball->SetLayer(Physics2D::LayerFromName("Football"));
+    // A golf ball is served white on its own layer, a street ball white and unowned; those keep their tag until a
+    // car touches them.
+    if (auto* lastToucher = ball->Get<LastToucherBall>())
+        lastToucher->Whiten();
+    else
+        ball->SetLayer(Physics2D::LayerFromName("Football"));
     co_await Seconds(0.1f);
     if (ball)
         if (auto* football = ball->Get<Football>()) football->SetSortingOrder(InPlayOrder);

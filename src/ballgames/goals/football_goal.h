@@ -6,7 +6,9 @@ namespace kelto {
 
 class ScoreCounter;
 
-/// The trigger inside a goal: a ball (tagged "Football") entering it is a goal for `scoringPlayer`.
+/// The trigger inside a goal: a ball (tagged "Football") entering it is a goal for `scoringPlayer`. A golf or
+/// street ball scores for whoever touched it last, whichever goal it is; a golf hole also tips its flag and lights
+/// its glow in the scorer's colour.
 class FootballGoal : public Component {
 public:
     static void Describe(Type<FootballGoal>& type);
@@ -18,10 +20,16 @@ public:
 
 private:
     void OnStart() override;
+    void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
+    void LightHole();
 
     Ref<ScoreCounter> game;
     int scoringPlayer = 1;
+    Ref<SceneObject> golfPole;      // optional: the flag at a golf hole
+    Ref<SceneObject> golfHoleGlow;  // optional: hidden at x scale 0
+    bool scaleGlowEffect = false;   // the glow is growing
+    float glowTimer = 0;            // seconds the glow has been fully grown
 };
 
 }  // namespace kelto

@@ -172,6 +172,10 @@ void FootballScene::GoalScored(int player) {
     _explodeWithDelayRoutine.Stop();
     _explodeWithDelayRoutine = Start(ExplodeBallWithDelay(delay));
     PlayGoalSoundEffects();
+    StartGoalSlowMotion();
+}
+
+void FootballScene::StartGoalSlowMotion() {
     StartSlowMotion();
     Ref<FootballScene> self(*this);
     Invoke(
@@ -244,7 +248,7 @@ void FootballScene::HandleHits() {
         _p2Goal = false;
         if (state.footballScore2 >= length) {
             EndGame();
-            PlayerScored.Raise(2, state.footballScore2, true);
+            PlayerScored.Raise(2, state.footballScore2, Player2WinCounts());
         } else {
             ShowGoalBanner(2);
             PlayerScored.Raise(2, state.footballScore2, false);
@@ -298,11 +302,15 @@ void FootballScene::EndGame() {
 }
 
 void FootballScene::ReloadGameAfterGoal() {
+    ReloadAfterGoal(true);
+}
+
+void FootballScene::ReloadAfterGoal(bool markStarted) {
     CleanOldBalls();
     GameStateChanged.Raise(GameStateEvent::GameStarted);
     // The start cleared the stars; the score of this game goes on.
     if (auto* panel = World::FindObjectOfType<FootballModeUI>()) panel->SetStarsBasedOnScore();
-    MatchState::Current().gameStarted = true;
+    if (markStarted) MatchState::Current().gameStarted = true;
     RestartRound();
     if (_paused) Unpause();
     _explodeWithDelayRoutine.Stop();
@@ -346,10 +354,7 @@ void FootballScene::CarOutOfBounds(SceneObject& car) {
         cars.end())
         return;
     const int player = PlayerOf(car);
-    const auto* behavior = car.Get<CarBehavior>();
-    const bool ai = behavior      ? behavior->AIControlled()
-                    : player == 1 ? MatchSettings::Current().p1AIOn
-                                  : MatchSettings::Current().p2AIOn;
+    const bool ai = RespawnsAsComputer(car, player);
     if (_scoreCounter && _scoreCounter->fallMeansLosing && player == 1) {
         _scoreCounter->ScoreForPlayer(2, true, nullptr);
         spawnedEnemies = 0;
@@ -361,6 +366,13 @@ void FootballScene::CarOutOfBounds(SceneObject& car) {
     }
     if (!_reloadPending && !MatchState::Current().gameEnded) Start(TryToSpawn(player, ai));
     RemoveCar(car, 0);
+}
+
+bool FootballScene::RespawnsAsComputer(const SceneObject& car, int player) const {
+    const auto* behavior = car.Get<CarBehavior>();
+    return behavior ? behavior->AIControlled()
+                    : player == 1 ? MatchSettings::Current().p1AIOn
+                                  : MatchSettings::Current().p2AIOn;
 }
 
 void FootballScene::CarOutOfBoundsWithNewSpawnPoint(SceneObject& car, Vec3 pos, Vec3 forceOnStart, bool moveCar) {

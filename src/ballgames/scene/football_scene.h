@@ -14,7 +14,7 @@ public:
     static void Describe(Type<FootballScene>& type);
 
     void GoalScored(int player);
-    void ReloadGameAfterGoal();
+    virtual void ReloadGameAfterGoal();
     /// Stops the sudden-death spawning, empties the cannon and destroys every sudden-death ball.
     void CleanOldBalls();
     /// The ball left the field: it is served again.
@@ -31,7 +31,7 @@ public:
     /// Takes the car out of play and fades it out over a second.
     void RemoveCar(SceneObject& car, float delay) override;
     /// One more computer-driven car for player 1 or 2, remembered as that side's double.
-    void DuplicateCar(bool p1);
+    virtual void DuplicateCar(bool p1);
     void CreateCarDoubles();
     void DestroyCarDoubles();
     void XVsY(int x, int y);
@@ -47,6 +47,19 @@ public:
     /// Between a goal and the reload that follows it; the score counter says when one is coming.
     bool ReloadPending() const { return _reloadPending; }
     void SetReloadPending() { _reloadPending = true; }
+
+protected:
+    /// The first reaction to a goal: the eased slow motion, ended after a second.
+    virtual void StartGoalSlowMotion();
+    /// Whether the fresh car after a fall is the computer's: the fallen car's driver by default.
+    virtual bool RespawnsAsComputer(const SceneObject& car, int player) const;
+    /// What `PlayerScored` says of player 2's goal that ends the match.
+    virtual bool Player2WinCounts() const { return true; }
+    /// The reload after a goal; `markStarted` tells the match it runs again.
+    void ReloadAfterGoal(bool markStarted);
+    /// Loads a car of `player` at the first free point from `from`; none when there is no room or no car.
+    SceneObject* LoadCarAtFreePoint(int player, bool ai, Vec3 from);
+    Ref<SceneObject> car1dup, car2dup;
 
 private:
     void OnEnable() override;
@@ -66,8 +79,6 @@ private:
     void SoundAlarm();
     void HandleFootballSoundReset();
     void SpawnExtraOpponents();
-    /// Loads a car of `player` at the first free point from `from`; none when there is no room or no car.
-    SceneObject* LoadCarAtFreePoint(int player, bool ai, Vec3 from);
     Routine TryToSpawn(int player, bool aiOn);
     Routine TryToSpawnAt(int player, Vec3 pos, Vec3 forceOnStart, bool moveCar, Ref<SceneObject> oldCar);
     Routine FadeOut(Ref<SceneObject> car);
@@ -81,7 +92,6 @@ private:
     bool player1Won = false;
     bool _reloadPending = false;
     int spawnedEnemies = 0;
-    Ref<SceneObject> car1dup, car2dup;
     RoutineHandle _explodeWithDelayRoutine, _spawning;
 };
 

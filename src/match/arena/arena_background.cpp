@@ -22,7 +22,8 @@ void ArenaBackground::Describe(Type<ArenaBackground>& type) {
     type.Field("screenPlaceHolder", &ArenaBackground::screenPlaceHolder)
         .Field("skyBoxChild", &ArenaBackground::skyBoxChild)
         .Field("crowdOpacity", &ArenaBackground::crowdOpacity)
-        .Field("flyingScreen", &ArenaBackground::flyingScreen);
+        .Field("flyingScreen", &ArenaBackground::flyingScreen)
+        .Field("followCamera", &ArenaBackground::followCamera);
 }
 
 Vec3 ArenaBackground::GetScreenPosition() const {
@@ -63,7 +64,7 @@ void ArenaBackground::GameStateChanged(GameStateEvent state) {
 }
 
 void ArenaBackground::OnLateFrame() {
-    if (!_camera) return;
+    if (!_camera || !followCamera) return;
     const Vec3 at = _camera->Owner().Position();
     Owner().SetPosition({at.x * BackdropFollow, at.y * BackdropFollow, 0});
     if (skyBoxChild) skyBoxChild->SetPosition({at.x * SkyFollow, at.y * SkyFollow, 0});

@@ -33,6 +33,7 @@ private:
     Ref<ChildOpacity> crowdOpacity;  // optional
     Ref<SceneObject> flyingScreen;  // optional
     Ref<Camera> _camera;
+    bool followCamera = true;  // a race track's backdrop is laid out along the track instead
 };
 
 }  // namespace kelto

@@ -18,11 +18,15 @@ constexpr int MaxLookChildren = 200;
 
 CarBehavior* AssembleCar(int carId, Vec3 position) {
     const std::string name = "Car" + std::to_string(carId);
-    SceneObject* look = Assets::Instantiate("CarsActual/" + name, position);
-    SceneObject* root = Assets::Instantiate("Cars/" + name, position);
+    return AssembleCar("Cars/" + name, "CarsActual/" + name, position);
+}
+
+CarBehavior* AssembleCar(const std::string& carTemplate, const std::string& lookTemplate, Vec3 position) {
+    SceneObject* look = Assets::Instantiate(lookTemplate, position);
+    SceneObject* root = Assets::Instantiate(carTemplate, position);
     CarBehavior* car = root ? root->Get<CarBehavior>() : nullptr;
     if (!look || !car) {
-        if (root && !car) Log::Fault("Cars/" + name + " has no CarBehavior");
+        if (root && !car) Log::Fault(carTemplate + " has no CarBehavior");
         if (look) SceneObject::Destroy(*look);
         if (root) SceneObject::Destroy(*root);
         return nullptr;

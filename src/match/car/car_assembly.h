@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/base/math.h"
 
 namespace kelto {
@@ -10,5 +12,7 @@ class CarBehavior;
 /// anchors, and the look's own root goes. Not yet set up: `Init` and `InitCar` follow. None, after a fault, when
 /// either template is missing.
 CarBehavior* AssembleCar(int carId, Vec3 position);
+/// The same from the templates named, "Cars/CarN" and "CarsActual/CarN" or another pair laid out alike.
+CarBehavior* AssembleCar(const std::string& carTemplate, const std::string& lookTemplate, Vec3 position);
 
 }  // namespace kelto

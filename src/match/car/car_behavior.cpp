@@ -18,6 +18,7 @@
 #include "match/car/match_view.h"
 #include "match/car/tyre_behaviour.h"
 #include "match/input/car_controller.h"
+#include "match/opponents/ai_motor_sports_controller.h"
 #include "save/records/shared_records.h"
 
 namespace kelto {
@@ -132,6 +133,10 @@ bool TaggedTurret(const SceneObject& at) {
 
 bool CarBehavior::HasTurret() const {
     return TaggedTurret(Owner());
+}
+
+void CarBehavior::TryToJump() {
+    if (auto* racer = dynamic_cast<AIMotorSportsController*>(_controller.get())) racer->TryToJump();
 }
 
 bool CarBehavior::IsOnGround() const {

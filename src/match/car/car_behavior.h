@@ -78,6 +78,8 @@ public:
     bool OnJumpMat() const;
     const std::vector<TyreBehaviour*> Tyres() const;
     ICarController* Controller() const { return _controller.get(); }
+    /// Asks a race-track opponent at the wheel to take the next ramp in a jump.
+    void TryToJump();
     void SetController(std::unique_ptr<ICarController> controller);
     /// Forward drive: below -0.1 on a car facing right, above 0.1 on a mirrored one.
     bool DrivesForward() const;

@@ -12,6 +12,7 @@ public:
     int ArenaMinDifficulty() const override { return 0; }
     int AIDifficulty() const override { return 15; }
     int AIDifficultyChallenges() const override { return 15; }
+    int AIDifficultyTournament() const override { return 0; }
     UpgradeLevels LevelsOf(int) const override { return {}; }
     void SetPlayerJumped(int, bool) override {}
     std::vector<CarBehavior*> Cars() const override { return {}; }

@@ -45,6 +45,8 @@ public:
     // The profile
     virtual int AIDifficulty() const = 0;
     virtual int AIDifficultyChallenges() const = 0;
+    /// The profile's `AIDifficultyTournament`, the super-soccer opponent's skill: larger is weaker.
+    virtual int AIDifficultyTournament() const = 0;
     virtual UpgradeLevels LevelsOf(int carId) const = 0;
     /// The game manager's `Player1Jumped` (player 1) or `Player2Jumped`, which grey out the jump button.
     virtual void SetPlayerJumped(int player, bool jumped) = 0;

@@ -79,7 +79,7 @@ void TyreBehaviour::OnPhysicsStep() {
     _givenVelocity = 0;
 }
 
-bool TyreBehaviour::IsGround(const Collider& other) {
+bool TyreBehaviour::IsGround(const Collider& other) const {
     return other.HasTag("Ground") || other.HasTag("FootballGoal");
 }
 

@@ -47,7 +47,7 @@ public:
     bool collidingWithJumpMat = false;
     int boostSteps = 0;  // speed lights rolled over since the wheel came onto the pad
 
-private:
+protected:
     void OnCreate() override;
     void OnStart() override;
     void OnPhysicsStep() override;
@@ -55,7 +55,8 @@ private:
     void OnDestroy() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
-    static bool IsGround(const Collider& other);
+    /// Colliders tagged "Ground" or "FootballGoal".
+    virtual bool IsGround(const Collider& other) const;
 
     Ref<WheelJoint2D> wheelJoint;
     bool addWheelJointAutomatically = true;

@@ -1,5 +1,6 @@
 #include "match/effects/match_effects.h"
 
+#include "ballgames/balls/last_toucher_ball.h"
 #include "core/audio/audio_manager.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
@@ -86,6 +87,9 @@ void EventFrameAnimation::OnStart() {
     // No networked play in this build: a mirrored object is the right side's, and the right side is red.
     if (Owner().LocalScale().x < 0) ChangeToRedFrames();
     if (!_spriteRenderer) _spriteRenderer = Ref<SpriteRenderer>(Get<SpriteRenderer>());
+    // On a golf ball it plays each time the ball changes hands.
+    if (animationEvent == AnimationEventType::BallTouched)
+        if (auto* ball = Owner().GetInParent<GolfBall>()) ball->OnBallTouch.Add(*this, [this] { OnAnimationEvent(); });
 }
 
 void EventFrameAnimation::ChangeToRedFrames() {

@@ -143,11 +143,10 @@ float AIGolfController::Decide() {
     if (!myCarBehaviour || !myHead) return 0;
     Sample();
     AdvancePwm();
-    MatchView& match = MatchView::Current();
     const Vec2 h = HeadPosition();
     const std::optional<Vec2> o = FirstOpponentHead();
     const std::optional<Vec2> b = Ball();
-    const int k = match.BallLastTouchedPlayer();
+    const int k = BallLastTouchedPlayer();
     Vec2 t{10000, 10000};
     if (o && ((o->x > h.x && k != 1) || (b && b->x > h.x && o->x < h.x && k == 2))) {
         t = *o;

@@ -100,6 +100,12 @@ std::optional<Vec2> AIOpponent::Ball() const {
     return ball ? std::optional<Vec2>(Seen(*ball)) : std::nullopt;
 }
 
+int AIOpponent::BallLastTouchedPlayer() const {
+    const int player = MatchView::Current().BallLastTouchedPlayer();
+    if (!_mirrored || player == 0) return player;
+    return player == 1 ? 2 : 1;
+}
+
 std::optional<Vec2> AIOpponent::OwnGoal() const {
     MatchView& match = MatchView::Current();
     const std::optional<Vec2> goal = _mirrored ? match.BlueGoalPosition() : match.RedGoalPosition();

@@ -66,6 +66,9 @@ protected:
     std::vector<Vec2> SuddenDeathBalls() const;
     /// The head of the first opponent that has one.
     std::optional<Vec2> FirstOpponentHead() const;
+    /// Who touched the ball last, 0 for nobody: in the mirror the sides swap, so a car playing from the left sees
+    /// itself as player 2 too.
+    int BallLastTouchedPlayer() const;
     bool Grounded() const;
     float DeltaTime() const;
     void RequestJump() { jump = true; }

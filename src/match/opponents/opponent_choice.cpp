@@ -3,6 +3,7 @@
 #include "match/car/car_behavior.h"
 #include "match/car/match_view.h"
 #include "match/opponents/ai_football_controller.h"
+#include "match/opponents/ai_motor_sports_controller.h"
 
 namespace kelto {
 
@@ -12,7 +13,8 @@ std::unique_ptr<ICarController> MakeOpponent(CarBehavior& car, int arenaId, Leve
     switch (theme) {
         case LevelTheme::AmericanFootball: return std::make_unique<AIAmericanFootballController>(car, cars, theme);
         case LevelTheme::Golf: return std::make_unique<AIGolfController>(car, cars, theme);
-        // The basketball, motorsports and volleyball opponents are not in the game yet; the football one plays
+        case LevelTheme::MotorSports: return std::make_unique<AIMotorSportsController>(car, cars, theme);
+        // The basketball and volleyball opponents are not in the game yet; the football one plays
         // those arenas meanwhile.
         default: return std::make_unique<AIFootballController>(car, cars, theme);
     }

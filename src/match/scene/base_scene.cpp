@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "ballgames/cannon/ball_launcher.h"
+#include "ballgames/motorsports/motor_sports_arena.h"
+#include "ballgames/scene/football_scene.h"
 #include "ballgames/scene/score_counter.h"
 #include "characters/skins/skin_manager.h"
 #include "core/audio/audio_manager.h"
@@ -43,6 +45,7 @@ constexpr float GoalHalfHeight = 100;
 constexpr float CannonHeadroom = 150;                             // the view never rises further above the cannon
 constexpr float CameraSmoothTime = 0.25f, ZoomSmoothTime = 0.4f;  // seconds
 constexpr const char* BigScreenTemplate = "Scene/BgScreen";
+constexpr int SuperSoccerCarId = 5;  // the formula's skins dress the super-soccer car
 constexpr float HighHeadSeconds = 1, TargetSeconds = 3;  // real seconds the big screen keeps a target
 
 }  // namespace
@@ -81,6 +84,8 @@ BaseScene* BaseScene::Find() {
 
 void BaseScene::OnStart() {
     Initialize();
+    // A phone's view is narrower: a car may lag less on a track before it gives a point away.
+    if (_levelCamera && _levelCamera->Aspect() > GameManager::TabletRatio) maxDistanceBetweenPlayers = 850;
     RestartRound();
     Pause();
 }
@@ -159,6 +164,18 @@ void BaseScene::RestartRound() {
     if (mapScript) {
         if (ArenaBackground* backdrop = LoadLevelBackground(*mapScript)) _arenaBackgroundScript = *backdrop;
     }
+    const bool track = mapScript && (mapScript->theme == LevelTheme::MotorSports || mapScript->id == 320 ||
+                                     mapScript->id == 321);
+    motorsportsArena = nullptr;
+    if (track && _arenaObject) {
+        if (auto* builder = _arenaObject->GetInChildren<MotorSportsArena>()) {
+            motorsportsArena = *builder;
+            builder->levelId = mapScript->id;
+            builder->bg = _arenaBackgroundScript;
+            builder->Init();
+        }
+        if (_scoreCounter) _scoreCounter->useSuddenDeath = false;
+    }
     if (_bgScreenObj && _arenaBackgroundScript) _bgScreenObj->SetPosition(_arenaBackgroundScript->GetScreenPosition());
     if (_bgScreenScript && _arenaBackgroundScript) _bgScreenScript->AttachToBackdrop(*_arenaBackgroundScript);
     if (auto* audio = AudioManager::Instance()) audio->SetEffectFloat("ambientVol", 0);
@@ -223,11 +240,21 @@ ArenaBackground* BaseScene::LoadLevelBackground(const Arena& arena) {
 
 SceneObject* BaseScene::LoadCar(int carId, int helmetId, int player, bool ai, Vec3 spawn) {
     if (carId == 0) carId = RandomCarId(player);
-    if (!Assets::FindTemplate("Cars/Car" + std::to_string(carId))) {
-        Log::Error(fmt::format("there is no car {}", carId));
+    // Super soccer has one car of its own, whichever character was picked, dressed as the formula.
+    const MatchSettings& settings = MatchSettings::Current();
+    const GameManager* game = GameManager::Instance();
+    const GameMode selected = game ? game->selectedGameMode : settings.gameMode;
+    const bool superSoccer = selected == settings.gameMode &&
+                             (selected == GameMode::SecretSoccer || selected == GameMode::Tournament);
+    if (superSoccer) carId = SuperSoccerCarId;
+    const std::string carTemplate = (superSoccer ? "SecretSoccerCars/Car" : "Cars/Car") + std::to_string(carId);
+    const std::string lookTemplate =
+        (superSoccer ? "SecretSoccerCarsActual/Car" : "CarsActual/Car") + std::to_string(carId);
+    if (!Assets::FindTemplate(carTemplate)) {
+        Log::Error(fmt::format("there is no car {}", carTemplate));
         return nullptr;
     }
-    CarBehavior* car = AssembleCar(carId, spawn);
+    CarBehavior* car = AssembleCar(carTemplate, lookTemplate, spawn);
     if (!car) return nullptr;
     SceneObject& root = car->Owner();
     root.SetName("Car" + std::to_string(player));
@@ -350,6 +377,11 @@ void BaseScene::EndGame() {
     GameStateChanged.Raise(GameStateEvent::GameEnded);
     gameState = GameStateEvent::GameEnded;
     UpdatePlayerStatistics();
+    // On a track the computer's cars stop where they are.
+    if (mapScript && mapScript->theme == LevelTheme::MotorSports)
+        for (const Ref<SceneObject>& car : cars)
+            if (auto* behavior = car ? car->Get<CarBehavior>() : nullptr; behavior && behavior->AIControlled())
+                behavior->alive = false;
 }
 
 void BaseScene::Retry() {
@@ -491,7 +523,12 @@ void BaseScene::OnPhysicsStep() {
 }
 
 void BaseScene::FrameCamera() {
-    if (!_levelCamera || haltCamera) return;
+    if (!_levelCamera) return;
+    if (_scoreCounter && _scoreCounter->keltoType == KeltoType::MotorSports) {
+        if (!haltCamera) FrameTrack();
+        return;
+    }
+    if (haltCamera) return;
     constexpr float Far = 1'000'000;
     float minX = Far, maxX = -Far, minY = Far, maxY = -Far;
     auto widen = [&](Vec3 at, float margin, float below) {
@@ -548,6 +585,74 @@ void BaseScene::FrameCamera() {
     const float size = 0.5f * std::max(std::abs(maxX - minX), std::abs(maxY - minY)) + 20;
     _levelCamera->orthographicSize =
         SmoothDamp(_levelCamera->orthographicSize, size, _cameraSizeVelocity, ZoomSmoothTime, step);
+}
+
+}  // namespace kelto
+
+namespace kelto {
+
+void BaseScene::FrameTrack() {
+    if (!motorsportsArena && _arenaObject)
+        if (auto* builder = _arenaObject->GetInChildren<MotorSportsArena>()) motorsportsArena = *builder;
+    constexpr float Far = 1'000'000;
+    constexpr float Ahead = 150, Stretch = 300, Lead = 50, SpawnBehind = 150;
+    constexpr float MaxSize = 360, ZoomRate = 0.03f;
+    const bool tablet = _levelCamera->Aspect() <= GameManager::TabletRatio;
+    const bool mission = MatchSettings::Current().gameMode == GameMode::FootballMission;
+    auto bodyOf = [](SceneObject& car) -> SceneObject& {
+        SceneObject* body = car.Find("Body");
+        return body ? *body : car;
+    };
+    SceneObject* leader = nullptr;
+    float leaderX = -std::numeric_limits<float>::infinity();
+    float front = -Far, back = -Far, maxY = -Far, minY = Far;
+    for (const Ref<SceneObject>& car : cars) {
+        if (!car) continue;
+        const Vec3 at = bodyOf(*car).Position();
+        if (at.x > leaderX) {
+            leaderX = at.x;
+            leader = &bodyOf(*car);
+        }
+        if (at.x > front) front = at.x + Ahead;
+        back = front - Stretch;
+        maxY = std::max(maxY, at.y);
+        minY = std::min(minY, at.y);
+    }
+    if (!leader) return;
+    const float d = maxDistanceBetweenPlayers;
+    std::vector<Ref<SceneObject>> bringForward;
+    for (const Ref<SceneObject>& car : cars) {
+        if (!car) continue;
+        const float x = bodyOf(*car).Position().x;
+        if (x < back) back = x + (d - Stretch) > front ? x : front - (d - Stretch);
+        const int player = car->Get<CarBehavior>() ? car->Get<CarBehavior>()->GetPlayer() : 1;
+        const bool lagging = tablet ? x + (d - 80) < front : x + d < front;
+        if (lagging && _scoreCounter) _scoreCounter->ScoreForPlayer(player == 1 ? 2 : 1, false, nullptr);
+        if (tablet && mission && player != 1 && x < front - (d + 120)) bringForward.push_back(car);
+    }
+    if (SpawnCounterY > 10) SpawnCounterY = 0;
+    auto* football = dynamic_cast<FootballScene*>(this);
+    const Rigidbody2D* leaderBody = leader->Get<Rigidbody2D>();
+    for (const Ref<SceneObject>& car : bringForward) {
+        if (!car || !football) continue;
+        const float chase = Random::Range(1.1f, 1.3f) * (leaderBody ? leaderBody->Velocity().x : 0);
+        const float vx = std::min(600.f, std::max(chase, static_cast<float>(Random::Range(200, 400))));
+        const float vy = static_cast<float>(Random::Range(100, 150));
+        football->CarOutOfBoundsWithNewSpawnPoint(
+            *car, {back - SpawnBehind, SpawnCounterY * 25.f + 200, 0}, {vx, vy, 0}, false);
+        ++SpawnCounterY;
+    }
+    const float ceiling = 100;
+    SceneObject& camera = _levelCamera->Owner();
+    const Vec3 target{(front + back) / 2 + Lead, std::max(0.f, std::min((maxY + minY) / 2, ceiling) + 0.5f),
+                      camera.Position().z};
+    camera.SetPosition(SmoothDamp(camera.Position(), target, _cameraVelocity, CameraSmoothTime, Time::FixedDelta()));
+    const float spanX = back - front, spanY = maxY - minY;
+    const float span = std::abs(spanX) >= std::abs(spanY) ? spanX : spanY;
+    float size = _levelCamera->orthographicSize;
+    size += ((MaxSize - size + std::abs(span)) * 0.5f - size) * ZoomRate;
+    _levelCamera->orthographicSize = std::min(size, MaxSize);
+    if (motorsportsArena) motorsportsArena->CheckIfWeNeedANewPiece(*leader);
 }
 
 }  // namespace kelto

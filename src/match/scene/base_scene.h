@@ -15,6 +15,7 @@ class Arena;
 class ArenaBackground;
 class BgScreen;
 class Camera;
+class MotorSportsArena;
 class ScoreCounter;
 class SceneMatchView;
 
@@ -118,6 +119,9 @@ protected:
     bool _viewRecording = false;             // the replay is due in the first unpaused frame of the round
     float _timeUntilCameraTargetChange = 0;  // real seconds
     int _cameraTarget = 0;
+    Ref<MotorSportsArena> motorsportsArena;
+    float maxDistanceBetweenPlayers = 1000;  // units a car may lag the leader on a track, before the start
+    int SpawnCounterY = 0;                   // staggers the heights of cars brought forward on a track
 
 private:
     /// The menu's choice, as the game manager carries it, becomes this match's settings.
@@ -126,6 +130,9 @@ private:
 
     std::unique_ptr<SceneMatchView> _view;
     void FrameCamera();
+    /// A race track's framing: the stretch from the trailing edge to the leader, and a point for the other side
+    /// while a car lags too far behind.
+    void FrameTrack();
     void PlaceCamera();
 };
 

@@ -1,5 +1,6 @@
 #include "match/scene/scene_match_view.h"
 
+#include "ballgames/balls/last_toucher_ball.h"
 #include "ballgames/cannon/ball_launcher.h"
 #include "ballgames/scene/football_scene.h"
 #include "ballgames/scene/score_counter.h"
@@ -8,6 +9,7 @@
 #include "match/car/car_behavior.h"
 #include "match/scene/base_scene.h"
 #include "match/scene/match_settings.h"
+#include "save/player_data_object.h"
 
 namespace kelto {
 
@@ -38,6 +40,11 @@ int SceneMatchView::AIDifficultyChallenges() const {
     return MatchState::Current().aiDifficulty;
 }
 
+int SceneMatchView::AIDifficultyTournament() const {
+    const GameManager* game = GameManager::Instance();
+    return game && game->HasProfile() ? game->PlayerData().AIDifficultyTournament : 0;
+}
+
 UpgradeLevels SceneMatchView::LevelsOf(int) const {
     return {};
 }
@@ -61,6 +68,13 @@ std::optional<Vec2> SceneMatchView::BallPosition() const {
     const SceneObject* ball = counter ? counter->Ball() : nullptr;
     if (!ball || !ball->ActiveInHierarchy()) return std::nullopt;
     return ball->Position().XY();
+}
+
+int SceneMatchView::BallLastTouchedPlayer() const {
+    const ScoreCounter* counter = _scene.GetScoreCounter();
+    const SceneObject* ball = counter ? counter->Ball() : nullptr;
+    const LastToucherBall* owned = ball ? ball->Get<LastToucherBall>() : nullptr;
+    return owned ? owned->LastTouchedPlayer() : 0;
 }
 
 std::optional<Vec2> SceneMatchView::BlueGoalPosition() const {

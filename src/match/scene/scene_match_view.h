@@ -17,6 +17,7 @@ public:
     int ArenaMinDifficulty() const override;
     int AIDifficulty() const override;
     int AIDifficultyChallenges() const override;
+    int AIDifficultyTournament() const override;
     UpgradeLevels LevelsOf(int carId) const override;
     void SetPlayerJumped(int player, bool jumped) override;
     std::vector<CarBehavior*> Cars() const override;
@@ -25,7 +26,7 @@ public:
     std::optional<Vec2> BlueGoalPosition() const override;
     bool BallLaunched() const override;
     std::vector<Vec2> SuddenDeathBalls() const override;
-    int BallLastTouchedPlayer() const override { return 0; }
+    int BallLastTouchedPlayer() const override;
     void CarOutOfBounds(CarBehavior& car) override;
 
 private:

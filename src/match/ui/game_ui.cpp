@@ -1,5 +1,8 @@
 #include "match/ui/game_ui.h"
 
+#include "ballgames/supersoccer/secret_soccer_bar.h"
+#include "ballgames/supersoccer/secret_soccer_car_behaviour.h"
+
 #include <cmath>
 
 #include "ballgames/scene/football_scene.h"
@@ -449,8 +452,11 @@ void GameUI::EventHappened(const NBEvent& event) {
     if (event.EventName != EnumName(NBKeltoEvents::Car_Spawned)) return;
     const auto* spawned = std::any_cast<Ref<CarBehavior>>(&event.EventObject);
     if (!spawned || !*spawned) return;
-    // Cars of the doubles and respawns play under the rule too; super-soccer bonuses belong to the super-soccer cars
-    // of that mode, which this match does not have.
+    // Cars of the doubles and respawns play under the rule too.
+    if (auto* super = dynamic_cast<SecretSoccerCarBehaviour*>(spawned->Get())) {
+        SecretSoccerBar::BindAll(*super);
+        if (MatchSettings::Current().rules == SpecialRules::HyperMode) ApplyHyperBonuses(*super);
+    }
     if (MatchSettings::Current().rules == SpecialRules::CrazyMode)
         ApplyCrazyDraws(**spawned, Mode() == SecretSoccer || Mode() == Tournament);
 }

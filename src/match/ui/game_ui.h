@@ -18,6 +18,7 @@ class GameManager;
 class GameOverPanel;
 class KeltoHudScript;
 class CarBehavior;
+class SecretSoccerCarBehaviour;
 
 /// The rules a match may be offered in return for a video, as the match settings keep them.
 
@@ -129,6 +130,8 @@ private:
     bool FootballPanelHas(std::string_view operation) const;
     void SetStandardMatchLength();
     void ApplyCrazyDraws(CarBehavior& car, bool bonuses);
+    /// Hyper mode: 50 more jump charge a second, and a shot charged to the full from the first frame.
+    static void ApplyHyperBonuses(SecretSoccerCarBehaviour& car);
     void SetAxis(const std::string& name, float value);
     void ShowReplayButton();
     Routine TryToPause(float maxTime);

@@ -10,6 +10,7 @@
 #include "match/ui/game_ui.h"
 #include "match/ui/kelto_hud_script.h"
 #include "match/ui/special_rules_dialogs.h"
+#include "ballgames/supersoccer/secret_soccer_car_behaviour.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"
@@ -27,6 +28,8 @@ constexpr int SecretSoccer = static_cast<int>(GameMode::SecretSoccer);
 constexpr int Tournament = static_cast<int>(GameMode::Tournament);
 constexpr int SpecialMatchLength = 5;
 constexpr float CrazyBig = 1.2f, CrazySmall = 0.8f;
+constexpr float HyperJumpChargeBonus = 50;  // per second
+constexpr float HyperShootPowerBonus = 1;   // per frame: full at once
 
 PlayerDataObject* Profile() {
     GameManager* game = GameManager::Instance();
@@ -166,6 +169,11 @@ void GameUI::SetUpRule(SpecialRules rule) {
     if (rule == SpecialRules::TwoVSTwo)
         if (GameManager* game = GameManager::Instance()) game->normalMatchCounter = 0;
     // Hyper mode's bonuses belong to the super-soccer cars; a match without them keeps its cars as they are.
+    if (rule == SpecialRules::HyperMode)
+        if (BaseScene* scene = SceneScript())
+            for (const Ref<SceneObject>& car : scene->Cars())
+                if (car)
+                    if (auto* super = car->Get<SecretSoccerCarBehaviour>()) ApplyHyperBonuses(*super);
     if (rule == SpecialRules::CrazyMode) {
         if (Random::Range(0, 2) == 1) StartSpecialRound();
         if (Random::Range(0, 20) == 1) StartSpecialRound();
@@ -180,12 +188,18 @@ void GameUI::SetUpRule(SpecialRules rule) {
     ClosePause();
 }
 
+void GameUI::ApplyHyperBonuses(SecretSoccerCarBehaviour& car) {
+    car.SetJumpChargeBonus(HyperJumpChargeBonus);
+    car.SetShootPowerBonus(HyperShootPowerBonus);
+}
+
 void GameUI::ApplyCrazyDraws(CarBehavior& car, bool bonuses) {
     if (bonuses) {
-        // The jump-charge and shot-power bonuses are the super-soccer car's; the draws are kept in step with the
-        // mode's so each car gets the same chances.
-        (void)Random::Range(0, 2);
-        (void)Random::Range(0, 2);
+        // The super-soccer car's bonuses: a chance of a faster jump refill, and one of a shot that charges itself.
+        auto* super = dynamic_cast<SecretSoccerCarBehaviour*>(&car);
+        if (Random::Range(0, 2) == 1 && super)
+            super->SetJumpChargeBonus(super->JumpChargeBonus() + static_cast<float>(Random::Range(0, 50)));
+        if (Random::Range(0, 2) == 1 && super) super->SetShootPowerBonus(Random::Range(0.f, 1.f));
     }
     SceneObject& object = car.Owner();
     if (Random::Range(0, 2) == 1) object.SetLocalScale({CrazyBig, CrazyBig, 1});

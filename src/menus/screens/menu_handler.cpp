@@ -4,6 +4,7 @@
 
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
+#include "economy/tickets/ticket_manager.h"
 #include "engine/app/application.h"
 #include "engine/assets/asset_codecs.h"
 #include "engine/assets/assets.h"
@@ -107,6 +108,8 @@ void MenuHandler::Describe(Type<MenuHandler>& type) {
 }
 
 Routine MenuHandler::Init() {
+    // The free tickets' clock runs from the first menus of a run on.
+    if (TicketManager* tickets = TicketManager::Instance()) tickets->StartUp();
     InitMenuStack();
     UpdateNavigationBar(_currentMenu);
     if (SceneObject* first = GetMenu(_currentMenu)) first->SetActive(true);

@@ -45,7 +45,9 @@ TEST(PendingNotices, AllAreQueuedInOrderOnceAndStayWhileNothingCanShowThem) {
     notices = std::vector<String>{String("new_season_started"), String("supersoccer_tournament_info_2")};
     MessageManager& messages = *MessageManager::Instance();
 
-    messages.CheckNotices();  // no dialog queue yet
+    // The menus' queue taken away: nothing can show the notices.
+    DialogQueue::SetCurrent(nullptr);
+    messages.CheckNotices();
     EXPECT_EQ(notices->size(), 2u);
 
     RecordedDialogs dialogs;

@@ -34,6 +34,7 @@ struct TestMatch : MatchView {
     int ArenaMinDifficulty() const override { return minDifficulty; }
     int AIDifficulty() const override { return difficulty; }
     int AIDifficultyChallenges() const override { return challenges; }
+    int AIDifficultyTournament() const override { return tournament; }
     UpgradeLevels LevelsOf(int) const override { return levels; }
     void SetPlayerJumped(int player, bool value) override { jumped[player == 1 ? 0 : 1] = value; }
     std::vector<CarBehavior*> Cars() const override { return cars; }
@@ -45,7 +46,7 @@ struct TestMatch : MatchView {
     int BallLastTouchedPlayer() const override { return lastToucher; }
     void CarOutOfBounds(CarBehavior& car) override { outOfBounds.push_back(&car); }
 
-    int gameMode = 3, arena = 51, minDifficulty = 0, difficulty = 15, challenges = 15;
+    int gameMode = 3, arena = 51, minDifficulty = 0, difficulty = 15, challenges = 15, tournament = 2;
     LevelTheme theme = LevelTheme::Football;
     UpgradeLevels levels;
     bool jumped[2] = {false, false};

@@ -136,6 +136,22 @@ TEST_F(Opponents, TheGolferPlaysTheBallThePlayerTouchedLast) {
     (void)other;
 }
 
+TEST_F(Opponents, SeenInAMirrorTheGolferTakesTheOtherSideForTheOpponent) {
+    // Player 1 plays from the left: the scene above mirrored, with the players' parts swapped too.
+    match.theme = LevelTheme::Golf;
+    car = &Place(5, 1, 100, true);
+    driver = car->Controller();
+    dynamic_cast<AIOpponent*>(driver)->SetMirrored(true);
+    Place(5, 2, -300);
+    Run(0.3f);
+    HeadAt(-100);
+    match.ball = Vec2{0, -86};
+    match.lastToucher = 2;
+    EXPECT_EQ(Control(), -1) << "the ball on its right, though the other car is left";
+    match.lastToucher = 1;
+    EXPECT_EQ(Control(), 1) << "now the other car";
+}
+
 }  // namespace
 }  // namespace kelto
 

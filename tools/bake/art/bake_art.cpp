@@ -9,6 +9,7 @@
 #include "../bake_error.h"
 #include "../parallel.h"
 #include "atlas.h"
+#include "compose.h"
 #include "palettes.h"
 #include "svg_picture.h"
 
@@ -63,6 +64,7 @@ void BakeArt(const std::filesystem::path& groupFolder, const std::filesystem::pa
     struct Job {
         std::filesystem::path source;
         Palettes::Variant variant;
+        std::string composed;  // the SVG text of a composed picture; empty for a file's
     };
     std::vector<Job> jobs;
     std::map<std::string, std::filesystem::path> named;
@@ -74,15 +76,26 @@ void BakeArt(const std::filesystem::path& groupFolder, const std::filesystem::pa
                 throw BakeError(source,
                                 "makes the sprite " + variant.name + ", as " + earlier->second.string() + " does");
             }
-            jobs.push_back({source, std::move(variant)});
+            jobs.push_back({source, std::move(variant), {}});
+        }
+    }
+    // Pictures stacked from others, which may live in other groups.
+    const auto composeFile = groupFolder / "compose.yaml";
+    if (std::filesystem::exists(composeFile)) {
+        for (auto& picture : ComposePictures(composeFile, groupFolder.parent_path())) {
+            const auto [earlier, isNew] = named.emplace(picture.name, composeFile);
+            if (!isNew)
+                throw BakeError(composeFile,
+                                "makes the sprite " + picture.name + ", as " + earlier->second.string() + " does");
+            jobs.push_back({composeFile, {picture.name, {}}, std::move(picture.svg)});
         }
     }
 
     std::vector<SvgPicture> pictures(jobs.size());
     ForEachInParallel(jobs.size(), [&](std::size_t i) {
         const auto& job = jobs[i];
-        pictures[i] =
-            DrawSvg(Recolour(ReadWhole(job.source), job.variant.colours), job.variant.name, job.source, pixelsPerUnit);
+        const std::string svg = job.composed.empty() ? ReadWhole(job.source) : job.composed;
+        pictures[i] = DrawSvg(Recolour(svg, job.variant.colours), job.variant.name, job.source, pixelsPerUnit);
     });
     WriteAtlas(group, pictures, pixelsPerUnit, outFolder);
 }

@@ -1,0 +1,21 @@
+#pragma once
+#include "menus/dialogs/dialog.h"
+
+namespace kelto {
+
+class Text;
+
+/// The slot machine's odds, for a player who owns at least three characters and three arenas.
+class ProbabilitiesDialog : public DialogOf<ProbabilitiesDialog> {
+public:
+    using DescribedBase = Dialog;
+    static void Describe(Type<ProbabilitiesDialog>& type);
+    void Show();
+
+private:
+    Ref<Text> Title, Car, Carprob, Level, Levelprob, UpgradePointsX1, UpgradePointsX1prob, UpgradePointsX2,
+        UpgradePointsX2prob, UpgradePointsX3, UpgradePointsX3prob, UpgradePointsX10, UpgradePointsX10prob, Coins50,
+        Coins50prob, Coins75, Coins75prob, CharProbNotice;
+};
+
+}  // namespace kelto

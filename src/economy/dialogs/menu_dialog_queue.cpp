@@ -1,0 +1,81 @@
+#include "economy/dialogs/menu_dialog_queue.h"
+
+#include <array>
+
+#include "core/game/game_manager.h"
+#include "core/localization/localization_manager.h"
+#include "economy/dialogs/gained_content_dialogs.h"
+#include "engine/base/log.h"
+#include "engine/scene/type.h"
+#include "menus/dialogs/dialog_manager.h"
+#include "menus/dialogs/generic_dialogs.h"
+
+namespace kelto {
+
+KELTO_COMPONENT(MenuDialogQueue);
+
+namespace {
+
+template <class T>
+T* Fresh() {
+    T* dialog = DialogManager::GetDialog<T>();
+    if (!dialog) Log::Fault(std::string("no dialog template carries a ") + typeid(T).name());
+    return dialog;
+}
+
+std::string Localized(std::string_view key) {
+    const LocalizationManager* texts = LocalizationManager::Instance();
+    return texts ? texts->GetString(key) : std::string(key);
+}
+
+std::string Formatted(std::string_view key, const std::string& value) {
+    const LocalizationManager* texts = LocalizationManager::Instance();
+    return texts ? texts->GetFormattedString(key, {value}) : std::string(key) + " " + value;
+}
+
+}  // namespace
+
+void MenuDialogQueue::Describe(Type<MenuDialogQueue>&) {}
+
+void MenuDialogQueue::OnCreate() {
+    if (!DialogQueue::Current()) DialogQueue::SetCurrent(this);
+}
+
+void MenuDialogQueue::OnDestroy() {
+    if (DialogQueue::Current() == this) DialogQueue::SetCurrent(nullptr);
+}
+
+void MenuDialogQueue::Notice(NoticeLook, const std::string& title, const std::string& text,
+                             std::function<void()> onOk) {
+    if (auto* dialog = Fresh<OkWithDescDialog>()) dialog->Show(title, text, std::move(onOk));
+}
+
+void MenuDialogQueue::CharacterPurchased(int carId) {
+    if (auto* dialog = Fresh<CharacterPurchasedDialog>()) dialog->Show(carId);
+}
+
+void MenuDialogQueue::LevelPurchased(int levelId) {
+    if (auto* dialog = Fresh<LevelPurchasedDialog>()) dialog->Show(levelId);
+}
+
+void MenuDialogQueue::MaximumTicketsPurchased(int maxTickets) {
+    if (auto* dialog = Fresh<OkDialog>()) dialog->Show(Formatted("max_tickets_raised", std::to_string(maxTickets)));
+}
+
+void MenuDialogQueue::SkinGained(const std::string& carId, const std::string& skinId, const std::string& group) {
+    if (auto* dialog = Fresh<SkinGainedDialog>()) dialog->Show(std::array<std::string, 3>{carId, skinId, group});
+}
+
+void MenuDialogQueue::UpgradePointGained(int carId, int points) {
+    const GameManager* game = GameManager::Instance();
+    const CatalogueCar* car = game ? game->GetCar(carId) : nullptr;
+    const std::string name = car ? Localized(car->LocalizationKey()) : std::string();
+    if (auto* dialog = Fresh<OkWithDescDialog>())
+        dialog->Show(Formatted("x_upgrade_points", std::to_string(points)), name);
+}
+
+void MenuDialogQueue::UpdateAvailable(const std::string& text) {
+    if (auto* dialog = Fresh<UpdateAvailableDialog>()) dialog->Show(text);
+}
+
+}  // namespace kelto

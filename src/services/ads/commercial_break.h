@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace kelto {
+
+/// The interstitial scene between a match and the menus: after a second it plays a video, then goes on to the
+/// menus and, when the video was watched, offers a reward there.
+class CommercialBreak : public Component {
+public:
+    static void Describe(Type<CommercialBreak>& type);
+
+    /// The label of the match just played, for the reports: "Versus1P", "SuperSoccer2P", "Missions"...
+    static std::string SourceLabel();
+    void EndCommercialBreak();
+    void EndCommercialBreakSkipped();
+
+    static constexpr int RewardCoins = 10;
+    static constexpr int RewardEnergy = 10;
+
+private:
+    void OnStart() override;
+    Routine Run();
+    void LoadMenus();
+
+    std::string _source = "undefined";
+    bool _ended = false;  // one way out only, however the video answers
+};
+
+}  // namespace kelto

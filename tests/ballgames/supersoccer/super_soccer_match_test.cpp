@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "ballgames/balls/football.h"
+#include "ballgames/scene/football_scene.h"
+#include "ballgames/scene/score_counter.h"
+#include "ballgames/supersoccer/secret_soccer_bar.h"
+#include "ballgames/supersoccer/secret_soccer_car_behaviour.h"
+#include "ballgames/supersoccer/super_soccer_football.h"
+#include "core/game/game_manager.h"
+#include "core/scenes/scene_controller.h"
+#include "engine/base/log.h"
+#include "engine/physics/physics2d.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "match/scene/match_settings.h"
+#include "support/game_boot.h"
+
+namespace kelto {
+namespace {
+
+/// A super-soccer match on the soccer field, two players at the controls, loaded as its menu loads one.
+struct SuperSoccerMatch : ::testing::Test {
+    testing::GameBoot boot;
+    FootballScene* scene = nullptr;
+
+    void SetUp() override {
+        Assets::Load<PhysicsSettings2D>("Physics")->Apply();
+        GameManager& game = boot.ToMenu();
+        ASSERT_TRUE(testing::GameBoot::InMenu());
+        game.selectedGameMode = GameMode::SecretSoccer;
+        game.matchSettings.gameMode = GameMode::SecretSoccer;
+        game.matchSettings.demoMode = false;
+        game.matchSettings.level = 51;
+        game.matchSettings.p1Car = 3;
+        game.matchSettings.p2Car = 6;
+        game.matchSettings.p1AIOn = game.matchSettings.p2AIOn = false;
+        World::LoadSceneNow("Game");
+        for (int i = 0; i < 120 && !(scene && scene->Started() && !SceneController::Instance()->IsTransitioning());
+             ++i) {
+            World::Frame(testing::GameBoot::Frame);
+            scene = dynamic_cast<FootballScene*>(BaseScene::Find());
+        }
+        ASSERT_TRUE(scene && scene->Started());
+        scene->StartGame();
+        for (int i = 0; i < 6 * 60; ++i) World::Frame(testing::GameBoot::Frame);
+    }
+    void TearDown() override { EXPECT_TRUE(Log::TakeFaults().empty()); }
+};
+
+TEST_F(SuperSoccerMatch, BothSidesGetTheSuperSoccerCarTheBallAndTheirChargeBars) {
+    std::vector<SecretSoccerCarBehaviour*> cars;
+    for (const Ref<SceneObject>& car : scene->Cars())
+        if (car)
+            if (auto* super = car->Get<SecretSoccerCarBehaviour>()) cars.push_back(super);
+    ASSERT_EQ(cars.size(), 2u) << "whatever characters were picked";
+    const SceneObject* ball = scene->GetScoreCounter()->Ball();
+    ASSERT_NE(ball, nullptr);
+    EXPECT_NE(ball->Get<SuperSoccerFootball>(), nullptr);
+    EXPECT_EQ(ball->Get<Football>()->GetBallType(), BallType::SuperSoccer);
+
+    int bound = 0;
+    for (SceneObject* tagged : World::FindWithTag("SecretSoccerUI")) {
+        auto* bar = tagged->Get<SecretSoccerBar>();
+        ASSERT_NE(bar, nullptr);
+        const SecretSoccerCarBehaviour* car = cars[0]->GetPlayer() == bar->Player() ? cars[0] : cars[1];
+        const float fill = tagged->Find("Well/Fill")->Get<UiImage>()->fillAmount;
+        const float shown = bar->Kind() == SecretSoccerBar::BarType::ShootCharge ? car->ShootCharge()
+                                                                                 : car->JumpCharge() / 100;
+        EXPECT_NEAR(fill, shown, 0.02f) << tagged->Path();
+        ++bound;
+    }
+    EXPECT_EQ(bound, 4) << "a shot and a jump bar for each side";
+}
+
+}  // namespace
+}  // namespace kelto
