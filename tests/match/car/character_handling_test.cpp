@@ -9,6 +9,7 @@ namespace kelto {
 namespace {
 
 using testing::CarStage;
+using testing::FloorY;
 
 float Tilt(const CarBehavior& car) {
     return std::remainder(car.Body()->Rotation(), 360.f);
@@ -53,6 +54,42 @@ TEST_F(EveryCharacter, DrivesOffOnItsWheelsAndJumpsClear) {
         EXPECT_GT(top - ground, 60) << name;
         EXPECT_LT(top - ground, 200) << name;
         Remove(car);
+    }
+}
+
+TEST_F(EveryCharacter, ClimbsARampFacingEitherWay) {
+    struct Side {
+        int player;
+        float facing;  // +1 faces right
+        const char* axis;
+    };
+    for (const Side side : {Side{1, 1, "HorizontalP1"}, Side{2, -1, "HorizontalP2"}}) {
+        // A wedge of grass 45 units high over 130, starting just ahead of the car.
+        SceneObject& ramp = SceneObject::Create("Ramp");
+        ramp.SetTag("Ground");
+        ramp.SetPosition({side.facing * 70, FloorY, 0});
+        ramp.Add<PolygonCollider2D>().SetPoints({{0, 0}, {side.facing * 130, 45}, {side.facing * 130, 0}});
+        for (const CatalogueCar* entry : StaticDataObjects::Cars) {
+            const std::string name = "car " + std::to_string(entry->CarId()) + " as player " +
+                                     std::to_string(side.player);
+            CarBehavior& car = Place(entry->CarId(), side.player, 0);
+            Run(0.5f);
+            controls.SetAxis(side.axis, side.facing);
+            float top = BodyAt(car).y, furthest = 0;
+            for (int i = 0; i < 150; ++i) {
+                Run(0.02f);
+                top = std::max(top, BodyAt(car).y);
+                furthest = std::max(furthest, side.facing * BodyAt(car).x);
+            }
+            controls.SetAxis(side.axis, 0);
+            EXPECT_GT(furthest, 200) << name << " goes up and over the top";
+            EXPECT_GT(top - FloorY, 45) << name;
+            SceneObject::Destroy(car.Owner());
+            match.cars.clear();
+            Run(0.1f);
+        }
+        SceneObject::Destroy(ramp);
+        Run(0.02f);
     }
 }
 
