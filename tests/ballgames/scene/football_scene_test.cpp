@@ -196,9 +196,7 @@ TEST_F(FootballMatch, TheOpponentsStrengthIsTheProfilesAndGoalsAgainstTheCompute
     EXPECT_EQ(MatchState::Current().aiDifficulty, 7) << "the opponent's strength is read from the profile";
     // Goals count against the computer from here on; the cars stay idle so that only these goals are scored.
     MatchSettings::Current().p2AIOn = true;
-    const struct {
-        int scorer, strength;
-    } goals[] = {{1, 8}, {2, 7}, {2, 6}};
+    const struct { int scorer, strength; } goals[] = {{1, 8}, {2, 7}, {2, 6}};
     for (const auto& goal : goals) {
         Goal(goal.scorer);
         EXPECT_EQ(game.PlayerData().AIDifficulty, goal.strength) << "kept in the profile, after player " << goal.scorer;

@@ -11,8 +11,8 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/input/virtual_input.h"
-#include "engine/physics/physics2d.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/video_host.h"
 #include "engine/scene/time.h"
@@ -302,7 +302,8 @@ TEST_F(RuledMatch, CrazyModeDrawsCarSizesThatTheCarsTakeOnAndPlaysToTheEnd) {
     int resized = 0;
     for (const Ref<SceneObject>& car : scene->Cars()) {
         const float scale = car->LocalScale().x;
-        const bool drawn = std::abs(scale - 1) < 1e-4f || std::abs(scale - 1.2f) < 1e-4f || std::abs(scale - 0.8f) < 1e-4f;
+        const bool drawn =
+            std::abs(scale - 1) < 1e-4f || std::abs(scale - 1.2f) < 1e-4f || std::abs(scale - 0.8f) < 1e-4f;
         EXPECT_TRUE(drawn) << car->Name() << " " << scale;
         if (std::abs(scale - 1) > 1e-4f) ++resized;
         // The size is physical: the wheels the world collides with grow and shrink with the car.
