@@ -22,6 +22,14 @@ foreach(journey IN LISTS journeys)
     set_tests_properties(journey.${name} PROPERTIES TIMEOUT 300)
 endforeach()
 
+# One seeded match of two computer players on each arena of the hoop sports: it ends, and no fault is logged.
+file(GLOB arena_journeys CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/journeys/arenas/*.drive)
+foreach(journey IN LISTS arena_journeys)
+    get_filename_component(name ${journey} NAME_WE)
+    add_test(NAME journey.${name} COMMAND kelto-drive --seed 1 ${journey} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(journey.${name} PROPERTIES TIMEOUT 300)
+endforeach()
+
 # The showcase in a real window under a virtual display, with a real key and a real click.
 add_test(NAME window.ShowcaseAnswersARealKeyAndClick
          COMMAND ${PROJECT_SOURCE_DIR}/tests/engine/window/showcase_window.sh $<TARGET_FILE:kelto-drive>

@@ -29,7 +29,8 @@ struct GameBoot {
     std::unique_ptr<AudioSystem> audio;
     std::unique_ptr<SntpResponder> server;
 
-    explicit GameBoot(bool online = false) {
+    /// `date`: what the time server says, when online.
+    explicit GameBoot(bool online = false, const char* date = "2026-06-01T12:00:00") {
         Paths::SetDataFolder(data.Path());
         Assets::SetContentFolder("content");
         World::SetSceneBuilder(Assets::BuildScene);
@@ -41,7 +42,7 @@ struct GameBoot {
         AudioManager::UseAudioSystem(audio.get());
         std::string address;
         if (online) {
-            server = std::make_unique<SntpResponder>(*ParseDateTime("2026-06-01T12:00:00"));
+            server = std::make_unique<SntpResponder>(*ParseDateTime(date));
             address = fmt::format("127.0.0.1:{}", server->Port());
         }
         RemoteSettings::OverrideString(TimeManager::ServerSetting, address);

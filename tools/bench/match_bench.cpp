@@ -59,6 +59,8 @@ Match::Match() {
     _application = std::make_unique<Application>(options);
     if (!_application->Boot("Boot")) return;
     for (int i = 0; i < 1800 && !World::FindScene("Menu"); ++i) _application->Step(Frame);
+    // The match behind the menus writes its own settings in its first frame; the bench's match is chosen after.
+    for (int i = 0; i < 30; ++i) _application->Step(Frame);
     GameManager* game = GameManager::Instance();
     if (!game) return;
     game->matchSettings.gameMode = GameMode::Football;

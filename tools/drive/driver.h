@@ -34,6 +34,9 @@ private:
     std::optional<std::string> Match(const Command& command);
     /// With `winner` 1 or 2, fails unless the match ended within the time and that player won.
     std::optional<std::string> Playout(double seconds, int winner);
+    /// A match of the mission or the challenge of that id (-1: neither), set up as the progression tree or the
+    /// day's challenge would.
+    std::optional<std::string> SetUpMissionOrChallenge(int mission, int koth);
 
     Application& _application;
     uint64_t _random;

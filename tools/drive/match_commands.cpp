@@ -15,6 +15,9 @@
 #include "match/scene/match_settings.h"
 #include "match/ui/game_ui.h"
 #include "mirrored_driver.h"
+#include "progression/missions/new_kelto_mission_manager.h"
+#include "save/player_data_object.h"
+#include "tournament/koth/koth_challenge_manager.h"
 #include "simple_driver.h"
 
 namespace kelto::drive {
@@ -65,6 +68,7 @@ std::optional<std::string> Driver::Match(const Command& command) {
     match.demoMode = false;
     bool simplePlayerOne = false;
     bool keepSplash = false;
+    int mission = -1, koth = -1;
     for (size_t i = 1; i < command.words.size(); ++i) {
         const std::string& word = command.words[i];
         const auto equals = word.find('=');
@@ -79,6 +83,10 @@ std::optional<std::string> Driver::Match(const Command& command) {
                 match.p2Car = std::stoi(value);
             else if (name == "mode" && value == "Football")
                 match.gameMode = GameMode::Football;
+            else if (name == "mission")
+                mission = std::stoi(value);
+            else if (name == "koth")
+                koth = std::stoi(value);
             else if (name == "mode" && value == "SecretSoccer")
                 match.gameMode = GameMode::SecretSoccer;
             else if (name == "rules" && value == "hyper")
@@ -113,9 +121,10 @@ std::optional<std::string> Driver::Match(const Command& command) {
     const SpecialRules rules = match.rules;
     match.rules = SpecialRules::None;
     MatchSettings::Current() = match;
+    if (auto error = SetUpMissionOrChallenge(mission, koth)) return error;
     match.rules = rules;
     // The mode's menu chooses the mode before the match settings are filled; the match checks that both agree.
-    if (GameManager* game = GameManager::Instance()) game->selectedGameMode = match.gameMode;
+    if (GameManager* game = GameManager::Instance()) game->selectedGameMode = MatchSettings::Current().gameMode;
     static RunOnlyServices services;
     if (!GameServices::Current()) GameServices::SetCurrent(&services);
     if (simplePlayerOne && match.p1AIOn) return std::string("p1driver=simple drives a player the computer does not");
@@ -141,6 +150,41 @@ std::optional<std::string> Driver::Match(const Command& command) {
     return std::string("the match did not load within 10 s");
 }
 
+std::optional<std::string> Driver::SetUpMissionOrChallenge(int mission, int koth) {
+    if (mission >= 0 && koth >= 0) return std::string("a match is a mission or a challenge, not both");
+    MatchSettings& match = MatchSettings::Current();
+    // The computer flags of the command outlast the set-up, which gives player 1 to the player.
+    const bool p1AI = match.p1AIOn, p2AI = match.p2AIOn;
+    if (mission >= 0) {
+        auto* missions = NewKeltoMissionManager::Instance();
+        if (!missions || !missions->LoadMission(mission)) return fmt::format("there is no mission {}", mission);
+        match.gameMode = GameMode::FootballMission;
+    } else if (koth >= 0) {
+        GameManager* game = GameManager::Instance();
+        if (!game) return std::string("a challenge needs the game manager");
+        if (koth >= KothChallengeManager::ChallengeCount) return fmt::format("there is no challenge {}", koth);
+        KothChallengeManager& challenges = game->kothChallengeManager();
+        // As the debug menu does: the next challenge, until it is the one asked for.
+        for (int i = 0; i <= KothChallengeManager::ChallengeCount; ++i) {
+            const DailyKothChallenge* current = challenges.GetKothChallenge();
+            if (current && current->id == koth) break;
+            challenges.UpdateDaily(true);
+        }
+        const DailyKothChallenge* challenge = challenges.GetKothChallenge();
+        if (!challenge || challenge->id != koth || challenge->level.empty())
+            return fmt::format("challenge {} could not be made current", koth);
+        match.gameMode = GameMode::FootballKoth;
+        match.level = challenge->level.front();
+        game->matchLength = 1;
+        challenges.SetupKothParameters();
+    } else {
+        return std::nullopt;
+    }
+    match.p1AIOn = p1AI;
+    match.p2AIOn = p2AI;
+    return std::nullopt;
+}
+
 std::optional<std::string> Driver::Playout(double seconds, int winner) {
     // What left the world on the way: cars replaced after leaving the field, and the ball's longest stay outside it.
     int carsReplaced = 0;
@@ -164,6 +208,15 @@ std::optional<std::string> Driver::Playout(double seconds, int winner) {
     fmt::print("ended={} score={}:{} seconds={:.0f}\n", state.gameEnded ? 1 : 0, state.footballScore1,
                state.footballScore2, played);
     fmt::print("left the field: cars replaced {}, ball outside for {:.1f} s at most\n", carsReplaced, longestOutside);
+    const GameMode mode = MatchSettings::Current().gameMode;
+    if (auto* scene = dynamic_cast<FootballScene*>(BaseScene::Find());
+        scene && (mode == GameMode::FootballMission || mode == GameMode::FootballKoth)) {
+        fmt::print("rules: won={} items={} length={:.0f} time={:.2f}\n", scene->Player1Won() ? 1 : 0,
+                   scene->ItemsCollected(), scene->Length(), scene->GameTimer());
+        if (mode == GameMode::FootballKoth)
+            if (GameManager* game = GameManager::Instance())
+                fmt::print("koth: score={} old={}\n", game->PlayerData().currentKothScore, game->oldKothScore);
+    }
     if (winner == 0) return std::nullopt;
     if (!state.gameEnded) return fmt::format("the match had not ended after {:.0f} s", played);
     const int won = state.footballScore1 > state.footballScore2 ? 1 : 2;

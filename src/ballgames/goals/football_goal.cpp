@@ -1,10 +1,14 @@
 #include "ballgames/goals/football_goal.h"
 
+#include "ballgames/balls/basketball_behaviour.h"
 #include "ballgames/balls/last_toucher_ball.h"
+#include "ballgames/balls/volleyball.h"
+#include "ballgames/goals/basketball_hoop.h"
 #include "ballgames/goals/golf_flag.h"
 #include "ballgames/scene/score_counter.h"
 #include "core/audio/audio_manager.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/time.h"
@@ -22,7 +26,8 @@ void FootballGoal::Describe(Type<FootballGoal>& type) {
     type.Field("game", &FootballGoal::game)
         .Field("scoringPlayer", &FootballGoal::scoringPlayer)
         .Field("golfPole", &FootballGoal::golfPole)
-        .Field("golfHoleGlow", &FootballGoal::golfHoleGlow);
+        .Field("golfHoleGlow", &FootballGoal::golfHoleGlow)
+        .Field("ColliderN", &FootballGoal::ColliderN);
 }
 
 void FootballGoal::SetGame(ScoreCounter& counter, int player) {
@@ -47,11 +52,30 @@ void FootballGoal::OnTriggerEnter(Collider& other) {
         if (golfPole)
             if (auto* flag = golfPole->Get<GolfFlag>()) flag->PlayPoleAnimation();
         LightHole();
-    } else if (auto* street = other.Owner().Get<StreetBasketballBehaviour>()) {
+    } else if (other.Owner().Has<BasketballBehaviour>()) {
+        if (auto* audio = AudioManager::Instance())
+            audio->FXPlayOneShot("Basketball_goal_Sukkana1", 1.5f, 1, 0, false);
+    }
+    if (auto* street = other.Owner().Get<StreetBasketballBehaviour>()) {
         scoringPlayer = street->LastTouchedPlayer();
     }
+    if (auto* volleyball = other.Owner().Get<Volleyball>()) volleyball->ShowScoreEffect();
+    if (!HoopLetsIn(other)) return;
     if (game) game->ScoreForPlayer(scoringPlayer, false, &other);
     OnGoal.Raise(scoringPlayer);
+}
+
+// A basket's goal counts a ball only while the hoop trigger it is wired to holds it, and only when the ball is not
+// rising faster than the basket: one pushed up through the hoop from below scores nothing.
+bool FootballGoal::HoopLetsIn(const Collider& ball) const {
+    const BasketballHoopCollider* hoop = ColliderN.Get();
+    if (!hoop) return true;
+    if (!hoop->Holds(ball)) return false;
+    const Rigidbody2D* body = ball.AttachedBody();
+    const Collider* own = Get<Collider>();
+    const Rigidbody2D* basket = own ? own->AttachedBody() : nullptr;
+    const float rising = body ? body->Velocity().y : 0;
+    return rising <= (basket ? basket->Velocity().y : 0);
 }
 
 void FootballGoal::LightHole() {

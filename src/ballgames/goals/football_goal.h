@@ -4,6 +4,7 @@
 
 namespace kelto {
 
+class BasketballHoopCollider;
 class ScoreCounter;
 
 /// The trigger inside a goal: a ball (tagged "Football") entering it is a goal for `scoringPlayer`. A golf or
@@ -23,11 +24,13 @@ private:
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
     void LightHole();
+    bool HoopLetsIn(const Collider& ball) const;
 
     Ref<ScoreCounter> game;
     int scoringPlayer = 1;
     Ref<SceneObject> golfPole;      // optional: the flag at a golf hole
     Ref<SceneObject> golfHoleGlow;  // optional: hidden at x scale 0
+    Ref<BasketballHoopCollider> ColliderN;  // optional: the hoop trigger that must hold a ball for it to count
     bool scaleGlowEffect = false;   // the glow is growing
     float glowTimer = 0;            // seconds the glow has been fully grown
 };

@@ -10,6 +10,7 @@
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
 #include "engine/assets/assets.h"
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -25,6 +26,13 @@
 #include "match/ui/game_ui.h"
 #include "core/localization/localized_label.h"
 #include "engine/ui/text.h"
+#include "match/items/item_collection.h"
+#include "match/ui/kelto_hud_script.h"
+#include "progression/leaderboards/kelto_leaderboard_manager.h"
+#include "progression/missions/kelto_mission_template.h"
+#include "progression/missions/new_kelto_mission_manager.h"
+#include "save/player_data_object.h"
+#include "tournament/koth/koth_challenge_manager.h"
 
 namespace kelto {
 namespace {
@@ -54,6 +62,30 @@ bool LeavingLoses(int arena) {
     return arena == 309 || arena == 313 || arena == 324;
 }
 
+KeltoHudScript* Hud() {
+    GameUI* ui = GameUI::Find();
+    return ui ? ui->Hud() : nullptr;
+}
+
+FootballModeUI* Panel() {
+    return World::FindObjectOfType<FootballModeUI>();
+}
+
+const KeltoMissionTemplate* CurrentMission() {
+    auto* missions = NewKeltoMissionManager::Instance();
+    return missions ? missions->GetCurrentMission() : nullptr;
+}
+
+const DailyKothChallenge* CurrentChallenge() {
+    GameManager* game = GameManager::Instance();
+    return game ? game->kothChallengeManager().GetKothChallenge() : nullptr;
+}
+
+bool GoalMenuShowing() {
+    GameUI* ui = GameUI::Find();
+    return ui && ui->GoalMenu && ui->GoalMenu->ActiveInHierarchy();
+}
+
 int PlayerOf(const SceneObject& car) {
     const auto* behavior = car.Get<CarBehavior>();
     if (behavior) return behavior->GetPlayer();
@@ -74,6 +106,7 @@ void FootballScene::Describe(Type<FootballScene>& type) {
 
 void FootballScene::OnEnable() {
     MatchSettings::Current().demoMode = false;
+    itemsCollected = 0;
     MatchState& state = MatchState::Current();
     state.footballScore1 = state.footballScore2 = 0;
     state.gameEnded = false;
@@ -83,8 +116,198 @@ void FootballScene::RestartRound() {
     _reloadPending = false;
     spawnedEnemies = 0;
     car1dup = car2dup = nullptr;
+    _length = 0;
     ClassicScene::RestartRound();
+    if (Mode() == FootballMission) SetupMission();
+    if (Mode() == FootballKoth) SetupKoth();
     HandleFootballSoundReset();
+}
+
+void FootballScene::ListenToItems() {
+    ItemCollection* items = _scoreCounter ? _scoreCounter->itemCollection.Get() : nullptr;
+    if (!items && _arenaObject) items = _arenaObject->GetInChildren<ItemCollection>();
+    if (!items) return;
+    Ref<FootballScene> self(*this);
+    items->AddDelegate(this, [self] {
+        if (self) self->CollectItem();
+    });
+}
+
+void FootballScene::SetupMission() {
+    const KeltoMissionTemplate* mission = CurrentMission();
+    if (!mission || !_scoreCounter) return;
+    ScoreCounter& counter = *_scoreCounter;
+    MatchSettings& match = MatchSettings::Current();
+    KeltoHudScript* hud = Hud();
+    FootballModeUI* panel = Panel();
+    for (const KeltoMissionSetting& rule : mission->MissionSettings()) {
+        const std::string& parameter = rule.GetMissionSettingParameter();
+        const int kind = static_cast<int>(rule.GetMissionSettingType());
+        if (kind < 0 || kind >= MissionSettingTypeCount) {
+            Log::Fault(fmt::format("mission {} has a rule of no known kind ({})", mission->MissionID(), kind));
+            return;
+        }
+        try {
+            switch (rule.GetMissionSettingType()) {
+                case KeltoMissionSettingType::CollectItems:
+                    counter.trophiesToCollect = MissionInt(parameter);
+                    if (panel) panel->HideStarCompletely();
+                    // The items of the earlier rounds still count.
+                    if (hud) hud->SetCollectionAmount(itemsCollected, counter.trophiesToCollect);
+                    ListenToItems();
+                    break;
+                case KeltoMissionSettingType::CarAmountP1_P2: {
+                    const std::vector<std::string> parts = SplitMissionParameter(parameter);
+                    if (parts.size() < 2) throw std::out_of_range("CarAmountP1_P2 needs two numbers");
+                    XVsY(MissionInt(parts[0]), MissionInt(parts[1]));
+                    break;
+                }
+                case KeltoMissionSettingType::SuddenDeathAfterXSeconds:
+                    if (parameter == "0")
+                        counter.suddenDeathNow = true;
+                    else if (parameter == "-1")
+                        counter.useSuddenDeath = false;
+                    break;
+                case KeltoMissionSettingType::EndAfterTime_PlayerToWin:
+                    match.timer = MissionFloat(SplitMissionParameter(parameter).at(0));
+                    if (panel) panel->HideStarCompletely();
+                    if (hud) hud->usePulse = true;
+                    break;
+                case KeltoMissionSettingType::FallingIsDeath_ForBoth: counter.fallMeansLosing = true; break;
+                case KeltoMissionSettingType::ScoreIsCollectable: match.scoreIsCollectable = true; break;
+                case KeltoMissionSettingType::NoEnemy:
+                    if (panel) panel->HideRedStars();
+                    break;
+                default: break;  // set before the match
+            }
+        } catch (const std::exception& error) {
+            Log::Fault(fmt::format("mission {}: {}", mission->MissionID(), error.what()));
+            return;
+        }
+    }
+}
+
+void FootballScene::SetupKoth() {
+    if (!_scoreCounter) return;
+    ScoreCounter& counter = *_scoreCounter;
+    MatchSettings& match = MatchSettings::Current();
+    counter.useSuddenDeath = counter.enemyScoreEnds = counter.scoreIsTime = counter.scoreIsLength = false;
+    counter.fallMeansLosing = false;
+    counter.trophiesToCollect = -1;
+    KeltoHudScript* hud = Hud();
+    if (hud) hud->usePulse = true;
+    if (FootballModeUI* panel = Panel()) panel->HideStarCompletely();
+    ListenToItems();
+    const DailyKothChallenge* challenge = CurrentChallenge();
+    if (!challenge) return;
+    bool showCount = false;
+    switch (challenge->id) {
+        case 0: counter.scoreIsTime = counter.useSuddenDeath = true; break;
+        case 1:
+        case 9:
+            match.timer = 60;
+            showCount = true;
+            break;
+        case 2:
+            showCount = true;
+            counter.enemyScoreEnds = true;
+            break;
+        case 3:
+            match.timer = 30;
+            showCount = true;
+            break;
+        case 4:
+            counter.scoreIsTime = true;
+            match.timer = 30;
+            counter.trophiesToCollect = 3;
+            break;
+        case 5:
+        case 10: counter.scoreIsTime = counter.fallMeansLosing = true; break;
+        case 6:
+            counter.scoreIsTime = true;
+            counter.trophiesToCollect = 20;
+            break;
+        case 7:
+        case 12: counter.scoreIsLength = true; break;
+        case 8: counter.scoreIsTime = true; break;
+        case 11:
+            counter.scoreIsTime = true;
+            counter.trophiesToCollect = 6;
+            break;
+        case 13:
+            counter.scoreIsTime = true;
+            counter.scoreIsLength = false;
+            break;
+        default: break;
+    }
+    if (!hud) return;
+    // What a reload keeps is what the counter shows.
+    if (showCount) hud->SetCollectionAmount(itemsCollected);
+    if (counter.trophiesToCollect > 0) hud->SetCollectionAmount(itemsCollected, counter.trophiesToCollect);
+    if (counter.scoreIsTime) {
+        if (counter.trophiesToCollect <= 0) hud->HideCollection();
+        hud->usePulse = false;
+    }
+}
+
+void FootballScene::CollectItem() {
+    if (MatchState::Current().gameEnded || GoalMenuShowing()) return;
+    if (Mode() != FootballMission && Mode() != FootballKoth) return;
+    ++itemsCollected;
+    const int wanted = _scoreCounter ? _scoreCounter->trophiesToCollect : -1;
+    KeltoHudScript* hud = Hud();
+    if (wanted <= 0) {
+        if (hud) hud->SetCollectionAmount(itemsCollected);
+        return;
+    }
+    if (hud) hud->SetCollectionAmount(itemsCollected, wanted);
+    if (itemsCollected >= wanted && _scoreCounter) _scoreCounter->ScoreForPlayer(1, true, nullptr);
+}
+
+void FootballScene::HideTimer() {
+    if (KeltoHudScript* hud = Hud()) hud->Hide();
+}
+
+bool FootballScene::isOutOfTime() const {
+    const float timer = MatchSettings::Current().timer;
+    return timer > 0 && Mode() == FootballMission && gameTime >= timer;
+}
+
+void FootballScene::MissionTimerStep() {
+    const float timer = MatchSettings::Current().timer;
+    if (KeltoHudScript* hud = Hud()) hud->UpdateTime(std::max(0.f, timer - _gameTimer), true);
+    if (_gameTimer <= timer || !_scoreCounter) return;
+    const KeltoMissionTemplate* mission = CurrentMission();
+    if (!mission) return;
+    // Each frame until the goal is handled; the counter takes only the first.
+    for (const KeltoMissionSetting& rule : mission->MissionSettings()) {
+        if (rule.GetMissionSettingType() != KeltoMissionSettingType::EndAfterTime_PlayerToWin) continue;
+        const std::string& parameter = rule.GetMissionSettingParameter();
+        const int winner = !parameter.empty() && parameter.back() == '1' ? 1 : 2;
+        _scoreCounter->ScoreForPlayer(winner, true, nullptr);
+    }
+}
+
+void FootballScene::KothTimerStep() {
+    if (!_scoreCounter) return;
+    const float timer = MatchSettings::Current().timer;
+    const bool timed = Mode() == FootballKoth && timer > 0;
+    if (!timed && !_scoreCounter->scoreIsTime) return;
+    KeltoHudScript* hud = Hud();
+    if (_scoreCounter->scoreIsTime) {
+        if (hud) hud->UpdateTime(_gameTimer, false);
+        return;
+    }
+    if (hud) hud->UpdateTime(std::max(0.f, timer - _gameTimer), true);
+    if (_gameTimer > timer) _scoreCounter->ScoreForPlayer(1, true, nullptr);
+}
+
+void FootballScene::DistanceStep() {
+    SceneObject* car = cars.empty() ? nullptr : cars.front().Get();
+    SceneObject* body = car ? car->Find("Body") : nullptr;
+    const float x = body ? body->Position().x : car ? car->Position().x : 0;
+    _length = std::max(0.f, x);
+    if (KeltoHudScript* hud = Hud()) hud->UpdateScore(fmt::format("{:.2f}", _length / 100));
 }
 
 void FootballScene::HandleFootballSoundReset() {
@@ -95,8 +318,13 @@ void FootballScene::HandleFootballSoundReset() {
 void FootballScene::OnFrame() {
     BaseScene::OnFrame();
     gameTime += Time::Delta();
-    SpawnExtraOpponents();
     if (_scoreCounter && _scoreCounter->useSuddenDeath && !SuddenDeathStep()) return;
+    // The rules' clocks stand still while a goal is being shown and after the end.
+    if (MatchState::Current().gameEnded || GoalMenuShowing()) return;
+    if (Mode() == FootballMission && MatchSettings::Current().timer > 0) MissionTimerStep();
+    SpawnExtraOpponents();
+    KothTimerStep();
+    if (_scoreCounter && _scoreCounter->scoreIsLength) DistanceStep();
 }
 
 bool FootballScene::SuddenDeathStep() {
@@ -231,6 +459,10 @@ void FootballScene::PlayGoalSoundEffects() {
 }
 
 void FootballScene::HandleHits() {
+    if (Mode() == FootballKoth) {
+        HandleHitsFootballKoth();
+        return;
+    }
     const MatchState& state = MatchState::Current();
     const int length = MatchState::Current().matchLength;
     if (_p1Goal) {
@@ -246,7 +478,10 @@ void FootballScene::HandleHits() {
         }
     } else if (_p2Goal) {
         _p2Goal = false;
-        if (state.footballScore2 >= length) {
+        // A flawless mission is lost with the first goal conceded.
+        const GameManager* game = GameManager::Instance();
+        const bool flawless = Mode() == FootballMission && game && game->foundFlawless;
+        if (state.footballScore2 >= length || flawless) {
             EndGame();
             PlayerScored.Raise(2, state.footballScore2, Player2WinCounts());
         } else {
@@ -254,6 +489,51 @@ void FootballScene::HandleHits() {
             PlayerScored.Raise(2, state.footballScore2, false);
         }
     }
+}
+
+void FootballScene::HandleHitsFootballKoth() {
+    if (!_p1Goal && !_p2Goal) return;
+    GameManager* game = GameManager::Instance();
+    const DailyKothChallenge* challenge = CurrentChallenge();
+    if (game && challenge) {
+        PlayerDataObject& profile = game->PlayerData();
+        KothChallengeManager& koth = game->kothChallengeManager();
+        const int old = profile.currentKothScore;
+        game->oldKothScore = old;
+        int score = itemsCollected;
+        if (challenge->ScoreIsLength())
+            score = static_cast<int>(_length);
+        else if (challenge->ScoreIsTime())
+            score = static_cast<int>(_gameTimer * 100);
+        const bool better = challenge->IsBetterThan(score, old);
+        const int gained = challenge->GetStars(score) - challenge->GetStars(old);
+        if (better && gained != 0 && !(profile.kothCoins && profile.kothTickets && profile.kothUpgradePoints)) {
+            std::vector<bool*> open;
+            if (!profile.kothTickets) open.push_back(&koth.AwardTickets);
+            if (!profile.kothCoins) open.push_back(&koth.AwardCoins);
+            if (!profile.kothUpgradePoints) open.push_back(&koth.AwardUpgradePoints);
+            for (int star = 0; star < gained && !open.empty(); ++star) {
+                const int pick = Random::Range(0, static_cast<int>(open.size()));
+                *open[static_cast<size_t>(pick)] = true;
+                open.erase(open.begin() + pick);
+            }
+        }
+        if (old < 0 || better) {
+            profile.currentKothScore = score;
+            if (!profile.kothHighScores) profile.kothHighScores.emplace();
+            auto& best = *profile.kothHighScores;
+            const int32_t* stored = best.Find(challenge->id);
+            if (!stored || challenge->IsBetterThan(score, *stored)) {
+                best.Set(challenge->id, score);
+                if (KeltoLeaderboardManager* board = game->GetLeaderBoard())
+                    board->ReportScore(score, challenge->leaderboardIdAndroid);
+            }
+            game->SaveGame();
+        }
+    }
+    EndGame();
+    PlayerScored.Raise(1, MatchState::Current().footballScore1, true);
+    _p1Goal = _p2Goal = false;
 }
 
 void FootballScene::ShowGoalBanner(int player) {
@@ -334,6 +614,7 @@ void FootballScene::CleanOldBalls() {
 
 void FootballScene::Retry() {
     MatchState::Current().gameEnded = false;
+    itemsCollected = 0;
     player1Won = false;
     CleanOldBalls();
     suddenDeathStarted = false;

@@ -41,6 +41,20 @@ public:
     void EndGame() override;
     void Retry() override;
 
+    /// The current mission's rules that act in the match, from the round start of a mission.
+    void SetupMission();
+    /// The current challenge's rules, from the round start of a king-of-the-hill run.
+    void SetupKoth();
+    /// One collectable taken; counted only in a running mission or challenge.
+    void CollectItem();
+    /// After every counted goal of a mission or a challenge: the clock and the counter go.
+    void HideTimer();
+    /// A timed mission's time is up.
+    bool isOutOfTime() const;
+    int ItemsCollected() const { return itemsCollected; }
+    /// The distance score in world units, 0 while the car is behind its start.
+    float Length() const { return _length; }
+
     bool Player1Won() const { return player1Won; }
     float GameTime() const { return gameTime; }
     bool SuddenDeathStarted() const { return suddenDeathStarted; }
@@ -65,6 +79,13 @@ private:
     void OnEnable() override;
     void OnFrame() override;
     void HandleHits() override;
+    /// Any counted goal ends a run: its score, the rewards of the stars it gains, and the day's record.
+    void HandleHitsFootballKoth();
+    void MissionTimerStep();
+    void KothTimerStep();
+    void DistanceStep();
+    /// `CollectItem` hears the arena's collectables.
+    void ListenToItems();
     /// The ball games keep no head-hit tallies.
     void UpdatePlayerStatistics() override {}
     /// False when the frame's work must end here.
@@ -85,6 +106,8 @@ private:
     static void ClearJumped(int player);
 
     bool _p1Goal = false, _p2Goal = false;
+    int itemsCollected = 0;  // kept through the reloads of a mission; a retry starts again
+    float _length = 0;      // world units
     float gameTime = 0;  // seconds; -10 after each goal, so sudden death comes later
     bool suddenDeathStarted = false, suddenDeathAlarmStarted = false;
     float SuddenDeathBallInterval = 1;  // seconds

@@ -4,8 +4,11 @@
 #include "ballgames/cannon/ball_launcher.h"
 #include "ballgames/goals/football_goal.h"
 #include "ballgames/scene/football_scene.h"
+#include "core/data/match_settings_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
+#include "match/items/item_collection.h"
+#include "tournament/koth/koth_challenge_manager.h"
 #include "core/scenes/loader.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
@@ -28,6 +31,9 @@ constexpr int FootballMission = 4, FootballKoth = 5, SecretSoccer = 6, Tournamen
 constexpr int BeachBallPercent = 15;
 constexpr float ContinuousSlowMotion = 1.1f, ReloadDelay = 2, StopRecordingDelay = 0.1f;  // game seconds
 constexpr int TopDifficulty = 30, FloorOfHardDifficulties = 10;
+constexpr float ScoredBallBlast = 4500;
+// Challenges whose goals the counter treats apart.
+constexpr int ScoreFast = 4, ReachCheckpoints = 11, FinishFastWatchOut = 13;
 
 int ModeOf(const MatchSettings& match) {
     return static_cast<int>(match.gameMode);
@@ -58,7 +64,13 @@ void ScoreCounter::Describe(Type<ScoreCounter>& type) {
         .Field("suddenDeathNow", &ScoreCounter::suddenDeathNow)
         .Field("keltoType", &ScoreCounter::keltoType)
         .Field("fallMeansLosing", &ScoreCounter::fallMeansLosing)
+        .Field("scoreIsTime", &ScoreCounter::scoreIsTime)
+        .Field("enemyScoreEnds", &ScoreCounter::enemyScoreEnds)
+        .Field("trophiesToCollect", &ScoreCounter::trophiesToCollect)
+        .Field("scoreIsLength", &ScoreCounter::scoreIsLength)
+        .Field("itemCollection", &ScoreCounter::itemCollection)
         .Operation("RespawnBall", &ScoreCounter::RespawnBall)
+        .Operation("UseSpecialBall", &ScoreCounter::UseSpecialBallNamed)
         .Operation("ReloadGameAfterGoal", &ScoreCounter::ReloadGameAfterGoal)
         .Operation("StopSlowMotion", &ScoreCounter::StopSlowMotion);
 }
@@ -143,16 +155,80 @@ SceneObject* ScoreCounter::SpawnBall(BallType type) {
         type = SportBall(type);
     }
     const Vec3 at = ballSpawn ? ballSpawn->Position() : Owner().Position();
-    SceneObject* made = Assets::Instantiate(BallTemplateFor(type), at);
+    // The ball list of the boot scene knows the seasonal balls; without it each kind has its template by name.
+    const MatchSettingsManager* balls = MatchSettingsManager::Instance();
+    const Template* chosen = balls ? balls->GetBallPrefabWithType(type) : nullptr;
+    SceneObject* made = chosen ? &Assets::Instantiate(*chosen, at) : Assets::Instantiate(BallTemplateFor(type), at);
     if (!made) return nullptr;
     if (match.ballScale != 1) made->SetLocalScale(made->LocalScale() * match.ballScale);
     if (BallLauncher* cannon = Launcher()) cannon->AddToLaunchQueue(*made);
     return made;
 }
 
-void ScoreCounter::ScoreForPlayer(int player, bool, Collider*) {
+void ScoreCounter::BlowUpScoredBall(Collider* other) {
+    if (!other) return;
+    SceneObject* scored = &other->Owner();
+    BallExplosion* blast = scored->Get<BallExplosion>();
+    if (!blast) blast = scored->GetInParent<BallExplosion>();
+    if (blast) blast->Explode(ScoredBallBlast);
+    if (sceneScript) sceneScript->BallOutOfBounds();
+}
+
+bool ScoreCounter::GoalTakenByRules(int player, bool forceGoal, Collider* other) {
+    const MatchSettings& match = MatchSettings::Current();
+    const int mode = ModeOf(match);
+    FootballScene* scene = sceneScript.Get();
+    if (mode == FootballMission) {
+        if (player == 2 || !match.scoreIsCollectable || forceGoal || trophiesToCollect <= 0) return false;
+        BlowUpScoredBall(other);
+        if (scene && scene->ItemsCollected() < trophiesToCollect) {
+            scene->CollectItem();
+            return true;
+        }
+        return false;
+    }
+    if (mode != FootballKoth) return false;
+    GameManager* game = GameManager::Instance();
+    const DailyKothChallenge* challenge = game ? game->kothChallengeManager().GetKothChallenge() : nullptr;
+    const int id = challenge ? challenge->id : -1;
+    if (id == ReachCheckpoints && !forceGoal) {
+        if (scene) scene->CollectItem();
+        return true;
+    }
+    if (player == 2 && (id == ScoreFast || id == FinishFastWatchOut)) {
+        // The opponent never scores here: its goal only serves the ball again.
+        if (ballSpawned) {
+            if (BallLauncher* cannon = Launcher()) cannon->ClearQueue();
+            Ref<ScoreCounter> self(*this);
+            Invoke(
+                [self] {
+                    if (self) self->RespawnBall();
+                },
+                ballRespawnTime);
+            ballSpawned = false;
+        }
+        return true;
+    }
+    if (player == 2 && enemyScoreEnds) return false;
+    if (!forceGoal && !scoreIsTime) {
+        if (scene) scene->CollectItem();
+        BlowUpScoredBall(other);
+        return true;
+    }
+    if (trophiesToCollect > 0) {
+        BlowUpScoredBall(other);
+        if (scene && scene->ItemsCollected() < trophiesToCollect) {
+            scene->CollectItem();
+            return true;
+        }
+    }
+    return false;
+}
+
+void ScoreCounter::ScoreForPlayer(int player, bool forceGoal, Collider* other) {
     const MatchSettings& match = MatchSettings::Current();
     MatchState& state = MatchState::Current();
+    if (!match.demoMode && GoalTakenByRules(player, forceGoal, other)) return;
     if (BallLauncher* cannon = Launcher()) cannon->ClearQueue();
     if (!ballSpawned) return;  // a second goal by the same ball, or none in play
     Ref<ScoreCounter> self(*this);
@@ -185,6 +261,7 @@ void ScoreCounter::ScoreForPlayer(int player, bool, Collider*) {
     if (GameManager* game = GameManager::Instance(); game && game->HasProfile() && againstComputer)
         game->PlayerData().AIDifficulty = state.aiDifficulty;
     if (sceneScript) sceneScript->GoalScored(player);
+    if (sceneScript && (ModeOf(match) == FootballMission || ModeOf(match) == FootballKoth)) sceneScript->HideTimer();
     Invoke(
         [self] {
             if (self) self->RespawnBall();
@@ -206,6 +283,32 @@ void ScoreCounter::ScoreForPlayer(int player, bool, Collider*) {
             },
             ReloadDelay);
     }
+}
+
+void ScoreCounter::UseSpecialBall(BallType type) {
+    if (MatchState::Current().gameEnded && !MatchSettings::Current().demoMode) return;
+    // The special ball is what was asked for, whatever the sport would make of it.
+    const bool wasOverridden = overrideBall;
+    const BallType wasType = overrideBallWithThis;
+    overrideBall = true;
+    overrideBallWithThis = type;
+    if (BallLauncher* cannon = Launcher()) cannon->ClearQueue();
+    SceneObject* made = SpawnBall(type);
+    overrideBall = wasOverridden;
+    overrideBallWithThis = wasType;
+    if (!made) return;
+    if (ball) SceneObject::Destroy(*ball);
+    ball = *made;
+    currentBall = *made;
+    made->SetActive(true);
+    ballSpawned = true;
+}
+
+void ScoreCounter::UseSpecialBallNamed(const std::string& type) {
+    if (const std::optional<BallType> kind = EnumFromName<BallType>(type))
+        UseSpecialBall(*kind);
+    else
+        Log::Fault(fmt::format("there is no ball called {}", type));
 }
 
 void ScoreCounter::RespawnBall() {

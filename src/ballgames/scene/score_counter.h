@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "ballgames/balls/ball_type.h"
@@ -10,6 +11,7 @@ namespace kelto {
 class BallLauncher;
 class Collider;
 class FootballScene;
+class ItemCollection;
 
 /// The one way a goal reaches the match. It picks the sport's ball, makes the match ball and hands it to the cannon,
 /// counts goals, tells the match scene, and serves the ball again after each goal.
@@ -21,6 +23,10 @@ public:
     SceneObject* SpawnBall(BallType type);
     /// A goal for player 1 or 2. `forceGoal` when a rule rather than a ball decides it; `other` is the ball's collider.
     void ScoreForPlayer(int player, bool forceGoal, Collider* other);
+    /// The match ball gives way to a new one of `type`, served from the cannon; nothing once the game has ended.
+    void UseSpecialBall(BallType type);
+    /// The same by the ball's name ("Cow"), for content and the driver.
+    void UseSpecialBallNamed(const std::string& type);
     /// Puts the match ball back into the cannon.
     void RespawnBall();
     void ReloadGameAfterGoal();
@@ -46,6 +52,12 @@ public:
     bool suddenDeathNow = false;
     /// A fall of player 1's car gives the match away (king-of-the-hill runs).
     bool fallMeansLosing = false;
+    // The rules of missions and challenges, set by the match scene at each round start.
+    bool scoreIsTime = false;     // the run's result is its time
+    bool enemyScoreEnds = false;  // the opponent's goal ends the run
+    int trophiesToCollect = -1;   // goals and items to collect; -1: none
+    bool scoreIsLength = false;   // the run's result is a distance
+    Ref<ItemCollection> itemCollection;  // optional
 
 private:
     void OnStart() override;
@@ -53,6 +65,9 @@ private:
     void WireGoal(SceneObject* goal, const char* first, const char* second, int player);
     BallType SportBall(BallType asked) const;
     void ServeBall(SceneObject& ball);
+    /// The collectable rules of missions and challenges; true when the goal becomes an item, or nothing, instead.
+    bool GoalTakenByRules(int player, bool forceGoal, Collider* other);
+    void BlowUpScoredBall(Collider* other);
 
     Ref<SceneObject> ball;
     Ref<SceneObject> redGoal, blueGoal;

@@ -304,6 +304,7 @@ std::string AudioManager::MusicFor(LevelTheme theme) {
         case LevelTheme::Basketball:
         case LevelTheme::StreetBasketball: return BasketballMusic;
         case LevelTheme::MotorSports: return MotorsportsMusic;
+        case LevelTheme::Volleyball: return VolleyballMusic;
         default: return DefaultMusic;
     }
 }

@@ -35,6 +35,7 @@ public:
     static constexpr const char* GolfMusic = "jam_sale_looped";
     static constexpr const char* BasketballMusic = "morvel_nobrecht";
     static constexpr const char* MotorsportsMusic = "crowdclown_looped";
+    static constexpr const char* VolleyballMusic = "sunny_spike_looped";
     static constexpr const char* DefaultMusic = "crowdclown";
     static constexpr const char* HalloweenMusic = "inordered";
     /// The mixer's content, and its levels.

@@ -55,6 +55,8 @@ public:
     /// Every car of the match, in the order they were added.
     virtual std::vector<CarBehavior*> Cars() const = 0;
     virtual std::optional<Vec2> BallPosition() const = 0;
+    /// The ball's velocity, units/s; none without a ball in play or a match that tells it.
+    virtual std::optional<Vec2> BallVelocity() const { return std::nullopt; }
     /// The red goal, player 2's own, on the right.
     virtual std::optional<Vec2> RedGoalPosition() const = 0;
     /// The blue goal, player 1's own, on the left.

@@ -83,6 +83,11 @@ Vec2 AIOpponent::HeadPosition() const {
     return {};
 }
 
+Vec2 AIOpponent::BodyPosition() const {
+    Rigidbody2D* body = myBody.Get();
+    return body ? Seen(body->Position()) : Vec2{};
+}
+
 float AIOpponent::BodyRotation() const {
     Rigidbody2D* body = myBody.Get();
     const float r = body ? body->Rotation() : 0;
@@ -104,6 +109,11 @@ int AIOpponent::BallLastTouchedPlayer() const {
     const int player = MatchView::Current().BallLastTouchedPlayer();
     if (!_mirrored || player == 0) return player;
     return player == 1 ? 2 : 1;
+}
+
+std::optional<Vec2> AIOpponent::BallVelocity() const {
+    const std::optional<Vec2> v = MatchView::Current().BallVelocity();
+    return v ? std::optional<Vec2>(Seen(*v)) : std::nullopt;
 }
 
 std::optional<Vec2> AIOpponent::OwnGoal() const {

@@ -58,9 +58,12 @@ protected:
     bool TiltDetection(float& result);
     // What the rules see, mirrored for a car that plays from the left.
     Vec2 HeadPosition() const;
+    Vec2 BodyPosition() const;
     float BodyRotation() const;
     float BodySpeedX() const;
     std::optional<Vec2> Ball() const;
+    /// The ball's velocity in units/s, none while it has no body in play.
+    std::optional<Vec2> BallVelocity() const;
     /// The goal the car defends: the red one for a car playing from the right.
     std::optional<Vec2> OwnGoal() const;
     std::vector<Vec2> SuddenDeathBalls() const;

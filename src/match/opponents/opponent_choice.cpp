@@ -2,8 +2,10 @@
 
 #include "match/car/car_behavior.h"
 #include "match/car/match_view.h"
+#include "match/opponents/ai_basketball_controller.h"
 #include "match/opponents/ai_football_controller.h"
 #include "match/opponents/ai_motor_sports_controller.h"
+#include "match/opponents/ai_volleyball_controller.h"
 
 namespace kelto {
 
@@ -13,9 +15,10 @@ std::unique_ptr<ICarController> MakeOpponent(CarBehavior& car, int arenaId, Leve
     switch (theme) {
         case LevelTheme::AmericanFootball: return std::make_unique<AIAmericanFootballController>(car, cars, theme);
         case LevelTheme::Golf: return std::make_unique<AIGolfController>(car, cars, theme);
+        case LevelTheme::Basketball:
+        case LevelTheme::StreetBasketball: return std::make_unique<AIBasketballController>(car, cars, theme);
+        case LevelTheme::Volleyball: return std::make_unique<AIVolleyballController>(car, cars, theme);
         case LevelTheme::MotorSports: return std::make_unique<AIMotorSportsController>(car, cars, theme);
-        // The basketball and volleyball opponents are not in the game yet; the football one plays
-        // those arenas meanwhile.
         default: return std::make_unique<AIFootballController>(car, cars, theme);
     }
 }

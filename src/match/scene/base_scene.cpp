@@ -28,6 +28,11 @@
 #include "match/scene/match_settings.h"
 #include "match/scene/random_car.h"
 #include "match/scene/scene_match_view.h"
+#include "core/remote/event_dates.h"
+#include "progression/missions/kelto_mission_template.h"
+#include "progression/themes/theme_manager.h"
+#include "progression/missions/new_kelto_mission_manager.h"
+#include "tournament/koth/koth_challenge_manager.h"
 #include "save/player_data_object.h"
 #include "save/records/shared_records.h"
 #include "services/recording/bg_screen.h"
@@ -219,26 +224,61 @@ int BaseScene::LoadLevel(int levelId) {
     return mapScript ? mapScript->id : 0;
 }
 
-ArenaBackground* BaseScene::LoadLevelBackground(const Arena& arena) {
-    const char* backdrop = "Scene/ArenaBackground";
-    switch (arena.theme) {
-        case LevelTheme::Football:
-        case LevelTheme::Volleyball: backdrop = "Scene/ArenaBackgroundFootball"; break;
-        case LevelTheme::Icehockey: backdrop = "Scene/ArenaBackgroundIcehockey"; break;
-        case LevelTheme::AmericanFootball: backdrop = "Scene/ArenaBackgroundAmericanFootball"; break;
-        case LevelTheme::Golf: backdrop = "Scene/ArenaBackgroundGolf"; break;
-        case LevelTheme::Basketball:
-        case LevelTheme::StreetBasketball: backdrop = "Scene/ArenaBackgroundBasketball"; break;
-        case LevelTheme::MotorSports: backdrop = "Scene/ArenaBackgroundMotorsports"; break;
+const char* BaseScene::BackdropFor(const Arena& arena) {
+    // A season's backdrop stands in for every sport's while the season lasts.
+    ThemeManager* themes = ThemeManager::Instance();
+    switch (themes ? themes->GetThemeEventType() : SpecialEventType::None) {
+        case SpecialEventType::Halloween: return "Scene/ArenaBackgroundHalloween";
+        case SpecialEventType::Winter: return "Scene/ArenaBackgroundWinter";
+        case SpecialEventType::ChineseNewYear: return "Scene/ArenaBackgroundChineseNewYear";
         default: break;
     }
+    if (EventDates::IsHalloween()) return "Scene/ArenaBackgroundHalloween";
+    if (arena.id == 320 || arena.id == 321) return "Scene/ArenaBackgroundMotorsports";
+    switch (arena.theme) {
+        case LevelTheme::Football: return "Scene/ArenaBackgroundFootball";
+        case LevelTheme::Volleyball: return "Scene/ArenaBackgroundVolleyball";
+        case LevelTheme::Icehockey: return "Scene/ArenaBackgroundIcehockey";
+        case LevelTheme::AmericanFootball: return "Scene/ArenaBackgroundAmericanFootball";
+        case LevelTheme::Golf: return "Scene/ArenaBackgroundGolf";
+        case LevelTheme::Basketball: return "Scene/ArenaBackgroundBasketball";
+        case LevelTheme::StreetBasketball: return "Scene/ArenaBackgroundStreetBasketball";
+        case LevelTheme::MotorSports: return "Scene/ArenaBackgroundMotorsports";
+        default: return "Scene/ArenaBackground";
+    }
+}
+
+ArenaBackground* BaseScene::LoadLevelBackground(const Arena& arena) {
+    const char* backdrop = BackdropFor(arena);
     SceneObject* made = Assets::Instantiate(backdrop);
     if (!made) return nullptr;
     _backgroundObject = *made;
     return made->Get<ArenaBackground>();
 }
 
+bool BaseScene::OpponentPlays() {
+    const MatchSettings& match = MatchSettings::Current();
+    if (match.gameMode == GameMode::FootballMission) {
+        const auto* missions = NewKeltoMissionManager::Instance();
+        const KeltoMissionTemplate* mission = missions ? missions->GetCurrentMission() : nullptr;
+        if (!mission) return true;
+        for (const KeltoMissionSetting& rule : mission->MissionSettings())
+            if (rule.GetMissionSettingType() == KeltoMissionSettingType::NoEnemy) return false;
+        return true;
+    }
+    if (match.gameMode == GameMode::FootballKoth) {
+        GameManager* game = GameManager::Instance();
+        const DailyKothChallenge* challenge = game ? game->kothChallengeManager().GetKothChallenge() : nullptr;
+        if (!challenge) return true;
+        // The solo runs: collecting, racing and jumping.
+        for (int solo : {3, 6, 7, 8, 11, 12, 13})
+            if (challenge->id == solo) return false;
+    }
+    return true;
+}
+
 SceneObject* BaseScene::LoadCar(int carId, int helmetId, int player, bool ai, Vec3 spawn) {
+    if (player == 2 && !OpponentPlays()) return nullptr;
     if (carId == 0) carId = RandomCarId(player);
     // Super soccer has one car of its own, whichever character was picked, dressed as the formula.
     const MatchSettings& settings = MatchSettings::Current();
@@ -257,6 +297,17 @@ SceneObject* BaseScene::LoadCar(int carId, int helmetId, int player, bool ai, Ve
     CarBehavior* car = AssembleCar(carTemplate, lookTemplate, spawn);
     if (!car) return nullptr;
     SceneObject& root = car->Owner();
+    const MatchSettings& match = MatchSettings::Current();
+    if (match.gameMode == GameMode::FootballMission && (match.p1Scale != 1 || match.p2Scale != 1)) {
+        // A scaled car keeps its weight: only its size changes.
+        std::vector<std::pair<Rigidbody2D*, float>> masses;
+        for (Rigidbody2D* body : root.GetAllInChildren<Rigidbody2D>(true)) {
+            masses.emplace_back(body, body->Mass());
+            body->SetUseAutoMass(false);
+        }
+        root.SetLocalScale(root.LocalScale() * (player == 1 ? match.p1Scale : match.p2Scale));
+        for (auto [body, mass] : masses) body->SetMass(mass);
+    }
     root.SetName("Car" + std::to_string(player));
     car->Init();
     if (helmetId == -1) helmetId = car->defaultHelmet;

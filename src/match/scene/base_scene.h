@@ -53,9 +53,13 @@ public:
     /// The arena of that id as a live instance; a missing id logs an error and plays the first offered arena.
     int LoadLevel(int levelId);
     ArenaBackground* LoadLevelBackground(const Arena& arena);
+    /// The backdrop's template: the loaded theme's season, then the Halloween window, then the arena's sport.
+    static const char* BackdropFor(const Arena& arena);
     /// Builds a car from its physics and its picture templates at `spawn`, gives it its driver and its outfit, and
     /// adds it to the match; none when there is no such car. Car 0 is a random one.
     SceneObject* LoadCar(int carId, int helmetId, int player, bool ai, Vec3 spawn);
+    /// Whether player 2 has a car in this match: not in a mission without an enemy, nor in a solo challenge.
+    static bool OpponentPlays();
     /// What car 0 of the settings becomes for that player.
     int RandomCarId(int player) const;
     virtual void RemoveCar(SceneObject& car, float delay);

@@ -5,6 +5,7 @@
 #include "ballgames/scene/football_scene.h"
 #include "ballgames/scene/score_counter.h"
 #include "core/game/game_manager.h"
+#include "engine/physics/rigidbody2d.h"
 #include "match/arena/arena.h"
 #include "match/car/car_behavior.h"
 #include "match/scene/base_scene.h"
@@ -37,7 +38,9 @@ int SceneMatchView::AIDifficulty() const {
 }
 
 int SceneMatchView::AIDifficultyChallenges() const {
-    return MatchState::Current().aiDifficulty;
+    // A mission's own strength, which its rule keeps in the profile.
+    const GameManager* game = GameManager::Instance();
+    return game ? game->PlayerData().AIDifficultyChallenges : MatchState::Current().aiDifficulty;
 }
 
 int SceneMatchView::AIDifficultyTournament() const {
@@ -68,6 +71,14 @@ std::optional<Vec2> SceneMatchView::BallPosition() const {
     const SceneObject* ball = counter ? counter->Ball() : nullptr;
     if (!ball || !ball->ActiveInHierarchy()) return std::nullopt;
     return ball->Position().XY();
+}
+
+std::optional<Vec2> SceneMatchView::BallVelocity() const {
+    const ScoreCounter* counter = _scene.GetScoreCounter();
+    const SceneObject* ball = counter ? counter->Ball() : nullptr;
+    if (!ball || !ball->ActiveInHierarchy()) return std::nullopt;
+    const Rigidbody2D* body = ball->Get<Rigidbody2D>();
+    return body ? std::optional<Vec2>(body->Velocity()) : std::nullopt;
 }
 
 int SceneMatchView::BallLastTouchedPlayer() const {

@@ -22,6 +22,7 @@ public:
     void SetPlayerJumped(int player, bool jumped) override;
     std::vector<CarBehavior*> Cars() const override;
     std::optional<Vec2> BallPosition() const override;
+    std::optional<Vec2> BallVelocity() const override;
     std::optional<Vec2> RedGoalPosition() const override;
     std::optional<Vec2> BlueGoalPosition() const override;
     bool BallLaunched() const override;

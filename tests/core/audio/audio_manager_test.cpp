@@ -52,7 +52,7 @@ struct Sound : ::testing::Test {
 TEST(AudioMusic, EachThemeHasItsTune) {
     Clock::Use(std::make_unique<SimulatedClock>(*ParseDateTime("2026-06-01T12:00:00")));
     for (auto [theme, tune] : {std::pair{LevelTheme::Football, "grent_looped"},
-                               {LevelTheme::Volleyball, "crowdclown"},
+                               {LevelTheme::Volleyball, "sunny_spike_looped"},
                                {LevelTheme::StreetBasketball, "morvel_nobrecht"},
                                {LevelTheme::Default, "crowdclown"},
                                {LevelTheme::MotorSports, "crowdclown_looped"}})

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 
@@ -31,12 +32,12 @@ struct Page {
     std::vector<std::uint8_t> rgba;
 };
 
-// Places every picture on the first page with room for it. Pages are filled in turn: what does not fit goes to the
-// next.
-std::vector<Placement> Pack(const std::vector<SvgPicture>& pictures, int& pageCount) {
-    std::vector<Placement> placements(pictures.size());
+// Places every listed picture on the first page with room for it, from page `pageCount` on. Pages are filled in
+// turn: what does not fit goes to the next.
+void Pack(const std::vector<SvgPicture>& pictures, const std::vector<std::size_t>& listed,
+          std::vector<Placement>& placements, int& pageCount) {
     std::vector<stbrp_rect> waiting;
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
+    for (std::size_t i : listed) {
         const auto& picture = pictures[i];
         if (picture.width + 2 * padding > pageLimit || picture.height + 2 * padding > pageLimit) {
             throw BakeError(picture.source, "is " + std::to_string(picture.width) + " x " +
@@ -45,7 +46,7 @@ std::vector<Placement> Pack(const std::vector<SvgPicture>& pictures, int& pageCo
         waiting.push_back({static_cast<int>(i), picture.width + 2 * padding, picture.height + 2 * padding, 0, 0, 0});
     }
     std::vector<stbrp_node> nodes(pageLimit);
-    for (pageCount = 0; !waiting.empty(); ++pageCount) {
+    for (; !waiting.empty(); ++pageCount) {
         stbrp_context context;
         stbrp_init_target(&context, pageLimit, pageLimit, nodes.data(), static_cast<int>(nodes.size()));
         stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
@@ -59,6 +60,19 @@ std::vector<Placement> Pack(const std::vector<SvgPicture>& pictures, int& pageCo
         }
         waiting = std::move(left);
     }
+}
+
+// Every picture's place; by folder, each folder's pictures start a page of their own.
+std::vector<Placement> PackAll(const std::vector<SvgPicture>& pictures, bool pagePerFolder, int& pageCount) {
+    std::vector<Placement> placements(pictures.size());
+    std::map<std::string, std::vector<std::size_t>> sets;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const std::string& name = pictures[i].name;
+        const auto slash = name.find('/');
+        sets[pagePerFolder && slash != std::string::npos ? name.substr(0, slash) : std::string()].push_back(i);
+    }
+    pageCount = 0;
+    for (const auto& [folder, listed] : sets) Pack(pictures, listed, placements, pageCount);
     return placements;
 }
 
@@ -111,9 +125,9 @@ void RemoveOldPages(const std::string& group, int pageCount, const std::filesyst
 }  // namespace
 
 void WriteAtlas(const std::string& group, const std::vector<SvgPicture>& pictures, double pixelsPerUnit,
-                const std::filesystem::path& outFolder) {
+                bool pagePerFolder, const std::filesystem::path& outFolder) {
     int pageCount = 0;
-    const auto placements = Pack(pictures, pageCount);
+    const auto placements = PackAll(pictures, pagePerFolder, pageCount);
     const auto pages = Draw(pictures, placements, pageCount);
 
     std::filesystem::create_directories(outFolder);

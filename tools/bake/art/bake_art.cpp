@@ -18,20 +18,30 @@ namespace {
 
 constexpr double defaultPixelsPerUnit = 4;
 
-// A group's bake.yaml: `pixelsPerUnit: 1` bakes its pictures coarser, as backdrops are.
-double PixelsPerUnit(const std::filesystem::path& groupFolder) {
+// A group's bake.yaml: `pixelsPerUnit: 1` bakes its pictures coarser, as backdrops are; `pagePerFolder: true` keeps
+// each sub-folder's pictures on pages of their own, so that a scene showing one folder draws from one page.
+struct GroupSettings {
+    double pixelsPerUnit = defaultPixelsPerUnit;
+    bool pagePerFolder = false;
+};
+
+GroupSettings ReadGroupSettings(const std::filesystem::path& groupFolder) {
     const auto file = groupFolder / "bake.yaml";
-    if (!std::filesystem::exists(file)) return defaultPixelsPerUnit;
+    GroupSettings group;
+    if (!std::filesystem::exists(file)) return group;
     try {
         const YAML::Node settings = YAML::LoadFile(file.string());
-        double pixelsPerUnit = defaultPixelsPerUnit;
         for (const auto& setting : settings) {
-            if (setting.first.Scalar() != "pixelsPerUnit")
-                throw BakeError(file, "has no setting " + setting.first.Scalar());
-            pixelsPerUnit = setting.second.as<double>();
+            const std::string& key = setting.first.Scalar();
+            if (key == "pixelsPerUnit")
+                group.pixelsPerUnit = setting.second.as<double>();
+            else if (key == "pagePerFolder")
+                group.pagePerFolder = setting.second.as<bool>();
+            else
+                throw BakeError(file, "has no setting " + key);
         }
-        if (!(pixelsPerUnit > 0)) throw BakeError(file, "pixelsPerUnit must be above 0");
-        return pixelsPerUnit;
+        if (!(group.pixelsPerUnit > 0)) throw BakeError(file, "pixelsPerUnit must be above 0");
+        return group;
     } catch (const YAML::Exception& error) {
         throw BakeError(file, error.what());
     }
@@ -51,7 +61,8 @@ void BakeArt(const std::filesystem::path& groupFolder, const std::filesystem::pa
              const std::optional<std::filesystem::path>& palettesFile) {
     if (!std::filesystem::is_directory(groupFolder)) throw BakeError(groupFolder, "is not a folder");
     const std::string group = groupFolder.filename().string();
-    const double pixelsPerUnit = PixelsPerUnit(groupFolder);
+    const GroupSettings settings = ReadGroupSettings(groupFolder);
+    const double pixelsPerUnit = settings.pixelsPerUnit;
     const Palettes palettes = palettesFile ? Palettes::Load(*palettesFile) : Palettes{};
 
     std::vector<std::filesystem::path> sources;
@@ -97,7 +108,7 @@ void BakeArt(const std::filesystem::path& groupFolder, const std::filesystem::pa
         const std::string svg = job.composed.empty() ? ReadWhole(job.source) : job.composed;
         pictures[i] = DrawSvg(Recolour(svg, job.variant.colours), job.variant.name, job.source, pixelsPerUnit);
     });
-    WriteAtlas(group, pictures, pixelsPerUnit, outFolder);
+    WriteAtlas(group, pictures, pixelsPerUnit, settings.pagePerFolder, outFolder);
 }
 
 }  // namespace kelto::bake
