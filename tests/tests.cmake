@@ -45,6 +45,11 @@ add_test(NAME journey.ProfileSurvivesARestart
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.ProfileSurvivesARestart PROPERTIES TIMEOUT 300)
 
+# Settings, the language and a bought skin survive quitting and starting again.
+add_test(NAME journey.SettingsAndSkinsSurviveARestart
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/kept/survives_restart.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.SettingsAndSkinsSurviveARestart PROPERTIES TIMEOUT 300)
 # A second run with its commercial break after a match.
 add_test(NAME journey.SecondRunHasItsCommercialBreak
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/commercial_break/two_runs.sh $<TARGET_FILE:kelto-drive>

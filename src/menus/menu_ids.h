@@ -59,9 +59,9 @@ enum class Popups {
 namespace menu_sets {
 // Bit masks over the screen ids.
 /// Screens that stand without the navigation bar.
-constexpr uint32_t BarLess = 0x2c10a;
+constexpr uint32_t BarLess = 0x2c30a;
 /// Screens on which the back key goes one screen back; on the others it asks whether to quit.
-constexpr uint32_t BackKey = 0x2c00a;
+constexpr uint32_t BackKey = 0x2c20a;
 
 constexpr bool Contains(uint32_t set, Menus menu) {
     return (set >> static_cast<int>(menu)) & 1u;

@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "core/game/game_manager.h"
+#include "core/game/player_settings.h"
+#include "engine/platform/stored_settings.h"
 #include "engine/animation/animated_property.h"
 #include "engine/app/application.h"
 #include "engine/assets/content_node.h"
@@ -104,6 +106,29 @@ std::optional<std::string> Driver::ProfileField(const Command& command) {
     }
     if (!field.import(ValueOfText(value), &profile)) return fmt::format("profile.{} cannot take {}", name, value);
     game->SaveGame();
+    return std::nullopt;
+}
+
+// setting.KEY: a whole number of the stored settings (the switches of the settings screen, the consent flags).
+std::optional<std::string> Driver::StoredSetting(const Command& command) {
+    const auto& w = command.words;
+    const std::string key = w[1].substr(std::string_view("setting.").size());
+    StoredSettings& settings = PlayerSettings();
+    const std::string shown = std::to_string(settings.GetInt(key, 0));
+    if (w[0] == "get") {
+        fmt::print("{} = {}\n", w[1], shown);
+        return std::nullopt;
+    }
+    if (w.size() < 3) return fmt::format("'{}': a value is missing", command.text);
+    if (w[0] == "expect") {
+        if (shown == w[2]) return std::nullopt;
+        return fmt::format("{} is {}, not {}", w[1], shown, w[2]);
+    }
+    try {
+        settings.SetInt(key, std::stoi(w[2]));
+    } catch (const std::exception&) {
+        return fmt::format("{} takes whole numbers, not {}", w[1], w[2]);
+    }
     return std::nullopt;
 }
 
@@ -248,7 +273,8 @@ std::optional<std::string> Driver::Pointer(const Command& command) {
         if (!button) return fmt::format("no button {} is showing", w[1]);
         const Vec2 centre = button->screenRect.Center();
         auto top = EventSystem::ElementAt(centre);
-        if (!top || top->path.rfind(button->path, 0) != 0) return fmt::format("{} is covered", button->path);
+        if (!top || top->path.rfind(button->path, 0) != 0)
+            return fmt::format("{} is covered by {}", button->path, top ? top->path : std::string("nothing"));
         if (!button->interactable) return fmt::format("{} is disabled", button->path);
         numbers = {centre.x, centre.y};
         if (w[0] == "press") {
@@ -290,9 +316,12 @@ std::optional<std::string> Driver::Field(const Command& command) {
     const auto& w = command.words;
     const std::string& target = w[1];
     if (target.starts_with("profile.")) return ProfileField(command);
+    if (target.starts_with("setting.")) return StoredSetting(command);
     const size_t colon = target.rfind(':');
     const size_t dot = target.find('.', colon == std::string::npos ? 0 : colon);
-    if (colon == std::string::npos || dot == std::string::npos)
+    // "angle" and "active" have no dot.
+    const bool ownWithoutDot = colon != std::string::npos && (target.ends_with(":angle") || target.ends_with(":active"));
+    if (colon == std::string::npos || (dot == std::string::npos && !ownWithoutDot))
         return fmt::format("{} is not OBJECT:Component.field or OBJECT:position.x", target);
     const std::string objectName = target.substr(0, colon);
     // The object's own numbers, as animation names them: position.x, scale.y, angle, active.

@@ -29,6 +29,7 @@ private:
     std::optional<std::string> UntilField(const Command& command);
     std::optional<std::string> Field(const Command& command);
     std::optional<std::string> ProfileField(const Command& command);
+    std::optional<std::string> StoredSetting(const Command& command);
     std::optional<std::string> Call(const Command& command);
     std::optional<std::string> Monkey(double seconds);
     std::optional<std::string> Match(const Command& command);

@@ -88,6 +88,13 @@ void SkinManager::AddParts(const SkinSet& set) {
         }
 }
 
+std::vector<const SkinSet*> SkinManager::SetsOf(CarID character) const {
+    std::vector<const SkinSet*> found;
+    for (const SkinSet* set : _sets)
+        if (set && set->character == character) found.push_back(set);
+    return found;
+}
+
 bool SkinManager::HasSkinPart(const std::string& setId, SkinGroups group) const {
     return profile && profile->UnlockedParts && profile->UnlockedParts->Contains(setId + GroupName(group));
 }

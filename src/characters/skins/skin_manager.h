@@ -68,6 +68,8 @@ public:
     SceneObject* LoadPart(const SkinPart& part, SceneObject& anchor);
 
     const SkinSet* FindSet(const std::string& setId) const;
+    /// Every set of the character, in catalogue order.
+    std::vector<const SkinSet*> SetsOf(CarID character) const;
     static std::string DefaultSetId(CarID character, bool isPlayer1);
 
 private:

@@ -45,7 +45,10 @@ void AudioManager::Describe(Type<AudioManager>& type) {
     type.Field("basicMusicFile", &AudioManager::basicMusicFile)
         .Field("menuMusicFile", &AudioManager::menuMusicFile)
         .Field("sfxVolume", &AudioManager::sfxVolume)
-        .Field("carEngineVolume", &AudioManager::carEngineVolume);
+        .Field("carEngineVolume", &AudioManager::carEngineVolume)
+        // Read by the journeys; the stored settings decide them at start.
+        .Field("musicMuted", &AudioManager::musicMuted)
+        .Field("fxMuted", &AudioManager::fxMuted);
 }
 
 void PooledAudioSource::Describe(Type<PooledAudioSource>&) {}

@@ -48,6 +48,7 @@ void PopupBase::Place() {
 }
 
 void PopupBase::ReportDismissal() {
+    OnDismissed.Raise();
     // A popup outside the menus (the match's own) is only hidden.
     if (MenuHandler* handler = MenuHandlerScript()) handler->PopupDismissed(*this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 
 namespace kelto {
 
@@ -17,6 +18,8 @@ public:
     void SetSortingOrder(int order) { _sortingOrder = order; }
     int SortingOrder() const { return _sortingOrder; }
     MenuHandler* MenuHandlerScript();
+    /// However the popup goes: a button, the back key or a timer.
+    Event<> OnDismissed;
 
 protected:
     void OnCreate() override;

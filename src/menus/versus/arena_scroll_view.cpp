@@ -246,6 +246,8 @@ void ArenaScrollView::Refresh() {
     _itemCache.clear();
     CreateList();
     SetCurrentItem(0);
+    // The list shows the random item again, so the match settings say so too.
+    if (GameManager* game = GameManager::Instance()) game->matchSettings.level = 0;
     for (auto& [index, made] : _itemCache)
         if (auto* cell = made ? made->Get<CarSelectionScrollViewItem>() : nullptr;
             cell && cell->isLocked && Owns(cell->objectId)) {

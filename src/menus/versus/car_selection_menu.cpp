@@ -11,6 +11,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/car/car_behavior.h"
+#include "characters/skins/customize_skin_dialog.h"
+#include "menus/dialogs/dialog_manager.h"
 #include "menus/onboarding/first_time_flow_highlighter.h"
 #include "menus/screens/menu_handler.h"
 #include "menus/versus/arena_scroll_view.h"
@@ -308,6 +310,20 @@ void CarSelectionMenu::EnableAllScrollLists() {
 
 void CarSelectionMenu::disableAllScrollLists() {
     SetPickerTouch(false);
+}
+
+// The car is tested before the pickers are locked, so a random car never leaves them locked.
+void CarSelectionMenu::ShowCustomSkinPopup(bool player1) {
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    const int car = player1 ? game->matchSettings.p1Car : game->matchSettings.p2Car;
+    if (car == 0) return;
+    auto* dialog = DialogManager::GetDialog<CustomizeSkinDialog>();
+    if (!dialog) return;
+    disableAllScrollLists();
+    dialog->Show(static_cast<CarID>(car), player1, [menu = Ref<CarSelectionMenu>(this), player1, car] {
+        if (menu) menu->RefreshScrollLists(player1, car);
+    });
 }
 
 void CarSelectionMenu::RefreshScrollLists(bool player1, int carID) {

@@ -36,6 +36,8 @@ public:
     void EnableAllScrollLists();
     void disableAllScrollLists();
     void SetupFootballMode();
+    /// Opens the skin dialog for the side's car; nothing for a random car. The pickers wait until it closes.
+    void ShowCustomSkinPopup(bool player1);
 
     CarScrollView* BluePicker() const;
     CarScrollView* RedPicker() const;

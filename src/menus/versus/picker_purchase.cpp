@@ -46,6 +46,7 @@ void Confirm(Popup& popup, const std::string& titleKey, std::function<void()> re
 void OfferMoreCoins(MenuHandler& handler, const std::function<void()>& release) {
     Popup* popup = handler.GetPopup(Popups::OutOfCoins);
     if (!popup) return release();
+    popup->OnDismissed.Add(*popup, release);
     popup->Init(
         Localized("not_enough_coins"), Localized("get_more_coins_to_buy_new_content"), "", "", "", std::nullopt, {0, 0},
         [popup = Ref<Popup>(popup), release] {
@@ -71,6 +72,8 @@ void PickerPurchase::Offer(ScrollViewBehavior& picker, MenuHandler* handler) con
     if (game->PlayerData().coins() < *price) return OfferMoreCoins(*handler, release);
     Popup* popup = handler->GetPopup(Popups::DirectBuy);
     if (!popup) return release();
+    // The back key hides a popup without its buttons; the picker takes touches again all the same.
+    popup->OnDismissed.Add(*popup, release);
     const std::string priceText = std::to_string(*price);
     const LocalizationManager* texts = LocalizationManager::Instance();
     const std::string title =

@@ -1,0 +1,149 @@
+#include "ballgames/supersoccer/super_soccer_mode_menu.h"
+
+#include <algorithm>
+
+#include "ballgames/supersoccer/secret_soccer_dialogs.h"
+#include "core/game/game_manager.h"
+#include "core/game/player_settings.h"
+#include "core/scenes/scene_controller.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/scene/enum_names.h"
+#include "engine/scene/type.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "menus/backgrounds/menu_background.h"
+#include "menus/dialogs/dialog_manager.h"
+#include "menus/screens/menu_handler.h"
+#include "save/player_data_object.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace kelto {
+
+using SecretSoccerMode = LaunchSecretSoccer::SecretSoccerMode;
+KELTO_ENUM(SecretSoccerMode, OnePlayer, TwoPlayer);
+KELTO_COMPONENT(SuperSoccerModeMenu);
+KELTO_COMPONENT(LaunchSecretSoccer);
+KELTO_COMPONENT(SecretSoccerProgressionSlotController);
+
+namespace {
+constexpr int PhaseFlowDone = 30, PhaseSuperSoccerSeen = 31;
+constexpr const char* InfoGuideKey = "super_soccer_info";
+// The computer's strength in super soccer; a larger value is a weaker opponent.
+constexpr int OnePlayerDifficulty = 2000, TwoPlayerDifficulty = 800;
+constexpr int OnePlayerArena = 51, RandomFootballArena = -2;
+constexpr int SuperSoccerCar = 5;
+
+PlayerDataObject* Profile() {
+    GameManager* game = GameManager::Instance();
+    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
+}
+}  // namespace
+
+void SuperSoccerModeMenu::Describe(Type<SuperSoccerModeMenu>& type) {
+    type.Field("TournamentButton", &SuperSoccerModeMenu::TournamentButton)
+        .Operation("OnClickBack", &SuperSoccerModeMenu::OnClickBack);
+}
+
+void SuperSoccerModeMenu::WillEnterMenu() {
+    MenuScreenBase::WillEnterMenu();
+    PlayerDataObject* profile = Profile();
+    if (!profile || profile->gamePhase != PhaseFlowDone) return;
+    profile->gamePhase = PhaseSuperSoccerSeen;
+    GameManager::Instance()->SaveGame();
+    AnalyticsManager::LogFirstTimeFlow(PhaseSuperSoccerSeen);
+}
+
+void SuperSoccerModeMenu::DidEnterMenu() {
+    MenuScreenBase::DidEnterMenu();
+    if (auto* backdrop = MenuBackgroundScript::Instance())
+        backdrop->SetBackground(KeltoType::Football, SpecialEventType::None);
+    PlayerDataObject* profile = Profile();
+    if (!profile) return;
+    if (!profile->seenGuideItems) profile->seenGuideItems.emplace();
+    if (profile->seenGuideItems->Contains(InfoGuideKey)) return;
+    profile->seenGuideItems->Add(InfoGuideKey);
+    if (auto* dialog = DialogManager::GetDialog<SecretSoccerInfoDialog>()) dialog->Show();
+}
+
+void SuperSoccerModeMenu::OnClickBack() {
+    TransitionToPreviousScreen();
+}
+
+void LaunchSecretSoccer::Describe(Type<LaunchSecretSoccer>& type) {
+    type.Field("_secretSoccerMode", &LaunchSecretSoccer::_secretSoccerMode)
+        .Field("cost", &LaunchSecretSoccer::cost)
+        .Field("priceLabel", &LaunchSecretSoccer::priceLabel)
+        .Operation("OnSecretSoccerButtonOnClick", &LaunchSecretSoccer::OnSecretSoccerButtonOnClick);
+}
+
+void LaunchSecretSoccer::OnStart() {
+    if (priceLabel) priceLabel->text = std::to_string(cost);
+    if (auto* button = Get<Button>()) button->onClick.Add(*this, [this] { OnSecretSoccerButtonOnClick(); });
+}
+
+void LaunchSecretSoccer::OnSecretSoccerButtonOnClick() {
+    GameManager* game = GameManager::Instance();
+    PlayerDataObject* profile = Profile();
+    if (!profile || profile->coins() < cost) return;
+    profile->SetCoins(profile->coins() - cost);
+    game->SaveGame();
+
+    const bool onePlayer = _secretSoccerMode == SecretSoccerMode::OnePlayer;
+    game->selectedGameMode = GameMode::SecretSoccer;
+    MatchSettings& match = game->matchSettings;
+    match.gameMode = GameMode::SecretSoccer;
+    match.p1Car = SuperSoccerCar;
+    match.p2Car = SuperSoccerCar;
+    match.ballScale = 1;
+    profile->AIDifficultyTournament = onePlayer ? OnePlayerDifficulty : TwoPlayerDifficulty;
+    match.p1AIOn = false;
+    match.p2AIOn = onePlayer;
+    match.level = onePlayer ? OnePlayerArena : RandomFootballArena;
+
+    // Super soccer plays without random objects and special balls, match after match; the choice stays afterwards.
+    StoredSettings& settings = PlayerSettings();
+    if (settings.GetInt("RandomObjectsEnabled") > 0) settings.SetInt("RandomObjectsEnabled", -1);
+    if (settings.GetInt("ContinousMatchesEnabled") < 0) settings.SetInt("ContinousMatchesEnabled", 1);
+    if (settings.GetInt("SpecialBallsEnabled") > 0) settings.SetInt("SpecialBallsEnabled", -1);
+
+    profile->superSoccerStreak = std::clamp(profile->superSoccerStreak + 1, 0, MaxStreak);
+    game->SaveGame();
+    AnalyticsManager::LogEventCustom(onePlayer ? AnalyticsManager::KeltoCustomEventType::StartSuperSoccer1P
+                                               : AnalyticsManager::KeltoCustomEventType::StartSuperSoccer2P,
+                                     {{"level", "Random"}});
+    // After the match the menus open on this screen again, over the hub.
+    game->initialMenuOrder = {Menus::GameModesMenu, Menus::SuperSoccerMenu};
+    if (auto* scenes = SceneController::Instance()) scenes->LoadScene("Game");
+}
+
+void SecretSoccerProgressionSlotController::Describe(Type<SecretSoccerProgressionSlotController>& type) {
+    type.Field("fullSprite", &SecretSoccerProgressionSlotController::fullSprite, Required)
+        .Field("emptySprite", &SecretSoccerProgressionSlotController::emptySprite, Required)
+        .Operation("RefreshSlots", &SecretSoccerProgressionSlotController::RefreshSlots);
+}
+
+void SecretSoccerProgressionSlotController::OnStart() {
+    for (SceneObject* at = Owner().Parent(); at; at = at->Parent())
+        if (auto* screen = at->Get<SuperSoccerModeMenu>()) {
+            _screen = Ref<SuperSoccerModeMenu>(screen);
+            screen->OnGameModeMenuEvent.Remove(*this);
+            screen->OnGameModeMenuEvent.Add(*this, [this] { RefreshSlots(); });
+            break;
+        }
+    RefreshSlots();
+}
+
+void SecretSoccerProgressionSlotController::OnDisable() {
+    if (_screen) _screen->OnGameModeMenuEvent.Remove(*this);
+}
+
+void SecretSoccerProgressionSlotController::RefreshSlots() {
+    const PlayerDataObject* profile = Profile();
+    const int streak = profile ? profile->superSoccerStreak : 0;
+    int slot = 0;
+    for (SceneObject* child : Owner().Children())
+        if (auto* image = child->Get<UiImage>()) image->sprite = streak >= ++slot ? fullSprite : emptySprite;
+}
+
+}  // namespace kelto

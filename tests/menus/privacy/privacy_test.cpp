@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "core/game/player_settings.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_field.h"
+#include "menus/dialogs/generic_dialogs.h"
+#include "menus/menu_boot.h"
+#include "menus/privacy/data_erasure.h"
+#include "menus/privacy/data_request_dialog.h"
+#include "menus/privacy/privacy_buttons.h"
+#include "menus/settings/settings_menu.h"
+#include "services/analytics/data_collection_settings.h"
+
+namespace kelto {
+namespace {
+
+using testing::MenuBoot;
+
+TEST(DataRequestDialog, AnAddressNeedsANameADottedDomainAndAShortTopLevel) {
+    for (auto [address, valid] : {std::pair{"player@example.org", true},
+                                  {"first.last-name_2@mail.example.co", true},
+                                  {"x@example.info", true},
+                                  {"x@[10.0.0.1]", true},
+                                  {"x@10.0.0.123", true},
+                                  {"x@example", false},
+                                  {"x@example.games", false},
+                                  {"example.org", false},
+                                  {"x y@example.org", false},
+                                  {"", false}})
+        EXPECT_EQ(DataRequestDialog::IsEmail(address), valid) << address;
+}
+
+/// The settings screen of a fresh install, with the dialog queue.
+struct Privacy : MenuBoot {
+    SettingsMenu* screen = nullptr;
+    Privacy() {
+        handler->TransitionToNextScreen(Menus::Settings);
+        Settle();
+        screen = handler->GetMenu(Menus::Settings)->Get<SettingsMenu>();
+    }
+    template <class T>
+    T* Showing() const {
+        Dialog* active = Dialogs().ActiveDialog();
+        return active ? dynamic_cast<T*>(active) : nullptr;
+    }
+    void ToTheNextDialog() {
+        Dialogs().CloseDialog();
+        Seconds(1);
+    }
+};
+
+TEST(DataRequestDialog, WithoutADataServiceItSaysNothingWasSentAndChangesNothing) {
+    Privacy menu;
+    menu.screen->OnClickDataRequests();
+    menu.Seconds(1);
+    auto* dialog = menu.Showing<DataRequestDialog>();
+    ASSERT_NE(dialog, nullptr);
+    Text* error = dialog->Owner().Find("Frame/Error")->Get<Text>();
+    dialog->SendRequest();
+    EXPECT_EQ(error->text, "That is not a whole e-mail address.");
+    EXPECT_EQ(error->color.a, 1);
+    dialog->Owner().Find("Frame/Email")->Get<TextField>()->SetValue("player@example.org");
+    dialog->SendRequest();
+    EXPECT_EQ(error->text, "Choose what you are asking for.");
+    dialog->OnClickDataErasure();
+    EXPECT_EQ(dialog->RequestType(), "erasure");
+    dialog->SendRequest();
+    ASSERT_TRUE(menu.RunUntil([&] { return menu.Showing<OkWithDescDialog>() != nullptr; }));
+    Text* title = menu.Showing<OkWithDescDialog>()->Owner().Find("Frame/Heading/Label")->Get<Text>();
+    EXPECT_EQ(title->text, "Request not sent");
+    EXPECT_FALSE(DataCollectionSettings::IsDataRemovalRequested());
+}
+
+TEST(DataRequestDialog, ChoosingErasureOnceItIsRequestedWithdrawsTheRequest) {
+    Privacy menu;
+    DataCollectionSettings::SetDataRemovalRequested(true);
+    menu.screen->OnClickDataRequests();
+    menu.Seconds(1);
+    auto* dialog = menu.Showing<DataRequestDialog>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnClickDataErasure();
+    EXPECT_EQ(dialog->RequestType(), "cancelErasure");
+    dialog->OnClickDataRetrieve();
+    EXPECT_EQ(dialog->RequestType(), "retrieve");
+    EXPECT_TRUE(dialog->Owner().Find("Frame/Choices/Retrieve/Check")->ActiveSelf());
+    EXPECT_FALSE(dialog->Owner().Find("Frame/Choices/Erasure/Check")->ActiveSelf());
+}
+
+TEST(DataErasure, TheConfirmationStopsCollectionAndTheLabelThenTurnsItBackOn) {
+    Privacy menu;
+    auto* label = menu.screen->Owner().Find("List/Content/Erase")->Get<DataErasureLabel>();
+    ASSERT_TRUE(label->OffersErasure());
+    label->OnClick();
+    menu.Seconds(1);
+    auto* confirm = menu.Showing<ConfirmDataErasureDialog>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_FALSE(DataCollectionSettings::IsDataRemovalRequested());
+    confirm->Owner().GetInChildren<DataErasureButton>()->OnClick();
+    EXPECT_TRUE(DataCollectionSettings::IsDataRemovalRequested());
+    EXPECT_FALSE(DataCollectionSettings::IsAllowedToCollectData());
+    menu.Seconds(1);
+    ASSERT_NE(menu.Showing<OkDialog>(), nullptr);
+    menu.ToTheNextDialog();
+    // The label reads the choice when it is enabled again.
+    label->Owner().SetActive(false);
+    label->Owner().SetActive(true);
+    EXPECT_FALSE(label->OffersErasure());
+    label->OnClick();
+    EXPECT_FALSE(DataCollectionSettings::IsDataRemovalRequested());
+    EXPECT_EQ(PlayerSettings().GetInt(DataCollectionSettings::DATA_REMOVAL_REQUESTED), -1);
+}
+
+TEST(AdsAgreementToggle, AFreshInstallConsentsAndAnErasureRequestOpensItOff) {
+    Privacy menu;
+    SceneObject& row = *menu.screen->Owner().Find("List/Content/Ads/Button");
+    auto* toggle = row.Get<AdsAgreementToggle>();
+    EXPECT_TRUE(toggle->IsToggled());
+    EXPECT_TRUE(row.Find("On")->ActiveSelf());
+    toggle->OnClick();
+    EXPECT_EQ(PlayerSettings().GetInt(DataCollectionSettings::CONSENT_GIVEN), -1);
+    EXPECT_TRUE(row.Find("Off")->ActiveSelf());
+    toggle->OnClick();
+    EXPECT_EQ(PlayerSettings().GetInt(DataCollectionSettings::CONSENT_GIVEN), 1);
+    DataCollectionSettings::SetDataRemovalRequested(true);
+    row.SetActive(false);
+    row.SetActive(true);
+    EXPECT_FALSE(toggle->IsToggled());
+    // Consent is still stored, so turning the toggle on changes nothing stored.
+    toggle->OnClick();
+    EXPECT_TRUE(toggle->IsToggled());
+    EXPECT_EQ(PlayerSettings().GetInt(DataCollectionSettings::CONSENT_GIVEN), 1);
+    EXPECT_FALSE(DataCollectionSettings::IsAllowedToShowTargetedAds());
+}
+
+TEST(PrivacyPolicyButton, WithoutAnAddressThePlayerIsToldThePageIsMissing) {
+    Privacy menu;
+    menu.screen->OnClickPrivacy();
+    menu.Seconds(1);
+    auto* dialog = menu.Showing<OkDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Owner().GetInChildren<Text>()->text, "This version has no address for that page yet.");
+}
+
+}  // namespace
+}  // namespace kelto
