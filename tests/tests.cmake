@@ -77,7 +77,7 @@ endforeach()
 # One seed of each race track, computer against computer: the race ends with the winner it had when it was shaped.
 foreach(track high_speed_track minefield gap_track)
     if(track STREQUAL "high_speed_track")
-        set(seed 1)
+        set(seed 3)
     elseif(track STREQUAL "minefield")
         set(seed 3)
     else()

@@ -14,7 +14,8 @@ namespace kelto::drive {
 namespace {
 
 const int simpleKey = 0;
-constexpr float Behind = 30;            // units on the goal side of the ball it wants to be before it charges
+constexpr float Past = 10;              // units the ball may be behind the car's middle before it turns back for it
+constexpr float Behind = 60;            // units on the goal side of the ball it wants to be before it charges again
 constexpr float Overhead = 30;          // units either side of the car that count as above it
 constexpr float AboveAtLeast = 25;      // units over the car's body
 constexpr float ReachableHeight = 140;  // units: higher than that a jump does not reach
@@ -33,8 +34,8 @@ public:
         const Rigidbody2D* body = _car ? _car->Body() : nullptr;
         if (!ball || !body || ball->Parent()) return 0;
         const float carX = body->Position().x, ballX = ball->Position().x;
-        if (carX > ballX - Behind) _retreating = true;
-        if (carX < ballX - 2 * Behind) _retreating = false;
+        if (carX > ballX + Past) _retreating = true;
+        if (carX < ballX - Behind) _retreating = false;
         return _retreating ? 1.f : -1.f;
     }
     // Jumps when the ball is overhead; on the way back to its side of the ball it hops over the ball rather than

@@ -22,6 +22,7 @@
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 #include "match/scene/match_settings.h"
+#include "save/player_data_object.h"
 
 namespace kelto {
 namespace {
@@ -257,6 +258,8 @@ void ScoreCounter::ScoreForPlayer(int player, bool forceGoal, Collider* other) {
         ++state.footballScore1;
         if (againstComputer) state.aiDifficulty = std::min(TopDifficulty, state.aiDifficulty + 1);
     }
+    if (GameManager* game = GameManager::Instance(); game && game->HasProfile() && againstComputer)
+        game->PlayerData().AIDifficulty = state.aiDifficulty;
     if (sceneScript) sceneScript->GoalScored(player);
     if (sceneScript && (ModeOf(match) == FootballMission || ModeOf(match) == FootballKoth)) sceneScript->HideTimer();
     Invoke(

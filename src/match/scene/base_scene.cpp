@@ -99,6 +99,8 @@ void BaseScene::TakeMenuSettings() {
     const GameManager* game = GameManager::Instance();
     if (!game) return;
     MatchState::Current().matchLength = game->overrideMatchLength > 0 ? game->overrideMatchLength : game->matchLength;
+    // The opponent's strength is the profile's: a new one meets the weakest, and goals move it (the score counter).
+    if (game->HasProfile()) MatchState::Current().aiDifficulty = game->PlayerData().AIDifficulty;
 }
 
 void BaseScene::OnDisable() {

@@ -9,7 +9,8 @@ struct MatchState {
     bool gameStarted = false;
     bool gameEnded = false;
     int matchLength = 3;  // goals that win, fixed when the match starts
-    /// The computer opponent's strength, as the profile keeps it: it rises when the player scores.
+    /// The computer opponent's strength, taken from the profile when a match starts and kept there by every goal:
+    /// it rises when the player scores. Without a profile it lives only here.
     int aiDifficulty = 5;
     int gameDifficulty = 5;
 

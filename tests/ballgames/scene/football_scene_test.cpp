@@ -13,6 +13,7 @@
 #include "match/arena/arena.h"
 #include "match/car/car_behavior.h"
 #include "match/scene/match_settings.h"
+#include "save/player_data_object.h"
 #include "support/game_boot.h"
 
 namespace kelto {
@@ -34,6 +35,10 @@ struct FootballMatch : ::testing::Test {
         game.matchSettings.p1Car = 5;
         game.matchSettings.p2Car = 3;
         game.matchSettings.p1AIOn = game.matchSettings.p2AIOn = false;
+        LoadMatch();
+    }
+    void LoadMatch() {
+        scene = nullptr;
         World::LoadSceneNow("Game");
         // The cover of the scene change lifts before the match starts, as the match interface waits for it.
         for (int i = 0; i < 120 && !(scene && scene->Started() && !SceneController::Instance()->IsTransitioning());
@@ -181,6 +186,22 @@ TEST_F(FootballMatch, ASpawnPointTakenByACarMovesUpThenAwayFromTheOwnGoal) {
     const std::optional<Vec3> kept = scene->GetSpawnPointForCar(high, 1);
     ASSERT_TRUE(kept);
     EXPECT_FLOAT_EQ(kept->y, high.y) << "a free point is kept";
+}
+
+TEST_F(FootballMatch, TheOpponentsStrengthIsTheProfilesAndGoalsAgainstTheComputerMoveIt) {
+    GameManager& game = *GameManager::Instance();
+    ASSERT_TRUE(game.HasProfile());
+    game.PlayerData().AIDifficulty = 7;
+    LoadMatch();
+    EXPECT_EQ(MatchState::Current().aiDifficulty, 7) << "the opponent's strength is read from the profile";
+    // Goals count against the computer from here on; the cars stay idle so that only these goals are scored.
+    MatchSettings::Current().p2AIOn = true;
+    const struct { int scorer, strength; } goals[] = {{1, 8}, {2, 7}, {2, 6}};
+    for (const auto& goal : goals) {
+        Goal(goal.scorer);
+        EXPECT_EQ(game.PlayerData().AIDifficulty, goal.strength) << "kept in the profile, after player " << goal.scorer;
+        EXPECT_EQ(MatchState::Current().aiDifficulty, goal.strength);
+    }
 }
 
 TEST_F(FootballMatch, DoublesAreComputerDrivenAndGoAtTheNextRound) {

@@ -11,11 +11,15 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/input/virtual_input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/platform/video_host.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "match/car/car_behavior.h"
+#include "match/car/tyre_behaviour.h"
 #include "match/input/input_manager.h"
 #include "match/input/virtual_controls.h"
 #include "match/scene/match_settings.h"
@@ -248,6 +252,70 @@ TEST_F(MatchOverlay, AnAcceptedOfferPlaysOnAndSetsItsRuleUpWhenTheVideoIsWatched
             EXPECT_FALSE(scene->Paused());
         }
     }
+}
+
+/// The match under a rule, as the video's reward sets it up, played by the computer on player 2's side and by the
+/// cars the rule adds, until it ends.
+struct RuledMatch : MatchOverlay {
+    /// Players of the cars on the field, by side.
+    std::map<int, int> Sides() const {
+        std::map<int, int> sides;
+        for (const Ref<SceneObject>& car : scene->Cars())
+            if (car) ++sides[car->Get<CarBehavior>()->GetPlayer()];
+        return sides;
+    }
+    /// Plays on until the match ends or five minutes are up; fails when a car comes apart or leaves the field.
+    void PlayOut() {
+        for (int second = 0; second < 300 && !MatchState::Current().gameEnded; ++second) {
+            Run(1);
+            for (const Ref<SceneObject>& car : scene->Cars()) {
+                if (!car) continue;
+                const auto* behaviour = car->Get<CarBehavior>();
+                const Vec2 body = behaviour->Body()->Position();
+                EXPECT_LT(std::abs(body.x), 400) << car->Name() << " at second " << second;
+                for (const TyreBehaviour* tyre : behaviour->Tyres())
+                    EXPECT_LT((tyre->Owner().Position().XY() - body).Length(), 60)
+                        << car->Name() << "'s wheel came off at second " << second;
+            }
+        }
+        EXPECT_TRUE(MatchState::Current().gameEnded);
+        EXPECT_EQ(std::max(MatchState::Current().footballScore1, MatchState::Current().footballScore2), 5);
+    }
+};
+
+TEST_F(RuledMatch, TwoAgainstTwoKicksOffWithTwoCarsASideAndPlaysToTheEnd) {
+    ui->SetUpRule(SpecialRules::TwoVSTwo);
+    Start();
+    EXPECT_EQ(Sides(), (std::map<int, int>{{1, 2}, {2, 2}}));
+    EXPECT_EQ(MatchState::Current().matchLength, 5);
+    Run(3);
+    EXPECT_EQ(Sides(), (std::map<int, int>{{1, 2}, {2, 2}})) << "all four play the first round";
+    PlayOut();
+}
+
+TEST_F(RuledMatch, CrazyModeDrawsCarSizesThatTheCarsTakeOnAndPlaysToTheEnd) {
+    Random::Seed(3);
+    ui->SetUpRule(SpecialRules::CrazyMode);
+    Start();
+    Run(0.1f);
+    EXPECT_EQ(MatchState::Current().matchLength, 5);
+    int resized = 0;
+    for (const Ref<SceneObject>& car : scene->Cars()) {
+        const float scale = car->LocalScale().x;
+        const bool drawn =
+            std::abs(scale - 1) < 1e-4f || std::abs(scale - 1.2f) < 1e-4f || std::abs(scale - 0.8f) < 1e-4f;
+        EXPECT_TRUE(drawn) << car->Name() << " " << scale;
+        if (std::abs(scale - 1) > 1e-4f) ++resized;
+        // The size is physical: the wheels the world collides with grow and shrink with the car.
+        for (const TyreBehaviour* tyre : car->Get<CarBehavior>()->Tyres()) {
+            const auto* wheel = tyre->Owner().Get<CircleCollider2D>();
+            const std::optional<Rect> bounds = wheel->Bounds();
+            ASSERT_TRUE(bounds) << car->Name();
+            EXPECT_NEAR(bounds->Width() / (2 * wheel->Radius()), scale, 0.02f) << car->Name();
+        }
+    }
+    ASSERT_GT(resized, 0) << "this seed resizes a car";
+    PlayOut();
 }
 
 TEST(SpecialRules, SevenEntriesOfWhichCrazyModeIsOneAndHyperModeOnlyInSuperSoccer) {
