@@ -81,7 +81,7 @@ foreach(track high_speed_track minefield gap_track)
     elseif(track STREQUAL "minefield")
         set(seed 3)
     else()
-        set(seed 1)
+        set(seed 2)
     endif()
     add_test(NAME journey.tracks.${track}
              COMMAND kelto-drive --seed ${seed} ${PROJECT_SOURCE_DIR}/tests/journeys/tracks/${track}.drive
