@@ -116,18 +116,8 @@ void SecretSoccerCarBehaviour::OnEnable() {
 }
 
 void SecretSoccerCarBehaviour::OnStart() {
-    InitAudioSource();
-    float largestRadius = 0;
-    for (const auto* tyre : Tyres()) largestRadius = std::max(largestRadius, tyre->Radius());
-    _maxGroundVelocity = tyreAngularVelocity * largestRadius;
-    tyreAngularVelocity *= TyreVelocityRatio;
+    PrepareToDrive();
     _airRotationSpeed *= BodyRotationSpeedRatio;
-    bodyTorqueFactorGround *= BodyTorqueRatio;
-    bodyTorqueFactorAir *= BodyTorqueRatio;
-    _substanceSlowdownFactor = _defaultSlowdownFactor;
-    InitTyreDust();
-    if (SceneObject* lights = HeadLights.Get(); lights && MatchView::Current().ArenaTheme() != LevelTheme::Icehockey)
-        lights->SetActive(false);
     if (_player == 2)
         for (auto* sprite : Owner().GetAllInChildren<SpriteRenderer>(true))
             sprite->sortingOrder += Player2SortingShift;

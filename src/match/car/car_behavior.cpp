@@ -153,20 +153,24 @@ bool CarBehavior::DrivesForward() const {
     return _mirrored ? _input > 0.1f : _input < -0.1f;
 }
 
-void CarBehavior::OnStart() {
+void CarBehavior::PrepareToDrive() {
     InitAudioSource();
     // Before the conversion: the rim speed is radians per second times the radius.
     float largestRadius = 0;
     for (const auto* tyre : Tyres()) largestRadius = std::max(largestRadius, tyre->Radius());
     _maxGroundVelocity = tyreAngularVelocity * largestRadius;
     tyreAngularVelocity *= TyreVelocityRatio;
-    rotationSpeed *= BodyRotationSpeedRatio;
     bodyTorqueFactorGround *= BodyTorqueRatio;
     bodyTorqueFactorAir *= BodyTorqueRatio;
     _substanceSlowdownFactor = _defaultSlowdownFactor;
     InitTyreDust();
     if (SceneObject* lights = HeadLights.Get(); lights && MatchView::Current().ArenaTheme() != LevelTheme::Icehockey)
         lights->SetActive(false);
+}
+
+void CarBehavior::OnStart() {
+    PrepareToDrive();
+    rotationSpeed *= BodyRotationSpeedRatio;
     // A round restart makes new cars: the last round's jump must not grey out this one's button.
     if (!_aiControlled && _player != 0) SetJumpedFlag(false);
     NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::Car_Spawned, Ref<CarBehavior>(this));

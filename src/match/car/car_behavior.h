@@ -128,6 +128,10 @@ protected:
     void InitAudioSource();
     /// Dust for every wheel, from "Effects/TyreDust".
     void InitTyreDust();
+    /// The first frame's set-up that every car shares: its sound and dust, the top ground speed from its wheels,
+    /// the tuning values turned into engine units, and head lights only on the ice. The body's turn in the air is
+    /// converted by the caller, as cars keep it in different fields.
+    void PrepareToDrive();
     void HandleEngineSound(float input);
 
     /// Upgrade curve towards `max`, `growth` of what is left per level.
