@@ -337,6 +337,14 @@ std::optional<std::string> Driver::Field(const Command& command) {
             fmt::print("{} = {}\n", target, shown);
             return std::nullopt;
         }
+        if (w[0] == "expect" && w.size() == 4 && (w[2] == ">" || w[2] == "<")) {
+            // A bound rather than a value: where a body has moved to depends on every step of the physics.
+            auto bound = Number(w[3]);
+            if (!bound) return fmt::format("{} is compared with a number, not {}", target, w[3]);
+            const double value = own->Get(*object, nullptr);
+            if (w[2] == ">" ? value > *bound : value < *bound) return std::nullopt;
+            return fmt::format("{} is {}, not {} {}", target, shown, w[2], w[3]);
+        }
         if (w[0] == "expect") {
             auto expected = Number(w[2]);
             if (expected && std::abs(*expected - own->Get(*object, nullptr)) < 1e-3) return std::nullopt;

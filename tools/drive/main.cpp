@@ -38,6 +38,7 @@ Commands, one a line, # for comments:
   type TEXT                       types the rest of the line into the focused text field
   shot FILE.png                   saves the picture
   get X, set X VALUE, expect X VALUE   X is OBJECT:Component.field, or OBJECT:position.x (scale, angle, active)
+  expect X > N, expect X < N      a bound on an object's own number (position.x, scale, angle)
   call X [ARGUMENT]               calls an operation; X is OBJECT:Component.Operation
   monkey SECONDS                  random taps, drags and keys
   match arena=N mode=Football p1=CAR p2=CAR cpu=both|p2|none [p1driver=simple]

@@ -355,7 +355,8 @@ Routine CasinoMenu::RunSlots(std::array<SlotEntry, 3> finalRow) {
     if (CoinsOf(won.prizeType) > 0) {
         caption = LocalizedFormat("x_coins", std::to_string(_cashAmount));
     } else if (const int points = UpgradePointsOf(won.prizeType); points > 0) {
-        caption = LocalizedFormat("x_upgrade_points", std::to_string(points));
+        caption = points == 1 ? Localized("one_upgrade_point")
+                              : LocalizedFormat("x_upgrade_points", std::to_string(points));
     } else {
         caption = Localized(GetPrizeName(won.prizeType, won.id));
         isCarOrLevel = true;

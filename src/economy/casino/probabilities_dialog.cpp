@@ -44,7 +44,7 @@ void ProbabilitiesDialog::Show() {
     set(Carprob, "3.75%");
     set(Level, text("arena"));
     set(Levelprob, "15.00%");
-    set(UpgradePointsX1, format("x_upgrade_points", "1"));
+    set(UpgradePointsX1, text("one_upgrade_point"));
     set(UpgradePointsX1prob, "43.75%");
     set(UpgradePointsX2, format("x_upgrade_points", "2"));
     set(UpgradePointsX2prob, "18.75%");

@@ -22,6 +22,8 @@ KELTO_COMPONENT(CarSelectionScrollViewItem);
 namespace {
 const Color Black{0, 0, 0, 1};
 const Color White{1, 1, 1, 1};
+// A locked arena's picture is shaded rather than blacked out: a car keeps its outline in black, a rectangle would not.
+const Color ShadedArena{0.32f, 0.34f, 0.48f, 1};
 
 const Sprite* FindSprite(const std::string& name) {
     const Application* app = Application::Current();
@@ -45,17 +47,18 @@ void CarSelectionScrollViewItem::Describe(Type<CarSelectionScrollViewItem>& type
 }
 
 void CarSelectionScrollViewItem::CreateScrollViewItem(std::string itemName, std::vector<std::string> sprites,
-                                                      bool hasButton, bool hasQuestionMark, bool locked, ItemType,
+                                                      bool hasButton, bool hasQuestionMark, bool locked, ItemType type,
                                                       bool isBlue, int id) {
     name = std::move(itemName);
     isLocked = locked;
     objectId = id;
     if (sprites.empty()) Log::Error("No sprite for: " + name);
     if (SceneObject* picture = imageObj.Get()) {
+        const Color lockedColor = type == ItemType::Level ? ShadedArena : Black;
         if (auto* image = picture->Get<UiImage>()) {
-            image->color = locked ? Black : White;
+            image->color = locked ? lockedColor : White;
         } else if (auto* renderer = picture->Get<SpriteRenderer>()) {
-            renderer->color = locked ? Black : White;
+            renderer->color = locked ? lockedColor : White;
         }
         // The red side faces the other way.
         const Vec3 scale = picture->LocalScale();

@@ -30,10 +30,11 @@ void Confirm(Popup& popup, const std::string& titleKey, std::function<void()> re
     popup.SetTitle(Localized(titleKey));
     if (SceneObject* button = popup.Button2()) {
         Popup::SetButtonImage(*button, "ui/button_green", "ui/button_green_pressed");
-        // The price and the coin give way to the tick.
-        for (int i = 0; i < 2 && i < static_cast<int>(button->Children().size()); ++i)
-            button->Children()[i]->SetActive(false);
+        // The label with its price gives way to the tick.
+        for (const auto& child : button->Children()) child->SetActive(child->Name() == "Tick");
     }
+    // Bought is bought: there is nothing left to say no to.
+    if (SceneObject* refuse = popup.Button1()) refuse->SetActive(false);
     popup.SetButton2Action([popup = Ref<Popup>(&popup), release] {
         if (popup) popup->Hide();
         release();
