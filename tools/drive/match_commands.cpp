@@ -131,9 +131,10 @@ std::optional<std::string> Driver::Match(const Command& command) {
     if (simplePlayerOne && match.p1AIOn) return std::string("p1driver=simple drives a player the computer does not");
     MirrorPlayerOneOpponent(match.p1AIOn);
     DrivePlayerOneSimply(simplePlayerOne);
-    // A match plays from the seed alone, whatever the menus drew before it.
+    // A match plays from the seed alone, whatever the menus drew before it: loaded at once, so no frame of the
+    // menus runs between the seeding and the match.
     Random::Seed(_seed);
-    World::LoadScene("Game");
+    World::LoadSceneNow("Game");
     for (double waited = 0; waited < 10; waited += FrameSeconds) {
         if (auto error = Frame()) return error;
         auto* scene = dynamic_cast<FootballScene*>(BaseScene::Find());
