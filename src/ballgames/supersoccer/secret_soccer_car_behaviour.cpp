@@ -256,49 +256,23 @@ void SecretSoccerCarBehaviour::Jump() {
         if (reset) rb->SetVelocity({});
         rb->AddForce(u * (rb->Mass() * JumpForce) + u * (rb->Mass() * extra), ForceMode2D::Impulse);
     }
-    if (!jumpController) {
-        jumpController = Ref<JumpController>(Owner().GetInChildren<JumpController>());
-        if (JumpController* flame = jumpController.Get()) flame->SetRedStream(playerColor != 1);
-    }
-    if (JumpController* flame = jumpController.Get()) {
-        flame->ShowJumpAnimation();
-        if (auto* audio = AudioManager::Instance()) audio->FXPlayOneShot("Rocket_Jump", 0.6f, 1, 0, false);
-    }
+    PlayJumpFlame();
 }
 
 void SecretSoccerCarBehaviour::OnPhysicsStep() {
-    if (Time::Scale() == 0 || !alive || (_aiControlled && _timeUntilAiStarts > 0) || !_controller) return;
-    _input = _controller->GetControl();
-    if (_input == 0) return;
-    const float w = _input * tyreAngularVelocity * _substanceSlowdownFactor;
-    for (auto* tyre : Tyres()) tyre->SetVelocity(w);
-    Rigidbody2D* body = Body();
+    Rigidbody2D* body = SpinWheels();
     if (!body) return;
-    const size_t grounded = _onGroundTyres.size();
-    const float r = _groundAirRatio;
-    if (grounded == 1) {
+    // On one wheel the car is pressed down and turned hard, so it comes back onto both.
+    if (_onGroundTyres.size() == 1) {
         _fullAirTimer = 0;
         body->AddTorque(_input * OneWheelTorque);
         const Vec2 down = Owner().Up().XY() * -1;
         body->AddForce(down * (std::abs(_input) * OneWheelPress));
     } else {
-        float spinLimit = grounded >= 1 ? _groundRotationSpeed : _airRotationSpeed;
-        spinLimit = spinLimit * 0.5f + spinLimit * r * 0.5f;
-        const float torque = _substanceSlowdownFactor * (bodyTorqueFactorGround * (1 - r) + r * bodyTorqueFactorAir);
-        if (w < 0 && body->AngularVelocity() < spinLimit)
-            body->AddTorque(torque * body->Mass());
-        else if (w > 0 && body->AngularVelocity() > -spinLimit)
-            body->AddTorque(-torque * body->Mass());
+        TurnBody(*body, _onGroundTyres.empty() ? _airRotationSpeed : _groundRotationSpeed);
     }
-    const float theta = body->Rotation() * std::numbers::pi_v<float> / 180;
-    const Vec2 forward{std::cos(theta), std::sin(theta)};
-    const Vec2 velocity = body->Velocity();
-    const float along = velocity.x * forward.x + velocity.y * forward.y;
     if (_useForwardHelpSpeed) body->AddForce(body->Owner().Right().XY() * (_forwardHelpForce * _input));
-    if (_glueForceTimer >= fullGlueForceTime && r > 0 && r < 0.5f && along < _maxGroundVelocity) {
-        const float down = theta - std::numbers::pi_v<float> / 2;
-        body->AddForce(Vec2{std::cos(down), std::sin(down)} * (body->Mass() * glueForce));
-    }
+    GlueToGround(*body);
 }
 
 void SecretSoccerCarBehaviour::TyreTouchedGround(SceneObject& tyre) {

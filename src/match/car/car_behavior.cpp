@@ -275,37 +275,63 @@ void CarBehavior::Jump() {
         if (!rb) continue;
         rb->AddForce(up * (rb->Mass() * JumpForce) + up * (rb->Mass() * extra), ForceMode2D::Impulse);
     }
+    // The first jump only finds the flame; it burns from the second on.
+    if (!jumpController)
+        JumpFlame();
+    else
+        PlayJumpFlame();
+}
+
+JumpController* CarBehavior::JumpFlame() {
     if (!jumpController) {
         jumpController = Ref<JumpController>(Owner().GetInChildren<JumpController>());
         if (JumpController* flame = jumpController.Get()) flame->SetRedStream(playerColor != 1);
-    } else {
-        jumpController->ShowJumpAnimation();
-        if (auto* audio = AudioManager::Instance()) audio->FXPlayOneShot("Rocket_Jump", 0.6f, 1, 0, false);
     }
+    return jumpController.Get();
+}
+
+void CarBehavior::PlayJumpFlame() {
+    JumpController* flame = JumpFlame();
+    if (!flame) return;
+    flame->ShowJumpAnimation();
+    if (auto* audio = AudioManager::Instance()) audio->FXPlayOneShot("Rocket_Jump", 0.6f, 1, 0, false);
 }
 
 void CarBehavior::OnPhysicsStep() {
-    if (Time::Scale() == 0 || !alive || (_aiControlled && _timeUntilAiStarts > 0) || !_controller) return;
+    Rigidbody2D* body = SpinWheels();
+    if (!body) return;
+    TurnBody(*body, rotationSpeed);
+    GlueToGround(*body);
+}
+
+Rigidbody2D* CarBehavior::SpinWheels() {
+    if (Time::Scale() == 0 || !alive || (_aiControlled && _timeUntilAiStarts > 0) || !_controller) return nullptr;
     _input = _controller->GetControl();
-    if (_input == 0) return;
+    if (_input == 0) return nullptr;
     const float w = _input * tyreAngularVelocity * _substanceSlowdownFactor;
     for (auto* tyre : Tyres()) tyre->SetVelocity(w);
-    Rigidbody2D* body = Body();
-    if (!body) return;
+    return Body();
+}
+
+void CarBehavior::TurnBody(Rigidbody2D& body, float rotationLimit) {
     const float r = _groundAirRatio;
-    const float spinLimit = rotationSpeed * 0.5f + rotationSpeed * r * 0.5f;
+    const float spinLimit = rotationLimit * 0.5f + rotationLimit * r * 0.5f;
     const float torque = _substanceSlowdownFactor * (bodyTorqueFactorGround * (1 - r) + bodyTorqueFactorAir * r);
-    if (w < 0 && body->AngularVelocity() < spinLimit)
-        body->AddTorque(torque * body->Mass());
-    else if (w > 0 && body->AngularVelocity() > -spinLimit)
-        body->AddTorque(-torque * body->Mass());
-    const float theta = body->Rotation() * std::numbers::pi_v<float> / 180;
+    if (_input < 0 && body.AngularVelocity() < spinLimit)
+        body.AddTorque(torque * body.Mass());
+    else if (_input > 0 && body.AngularVelocity() > -spinLimit)
+        body.AddTorque(-torque * body.Mass());
+}
+
+void CarBehavior::GlueToGround(Rigidbody2D& body) {
+    const float r = _groundAirRatio;
+    const float theta = body.Rotation() * std::numbers::pi_v<float> / 180;
     const Vec2 forward{std::cos(theta), std::sin(theta)};
-    const Vec2 velocity = body->Velocity();
+    const Vec2 velocity = body.Velocity();
     const float forwardSpeed = velocity.x * forward.x + velocity.y * forward.y;
     if (_glueForceTimer >= fullGlueForceTime && r > 0 && r < 0.5f && forwardSpeed < _maxGroundVelocity) {
         const float down = theta - std::numbers::pi_v<float> / 2;
-        body->AddForce(Vec2{std::cos(down), std::sin(down)} * (body->Mass() * glueForce));
+        body.AddForce(Vec2{std::cos(down), std::sin(down)} * (body.Mass() * glueForce));
     }
 }
 

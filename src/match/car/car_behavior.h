@@ -132,6 +132,16 @@ protected:
     /// the tuning values turned into engine units, and head lights only on the ice. The body's turn in the air is
     /// converted by the caller, as cars keep it in different fields.
     void PrepareToDrive();
+    /// Reads the controller and turns the wheels; the body when the car drives this step, else none.
+    Rigidbody2D* SpinWheels();
+    /// Leans the body with the drive, up to a spin that grows from half of `rotationLimit` on the ground to all of it
+    /// in the air.
+    void TurnBody(Rigidbody2D& body, float rotationLimit);
+    /// Presses a car that is mostly in the air but not yet at full speed back onto the ground.
+    void GlueToGround(Rigidbody2D& body);
+    /// The jump flame, found on first need.
+    JumpController* JumpFlame();
+    void PlayJumpFlame();
     void HandleEngineSound(float input);
 
     /// Upgrade curve towards `max`, `growth` of what is left per level.
