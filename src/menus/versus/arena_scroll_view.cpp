@@ -44,25 +44,15 @@ SceneObject* FirstChild(const SceneObject* object) {
 }  // namespace
 
 void ArenaScrollView::Describe(Type<ArenaScrollView>& type) {
-    type.Field("cellTemplate", &ArenaScrollView::cellTemplate, Required)
-        .Field("themeIconScript", &ArenaScrollView::themeIconScript)
-        .Field("highlightImageObj", &ArenaScrollView::highlightImageObj)
+    type.Field("themeIconScript", &ArenaScrollView::themeIconScript)
         .Operation("OnClickTheme", &ArenaScrollView::OnClickTheme)
-        .Operation("BuyCurrent", &ArenaScrollView::BuyCurrent)
-        .Operation("Highlight", &ArenaScrollView::Highlight)
-        .Operation("UnHighlight", &ArenaScrollView::UnHighlight)
-        .Operation("ResetAnimation", &ArenaScrollView::ResetAnimation);
+        .Operation("BuyCurrent", &ArenaScrollView::BuyCurrent);
 }
 
 int ArenaScrollView::Price(int id) {
     const bool sold = id == 51 || id == 52 || id == 95 || id == 98 || id == 101 || (id >= 103 && id <= 108) ||
                       id == 110 || (id >= 112 && id <= 119) || id == 121 || (id >= 123 && id <= 142);
     return sold ? ArenaPrice : 0;
-}
-
-MenuHandler* ArenaScrollView::Handler() {
-    if (!_menuhandler) _menuhandler = Ref<MenuHandler>(World::FindObjectOfType<MenuHandler>());
-    return _menuhandler.Get();
 }
 
 bool ArenaScrollView::Owns(int id) const {
@@ -106,18 +96,6 @@ std::vector<int> ArenaScrollView::ListedIds() const {
     std::vector<int> ids;
     for (const Arena* arena : _arenas) ids.push_back(arena->id);
     return ids;
-}
-
-SceneObject* ArenaScrollView::ObjectAtIndex(int index, bool loadIfNotInCache) {
-    if (auto cached = _itemCache.find(index); cached != _itemCache.end() && cached->second) {
-        auto* cell = cached->second->Get<CarSelectionScrollViewItem>();
-        if (cell && cell->isLocked && Owns(cell->objectId)) cell->ShowOwned();
-        return cached->second.Get();
-    }
-    if (!loadIfNotInCache || index < 0 || index > static_cast<int>(_arenas.size())) return nullptr;
-    SceneObject* made = CreateCell(index);
-    if (made) _itemCache[index] = Ref<SceneObject>(made);
-    return made;
 }
 
 SceneObject* ArenaScrollView::CreateCell(int index) {
@@ -254,23 +232,6 @@ void ArenaScrollView::Refresh() {
             cell->isLocked = false;
             cell->ShowOwned();
         }
-}
-
-CarSelectionScrollViewItem* ArenaScrollView::CurrentCell() const {
-    return _current.Get();
-}
-
-void ArenaScrollView::Highlight() {
-    if (highlightImageObj) highlightImageObj->SetActive(true);
-}
-
-void ArenaScrollView::UnHighlight() {
-    if (highlightImageObj) highlightImageObj->SetActive(false);
-}
-
-void ArenaScrollView::ResetAnimation() {
-    if (highlightImageObj)
-        if (auto* animator = highlightImageObj->Get<Animator>()) animator->SetTrigger("Reset");
 }
 
 }  // namespace kelto

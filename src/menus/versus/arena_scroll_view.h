@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/carousels/scroll_view_behavior.h"
+#include "menus/versus/picker_scroll_view.h"
 
 namespace kelto {
 
@@ -16,26 +16,21 @@ class Template;
 /// The arena picker of the versus screen: the random item, then the owned arenas, then the locked ones, each group
 /// by theme (highest first) and id. The centred arena becomes the match's level (0 for any arena); while the random
 /// item is centred, the theme button narrows it to one sport (-2 to -7). A locked arena offers itself for coins.
-class ArenaScrollView : public ScrollViewBehavior, public ScrollViewBehavior::Listener {
+class ArenaScrollView : public PickerScrollView {
 public:
-    using DescribedBase = ScrollViewBehavior;
+    using DescribedBase = PickerScrollView;
     static void Describe(Type<ArenaScrollView>& type);
 
-    bool UnlockedItemSelected() const { return _unlockedItemSelected; }
     void Refresh();
     /// The icon of a level value: an arena id, 0 or a sport's code.
     void UpdateIcon(int id);
     /// Steps the random choice through any arena and the sports, only while the random item or a code is chosen.
     void OnClickTheme();
     void SetKothModeLevels(bool) {}
-    void Highlight();
-    void UnHighlight();
-    void ResetAnimation();
     /// The buy button's click on a locked arena.
     void BuyCurrent();
     std::vector<int> ListedIds() const;
     int RandomTheme() const { return _randomTheme; }
-    CarSelectionScrollViewItem* CurrentCell() const;
 
     void ItemSelected(SceneObject& item, ScrollViewBehavior& sender) override;
 
@@ -44,23 +39,15 @@ public:
 
 private:
     void CreateList() override;
-    SceneObject* ObjectAtIndex(int index, bool loadIfNotInCache) override;
-    void ObjectHidden(SceneObject&) override {}
-    SceneObject* CreateCell(int index);
-    MenuHandler* Handler();
-    bool Owns(int id) const;
+    SceneObject* CreateCell(int index) override;
+    bool Owns(int id) const override;
+    int ListedCount() const override { return static_cast<int>(_arenas.size()); }
     void ShowBuyButton(bool show);
     static std::string SpriteOf(const Arena& arena);
 
     Ref<SportThemeIconScript> themeIconScript;
-    const Template* cellTemplate = nullptr;
-    Ref<SceneObject> highlightImageObj;
 
     std::vector<const Arena*> _arenas;  // the catalogue's, which lives as long as the game
-    std::map<int, Ref<SceneObject>> _itemCache;
-    bool _unlockedItemSelected = true;
-    Ref<MenuHandler> _menuhandler;
-    Ref<CarSelectionScrollViewItem> _current;
     int _randomTheme = 0;
 };
 

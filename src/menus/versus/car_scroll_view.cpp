@@ -44,23 +44,13 @@ SceneObject* FirstChild(const SceneObject* object) {
 }  // namespace
 
 void CarScrollView::Describe(Type<CarScrollView>& type) {
-    type.Field("cellTemplate", &CarScrollView::cellTemplate, Required)
-        .Field("playerIndex", &CarScrollView::playerIndex)
+    type.Field("playerIndex", &CarScrollView::playerIndex)
         .Field("p1Portrait", &CarScrollView::p1Portrait)
         .Field("p2Portrait", &CarScrollView::p2Portrait)
-        .Field("highlightImageObj", &CarScrollView::highlightImageObj)
         .Field("changeSkinButton", &CarScrollView::_changeSkinButton)
         .Field("modelScale", &CarScrollView::modelScale)
         .Operation("BuyCurrent", &CarScrollView::BuyCurrent)
-        .Operation("Highlight", &CarScrollView::Highlight)
-        .Operation("UnHighlight", &CarScrollView::UnHighlight)
-        .Operation("ResetAnimation", &CarScrollView::ResetAnimation)
         .Operation("SetDefaultP2Portrait", &CarScrollView::SetDefaultP2Portrait);
-}
-
-MenuHandler* CarScrollView::Handler() {
-    if (!_menuhandler) _menuhandler = Ref<MenuHandler>(World::FindObjectOfType<MenuHandler>());
-    return _menuhandler.Get();
 }
 
 bool CarScrollView::Owns(int id) const {
@@ -92,18 +82,6 @@ std::vector<int> CarScrollView::ListedIds() const {
     std::vector<int> ids;
     for (const CarBehavior* car : _cars) ids.push_back(car->id);
     return ids;
-}
-
-SceneObject* CarScrollView::ObjectAtIndex(int index, bool loadIfNotInCache) {
-    if (auto cached = _itemCache.find(index); cached != _itemCache.end() && cached->second) {
-        auto* cell = cached->second->Get<CarSelectionScrollViewItem>();
-        if (cell && cell->isLocked && Owns(cell->objectId)) cell->ShowOwned();
-        return cached->second.Get();
-    }
-    if (!loadIfNotInCache || index < 0 || index > static_cast<int>(_cars.size())) return nullptr;
-    SceneObject* made = CreateCell(index);
-    if (made) _itemCache[index] = Ref<SceneObject>(made);
-    return made;
 }
 
 SceneObject* CarScrollView::CreateCell(int index) {
@@ -271,23 +249,6 @@ void CarScrollView::Refresh() {
 void CarScrollView::SelectItem(int carID) {
     for (int i = 0; i < static_cast<int>(_cars.size()); ++i)
         if (_cars[i]->id == carID) return GoToItem(i + 1);
-}
-
-CarSelectionScrollViewItem* CarScrollView::CurrentCell() const {
-    return _current.Get();
-}
-
-void CarScrollView::Highlight() {
-    if (highlightImageObj) highlightImageObj->SetActive(true);
-}
-
-void CarScrollView::UnHighlight() {
-    if (highlightImageObj) highlightImageObj->SetActive(false);
-}
-
-void CarScrollView::ResetAnimation() {
-    if (highlightImageObj)
-        if (auto* animator = highlightImageObj->Get<Animator>()) animator->SetTrigger("Reset");
 }
 
 void CarScrollView::SetDefaultP2Portrait() {

@@ -1,0 +1,56 @@
+#include "menus/versus/picker_scroll_view.h"
+
+#include "engine/animation/animator.h"
+#include "engine/assets/asset_codecs.h"
+#include "engine/scene/type.h"
+#include "engine/scene/world.h"
+#include "menus/screens/menu_handler.h"
+#include "menus/versus/car_selection_scroll_view_item.h"
+
+namespace kelto {
+
+KELTO_ABSTRACT(PickerScrollView);
+
+void PickerScrollView::Describe(Type<PickerScrollView>& type) {
+    type.Field("cellTemplate", &PickerScrollView::cellTemplate, Required)
+        .Field("highlightImageObj", &PickerScrollView::highlightImageObj)
+        .Operation("Highlight", &PickerScrollView::Highlight)
+        .Operation("UnHighlight", &PickerScrollView::UnHighlight)
+        .Operation("ResetAnimation", &PickerScrollView::ResetAnimation);
+}
+
+SceneObject* PickerScrollView::ObjectAtIndex(int index, bool loadIfNotInCache) {
+    if (auto cached = _itemCache.find(index); cached != _itemCache.end() && cached->second) {
+        auto* cell = cached->second->Get<CarSelectionScrollViewItem>();
+        if (cell && cell->isLocked && Owns(cell->objectId)) cell->ShowOwned();
+        return cached->second.Get();
+    }
+    if (!loadIfNotInCache || index < 0 || index > ListedCount()) return nullptr;
+    SceneObject* made = CreateCell(index);
+    if (made) _itemCache[index] = Ref<SceneObject>(made);
+    return made;
+}
+
+MenuHandler* PickerScrollView::Handler() {
+    if (!_menuhandler) _menuhandler = Ref<MenuHandler>(World::FindObjectOfType<MenuHandler>());
+    return _menuhandler.Get();
+}
+
+CarSelectionScrollViewItem* PickerScrollView::CurrentCell() const {
+    return _current.Get();
+}
+
+void PickerScrollView::Highlight() {
+    if (highlightImageObj) highlightImageObj->SetActive(true);
+}
+
+void PickerScrollView::UnHighlight() {
+    if (highlightImageObj) highlightImageObj->SetActive(false);
+}
+
+void PickerScrollView::ResetAnimation() {
+    if (highlightImageObj)
+        if (auto* animator = highlightImageObj->Get<Animator>()) animator->SetTrigger("Reset");
+}
+
+}  // namespace kelto
