@@ -1,31 +1,12 @@
-#include "match/car/car_stage.h"
 #include "match/opponents/ai_basketball_controller.h"
 #include "match/opponents/ai_volleyball_controller.h"
 #include "match/opponents/opponent_choice.h"
+#include "match/opponents/opponent_stage.h"
 
 namespace kelto {
 namespace {
 
-using testing::CarStage;
-
-/// A computer car of player 2 on a court, standing where the test puts it, asked by hand.
-struct BasketballOpponents : CarStage {
-    CarBehavior* car = nullptr;
-    std::unique_ptr<ICarController> driver;
-
-    CarBehavior& MakeCar(LevelTheme theme) {
-        match.theme = theme;
-        car = &Place(5, 2, 100, true);
-        Run(0.3f);
-        return *car;
-    }
-    void BodyAt(float x, float angle = 0) {
-        car->MoveCarTo({x, car->Body()->Position().y});
-        car->Body()->SetRotation(angle);
-        car->Body()->SetVelocity({});
-    }
-    Vec2 Head() const { return car->Helmet()->Position(); }
-};
+using BasketballOpponents = testing::OpponentStage;
 
 TEST_F(BasketballOpponents, EachSportGetsItsOwnOpponent) {
     MakeCar(LevelTheme::Basketball);

@@ -1,29 +1,10 @@
-#include "match/car/car_stage.h"
 #include "match/opponents/ai_volleyball_controller.h"
+#include "match/opponents/opponent_stage.h"
 
 namespace kelto {
 namespace {
 
-using testing::CarStage;
-
-/// A computer car of player 2 on the sand, standing where the test puts it, asked by hand.
-struct VolleyballOpponents : CarStage {
-    CarBehavior* car = nullptr;
-    std::unique_ptr<ICarController> driver;
-
-    CarBehavior& MakeCar(LevelTheme theme) {
-        match.theme = theme;
-        car = &Place(5, 2, 100, true);
-        Run(0.3f);
-        return *car;
-    }
-    void BodyAt(float x, float angle = 0) {
-        car->MoveCarTo({x, car->Body()->Position().y});
-        car->Body()->SetRotation(angle);
-        car->Body()->SetVelocity({});
-    }
-    Vec2 Head() const { return car->Helmet()->Position(); }
-};
+using VolleyballOpponents = testing::OpponentStage;
 
 TEST_F(VolleyballOpponents, TheVolleyballerBrakesNearItsSpotAndStallsOnIt) {
     MakeCar(LevelTheme::Volleyball);
