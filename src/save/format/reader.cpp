@@ -53,15 +53,11 @@ void Reader::Take(void* out, std::size_t size) {
 }
 
 int32_t Reader::Int32() {
-    int32_t value;
-    Take(&value, 4);
-    return value;
+    return Take<int32_t>();
 }
 
 int64_t Reader::Int64() {
-    int64_t value;
-    Take(&value, 8);
-    return value;
+    return Take<int64_t>();
 }
 
 std::string Reader::String() {
@@ -396,18 +392,8 @@ Value Reader::Primitive(PrimitiveCode code) {
         case PrimitiveCode::Boolean: value.boolean = Byte() != 0; break;
         case PrimitiveCode::Byte: value.integer = Byte(); break;
         case PrimitiveCode::SByte: value.integer = static_cast<int8_t>(Byte()); break;
-        case PrimitiveCode::Int16: {
-            int16_t v;
-            Take(&v, 2);
-            value.integer = v;
-            break;
-        }
-        case PrimitiveCode::UInt16: {
-            uint16_t v;
-            Take(&v, 2);
-            value.integer = v;
-            break;
-        }
+        case PrimitiveCode::Int16: value.integer = Take<int16_t>(); break;
+        case PrimitiveCode::UInt16: value.integer = Take<uint16_t>(); break;
         case PrimitiveCode::Int32: value.integer = Int32(); break;
         case PrimitiveCode::UInt32: value.integer = static_cast<uint32_t>(Int32()); break;
         case PrimitiveCode::Int64:
@@ -419,18 +405,8 @@ Value Reader::Primitive(PrimitiveCode code) {
             if (!DateTime::FromBinary(value.integer, date)) throw Damage("A date lies outside the calendar");
             break;
         }
-        case PrimitiveCode::Single: {
-            float v;
-            Take(&v, 4);
-            value.real = v;
-            break;
-        }
-        case PrimitiveCode::Double: {
-            double v;
-            Take(&v, 8);
-            value.real = v;
-            break;
-        }
+        case PrimitiveCode::Single: value.real = Take<float>(); break;
+        case PrimitiveCode::Double: value.real = Take<double>(); break;
         case PrimitiveCode::Char: {
             // One UTF-8 character.
             uint8_t lead = Byte();

@@ -38,6 +38,13 @@ private:
     int32_t Int32();
     int64_t Int64();
     void Take(void* out, std::size_t size);
+    /// A little-endian number of the stream, as the machine holds it.
+    template <class Number>
+    Number Take() {
+        Number value;
+        Take(&value, sizeof value);
+        return value;
+    }
     std::string String();
     std::size_t Remaining() const { return _bytes.size() - _at; }
 
