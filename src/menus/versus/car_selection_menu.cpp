@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/base/log.h"
@@ -111,6 +112,12 @@ void CarSelectionMenu::OnCreate() {
 
 void CarSelectionMenu::OnEnable() {
     MenuScreenBase::OnEnable();
+    _skinDialogClosed = NBKeltoEventManager::AddObserver(
+        [] { return std::string("CarSelectionMenu"); },
+        [menu = Ref<CarSelectionMenu>(this)](const NBEvent&) {
+            if (menu) menu->OnSkinDialogClosed();
+        },
+        NBKeltoTournamentEvents::SkinCustomizationClosed);
     GameManager* game = GameManager::Instance();
     if (!game) return;
     GameManager::MatchSettings& match = game->matchSettings;
@@ -129,6 +136,16 @@ void CarSelectionMenu::OnEnable() {
     } else {
         SetShown(scrollViewCarsRed, true);
     }
+}
+
+void CarSelectionMenu::OnDisable() {
+    if (_skinDialogClosed)
+        NBKeltoEventManager::RemoveObserver(*_skinDialogClosed, NBKeltoTournamentEvents::SkinCustomizationClosed);
+    _skinDialogClosed.reset();
+}
+
+void CarSelectionMenu::OnSkinDialogClosed() {
+    if (const GameManager* game = GameManager::Instance()) RefreshScrollLists(true, game->matchSettings.p1Car);
 }
 
 void CarSelectionMenu::WillEnterMenu() {
