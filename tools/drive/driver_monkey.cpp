@@ -28,7 +28,9 @@ constexpr std::array PadButtons = {"a", "b", "start", "back", "leftshoulder", "r
 
 /// The ways out a player takes, most likely first; a button is matched by the last part of its path or its text.
 constexpr std::array WaysOut = {"Back", "Close", "Leave", "Stay", "OK",   "Ok",   "No",   "Skip",   "Later",
-                                "Claim", "Collect", "Continue", "Home", "Menu", "Exit", "Done", "Cancel", "Bar/Play"};
+                                "Claim", "Collect", "Continue", "Home", "Menu", "Exit", "Done", "Cancel", "Bar/Play",
+                                // A match's help splash has no way back, only into the match, which pauses.
+                                "TutorialSplash/Frame/Start"};
 
 bool PathEndsWith(std::string_view path, std::string_view ending) {
     return path.size() > ending.size() && path.ends_with(ending) && path[path.size() - ending.size() - 1] == '/';
@@ -75,6 +77,18 @@ bool OverQuit(Vec2 at) {
     });
 }
 
+bool ExitPromptShowing() {
+    const auto showing = EventSystem::Showing();
+    return std::any_of(showing.begin(), showing.end(),
+                       [&](const ShownElement& element) { return IsQuit(element, showing); });
+}
+
+std::optional<ShownElement> FindReachable(std::string_view ending) {
+    for (const auto& button : ReachableButtons())
+        if (button.path.ends_with(ending)) return button;
+    return std::nullopt;
+}
+
 /// The hub: its own buttons take taps, with nothing over them and no switch under way.
 bool AtHub() {
     const auto showing = EventSystem::Showing();
@@ -105,7 +119,17 @@ std::optional<std::string> Driver::Monkey(double seconds) {
         const double now = input.Clock();
         double busy = frames(3);  // how long the action takes before the next may begin
         const uint64_t roll = NextRandom(100);
-        if (roll < 35) {
+        // Actions with the pointer never overlap, so the exit prompt is seen before anything can land on it.
+        if (ExitPromptShowing()) {
+            if (NextRandom(2) == 0) {
+                input.Inject(now, {InputEvent::Kind::KeyDown, "escape"});
+                input.Inject(now + FrameSeconds, {InputEvent::Kind::KeyUp, "escape"});
+            } else if (auto stay = FindReachable("NoCoins(Clone)/Content/Buttons/Button1")) {
+                input.Inject(now, {InputEvent::Kind::PointerDown, "", 0, stay->screenRect.Center()});
+                input.Inject(now + FrameSeconds, {InputEvent::Kind::PointerUp, "", 0, stay->screenRect.Center()});
+            }
+            busy = frames(20);
+        } else if (roll < 35) {
             // A button that shows, as a player aims for.
             const auto buttons = ReachableButtons();
             if (!buttons.empty()) {
@@ -162,12 +186,14 @@ std::optional<std::string> Driver::Monkey(double seconds) {
             } else if (NextRandom(2) == 0) {
                 const char* button = PadButtons[NextRandom(PadButtons.size())];
                 input.Inject(now, {InputEvent::Kind::PadButtonDown, button, pad});
-                input.Inject(now + frames(1 + NextRandom(40)), {InputEvent::Kind::PadButtonUp, button, pad});
+                const uint64_t hold = 1 + NextRandom(40);
+                input.Inject(now + frames(hold), {InputEvent::Kind::PadButtonUp, button, pad});
+                busy = frames(hold + 2);
             } else {
                 const float travel = static_cast<float>(NextRandom(201)) / 100 - 1;
                 input.Inject(now, {InputEvent::Kind::PadAxis, "leftx", pad, {travel, 0}});
             }
-            busy = frames(4);
+            busy = std::max(busy, frames(4));
         } else {
             busy = frames(30 + NextRandom(150));  // hands off: timers, transitions and the computer play on
         }
