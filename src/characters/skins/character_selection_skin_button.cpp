@@ -46,6 +46,7 @@ void ChangeSkinCharacterSelectionButton::OnDisable() {
 }
 
 void ChangeSkinCharacterSelectionButton::OnFrame() {
+    if (!_gman) _gman = Ref<GameManager>(GameManager::Instance());
     if (!_button || !_gman) return;
     const bool usable = CanDress(*_gman);
     if (_button->interactable != usable) _button->interactable = usable;

@@ -80,10 +80,10 @@ TEST(CustomizeSkinP2Dialog, DressesPlayerTwoOfTheGivenCharacterAndClosesByTheBac
     auto* screen = dialog->Owner().GetInChildren<CustomSkinMenuController>(true);
     EXPECT_FALSE(screen->Thumbnails().empty());
     auto* preview = dialog->Owner().GetInChildren<CustomSkinPreviewWindow>(true);
-    EXPECT_TRUE(SkinManager::OutfitIsSame(preview->OutFit(),
-                                          SkinManager::Instance()->GetCustomOufit(CarID::monster, false)));
-    EXPECT_FALSE(SkinManager::OutfitIsSame(preview->OutFit(),
-                                           SkinManager::Instance()->GetCustomOufit(CarID::monster, true)));
+    EXPECT_TRUE(
+        SkinManager::OutfitIsSame(preview->OutFit(), SkinManager::Instance()->GetCustomOufit(CarID::monster, false)));
+    EXPECT_FALSE(
+        SkinManager::OutfitIsSame(preview->OutFit(), SkinManager::Instance()->GetCustomOufit(CarID::monster, true)));
     MenuBoot::BackKey();
     menus.Seconds(1);
     EXPECT_EQ(MenuBoot::Dialogs().ActiveDialog(), nullptr);
