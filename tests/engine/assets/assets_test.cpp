@@ -109,6 +109,12 @@ TEST_F(AssetsTest, ASceneAndItsOverlaysExistBeforeTheFirstOnCreate) {
     EXPECT_NE(World::Find("Overlay"), nullptr);
 }
 
+TEST_F(AssetsTest, TheCheckRunsTheChecksAddedAfterItsOwnAndSurvivesOneThatThrows) {
+    Assets::AddCheck("words", [] { return std::vector<std::string>{"words.txt:3: a bad word"}; });
+    Assets::AddCheck("sums", []() -> std::vector<std::string> { throw std::runtime_error("cannot be read"); });
+    EXPECT_EQ(Assets::CheckAll(), (std::vector<std::string>{"words.txt:3: a bad word", "sums: cannot be read"}));
+}
+
 TEST_F(AssetsTest, TheCheckNamesEveryErrorWithItsFileAndLine) {
     EXPECT_EQ(Assets::CheckAll(), std::vector<std::string>{});
     const ContentNode bad = ContentNode::Parse(
