@@ -106,13 +106,13 @@ std::string Listed(const std::set<std::string>& placeholders) {
     return listed.empty() ? "none" : listed;
 }
 
-/// Whether every face the language's texts are drawn in has the character: the fallback set draws in the regular
-/// face with the fallback font behind it; the others draw in the main face alone, and English also in the third.
+/// Whether every face the language's texts are drawn in has the character, or the fallback font behind it: the
+/// fallback set draws in the regular face, the others in the main face, and English also in the third.
 bool Drawable(Fonts& fonts, Languages language, char32_t character) {
     if (LocalizationManager::InFallbackSet(language))
         return fonts.HasGlyph(character, LocalizationManager::GetFallBackFont());
-    if (!fonts.FaceHasGlyph(character, LocalizationManager::GetNormalFont())) return false;
-    return language != Languages::English || fonts.FaceHasGlyph(character, LocalizationManager::FreshmanFont());
+    if (!fonts.HasGlyph(character, LocalizationManager::GetNormalFont())) return false;
+    return language != Languages::English || fonts.HasGlyph(character, LocalizationManager::FreshmanFont());
 }
 
 }  // namespace

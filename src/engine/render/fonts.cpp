@@ -80,13 +80,9 @@ Fonts::Faces::Faces(FontFiles files) : library(std::make_unique<Library>()) {
 
 Fonts::Faces::~Faces() = default;
 
-bool Fonts::Faces::FaceHas(char32_t character, FontFace face) const {
-    FT_Face primary = library->faces[static_cast<int>(face)];
-    return primary && FT_Get_Char_Index(primary, character) != 0;
-}
-
 bool Fonts::Faces::Has(char32_t character, FontFace face) {
-    if (FaceHas(character, face)) return true;
+    FT_Face primary = library->faces[static_cast<int>(face)];
+    if (primary && FT_Get_Char_Index(primary, character) != 0) return true;
     FT_Face fallback = library->Fallback();
     return fallback && FT_Get_Char_Index(fallback, character) != 0;
 }
@@ -143,10 +139,6 @@ bool Fonts::Ready() const {
 
 bool Fonts::HasGlyph(char32_t character, FontFace face) {
     return _faces->Has(character, face);
-}
-
-bool Fonts::FaceHasGlyph(char32_t character, FontFace face) {
-    return _faces->FaceHas(character, face);
 }
 
 bool Fonts::FallbackOpened() const {

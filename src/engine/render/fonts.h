@@ -36,9 +36,6 @@ public:
     Vec2 Measure(std::string_view text, const TextStyle& style, float width = std::numeric_limits<float>::infinity());
     /// Whether the face, or the fallback behind it, can draw the character.
     bool HasGlyph(char32_t character, FontFace face);
-    /// Whether the face itself can draw the character, not counting the fallback: what a text that must look the
-    /// same on a device without the fallback font may use.
-    bool FaceHasGlyph(char32_t character, FontFace face);
     bool FallbackOpened() const;
     const std::shared_ptr<GlyphAtlas>& Atlas() const;
 

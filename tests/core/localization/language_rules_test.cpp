@@ -68,9 +68,9 @@ TEST_F(LanguageRules, NamesEachFaultWithItsFileAndLine) {
          "text/Turkish.txt:1: a text cannot hold an '=': the text ends there"},
         {"Portuguese", "play = \"Jogar\";\n\"Jogar\";\nversus = \"{1} x {2}\";\n",
          "text/Portuguese.txt:2: a line of texts reads key = \"text\";"},
-        // The main face has no Japanese, and the fallback is not behind it for these languages.
-        {"French", "play = \"Jouer 日\";\nversus = \"{1} vs {2}\";\n",
-         "text/French.txt:1: no font of French can draw '日' (U+65E5) in 'play'"},
+        // A Latin text may hold a word of another script: the fallback font draws it in any face.
+        {"French", "play = \"Jouer \xF3\xB0\x80\x80 日本\";\nversus = \"{1} vs {2}\";\n",
+         "text/French.txt:1: no font of French can draw '\xF3\xB0\x80\x80' (U+F0000) in 'play'"},
         // A character of no script at all: not even the fallback has it.
         {"Korean", "play = \"플레이 \xF3\xB0\x80\x80\";\nversus = \"{1} 대 {2}\";\n",
          "text/Korean.txt:1: no font of Korean can draw '\xF3\xB0\x80\x80' (U+F0000) in 'play'"},

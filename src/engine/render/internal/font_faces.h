@@ -33,7 +33,6 @@ struct Fonts::Faces {
     const GlyphInfo& Glyph(char32_t character, FontFace face);
     LineMetrics Metrics(FontFace face) const;
     bool Has(char32_t character, FontFace face);
-    bool FaceHas(char32_t character, FontFace face) const;
 
     struct Library;
     std::unique_ptr<Library> library;
