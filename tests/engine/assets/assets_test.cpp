@@ -109,12 +109,6 @@ TEST_F(AssetsTest, ASceneAndItsOverlaysExistBeforeTheFirstOnCreate) {
     EXPECT_NE(World::Find("Overlay"), nullptr);
 }
 
-TEST_F(AssetsTest, TheCheckRunsTheChecksAddedAfterItsOwnAndSurvivesOneThatThrows) {
-    Assets::AddCheck("words", [] { return std::vector<std::string>{"words.txt:3: a bad word"}; });
-    Assets::AddCheck("sums", []() -> std::vector<std::string> { throw std::runtime_error("cannot be read"); });
-    EXPECT_EQ(Assets::CheckAll(), (std::vector<std::string>{"words.txt:3: a bad word", "sums: cannot be read"}));
-}
-
 TEST_F(AssetsTest, TheCheckNamesEveryErrorWithItsFileAndLine) {
     EXPECT_EQ(Assets::CheckAll(), std::vector<std::string>{});
     const ContentNode bad = ContentNode::Parse(
@@ -127,6 +121,13 @@ TEST_F(AssetsTest, TheCheckNamesEveryErrorWithItsFileAndLine) {
     }
     ASSERT_EQ(errors.size(), 1u);  // outside the check, the first error stops the build
     EXPECT_EQ(errors[0], "bad.yaml:1: 'many' is not a whole number");
+}
+
+// Checks stay added for the rest of the run, so this comes after the tests that want the engine's own alone.
+TEST_F(AssetsTest, TheCheckRunsTheChecksAddedAfterItsOwnAndSurvivesOneThatThrows) {
+    Assets::AddCheck("words", [] { return std::vector<std::string>{"words.txt:3: a bad word"}; });
+    Assets::AddCheck("sums", []() -> std::vector<std::string> { throw std::runtime_error("cannot be read"); });
+    EXPECT_EQ(Assets::CheckAll(), (std::vector<std::string>{"words.txt:3: a bad word", "sums: cannot be read"}));
 }
 
 }  // namespace
