@@ -137,8 +137,8 @@ std::vector<std::string> CheckLanguageFiles(const std::string& contentFolder, Fo
         for (const Entry& entry : file.entries) {
             for (char32_t character : DecodeUtf8(entry.text)) {
                 if (character < U' ' || Drawable(fonts, language, character)) continue;
-                errors.push_back(fmt::format("{}:{}: no font of {} can draw '{}' (U+{:04X}) in '{}'", shown,
-                                             entry.line, EnumName(language), EncodeUtf8(character),
+                errors.push_back(fmt::format("{}:{}: no font of {} can draw '{}' (U+{:04X}) in '{}'", shown, entry.line,
+                                             EnumName(language), EncodeUtf8(character),
                                              static_cast<uint32_t>(character), entry.key));
             }
         }
@@ -163,7 +163,8 @@ std::vector<std::string> CheckLanguageFiles(const std::string& contentFolder, Fo
                                              entry.line, entry.key, Listed(has), Listed(wanted)));
         }
         for (const Entry& entry : english->second.entries)
-            if (!file.lineOf.contains(entry.key)) errors.push_back(fmt::format("{}: '{}' is missing", shown, entry.key));
+            if (!file.lineOf.contains(entry.key))
+                errors.push_back(fmt::format("{}: '{}' is missing", shown, entry.key));
     }
     return errors;
 }

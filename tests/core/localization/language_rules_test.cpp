@@ -12,9 +12,21 @@
 namespace kelto {
 namespace {
 
-constexpr const char* Languages[] = {"ChineseSimplified", "ChineseTraditional", "Danish", "English", "French",
-                                     "German",  "Italian",  "Japanese", "Korean",  "Portuguese",
-                                     "Polish",  "Russian",  "Spanish",  "Turkish", "Vietnamese"};
+constexpr const char* Languages[] = {"ChineseSimplified",
+                                     "ChineseTraditional",
+                                     "Danish",
+                                     "English",
+                                     "French",
+                                     "German",
+                                     "Italian",
+                                     "Japanese",
+                                     "Korean",
+                                     "Portuguese",
+                                     "Polish",
+                                     "Russian",
+                                     "Spanish",
+                                     "Turkish",
+                                     "Vietnamese"};
 
 constexpr const char* English = "// the texts\nplay = \"Play\";\nversus = \"{1} vs {2}\";\n";
 
@@ -82,21 +94,10 @@ TEST_F(LanguageRules, NamesEachFaultWithItsFileAndLine) {
 }
 
 TEST_F(LanguageRules, TheEnglishKeysAreTheMeasureAndAMissingEnglishSaysSoOnce) {
-    EXPECT_EQ(Check({{"English", "play = \"Play\";\n"}}),
-              (std::vector<std::string>{"text/ChineseSimplified.txt:3: 'versus' is no English key",
-                                        "text/ChineseTraditional.txt:3: 'versus' is no English key",
-                                        "text/Danish.txt:3: 'versus' is no English key",
-                                        "text/French.txt:3: 'versus' is no English key",
-                                        "text/German.txt:3: 'versus' is no English key",
-                                        "text/Italian.txt:3: 'versus' is no English key",
-                                        "text/Japanese.txt:3: 'versus' is no English key",
-                                        "text/Korean.txt:3: 'versus' is no English key",
-                                        "text/Portuguese.txt:3: 'versus' is no English key",
-                                        "text/Polish.txt:3: 'versus' is no English key",
-                                        "text/Russian.txt:3: 'versus' is no English key",
-                                        "text/Spanish.txt:3: 'versus' is no English key",
-                                        "text/Turkish.txt:3: 'versus' is no English key",
-                                        "text/Vietnamese.txt:3: 'versus' is no English key"}));
+    std::vector<std::string> extra;
+    for (const std::string language : Languages)
+        if (language != "English") extra.push_back("text/" + language + ".txt:3: 'versus' is no English key");
+    EXPECT_EQ(Check({{"English", "play = \"Play\";\n"}}), extra);
     EXPECT_EQ(Check({{"English", "missing"}}),
               std::vector<std::string>{"text/English.txt: missing: every language has a file of texts"});
 }
