@@ -1,5 +1,10 @@
 #include "engine/render/texture.h"
 
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "engine/base/log.h"
 #include "engine/render/image.h"
 #include "engine/render/internal/gl.h"
 
@@ -12,6 +17,32 @@ std::shared_ptr<Texture> Texture::Create(const Image& image, TextureOptions opti
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromFile(const std::string& path, TextureOptions options) {
+    int width = 0, height = 0;
+    if (!Image::ReadSize(path, width, height)) return nullptr;
+    auto texture = std::make_shared<Texture>(Key{});
+    texture->_width = width;
+    texture->_height = height;
+    texture->_options = options;
+    texture->_file = std::make_unique<std::string>(path);
+    return texture;
+}
+
+void Texture::Upload() const {
+    const std::string path = *std::exchange(_file, nullptr);
+    std::string error;
+    Image image = Image::Read(path, error);
+    image.Premultiply();
+    // A file that went bad after its header was read draws as clear pixels of its size, after the error.
+    if (image.Empty()) Log::Error(fmt::format("Cannot read the picture {}: {}", path, error));
+    else if (image.width != _width || image.height != _height)
+        Log::Error(fmt::format("The picture {} changed its size while the game ran", path));
+    if (image.width != _width || image.height != _height) image = Image::Blank(_width, _height);
+    Setup(_options);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+}
+
 std::shared_ptr<Texture> Texture::CreateBlank(int width, int height, TextureOptions options) {
     return Create(Image::Blank(width, height), options);
 }
@@ -20,7 +51,7 @@ Texture::~Texture() {
     if (_id) glDeleteTextures(1, &_id);
 }
 
-void Texture::Setup(TextureOptions options) {
+void Texture::Setup(TextureOptions options) const {
     glGenTextures(1, &_id);
     glBindTexture(GL_TEXTURE_2D, _id);
     GLint filter = options.smooth ? GL_LINEAR : GL_NEAREST;
@@ -32,6 +63,10 @@ void Texture::Setup(TextureOptions options) {
 }
 
 void Texture::Update(const Image& image) {
+    if (_file) {
+        _file.reset();
+        Setup(_options);
+    }
     _width = image.width;
     _height = image.height;
     _singleChannel = image.channels == 1;

@@ -400,10 +400,14 @@ TEST_F(SpriteLibraryTest, FindsBakedSpritesByGroupAndName) {
     EXPECT_EQ(go->pivot, (Vec2{0, 1}));
     EXPECT_EQ(go->border, (Border{0.5f, 0, 0.5f, 0}));
     EXPECT_EQ(go->uv, (Rect{{0.5f, 0.5f}, {1, 0}}));
+    // The page's pixels are read when a sprite of it is first drawn, its size at once.
+    EXPECT_FALSE(go->texture->Loaded());
+    EXPECT_EQ(go->texture->Width(), 16);
 
     DrawList list;
     list.Add(SpriteDraw{{.transform = Placed({0, 0})}, *go});  // hangs below and right of its top-left pivot
     Image image = Draw(list);
+    EXPECT_TRUE(go->texture->Loaded());
     EXPECT_EQ(PixelAt(image, {1, -0.5f}), GreenPixel);
     EXPECT_EQ(PixelAt(image, {-0.5f, -0.5f}), BluePixel);
     EXPECT_EQ(PixelAt(image, {1, 0.5f}), BluePixel);
