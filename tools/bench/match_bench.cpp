@@ -206,13 +206,14 @@ void MatchFrameTenSuddenDeathBalls(benchmark::State& state) {
 BENCHMARK(MatchFrameTenSuddenDeathBalls)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 /// A scene load as the game asks for one: the frame that asks, which loads at its end, and the next frame, which
-/// starts the new scene's objects. Loads the menus (0) or the match (1), from the match.
+/// starts the new scene's objects and draws it, up to its picture being done. Loads the menus (0) or the match (1),
+/// from the match; the pages they draw are read by the first iteration and stay, so later ones are warm loads.
 void SceneLoad(benchmark::State& state) {
     Match& match = Match::Get();
     if (!match.Ready()) return state.SkipWithError("the match did not start");
     const bool menus = state.range(0) == 0;
     state.SetLabel(menus ? "Menu" : "Game");
-    World::SetDrawing(false);
+    Renderer* renderer = match.App().GetRenderer();
     for (auto _ : state) {
         state.PauseTiming();
         if (!menus) {
@@ -223,11 +224,11 @@ void SceneLoad(benchmark::State& state) {
         World::LoadScene(menus ? "Menu" : "Game");
         match.App().Step(Frame);
         match.App().Step(Frame);
+        if (renderer) renderer->Finish();
         state.PauseTiming();
         for (int i = 0; i < 30; ++i) match.App().Step(Frame);
         state.ResumeTiming();
     }
-    World::SetDrawing(true);
     if (!Log::TakeFaults().empty()) state.SkipWithError("the loads logged faults");
     // The benchmarks after this one play the match.
     if (!match.StartMatch()) state.SkipWithError("the match did not start again");

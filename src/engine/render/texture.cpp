@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/render/image.h"
@@ -28,11 +32,45 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path, TextureOptio
     return texture;
 }
 
+void Texture::LoadFiles(std::span<const Texture* const> textures) {
+    std::vector<const Texture*> pending;
+    for (const Texture* texture : textures)
+        if (texture && texture->_file && std::find(pending.begin(), pending.end(), texture) == pending.end())
+            pending.push_back(texture);
+    if (pending.size() < 2) {
+        for (const Texture* texture : pending) texture->Upload();
+        return;
+    }
+    // Decoding is the slow part and needs no drawing context; sending to the card stays on this thread. The threads
+    // end within this call.
+    std::vector<Image> images(pending.size());
+    std::vector<std::string> errors(pending.size());
+    std::atomic<size_t> next{0};
+    const size_t workers = std::min<size_t>(pending.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> threads;
+    for (size_t w = 0; w < workers; ++w)
+        threads.emplace_back([&] {
+            for (size_t i = next++; i < pending.size(); i = next++) {
+                images[i] = Image::Read(*pending[i]->_file, errors[i]);
+                images[i].Premultiply();
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+    for (size_t i = 0; i < pending.size(); ++i) {
+        pending[i]->Upload(images[i], errors[i]);
+        images[i] = {};  // each page's memory goes as soon as the card has it
+    }
+}
+
 void Texture::Upload() const {
-    const std::string path = *std::exchange(_file, nullptr);
     std::string error;
-    Image image = Image::Read(path, error);
+    Image image = Image::Read(*_file, error);
     image.Premultiply();
+    Upload(image, error);
+}
+
+void Texture::Upload(Image& image, const std::string& error) const {
+    const std::string path = *std::exchange(_file, nullptr);
     // A file that went bad after its header was read draws as clear pixels of its size, after the error.
     if (image.Empty()) Log::Error(fmt::format("Cannot read the picture {}: {}", path, error));
     else if (image.width != _width || image.height != _height)

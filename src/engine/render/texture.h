@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 
 namespace kelto {
@@ -20,6 +21,9 @@ public:
     /// to far more memory, and far more time to decode, than any one scene shows. The size is read from the file's
     /// header at once; none, after logging an error, when that fails.
     static std::shared_ptr<Texture> FromFile(const std::string& path, TextureOptions options = {});
+    /// Reads the pixels of every texture among these that is still only a file, decoding the files side by side
+    /// on worker threads: a scene's first frame often needs several pages at once.
+    static void LoadFiles(std::span<const Texture* const> textures);
     /// An empty texture of a size, for drawing into.
     static std::shared_ptr<Texture> CreateBlank(int width, int height, TextureOptions options = {});
     /// Only the factories above can name the key.
@@ -49,6 +53,7 @@ public:
 private:
     void Setup(TextureOptions options) const;
     void Upload() const;
+    void Upload(Image& image, const std::string& error) const;
 
     mutable unsigned _id = 0;
     mutable std::unique_ptr<std::string> _file;  // the picture not read yet
