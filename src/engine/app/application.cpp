@@ -205,7 +205,8 @@ void Application::Step(float seconds) {
         const Scene* scene = World::ActiveScene();
         p.report->AddFrame(scene ? scene->Name() : "", FrameTiming::LastFrame(),
                            std::chrono::duration<double>(shown - drawn).count(),
-                           std::chrono::duration<double>(shown - start).count());
+                           std::chrono::duration<double>(shown - start).count(), Time::UnscaledDelta(),
+                           std::chrono::duration<double>(shown - p.made).count());
     }
     if (signalled) p.quit = true;
 }

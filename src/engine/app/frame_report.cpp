@@ -7,6 +7,11 @@
 namespace kelto {
 namespace {
 
+/// After a load the report tells when its first picture was shown and when each quarter second of game time since
+/// had run, up to a second: a screen's show takes game time before it answers.
+constexpr double MarkSeconds = 0.25;
+constexpr size_t MarksAfterLoad = 5;
+
 /// The value below which `share` (0 to 1) of the values lie, nearest rank.
 double Rank(std::vector<double> values, double share) {
     if (values.empty()) return 0;
@@ -27,9 +32,16 @@ void FrameReport::AddLoad(const std::string& scene, double at, double loading, b
     _loads.push_back({scene, at, loading, _frames + (inFrame ? 1 : 0)});
 }
 
-void FrameReport::AddFrame(const std::string& scene, const FrameTimes& steps, double present, double whole) {
-    for (Load& load : _loads)
+void FrameReport::AddFrame(const std::string& scene, const FrameTimes& steps, double present, double whole,
+                           double gameSeconds, double shownAt) {
+    for (Load& load : _loads) {
         if (load.frame == _frames) load.nextFrame = whole;
+        if (load.frame > _frames || load.marks.size() >= MarksAfterLoad) continue;
+        load.played += gameSeconds;
+        if (load.frame == _frames) load.marks.push_back(shownAt);  // the first picture of the new scene
+        while (load.marks.size() < MarksAfterLoad && load.played >= MarkSeconds * load.marks.size() - 1e-6)
+            load.marks.push_back(shownAt);
+    }
     ++_frames;
     if (_scenes.empty() || _scenes.back().scene != scene) _scenes.push_back({scene});
     Frames& frames = _scenes.back();
@@ -39,10 +51,14 @@ void FrameReport::AddFrame(const std::string& scene, const FrameTimes& steps, do
 }
 
 std::string FrameReport::Text() const {
-    std::string text = "scene loads: seconds since the start, the load's milliseconds and the next frame's\n";
-    for (const Load& load : _loads)
-        text += fmt::format("  {:<16}{:>9.3f}{:>9.1f}{:>9.1f}\n", load.scene, load.at, load.loading * 1000,
+    std::string text = "scene loads: seconds since the start, the load's milliseconds and the next frame's; then the "
+                       "seconds since the start of its first picture and of 0.25, 0.5, 0.75 and 1 s of game time\n";
+    for (const Load& load : _loads) {
+        text += fmt::format("  {:<16}{:>9.3f}{:>9.1f}{:>9.1f}   ", load.scene, load.at, load.loading * 1000,
                             std::max(0.0, load.nextFrame) * 1000);
+        for (double mark : load.marks) text += fmt::format("{:>7.3f}", mark);
+        text += "\n";
+    }
     // A scene that came back later is summed with its earlier stretches.
     std::vector<std::string> names;
     for (const Frames& frames : _scenes)

@@ -13,9 +13,11 @@ public:
     /// `at` is seconds since the program started; `loading` the load's own seconds. `inFrame`: asked by a frame
     /// that has not been added yet, rather than before the first frame.
     void AddLoad(const std::string& scene, double at, double loading, bool inFrame);
-    /// One frame of the active `scene`: its steps, the seconds it waited for the picture to be shown, and the whole
-    /// frame from its start to the picture.
-    void AddFrame(const std::string& scene, const FrameTimes& steps, double present, double whole);
+    /// One frame of the active `scene`: its steps, the seconds it waited for the picture to be shown, the whole frame
+    /// from its start to the picture, the seconds its clock stepped (unscaled), and when its picture was shown, in seconds since
+    /// the program started.
+    void AddFrame(const std::string& scene, const FrameTimes& steps, double present, double whole, double gameSeconds,
+                  double shownAt);
     std::string Text() const;
 
 private:
@@ -24,6 +26,8 @@ private:
         double at = 0, loading = 0;
         size_t frame = 0;       // the index of the frame that follows it, which runs the new scene's OnStart
         double nextFrame = -1;  // its seconds, once it has come
+        double played = 0;      // game seconds run since the load
+        std::vector<double> marks;  // when each quarter second of game time since the load had run
     };
     struct Frames {
         std::string scene;
