@@ -51,6 +51,7 @@ private:
     uint64_t _random;
     uint64_t _seed;  // the command line's, for each match's own random numbers
     bool _realTime;
+    bool _menusReached = false;  // the start-up has reached the menus once
 };
 
 }  // namespace kelto::drive

@@ -109,11 +109,14 @@ std::optional<std::string> Driver::Match(const Command& command) {
         }
     }
     // A match is set up from the menus: the start-up must have reached them first, or its own scene change would
-    // replace the match.
-    for (double waited = 0; !World::FindScene("Menu"); waited += FrameSeconds) {
+    // replace the match. Once it has, a match may also follow a match, as its end panel's retry does, so that many
+    // can be played in a row.
+    const bool afterMatch = _menusReached && World::FindScene("Game");
+    for (double waited = 0; !afterMatch && !World::FindScene("Menu"); waited += FrameSeconds) {
         if (waited > 30) return std::string("the game did not reach the menus within 30 s");
         if (auto error = Frame()) return error;
     }
+    _menusReached = true;
     // The match behind the menus writes its own settings in its first frame; a player's choice comes after it.
     for (int frame = 0; frame < 30; ++frame)
         if (auto error = Frame()) return error;
