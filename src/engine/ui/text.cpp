@@ -50,6 +50,10 @@ TextStyle Text::Style() const {
     return style;
 }
 
+void Text::SetHanForms(HanForms forms) {
+    canvas_frame::SetHanForms(forms);
+}
+
 bool Text::Overflows() const {
     return _layout && !_layout->fits;
 }

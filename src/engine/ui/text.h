@@ -21,6 +21,8 @@ public:
     void SetFont(FontFace face) override { font = face; }
     /// Whether the text ran out of its rectangle, even at its smallest size, when it was last drawn.
     bool Overflows() const;
+    /// The forms every text draws Han characters in: those of the language shown.
+    static void SetHanForms(HanForms forms);
 
     std::string text;
     FontFace font = FontFace::Body;
