@@ -88,3 +88,8 @@ foreach(track high_speed_track minefield gap_track)
              WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
     set_tests_properties(journey.tracks.${track} PROPERTIES TIMEOUT 300)
 endforeach()
+# A full data folder and a damaged settings file lose nothing that was saved.
+add_test(NAME journey.HostileDataFolder
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/hostile/hostile_data.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.HostileDataFolder PROPERTIES TIMEOUT 300)

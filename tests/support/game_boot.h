@@ -5,8 +5,10 @@
 #include <memory>
 #include <thread>
 
+#include "ballgames/scene/football_scene.h"
 #include "core/audio/audio_manager.h"
 #include "core/game/game_manager.h"
+#include "core/scenes/scene_controller.h"
 #include "core/time/time_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_system.h"
@@ -72,6 +74,18 @@ struct GameBoot {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return true;
+    }
+    /// Loads the match scene for the match settings already set and plays frames until the match has started
+    /// and the scene change's cover has lifted, as the match interface waits for it; none if that takes too long.
+    static FootballScene* LoadMatch() {
+        World::LoadSceneNow("Game");
+        FootballScene* scene = nullptr;
+        for (int i = 0; i < 600 && !(scene && scene->Started() && !SceneController::Instance()->IsTransitioning());
+             ++i) {
+            World::Frame(Frame);
+            scene = dynamic_cast<FootballScene*>(BaseScene::Find());
+        }
+        return scene && scene->Started() ? scene : nullptr;
     }
     static bool InMenu() { return World::ActiveScene() && World::ActiveScene()->Name() == "Menu"; }
 };

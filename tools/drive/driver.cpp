@@ -28,9 +28,6 @@ namespace {
 
 constexpr double FrameSeconds = 1.0 / 60;
 
-/// Keys the monkey presses: both players' controls and the back key.
-constexpr const char* MonkeyKeys[] = {"a", "d", "w", "space", "left", "right", "up", "escape"};
-
 std::optional<double> Number(const std::string& text) {
     try {
         size_t used = 0;
@@ -197,9 +194,15 @@ std::optional<std::string> Driver::Run(const Command& command) {
     if ((verb == "get" && needs(1)) || ((verb == "set" || verb == "expect") && w.size() >= 3)) return Field(command);
     if (verb == "monkey" && needs(1)) {
         auto seconds = Number(w[1]);
-        if (!seconds) return std::string("monkey takes seconds");
+        if (!seconds || *seconds < 0) return std::string("monkey takes seconds");
         return Monkey(*seconds);
     }
+    if (verb == "home" && (needs(0) || needs(1))) {
+        auto seconds = needs(1) ? Number(w[1]) : std::optional<double>(60);
+        if (!seconds || *seconds < 0) return std::string("home takes seconds");
+        return Home(*seconds);
+    }
+    if (verb == "pad" && w.size() >= 3) return Pad(command);
     if (verb == "match") return Match(command);
     if (verb == "playout" && (needs(1) || needs(2))) {
         auto seconds = Number(w[1]);
@@ -408,42 +411,6 @@ std::optional<std::string> Driver::Call(const Command& command) {
             return RunFor(FrameSeconds);
         }
     return fmt::format("{} has no operation {}", w[1].substr(0, dot), w[1].substr(dot + 1));
-}
-
-std::optional<std::string> Driver::Monkey(double seconds) {
-    auto next = [this](uint64_t range) {
-        _random = _random * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<uint64_t>((_random >> 33) % range);
-    };
-    Window* window = _application.GetWindow();
-    const int width = window ? window->Width() : 1280, height = window ? window->Height() : 720;
-    Input& input = _application.GetInput();
-    for (double spent = 0; spent < seconds;) {
-        const double now = input.Clock();
-        const Vec2 at{static_cast<float>(next(width)), static_cast<float>(next(height))};
-        switch (next(3)) {
-            case 0:
-                input.Inject(now, {InputEvent::Kind::PointerDown, "", 0, at});
-                input.Inject(now + FrameSeconds, {InputEvent::Kind::PointerUp, "", 0, at});
-                break;
-            case 1: {
-                const Vec2 to{static_cast<float>(next(width)), static_cast<float>(next(height))};
-                input.Inject(now, {InputEvent::Kind::PointerDown, "", 0, at});
-                input.Inject(now + 3 * FrameSeconds, {InputEvent::Kind::PointerMove, "", 0, (at + to) / 2});
-                input.Inject(now + 6 * FrameSeconds, {InputEvent::Kind::PointerUp, "", 0, to});
-                break;
-            }
-            default: {
-                const char* key = MonkeyKeys[next(std::size(MonkeyKeys))];
-                input.Inject(now, {InputEvent::Kind::KeyDown, key});
-                input.Inject(now + (1 + next(30)) * FrameSeconds, {InputEvent::Kind::KeyUp, key});
-            }
-        }
-        const double pause = (2 + next(20)) * FrameSeconds;
-        if (auto error = RunFor(pause)) return error;
-        spent += pause;
-    }
-    return std::nullopt;
 }
 
 }  // namespace kelto::drive

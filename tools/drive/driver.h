@@ -31,7 +31,15 @@ private:
     std::optional<std::string> ProfileField(const Command& command);
     std::optional<std::string> StoredSetting(const Command& command);
     std::optional<std::string> Call(const Command& command);
+    /// Random taps on the buttons showing and anywhere, drags, the back and pause keys, driving keys held and pads
+    /// plugged, pressed and pulled out, for that much game time; never the exit prompt's quit button.
     std::optional<std::string> Monkey(double seconds);
+    /// Leaves wherever the game is for the hub with the back key and the buttons that show, as a player would; fails
+    /// if the hub does not show within that much game time.
+    std::optional<std::string> Home(double seconds);
+    /// pad N plug|unplug, pad N press|release BUTTON, pad N AXIS TRAVEL: pad N as the platform would feed it.
+    std::optional<std::string> Pad(const Command& command);
+    uint64_t NextRandom(uint64_t range);
     std::optional<std::string> Match(const Command& command);
     /// With `winner` 1 or 2, fails unless the match ended within the time and that player won.
     std::optional<std::string> Playout(double seconds, int winner);

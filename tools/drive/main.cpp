@@ -8,14 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/game/player_settings.h"
 #include "core/time/time_manager.h"
 #include "driver.h"
 #include "engine/app/application.h"
 #include "engine/base/build_flags.h"
 #include "engine/base/log.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/links.h"
 #include "engine/platform/remote_settings.h"
 #include "engine/platform/sntp_responder.h"
+#include "engine/platform/stored_settings.h"
 #include "engine/scene/world.h"
 #include "script.h"
 
@@ -41,7 +44,13 @@ Commands, one a line, # for comments:
   get X, set X VALUE, expect X VALUE   X is OBJECT:Component.field, or OBJECT:position.x (scale, angle, active)
   expect X > N, expect X < N      a bound on an object's own number (position.x, scale, angle)
   call X [ARGUMENT]               calls an operation; X is OBJECT:Component.Operation
-  monkey SECONDS                  random taps, drags and keys
+  monkey SECONDS                  random taps on the buttons showing and anywhere, drags, the back and pause
+                                  keys, driving keys held, pads plugged, pressed and pulled out; never the quit
+                                  button of the exit prompt
+  home [SECONDS]                  leaves for the hub with the back key and the buttons showing; fails unless the
+                                  hub shows within the time (60 s)
+  pad N plug|unplug               pad 0 or 1 as the platform feeds it; also pad N press|release BUTTON (a, b,
+                                  start...) and pad N AXIS TRAVEL (leftx -1 to 1)
   match arena=N mode=Football p1=CAR p2=CAR cpu=both|p2|none [p1driver=simple]
                                   sets a match up as the menus do, loads it and starts it; with cpu=both the two
                                   computer opponents play each other at even strength; p1driver=simple drives
@@ -52,6 +61,15 @@ Commands, one a line, # for comments:
                                   unless that player won in time. A shot after it first draws one frame.
                                   Missions and challenges also print the items, distance and time, and the score
 )";
+
+/// Links the game opens are written down, never handed to a browser: a run must not reach outside.
+class PrintedLinks : public kelto::LinkOpener {
+public:
+    bool Open(const std::string& url) override {
+        std::printf("link %s\n", url.c_str());
+        return true;
+    }
+};
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "kelto-drive: %s\n", message.c_str());
@@ -137,6 +155,7 @@ int main(int argc, char** argv) {
     }
     kelto::RemoteSettings::OverrideString(kelto::TimeManager::ServerSetting, timeServerAddress);
 
+    kelto::Links::Use(std::make_unique<PrintedLinks>());
     int result = 0;
     {
         kelto::Application application(options);
@@ -152,6 +171,8 @@ int main(int argc, char** argv) {
             if (timeServer) timeServer->SetTime(kelto::Clock::UtcNow());
         }
     }
+    // The settings write what changed on their way out; that must land before their folder goes.
+    kelto::PlayerSettings().Save();
     if (!temporary.empty()) std::filesystem::remove_all(temporary);
     return result;
 }

@@ -13,7 +13,7 @@
 namespace kelto {
 namespace {
 
-constexpr float NearDistance = 50;   // units; closer than this the push no longer grows
+constexpr float NearDistance = 50;  // units; closer than this the push no longer grows
 constexpr int WheelBreakOneIn = 10;
 
 }  // namespace
@@ -21,7 +21,8 @@ constexpr int WheelBreakOneIn = 10;
 KELTO_COMPONENT(BallExplosion);
 
 void BallExplosion::Describe(Type<BallExplosion>& type) {
-    type.Field("explosionPrefab", &BallExplosion::explosionPrefab).Field("explosionRadius", &BallExplosion::explosionRadius);
+    type.Field("explosionPrefab", &BallExplosion::explosionPrefab)
+        .Field("explosionRadius", &BallExplosion::explosionRadius);
 }
 
 void BallExplosion::Explode(float force) {

@@ -1,6 +1,5 @@
 #include "ballgames/balls/cowball.h"
 
-#include "core/audio/audio_manager.h"
 #include "engine/base/build_flags.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
@@ -13,9 +12,7 @@
 namespace kelto {
 namespace {
 
-constexpr float SoundCoolDown = 0.2f;  // seconds
-constexpr float KickEnergy = 1'000'000, FloorEnergy = 100'000'000;
-constexpr Vec2 Hop{5000, 3500};      // impulse, in the cow's own frame: forward and up
+constexpr Vec2 Hop{5000, 3500};        // impulse, in the cow's own frame: forward and up
 constexpr float LegSwingPause = 0.1f;  // game seconds between the legs of a hop
 
 bool IsCarTouch(const SceneObject& what) {
@@ -64,11 +61,7 @@ void Cowball::OnDisable() {
 
 void Cowball::OnFrame() {
     Football::OnFrame();
-    const float dt = Time::Delta();
-    _kickTimer -= dt;
-    _frameTimer -= dt;
-    _floorTimer -= dt;
-    timeSinceLastHit += dt;
+    timeSinceLastHit += Time::Delta();
     if (!movementActive && timeSinceLastHit > TimeBeforeMoving) StartMoving();
 }
 
@@ -115,25 +108,7 @@ void Cowball::OnCollisionEnter(const Collision& hit) {
     Rigidbody2D* other = hit.otherBody.Get();
     Rigidbody2D* own = Body();
     if (!other || !own) return;
-    const float energy = hit.relativeVelocity.LengthSquared() * (other->Mass() + own->Mass());
-    auto* audio = AudioManager::Instance();
-    if (!audio) return;
-    const bool kick = what.HasTag("Body") || what.HasTag("InvisibleTyre") || what.HasTag("Helmet");
-    if (kick) {
-        if (energy > KickEnergy && _kickTimer <= 0) {
-            audio->PlayRandomFXOneShot({"Football_Kick1", "Football_Kick2"}, 1, 1, 0);
-            _kickTimer = SoundCoolDown;
-        }
-    } else if (what.HasTag("FootballGoal")) {
-        if (_frameTimer <= 0) {
-            audio->FXPlayOneShot("Ylarima", 1, 1, 0, false);
-            audio->PlayRandomFXOneShot({"Crowd_Miss_01", "Crowd_Miss_02"}, 1, 1, 0);
-            _frameTimer = SoundCoolDown;
-        }
-    } else if (what.HasTag("Ground") && energy > FloorEnergy && _floorTimer <= 0) {
-        audio->PlayRandomFXOneShot({"Football_Bounce1", "Football_Bounce2"}, 1, 1, 0);
-        _floorTimer = SoundCoolDown;
-    }
+    PlayContactSound(what, hit.relativeVelocity.LengthSquared() * (other->Mass() + own->Mass()), 1);
 }
 
 void Cowballhead::OnCollisionEnter(const Collision& collision) {

@@ -41,7 +41,6 @@ private:
     bool movementActive = false;
     float moveSpeed = 40;  // degrees a leg turns at a hop; the sign flips every hop
     Ref<Rigidbody2D> ballRigidbody;
-    float _kickTimer = 0, _frameTimer = 0, _floorTimer = 0;  // seconds until that sound may play again
 };
 
 /// The cow's head: its own collider, whose contacts are the cow's.

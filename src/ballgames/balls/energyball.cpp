@@ -4,12 +4,11 @@
 #include <cmath>
 
 #include "ballgames/goals/football_goal.h"
-#include "core/audio/audio_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody2d.h"
-#include "engine/render/components/sprite_renderer.h"
 #include "engine/render/components/line_renderer.h"
+#include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
@@ -19,8 +18,6 @@
 namespace kelto {
 namespace {
 
-constexpr float SoundCoolDown = 0.2f;  // seconds
-constexpr float KickEnergy = 1'000'000, FloorEnergy = 100'000'000;
 constexpr float HangStep = 0.02f;  // real seconds between the steps of the hang
 constexpr float CoolDownPass = 0.2f;
 
@@ -79,14 +76,6 @@ void Energyball::Reset() {
     currentPowerUpStep = 0;
 }
 
-void Energyball::OnFrame() {
-    Football::OnFrame();
-    const float dt = Time::Delta();
-    _kickTimer -= dt;
-    _frameTimer -= dt;
-    _floorTimer -= dt;
-}
-
 void Energyball::UpdateBallGraphics() {
     if (!middleRenderer) return;
     const float a = 255 - alphaStep * static_cast<float>(currentPowerUpStep);
@@ -111,25 +100,8 @@ void Energyball::OnCollisionEnter(const Collision& hit) {
         if (energy > 1.5f * needed * static_cast<float>(PowerUpStepsBeforeBlast))
             currentPowerUpStep = PowerUpStepsBeforeBlast;
     }
-    PlayContactSound(what, energy);
+    PlayContactSound(what, energy, 1);
     if (currentPowerUpStep >= PowerUpStepsBeforeBlast) StartExplosion();
-}
-
-void Energyball::PlayContactSound(const SceneObject& what, float energy) {
-    auto* audio = AudioManager::Instance();
-    if (!audio) return;
-    const bool carContact = what.HasTag("Body") || what.HasTag("InvisibleTyre") || what.HasTag("Helmet");
-    if (carContact && energy > KickEnergy && _kickTimer <= 0) {
-        audio->PlayRandomFXOneShot({"Football_Kick1", "Football_Kick2"}, 1, 1, 0);
-        _kickTimer = SoundCoolDown;
-    } else if (what.HasTag("FootballGoal") && _frameTimer <= 0) {
-        audio->FXPlayOneShot("Ylarima", 1, 1, 0, false);
-        audio->PlayRandomFXOneShot({"Crowd_Miss_01", "Crowd_Miss_02"}, 1, 1, 0);
-        _frameTimer = SoundCoolDown;
-    } else if (what.HasTag("Ground") && energy > FloorEnergy && _floorTimer <= 0) {
-        audio->PlayRandomFXOneShot({"Football_Bounce1", "Football_Bounce2"}, 1, 1, 0);
-        _floorTimer = SoundCoolDown;
-    }
 }
 
 void Energyball::StartExplosion() {

@@ -41,10 +41,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnFrame() override;
     void OnCollisionEnter(const Collision& collision) override;
     void Reset();
-    void PlayContactSound(const SceneObject& what, float energy);
     Routine HangAndShoot(Vec2 target);
     Routine CoolDown();
 
@@ -55,7 +53,6 @@ private:
     float alphaStep = 0;  // of 255, taken from the core at each step
     Ref<SpriteRenderer> middleRenderer;
     bool lastHitByP1 = false;
-    float _kickTimer = 0, _frameTimer = 0, _floorTimer = 0;  // seconds until that sound may play again
 };
 
 }  // namespace kelto

@@ -29,16 +29,28 @@ struct SoundFamily {
 
 const SoundFamily& FamilyOf(BallType type) {
     static const SoundFamily basketball{{"Body", "InvisibleTyre", "Helmet"},
-                                        {"Soft Bounce", "Soft Bounce2", "Soft Bounce3"}, 1, {}, false,
+                                        {"Soft Bounce", "Soft Bounce2", "Soft Bounce3"},
+                                        1,
+                                        {},
+                                        false,
                                         {"Soft Bounce", "Soft Bounce2", "Soft Bounce3"}};
     static const SoundFamily puck{{"Body", "InvisibleTyre", "Helmet"},
-                                  {"puckdrop", "puckdrop2", "puckdrop4", "puckdrop5"}, 1,
-                                  {"Goal_metal_rattle", "Goal_metal_rattle2"}, true, {"puckdrop3", "puckdrop6"}};
-    static const SoundFamily golf{{"Body", "InvisibleTyre", "Helmet"}, {"golf_ball_hit"}, 0.5f, {}, false,
-                                  {"golf_ball_hit"}};
+                                  {"puckdrop", "puckdrop2", "puckdrop4", "puckdrop5"},
+                                  1,
+                                  {"Goal_metal_rattle", "Goal_metal_rattle2"},
+                                  true,
+                                  {"puckdrop3", "puckdrop6"}};
+    static const SoundFamily golf{
+        {"Body", "InvisibleTyre", "Helmet"}, {"golf_ball_hit"}, 0.5f, {}, false, {"golf_ball_hit"}};
     static const SoundFamily other{{"Body", "InvisibleTyre", "Helmet", "Part", "Tyre"},
-                                   {"Football_Kick1", "Football_Kick2"}, 1, {"Ylarima"}, true,
+                                   {"Football_Kick1", "Football_Kick2"},
+                                   1,
+                                   {"Ylarima"},
+                                   true,
                                    {"Bigball2_1", "Bigball2_2"}};
+    static const SoundFamily bigBall{
+        {"Body", "InvisibleTyre", "Helmet"},     {"Football_Kick1", "Football_Kick2"}, 1, {"Ylarima"}, true,
+        {"Football_Bounce1", "Football_Bounce2"}};
     switch (type) {
         case BallType::Basketball:
         case BallType::BasketballSuddenDeath:
@@ -48,6 +60,8 @@ const SoundFamily& FamilyOf(BallType type) {
         case BallType::PuckSuddenDeath: return puck;
         case BallType::GolfBall:
         case BallType::GolfBallSuddenDeath: return golf;
+        case BallType::Cow:
+        case BallType::Energy: return bigBall;
         default: return other;
     }
 }
@@ -105,10 +119,12 @@ void Football::OnCollisionEnter(const Collision& hit) {
     Rigidbody2D* own = Body();
     if (!other || !own || !hit.other) return;
     const Vec2 v = other->Velocity() - own->Velocity();
-    const float energy = v.LengthSquared() * (other->Mass() + own->Mass());
-    const float volume = GetVolumeFromImpactVelocity(v);
+    PlayContactSound(hit.other->Owner(), v.LengthSquared() * (other->Mass() + own->Mass()),
+                     GetVolumeFromImpactVelocity(v));
+}
+
+void Football::PlayContactSound(const SceneObject& what, float energy, float volume) {
     const SoundFamily& family = FamilyOf(_BallType);
-    const SceneObject& what = hit.other->Owner();
     if (HasAnyTag(what, family.carTags)) {
         if (energy > CarKickEnergy && _shoeTimer <= 0) {
             PlayGroup(family.carSounds, volume, family.pitch);

@@ -32,6 +32,9 @@ protected:
     void OnEnable() override;
     void OnFrame() override;
     void OnCollisionEnter(const Collision& collision) override;
+    /// The sound of this kind of ball touching a car, a goal frame or the floor, each at most every 0.2 s;
+    /// `energy` is the squared relative speed times both masses, `volume` 0 to 1.
+    void PlayContactSound(const SceneObject& what, float energy, float volume);
 
     BallType _BallType = BallType::Classic;
     bool lightWeight = false;

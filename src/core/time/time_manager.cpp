@@ -100,7 +100,8 @@ DateTicks TimeManager::GetServerTime() {
         const DateTicks reference = profile ? profile->NetworkDateTimeReference() : NtpClient::UnsetTime;
         const int64_t referenceUptime = profile ? profile->ProcessorTimeReference() : 0;
         if (reference == NtpClient::UnsetTime || uptime < referenceUptime) {
-            Log::Info("NTP manager: Device restarted, time reference lost");
+            if (!_referenceLossLogged) Log::Info("NTP manager: Device restarted, time reference lost");
+            _referenceLossLogged = true;
             isOnline = false;
             return NtpClient::UnsetTime;
         }

@@ -38,6 +38,7 @@ public:
 private:
     std::shared_ptr<TimePollState> _poll;
     bool isOnline = false;
+    bool _referenceLossLogged = false;  // the clock is asked every frame, the loss is news once
     float successPollSeconds = 60;  // real seconds between polls after an answer
     float failurePollSeconds = 3;   // and after none
 };

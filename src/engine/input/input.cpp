@@ -50,6 +50,16 @@ void Input::Apply(const InputEvent& event) {
         case InputEvent::Kind::PointerMove: PointerMove(source, event.position); break;
         case InputEvent::Kind::PointerUp: PointerUp(source, event.position); break;
         case InputEvent::Kind::Text: TypeText(event.key); break;
+        case InputEvent::Kind::PadPlugged: GamepadConnected(source); break;
+        case InputEvent::Kind::PadUnplugged: GamepadDisconnected(source); break;
+        case InputEvent::Kind::PadButtonDown:
+        case InputEvent::Kind::PadButtonUp:
+            if (auto button = GamepadButtonNamed(event.key))
+                SetGamepadButton(source, *button, event.kind == InputEvent::Kind::PadButtonDown);
+            break;
+        case InputEvent::Kind::PadAxis:
+            if (auto axis = GamepadAxisNamed(event.key)) SetGamepadAxis(source, *axis, event.position.x);
+            break;
     }
 }
 
@@ -70,6 +80,10 @@ void Input::ReleaseAll() {
     for (const auto& [source, id] : _pointerIds) sources.push_back(source);
     for (int64_t source : sources) {
         if (const Pointer* pointer = FindSource(source)) PointerUp(source, pointer->position);
+    }
+    for (Gamepad& pad : _gamepads) {
+        for (ControlState& button : pad.buttons) button.Set(false, _frame);
+        pad.axes.fill(0);
     }
 }
 

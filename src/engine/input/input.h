@@ -28,12 +28,24 @@ struct Pointer {
 
 /// Something to happen to the input at a given time, for runs that replay exactly.
 struct InputEvent {
-    enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, Text };
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        Text,
+        PadPlugged,
+        PadUnplugged,
+        PadButtonDown,
+        PadButtonUp,
+        PadAxis
+    };
 
     Kind kind = Kind::KeyDown;
-    std::string key;  // for keys; for text, what was typed (UTF-8)
-    int finger = 0;   // for pointers: the same number for the same finger
-    Vec2 position;    // for pointers, in window pixels from the bottom left
+    std::string key;  // for keys; for text, what was typed (UTF-8); for pads, the button's or axis's name ("a", "leftx")
+    int finger = 0;   // for pointers: the same number for the same finger; for pads, the same for the same pad
+    Vec2 position;    // for pointers, in window pixels from the bottom left; for a pad's axis, x is its travel
 };
 
 /// What the player does with keys, pointers and gamepads, frame by frame. The engine's loop begins each frame, then
@@ -58,7 +70,8 @@ public:
     /// What the keyboard typed, as characters (UTF-8): for text fields, apart from the keys.
     void TypeText(std::string_view utf8) { _typed += utf8; }
     void ReleaseKey(std::string_view name);
-    /// Lets go of every key and pointer, as when the window loses the focus.
+    /// Lets go of every key, pointer and pad button and centres the sticks, as when the window loses the focus: what
+    /// is let go meanwhile never reaches an unfocused window.
     void ReleaseAll();
     /// `source` tells fingers apart: any number, the same for the same finger, or Pointer::Mouse.
     void PointerDown(int64_t source, Vec2 position);

@@ -124,11 +124,15 @@ Routine SpecialRulesDialog::ShowRoutine() {
                 elements.erase(at);
                 elements.insert(elements.begin(), mascot);
             }
-    // The staggers wait on real time: the offer comes over a match that stands still.
-    for (size_t j = 0; j < elements.size(); ++j) {
+    // The staggers wait on real time: the offer comes over a match that stands still. The dialog may be closed
+    // and its parts destroyed during one, so the parts are held by reference and looked at after every wait.
+    const std::vector<Ref<AnimatedElement>> parts(elements.begin(), elements.end());
+    for (size_t j = 0; j < parts.size(); ++j) {
         if (j > 0) co_await RealSeconds(static_cast<float>(j) * ShowStagger);
-        elements[j]->Owner().SetActive(true);
-        if (std::optional<Routine> in = elements[j]->GetInAnimation(0)) co_await std::move(*in);
+        AnimatedElement* element = parts[j].Get();
+        if (!element) continue;
+        element->Owner().SetActive(true);
+        if (std::optional<Routine> in = element->GetInAnimation(0)) co_await std::move(*in);
     }
     for (const Ref<SceneObject>* part : {&bobblehead, &BG, &OKButton})
         if (*part) (*part)->SetActive(true);
@@ -136,10 +140,13 @@ Routine SpecialRulesDialog::ShowRoutine() {
 }
 
 Routine SpecialRulesDialog::CloseRoutine() {
-    std::vector<AnimatedElement*> elements = Owner().GetAllInChildren<AnimatedElement>(true);
-    for (size_t i = 0; i < elements.size(); ++i) {
+    const std::vector<AnimatedElement*> elements = Owner().GetAllInChildren<AnimatedElement>(true);
+    const std::vector<Ref<AnimatedElement>> parts(elements.begin(), elements.end());
+    for (size_t i = 0; i < parts.size(); ++i) {
         if (i > 0) co_await RealSeconds(static_cast<float>(i) * CloseStagger);
-        if (std::optional<Routine> out = elements[i]->GetOutAnimation(0)) co_await std::move(*out);
+        AnimatedElement* element = parts[i].Get();
+        if (!element) continue;
+        if (std::optional<Routine> out = element->GetOutAnimation(0)) co_await std::move(*out);
     }
     if (_outAnimation) {
         Routine tween = _outAnimation->AnimationRoutine(Element(), 0, {});

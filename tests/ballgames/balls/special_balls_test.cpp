@@ -34,12 +34,7 @@ struct SpecialBalls : ::testing::Test {
         game.matchSettings.p1Car = 5;
         game.matchSettings.p2Car = 3;
         game.matchSettings.p1AIOn = game.matchSettings.p2AIOn = false;
-        World::LoadSceneNow("Game");
-        for (int i = 0; i < 120 && !(scene && scene->Started() && !SceneController::Instance()->IsTransitioning());
-             ++i) {
-            World::Frame(testing::GameBoot::Frame);
-            scene = dynamic_cast<FootballScene*>(BaseScene::Find());
-        }
+        scene = testing::GameBoot::LoadMatch();
         ASSERT_TRUE(scene && scene->Started());
         scene->StartGame();
         Run(0.1f);

@@ -40,7 +40,8 @@ TEST_F(Track, TheChainFollowsItsKinds) {
     std::map<TrackPieceKind, std::set<TrackPieceKind>> seen;
     for (TrackPieceKind current : {Flat, RoofStart, RoofContinue, RoofEnd, RoofStartAndEnd})
         for (int draw = 0; draw < 3; ++draw)
-            seen[current].insert(MotorSportsArena::NextKind(current, [&](int n) { return draw % n; }, every));
+            seen[current].insert(MotorSportsArena::NextKind(
+                current, [&](int n) { return draw % n; }, every));
     EXPECT_EQ(seen[Flat], (std::set{Flat, RoofStart})) << "never a roof that goes on without a start";
     EXPECT_EQ(seen[RoofEnd], (std::set{Flat}));
     for (TrackPieceKind roofed : {RoofStart, RoofContinue, RoofStartAndEnd})

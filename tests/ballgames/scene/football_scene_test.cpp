@@ -39,13 +39,7 @@ struct FootballMatch : ::testing::Test {
     }
     void LoadMatch() {
         scene = nullptr;
-        World::LoadSceneNow("Game");
-        // The cover of the scene change lifts before the match starts, as the match interface waits for it.
-        for (int i = 0; i < 120 && !(scene && scene->Started() && !SceneController::Instance()->IsTransitioning());
-             ++i) {
-            World::Frame(testing::GameBoot::Frame);
-            scene = dynamic_cast<FootballScene*>(BaseScene::Find());
-        }
+        scene = testing::GameBoot::LoadMatch();
         ASSERT_TRUE(scene && scene->Started());
         scene->StartGame();
         Run(0.1f);  // the arena's own components start

@@ -40,12 +40,7 @@ struct KothRun : ::testing::Test {
         game->matchLength = 1;
         koth.SetupKothParameters();
         match.p2AIOn = false;
-        World::LoadSceneNow("Game");
-        for (int i = 0; i < 120 && !(scene && scene->Started() && !SceneController::Instance()->IsTransitioning());
-             ++i) {
-            World::Frame(testing::GameBoot::Frame);
-            scene = dynamic_cast<FootballScene*>(BaseScene::Find());
-        }
+        scene = testing::GameBoot::LoadMatch();
         ASSERT_TRUE(scene && scene->Started());
         // The cannon keeps its ball: no stray goal ends a run the test plays.
         ASSERT_TRUE(scene->GetScoreCounter() && scene->GetScoreCounter()->Launcher());

@@ -54,12 +54,7 @@ struct MissionMatch : ::testing::Test {
         match.gameMode = GameMode::FootballMission;
         match.demoMode = false;
         match.p2AIOn = false;  // nobody drives: the test decides what happens
-        World::LoadSceneNow("Game");
-        for (int i = 0; i < 120 && !(scene && scene->Started() && !SceneController::Instance()->IsTransitioning());
-             ++i) {
-            World::Frame(testing::GameBoot::Frame);
-            scene = dynamic_cast<FootballScene*>(BaseScene::Find());
-        }
+        scene = testing::GameBoot::LoadMatch();
         ASSERT_TRUE(scene && scene->Started());
         scene->StartGame();
         Run(0.1f);

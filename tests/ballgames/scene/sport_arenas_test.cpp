@@ -51,12 +51,7 @@ TEST_P(SportArena, TwoComputerDriversFinishAMatchWithinFiveMinutes) {
         if (!behaviour || behaviour->GetPlayer() != 1) return;
         if (auto* opponent = dynamic_cast<AIOpponent*>(behaviour->Controller())) opponent->SetMirrored(true);
     });
-    World::LoadSceneNow("Game");
-    FootballScene* scene = nullptr;
-    for (int i = 0; i < 600 && !(scene && scene->Started() && !SceneController::Instance()->IsTransitioning()); ++i) {
-        World::Frame(testing::GameBoot::Frame);
-        scene = dynamic_cast<FootballScene*>(BaseScene::Find());
-    }
+    FootballScene* scene = testing::GameBoot::LoadMatch();
     ASSERT_TRUE(scene && scene->Started());
     scene->StartGame();
 

@@ -34,12 +34,7 @@ struct SuperSoccerMatch : ::testing::Test {
         game.matchSettings.p1Car = 3;
         game.matchSettings.p2Car = 6;
         game.matchSettings.p1AIOn = game.matchSettings.p2AIOn = false;
-        World::LoadSceneNow("Game");
-        for (int i = 0; i < 120 && !(scene && scene->Started() && !SceneController::Instance()->IsTransitioning());
-             ++i) {
-            World::Frame(testing::GameBoot::Frame);
-            scene = dynamic_cast<FootballScene*>(BaseScene::Find());
-        }
+        scene = testing::GameBoot::LoadMatch();
         ASSERT_TRUE(scene && scene->Started());
         scene->StartGame();
         for (int i = 0; i < 6 * 60; ++i) World::Frame(testing::GameBoot::Frame);
@@ -64,8 +59,8 @@ TEST_F(SuperSoccerMatch, BothSidesGetTheSuperSoccerCarTheBallAndTheirChargeBars)
         ASSERT_NE(bar, nullptr);
         const SecretSoccerCarBehaviour* car = cars[0]->GetPlayer() == bar->Player() ? cars[0] : cars[1];
         const float fill = tagged->Find("Well/Fill")->Get<UiImage>()->fillAmount;
-        const float shown = bar->Kind() == SecretSoccerBar::BarType::ShootCharge ? car->ShootCharge()
-                                                                                 : car->JumpCharge() / 100;
+        const float shown =
+            bar->Kind() == SecretSoccerBar::BarType::ShootCharge ? car->ShootCharge() : car->JumpCharge() / 100;
         EXPECT_NEAR(fill, shown, 0.02f) << tagged->Path();
         ++bound;
     }

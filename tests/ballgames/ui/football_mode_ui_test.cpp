@@ -53,12 +53,7 @@ struct FootballPanel : ::testing::Test {
         game->matchSettings.p2Car = 3;
         game->matchSettings.p1AIOn = false;
         game->matchSettings.p2AIOn = versusComputer;
-        World::LoadSceneNow("Game");
-        for (int i = 0; i < 120 && !(scene && scene->Started() && !SceneController::Instance()->IsTransitioning());
-             ++i) {
-            Frame();
-            scene = dynamic_cast<FootballScene*>(BaseScene::Find());
-        }
+        scene = testing::GameBoot::LoadMatch();
         ASSERT_TRUE(scene && scene->Started());
         panel = World::FindObjectOfType<FootballModeUI>();
         ASSERT_NE(panel, nullptr) << "the overlay carries the football panel";

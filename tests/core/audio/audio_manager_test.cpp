@@ -125,6 +125,16 @@ TEST_F(Sound, PooledEffectsAreBusyForTheirLengthAndSilentInTheMenusBackgroundMat
     EXPECT_EQ(busy, 0);
 }
 
+TEST_F(Sound, ButtonsFindTheirSoundsByFolderAndTheGameByFileName) {
+    // The buttons' content names "ui/click" and its kin; the game's code says "char_swap" and "kick".
+    for (const char* name : {"ui/click", "ui/toggle", "ui/back", "ui/open_dialog", "click", "char_swap", "kick"}) {
+        auto clip = manager->GetAudioClip(name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_GT(clip->Length(), 0) << name;
+    }
+    EXPECT_FALSE(manager->GetAudioClip("ui/no_such_sound"));
+}
+
 int BusyPooledVoices(const AudioManager& manager) {
     int busy = 0;
     for (SceneObject* child : manager.Owner().Children()) busy += child->ActiveSelf();

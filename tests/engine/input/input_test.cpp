@@ -155,6 +155,36 @@ TEST(Input, APadPulledOutIsReleasedAndItsIndexFreed) {
     EXPECT_EQ(input.GamepadConnected(42), 0);
 }
 
+TEST(Input, LosingTheFocusLetsGoOfPadsAndAPadPluggedBackInDrivesAgain) {
+    // Pad events as the driver injects them: the same finger number for the same pad.
+    Input input;
+    input.Inject(0, {InputEvent::Kind::PadPlugged, "", 7});
+    input.Inject(0, {InputEvent::Kind::PadButtonDown, "a", 7});
+    input.Inject(0, {InputEvent::Kind::PadAxis, "leftx", 7, {0.9f, 0}});
+    input.BeginFrame(FrameSeconds);
+    ASSERT_TRUE(input.IsGamepadConnected(0));
+    EXPECT_TRUE(input.GetGamepadButton(0, GamepadButton::A));
+    EXPECT_GT(input.GetGamepadAxis(0, GamepadAxis::LeftX), 0.8f);
+
+    // The window loses the focus with the pad held: its release never comes, so nothing may stay held after.
+    input.BeginFrame(FrameSeconds);
+    input.ReleaseAll();
+    EXPECT_TRUE(input.GetGamepadButtonUp(0, GamepadButton::A));
+    input.BeginFrame(FrameSeconds);
+    EXPECT_FALSE(input.GetGamepadButton(0, GamepadButton::A));
+    EXPECT_EQ(input.GetGamepadAxis(0, GamepadAxis::LeftX), 0);
+    EXPECT_TRUE(input.IsGamepadConnected(0)) << "the pad itself stays";
+
+    input.Inject(input.Clock(), {InputEvent::Kind::PadUnplugged, "", 7});
+    input.BeginFrame(FrameSeconds);
+    EXPECT_FALSE(input.IsGamepadConnected(0));
+    input.Inject(input.Clock(), {InputEvent::Kind::PadPlugged, "", 7});
+    input.Inject(input.Clock(), {InputEvent::Kind::PadButtonDown, "start", 7});
+    input.BeginFrame(FrameSeconds);
+    EXPECT_TRUE(input.IsGamepadConnected(0));
+    EXPECT_TRUE(input.GetGamepadButtonDown(0, GamepadButton::Start));
+}
+
 TEST(Input, InjectedEventsHappenOnTheSimulatedClock) {
     Input input;
     input.Inject(0.05, {InputEvent::Kind::KeyDown, "space"});

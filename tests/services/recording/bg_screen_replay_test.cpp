@@ -22,13 +22,8 @@ TEST(BigScreenInAMatch, ReplaysTheGoalAtTheNextKickOffUnderABadgeThatGoesWithThe
     game.matchSettings.p1Car = 5;
     game.matchSettings.p2Car = 3;
     game.matchSettings.p1AIOn = game.matchSettings.p2AIOn = true;
-    World::LoadSceneNow("Game");
+    FootballScene* scene = testing::GameBoot::LoadMatch();
     auto frame = [] { World::Frame(testing::GameBoot::Frame); };
-    FootballScene* scene = nullptr;
-    for (int i = 0; i < 120 && !(scene && scene->Started() && !SceneController::Instance()->IsTransitioning()); ++i) {
-        frame();
-        scene = dynamic_cast<FootballScene*>(BaseScene::Find());
-    }
     ASSERT_TRUE(scene && scene->Started());
     scene->StartGame();
     for (int i = 0; i < 180; ++i) frame();
