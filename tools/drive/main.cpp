@@ -36,7 +36,8 @@ Commands, one a line, # for comments:
   tap NAME, tap X Y               a tap through hit testing: a covered or disabled button fails
   press NAME, release NAME        holds a button down, and lets it go
   drag X1 Y1 X2 Y2                real pointer input, in window pixels from the bottom left
-  look                            prints the buttons and texts showing, with their rectangles
+  look                            prints the buttons and texts showing, with their rectangles; a text that
+                                  did not fit its rectangle when last drawn says so
   key NAME [SECONDS]              presses, or holds, a key
   type TEXT                       types the rest of the line into the focused text field
   shot FILE.png                   saves the picture

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/render/fonts.h"
+#include "engine/render/glyph_atlas.h"
+#include "engine/render/image.h"
 #include "engine/render/utf8.h"
 
 namespace kelto {
@@ -202,6 +204,28 @@ TEST_F(TextLayoutTest, DrawsCyrillicAndJapaneseOpeningTheFallbackOnlyWhenNeeded)
     EXPECT_TRUE(fonts.FallbackOpened());
     ASSERT_EQ(japanese.glyphs.size(), 4u);
     for (const PlacedGlyph& g : japanese.glyphs) EXPECT_GT(g.atlasPixels.Width(), 10);
+}
+
+TEST_F(TextLayoutTest, DrawsHanCharactersInTheFormsOfTheLanguageShown) {
+    TextStyle style{.size = 20};
+    // The bone character is drawn differently in Japan and in mainland China.
+    auto picture = [&](HanForms forms) {
+        fonts.SetHanForms(forms);
+        TextLayout layout = fonts.Layout("骨", style, {{0, -50}, {100, 0}});
+        EXPECT_EQ(layout.glyphs.size(), 1u);
+        std::vector<std::uint8_t> pixels;
+        if (layout.glyphs.empty()) return pixels;
+        const Rect& at = layout.glyphs[0].atlasPixels;
+        const Image& atlas = fonts.Atlas()->Pixels();
+        for (int y = static_cast<int>(at.min.y); y < static_cast<int>(at.max.y); ++y)
+            for (int x = static_cast<int>(at.min.x); x < static_cast<int>(at.max.x); ++x)
+                pixels.push_back(*atlas.At(x, y));
+        return pixels;
+    };
+    const std::vector<std::uint8_t> japanese = picture(HanForms::Japanese);
+    EXPECT_FALSE(japanese.empty());
+    EXPECT_NE(picture(HanForms::SimplifiedChinese), japanese);
+    EXPECT_EQ(picture(HanForms::Japanese), japanese);
 }
 
 TEST(Utf8, DecodesAndReplacesWhatIsMalformed) {
