@@ -23,8 +23,9 @@ TEST_F(Lift, TheRamHoldsTheDeckFromBelowUpTheShaftAndBackInAtTheFloor) {
         const float deckY = deck.Position().y, armY = arm.Position().y;
         highest = std::max(highest, deckY);
         if (highest > 90 && deckY < -90) wrapped = true;
-        // The yoke sits 8 under the deck's top, its underside; a frame may lag by at most one step's travel.
-        ASSERT_LT(std::abs(armY - (deckY - 8)), 1.5f) << "at step " << i;
+        // The yoke's top sits 7 under the deck's top, tucked behind its underside; the arm may lag the deck by at
+        // most one step's travel.
+        ASSERT_LT(std::abs(armY - (deckY - 7)), 1.5f) << "at step " << i;
         ASSERT_FLOAT_EQ(arm.Position().x, deck.Position().x);
     }
     EXPECT_GT(highest, 90) << "the deck rose to the top of its shaft";
