@@ -55,7 +55,8 @@ Commands, one a line, # for comments:
                                   sets a match up as the menus do, loads it and starts it; with cpu=both the two
                                   computer opponents play each other at even strength; p1driver=simple drives
                                   player 1 at the ball from its goal side, jumping when the ball is overhead;
-                                  mission=ID plays that mission and koth=ID that challenge, on their own arenas
+                                  mission=ID plays that mission and koth=ID that challenge, on their own arenas;
+                                  skin1=SET and skin2=SET dress a side's car in a whole skin set
   playout SECONDS [winner=1|2]    plays on, without drawing, until the match ends or the time is up, and prints
                                   the score, the seconds played and what left the field; with a winner, fails
                                   unless that player won in time. A shot after it first draws one frame.
