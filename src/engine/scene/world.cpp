@@ -197,6 +197,9 @@ void LoadNow(const std::string& name, bool additive) {
     if (!additive) {
         for (Scene* scene : World::LoadedScenes()) UnloadSceneNow(*scene);
         DestroyRequested();
+        // What the last scene left of a step depends on how long it ran and how it scaled time; the new one's steps
+        // fall on its own frames alike after any scene before it.
+        TimeControl::RestartPhysicsSteps();
     }
     Scene* previous = W().active;
     Scene& scene = MakeScene(name);
