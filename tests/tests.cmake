@@ -93,3 +93,8 @@ add_test(NAME journey.HostileDataFolder
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/hostile/hostile_data.sh $<TARGET_FILE:kelto-drive>
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.HostileDataFolder PROPERTIES TIMEOUT 300)
+# A read-only data folder: the game plays on, claims no save and keeps the files it found.
+add_test(NAME journey.ReadOnlyDataFolder
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/hostile/read_only_data.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.ReadOnlyDataFolder PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
