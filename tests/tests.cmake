@@ -98,3 +98,8 @@ add_test(NAME journey.ReadOnlyDataFolder
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/hostile/read_only_data.sh $<TARGET_FILE:kelto-drive>
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.ReadOnlyDataFolder PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
+# One data folder played a year back and ten years on: no fault, and no tickets for a clock turned back.
+add_test(NAME journey.ClockChanges
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/clock/clock_changes.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.ClockChanges PROPERTIES TIMEOUT 300)
