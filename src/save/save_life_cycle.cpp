@@ -51,8 +51,7 @@ bool SaveLifeCycle::TryLoad(const std::string& name, bool isBackup) {
 
 void SaveLifeCycle::LoadGame() {
     bool loaded = false;
-    const bool saved = _files.Exists(SaveFileName);
-    if (saved) {
+    if (_files.Exists(SaveFileName)) {
         newSaveFileAvailable = true;
         loaded = TryLoad(SaveFileName, false);
     } else if (IsDebugBuild()) {
