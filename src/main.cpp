@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/localization/language_rules.h"
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
@@ -17,7 +18,7 @@ constexpr const char* Usage = R"(Usage: kelto [options]
   --fullscreen       play in full screen
   --size WxH         the window's size in pixels (1280x720)
   --data DIR         keep the save and the settings in DIR
-  --check-content    check every scene, template and data asset, then exit
+  --check-content    check every scene, template, data asset and text, then exit
   --help             show this
 )";
 
@@ -34,6 +35,7 @@ int CheckContent() {
     // Layer names are content, and templates name layers.
     if (const auto* physics = dynamic_cast<const kelto::PhysicsSettings2D*>(kelto::Assets::LoadData("Physics", false)))
         physics->Apply();
+    kelto::AddLanguageRulesToContentCheck();
     const auto errors = kelto::Assets::CheckAll();
     for (const auto& error : errors) std::fprintf(stderr, "%s\n", error.c_str());
     std::fprintf(stderr, "content check: %zu error%s\n", errors.size(), errors.size() == 1 ? "" : "s");

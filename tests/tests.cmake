@@ -74,6 +74,12 @@ foreach(player plain_player idle_player)
     set_tests_properties(journey.opponent.${player} PROPERTIES TIMEOUT 300)
 endforeach()
 
+# The gap on the seed of a pair that once looped through its ditch: play goes on and the match ends.
+add_test(NAME journey.gap.slow_pair
+         COMMAND kelto-drive --seed 284 ${PROJECT_SOURCE_DIR}/tests/journeys/gap/slow_pair.drive
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.gap.slow_pair PROPERTIES TIMEOUT 300)
+
 # One seed of each race track, computer against computer: the race ends with the winner it had when it was shaped.
 foreach(track high_speed_track minefield gap_track)
     if(track STREQUAL "high_speed_track")
@@ -88,6 +94,11 @@ foreach(track high_speed_track minefield gap_track)
              WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
     set_tests_properties(journey.tracks.${track} PROPERTIES TIMEOUT 300)
 endforeach()
+# A seeded match plays alike after any menus: once from fresh menus, once after a whole match and the hub.
+add_test(NAME journey.SameMatchAfterOtherMenus
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/same_match/same_match.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.SameMatchAfterOtherMenus PROPERTIES TIMEOUT 300)
 # A full data folder and a damaged settings file lose nothing that was saved.
 add_test(NAME journey.HostileDataFolder
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/hostile/hostile_data.sh $<TARGET_FILE:kelto-drive>

@@ -1,14 +1,19 @@
-// What a football match costs: played out undrawn, its reload after a goal, and the draw calls of a drawn frame.
+// What a football match costs: played out undrawn, its reload after a goal, the draw calls of a drawn frame, a frame
+// with ten sudden-death balls in play, and loading the match and the menu scenes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "ballgames/scene/football_scene.h"
+#include "ballgames/scene/score_counter.h"
 #include "core/game/game_manager.h"
 #include "engine/app/application.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/frame_timing.h"
 #include "engine/scene/world.h"
 #include "match/scene/match_settings.h"
 #include "mirrored_driver.h"
@@ -32,6 +37,8 @@ public:
     Match();
     FootballScene* Scene() const { return dynamic_cast<FootballScene*>(BaseScene::Find()); }
     bool Ready() const { return _ready; }
+    /// Loads and starts the bench's match, from the menus or from another match; false when it did not start.
+    bool StartMatch();
     Application& App() { return *_application; }
 
     /// A fresh match whenever the last one ended, so that every measure is of play.
@@ -61,8 +68,12 @@ Match::Match() {
     for (int i = 0; i < 1800 && !World::FindScene("Menu"); ++i) _application->Step(Frame);
     // The match behind the menus writes its own settings in its first frame; the bench's match is chosen after.
     for (int i = 0; i < 30; ++i) _application->Step(Frame);
+    _ready = StartMatch();
+}
+
+bool Match::StartMatch() {
     GameManager* game = GameManager::Instance();
-    if (!game) return;
+    if (!game) return false;
     game->matchSettings.gameMode = GameMode::Football;
     game->matchSettings.demoMode = false;
     game->matchSettings.level = 51;
@@ -72,10 +83,10 @@ Match::Match() {
     drive::MirrorPlayerOneOpponent(true);
     World::LoadScene("Game");
     for (int i = 0; i < 600 && !(Scene() && Scene()->Started()); ++i) _application->Step(Frame);
-    if (!Scene()) return;
+    if (!Scene()) return false;
     Scene()->StartGame();
     for (int i = 0; i < 60; ++i) _application->Step(Frame);
-    _ready = Log::TakeFaults().empty();
+    return Log::TakeFaults().empty();
 }
 
 /// One second of play, sixty frames, undrawn; the counter says how many times faster than real time that is.
@@ -131,6 +142,98 @@ void MatchFrameDrawn(benchmark::State& state) {
     state.counters["mostDrawCalls"] = most;
 }
 BENCHMARK(MatchFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+int LiveSuddenDeathBalls() {
+    const auto* counter = World::FindObjectOfType<ScoreCounter>();
+    int live = 0;
+    if (counter)
+        for (const Ref<SceneObject>& ball : counter->SpawnedSuddenDeathBalls())
+            if (ball) ++live;
+    return live;
+}
+
+/// Plays on, undrawn, with sudden death forced, until ten of its balls are in play; false if a goal or the end of
+/// the match came first.
+bool FillWithSuddenDeathBalls(Match& match) {
+    World::SetDrawing(false);
+    for (int i = 0; i < 60 * 60 && LiveSuddenDeathBalls() < 10; ++i) {
+        match.KeepPlaying();
+        if (auto* counter = World::FindObjectOfType<ScoreCounter>()) counter->suddenDeathNow = true;
+        match.App().Step(Frame);
+    }
+    World::SetDrawing(true);
+    return LiveSuddenDeathBalls() >= 10;
+}
+
+/// A drawn frame of play, headless, with ten sudden-death balls in play: the busiest a match gets. The counters are
+/// the frame's own work (every step but drawing) and its drawing step, in milliseconds at the median, and the draw
+/// calls.
+void MatchFrameTenSuddenDeathBalls(benchmark::State& state) {
+    Match& match = Match::Get();
+    if (!match.Ready()) return state.SkipWithError("the match did not start");
+    Renderer* renderer = match.App().GetRenderer();
+    if (!renderer) return state.SkipWithError("no drawing context");
+    std::vector<double> work, drawing;
+    FrameTiming::SetOn(true);
+    for (auto _ : state) {
+        if (LiveSuddenDeathBalls() < 10) {
+            state.PauseTiming();
+            const bool filled = FillWithSuddenDeathBalls(match);
+            state.ResumeTiming();
+            if (!filled) {
+                state.SkipWithError("sudden death never had ten balls in play");
+                break;
+            }
+        }
+        match.App().Step(Frame);
+        renderer->Finish();
+        const FrameTimes& steps = FrameTiming::LastFrame();
+        double sum = 0;
+        for (double seconds : steps.seconds) sum += seconds;
+        drawing.push_back(steps[FrameStep::Draw]);
+        work.push_back(sum - steps[FrameStep::Draw]);
+    }
+    FrameTiming::SetOn(false);
+    auto median = [](std::vector<double> values) {
+        if (values.empty()) return 0.0;
+        std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+        return values[values.size() / 2] * 1000;
+    };
+    state.counters["workMs"] = median(work);
+    state.counters["drawStepMs"] = median(drawing);
+    state.counters["drawCalls"] = renderer->Stats().drawCalls;
+}
+BENCHMARK(MatchFrameTenSuddenDeathBalls)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+/// A scene load as the game asks for one: the frame that asks, which loads at its end, and the next frame, which
+/// starts the new scene's objects and draws it, up to its picture being done. Loads the menus (0) or the match (1),
+/// from the match; the pages they draw are read by the first iteration and stay, so later ones are warm loads.
+void SceneLoad(benchmark::State& state) {
+    Match& match = Match::Get();
+    if (!match.Ready()) return state.SkipWithError("the match did not start");
+    const bool menus = state.range(0) == 0;
+    state.SetLabel(menus ? "Menu" : "Game");
+    Renderer* renderer = match.App().GetRenderer();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!menus) {
+            GameManager::Instance()->matchSettings.gameMode = GameMode::Football;
+            GameManager::Instance()->matchSettings.level = 51;
+        }
+        state.ResumeTiming();
+        World::LoadScene(menus ? "Menu" : "Game");
+        match.App().Step(Frame);
+        match.App().Step(Frame);
+        if (renderer) renderer->Finish();
+        state.PauseTiming();
+        for (int i = 0; i < 30; ++i) match.App().Step(Frame);
+        state.ResumeTiming();
+    }
+    if (!Log::TakeFaults().empty()) state.SkipWithError("the loads logged faults");
+    // The benchmarks after this one play the match.
+    if (!match.StartMatch()) state.SkipWithError("the match did not start again");
+}
+BENCHMARK(SceneLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

@@ -179,10 +179,10 @@ std::optional<std::string> Driver::Run(const Command& command) {
     if (verb == "look" && needs(0)) {
         for (const auto& element : EventSystem::Showing()) {
             const Rect& r = element.screenRect;
-            fmt::print("{} {}{} \"{}\" [{:.0f} {:.0f} {:.0f} {:.0f}]\n",
+            fmt::print("{} {}{}{} \"{}\" [{:.0f} {:.0f} {:.0f} {:.0f}]\n",
                        element.kind == ShownElement::Kind::Button ? "button" : "text", element.path,
-                       element.interactable ? "" : " (disabled)", element.text, r.min.x, r.min.y, r.Width(),
-                       r.Height());
+                       element.interactable ? "" : " (disabled)", element.overflows ? " (overflows)" : "", element.text,
+                       r.min.x, r.min.y, r.Width(), r.Height());
         }
         return std::nullopt;
     }

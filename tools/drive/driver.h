@@ -47,11 +47,14 @@ private:
     /// A match of the mission or the challenge of that id (-1: neither), set up as the progression tree or the
     /// day's challenge would.
     std::optional<std::string> SetUpMissionOrChallenge(int mission, int koth);
+    /// Saves `set` as the outfit the character wears on that side; nothing for an empty name.
+    std::optional<std::string> Dress(int car, bool player1, const std::string& set);
 
     Application& _application;
     uint64_t _random;
     uint64_t _seed;  // the command line's, for each match's own random numbers
     bool _realTime;
+    bool _menusReached = false;  // the start-up has reached the menus once
 };
 
 }  // namespace kelto::drive

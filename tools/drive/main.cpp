@@ -36,7 +36,8 @@ Commands, one a line, # for comments:
   tap NAME, tap X Y               a tap through hit testing: a covered or disabled button fails
   press NAME, release NAME        holds a button down, and lets it go
   drag X1 Y1 X2 Y2                real pointer input, in window pixels from the bottom left
-  look                            prints the buttons and texts showing, with their rectangles
+  look                            prints the buttons and texts showing, with their rectangles; a text that
+                                  did not fit its rectangle when last drawn says so
   key NAME [SECONDS]              presses, or holds, a key
   type TEXT                       types the rest of the line into the focused text field
   shot FILE.png                   saves the picture
@@ -56,7 +57,8 @@ Commands, one a line, # for comments:
                                   sets a match up as the menus do, loads it and starts it; with cpu=both the two
                                   computer opponents play each other at even strength; p1driver=simple drives
                                   player 1 at the ball from its goal side, jumping when the ball is overhead;
-                                  mission=ID plays that mission and koth=ID that challenge, on their own arenas
+                                  mission=ID plays that mission and koth=ID that challenge, on their own arenas;
+                                  skin1=SET and skin2=SET dress a side's car in a whole skin set
   playout SECONDS [winner=1|2]    plays on, without drawing, until the match ends or the time is up, and prints
                                   the score, the seconds played and what left the field; with a winner, fails
                                   unless that player won in time. A shot after it first draws one frame.

@@ -8,6 +8,7 @@
 
 #include "ballgames/scene/football_scene.h"
 #include "ballgames/scene/score_counter.h"
+#include "characters/skins/skin_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game/game_services.h"
 #include "driver.h"
@@ -70,6 +71,7 @@ std::optional<std::string> Driver::Match(const Command& command) {
     bool simplePlayerOne = false;
     bool keepSplash = false;
     int mission = -1, koth = -1;
+    std::string skin1, skin2;  // a skin set each side wears whole, owned or not
     for (size_t i = 1; i < command.words.size(); ++i) {
         const std::string& word = command.words[i];
         const auto equals = word.find('=');
@@ -99,6 +101,8 @@ std::optional<std::string> Driver::Match(const Command& command) {
                 match.p2AIOn = value != "none";
             } else if (name == "p1driver" && value == "simple") {
                 simplePlayerOne = true;
+            } else if (name == "skin1" || name == "skin2") {
+                (name == "skin1" ? skin1 : skin2) = value;
             } else if (name == "splash" && (value == "keep" || value == "tap")) {
                 keepSplash = value == "keep";
             } else {
@@ -109,11 +113,14 @@ std::optional<std::string> Driver::Match(const Command& command) {
         }
     }
     // A match is set up from the menus: the start-up must have reached them first, or its own scene change would
-    // replace the match.
-    for (double waited = 0; !World::FindScene("Menu"); waited += FrameSeconds) {
+    // replace the match. Once it has, a match may also follow a match, as its end panel's retry does, so that many
+    // can be played in a row.
+    const bool afterMatch = _menusReached && World::FindScene("Game");
+    for (double waited = 0; !afterMatch && !World::FindScene("Menu"); waited += FrameSeconds) {
         if (waited > 30) return std::string("the game did not reach the menus within 30 s");
         if (auto error = Frame()) return error;
     }
+    _menusReached = true;
     // The match behind the menus writes its own settings in its first frame; a player's choice comes after it.
     for (int frame = 0; frame < 30; ++frame)
         if (auto error = Frame()) return error;
@@ -124,6 +131,8 @@ std::optional<std::string> Driver::Match(const Command& command) {
     MatchSettings::Current() = match;
     if (auto error = SetUpMissionOrChallenge(mission, koth)) return error;
     match.rules = rules;
+    if (auto error = Dress(match.p1Car, true, skin1)) return error;
+    if (auto error = Dress(match.p2Car, false, skin2)) return error;
     // The mode's menu chooses the mode before the match settings are filled; the match checks that both agree.
     if (GameManager* game = GameManager::Instance()) game->selectedGameMode = MatchSettings::Current().gameMode;
     static RunOnlyServices services;
@@ -152,6 +161,19 @@ std::optional<std::string> Driver::Match(const Command& command) {
         return std::nullopt;
     }
     return std::string("the match did not load within 10 s");
+}
+
+std::optional<std::string> Driver::Dress(int car, bool player1, const std::string& set) {
+    if (set.empty()) return std::nullopt;
+    SkinManager* skins = SkinManager::Instance();
+    if (!skins) return std::string("there is no skin manager");
+    if (!skins->FindSet(set)) return fmt::format("there is no skin set '{}'", set);
+    // Owned, so that the side's saved outfit takes the set for every group it covers.
+    skins->UnlockAllSkins();
+    KeltoCustomOutfit outfit = skins->GetCustomOufit(static_cast<CarID>(car), player1);
+    for (SkinGroups group : {SkinGroups::Helmet, SkinGroups::Car, SkinGroups::Effects})
+        if (skins->HasSkinPart(set, group)) skins->UpdateOutfit(outfit, group, set, player1);
+    return std::nullopt;
 }
 
 std::optional<std::string> Driver::SetUpMissionOrChallenge(int mission, int koth) {

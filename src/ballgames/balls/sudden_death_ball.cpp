@@ -37,8 +37,9 @@ void SuddenDeathBall::DeathAfterTime(float seconds) {
 
 void SuddenDeathBall::SetSortingOrder(int order) {
     Football::SetSortingOrder(order);
-    if (_BallType == BallType::SuddenDeath && Owner().ChildCount() > 0)
-        if (auto* glow = Owner().Child(0)->Get<SpriteRenderer>()) glow->sortingOrder = order - 1;
+    // The glow stays just behind its ball, so that it hides with it inside the cannon.
+    if (SceneObject* glow = Owner().Find("Glow"))
+        if (auto* sprite = glow->Get<SpriteRenderer>()) sprite->sortingOrder = order - 1;
 }
 
 void SuddenDeathBall::SetColours(float f) {

@@ -138,10 +138,13 @@ BallType ScoreCounter::SportBall(BallType asked) const {
         case KeltoType::Icehockey: return plain ? BallType::Puck : sudden ? BallType::PuckSuddenDeath : asked;
         case KeltoType::AmericanFootball:
             return plain ? BallType::AmericanFootball : sudden ? BallType::AmericanFootballSuddenDeath : asked;
-        case KeltoType::Golf: return plain || sudden ? BallType::GolfBall : asked;
+        // Golf and street balls of sudden death keep their sport's play but burn down like every sudden-death
+        // ball: a closed course never loses a ball, so without it they would lie about until the next goal.
+        case KeltoType::Golf: return plain ? BallType::GolfBall : sudden ? BallType::GolfBallSuddenDeath : asked;
         case KeltoType::Basketball:
             return plain ? BallType::Basketball : sudden ? BallType::BasketballSuddenDeath : asked;
-        case KeltoType::StreetBasketball: return plain || sudden ? BallType::StreetBasketball : asked;
+        case KeltoType::StreetBasketball:
+            return plain ? BallType::StreetBasketball : sudden ? BallType::StreetBasketballSuddenDeath : asked;
         case KeltoType::Volleyball: return BallType::Volleyball;
         default: return asked;
     }

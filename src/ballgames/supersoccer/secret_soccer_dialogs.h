@@ -40,6 +40,7 @@ public:
         std::string _descriptionLocalizationKey;
     };
     static void Describe(Type<SecretSoccerSpecialTechniqueContent>& type);
+    float ItemHeight() const { return _itemHeight; }
 
 private:
     void OnStart() override;

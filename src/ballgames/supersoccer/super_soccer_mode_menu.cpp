@@ -6,6 +6,7 @@
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
 #include "core/scenes/scene_controller.h"
+#include "economy/casino/probabilities_dialog.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/type.h"
@@ -42,7 +43,12 @@ PlayerDataObject* Profile() {
 
 void SuperSoccerModeMenu::Describe(Type<SuperSoccerModeMenu>& type) {
     type.Field("TournamentButton", &SuperSoccerModeMenu::TournamentButton)
-        .Operation("OnClickBack", &SuperSoccerModeMenu::OnClickBack);
+        .Operation("OnClickBack", &SuperSoccerModeMenu::OnClickBack)
+        .Operation("OnClickInfo", &SuperSoccerModeMenu::OnClickInfo);
+}
+
+void SuperSoccerModeMenu::OnClickInfo() {
+    if (auto* dialog = DialogManager::GetDialog<ProbabilitiesDialog>()) dialog->Show();
 }
 
 void SuperSoccerModeMenu::WillEnterMenu() {

@@ -18,6 +18,8 @@ public:
     void WillEnterMenu() override;
     void DidEnterMenu() override;
     void OnClickBack();
+    /// The odds button: the prize odds.
+    void OnClickInfo();
 
     /// For whoever wants the slot row redrawn; the screen itself never raises it.
     Event<> OnGameModeMenuEvent;

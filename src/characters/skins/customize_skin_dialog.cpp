@@ -13,14 +13,16 @@ namespace kelto {
 
 using SkinButtonPlayer = ChangeSkinButton::Player;
 KELTO_ENUM(SkinButtonPlayer, Blue, Red);
+KELTO_ABSTRACT(OutfitDialog);
 KELTO_COMPONENT(CustomizeSkinDialog);
+KELTO_COMPONENT(CustomizeSkinP2Dialog);
 KELTO_COMPONENT(ChangeSkinButton);
 
-void CustomizeSkinDialog::Describe(Type<CustomizeSkinDialog>& type) {
-    type.Field("_closeButton", &CustomizeSkinDialog::_closeButton);
+void OutfitDialog::Describe(Type<OutfitDialog>& type) {
+    type.Field("_closeButton", &OutfitDialog::_closeButton);
 }
 
-void CustomizeSkinDialog::Show(CarID character, bool isPlayer1, std::function<void()> onCloseCallback) {
+void OutfitDialog::Open(CarID character, bool isPlayer1, std::function<void()> onCloseCallback) {
     if (SkinManager* skins = SkinManager::Instance()) _originalOutfit = skins->GetCustomOufit(character, isPlayer1);
     _onCloseCallback = std::move(onCloseCallback);
     _isPlayer1 = isPlayer1;
@@ -30,13 +32,13 @@ void CustomizeSkinDialog::Show(CarID character, bool isPlayer1, std::function<vo
 }
 
 // The close button waits for the entrance, so a tap cannot close a dialog that is still arriving.
-Routine CustomizeSkinDialog::ShowRoutine() {
+Routine OutfitDialog::ShowRoutine() {
     if (_closeButton) _closeButton->interactable = false;
     co_await Dialog::ShowRoutine();
     if (_closeButton) _closeButton->interactable = true;
 }
 
-void CustomizeSkinDialog::DestroyDialog() {
+void OutfitDialog::DestroyDialog() {
     if (IsDestroyed()) return;
     if (auto* screen = Owner().GetInChildren<CustomSkinMenuController>(true)) screen->Release();
     if (_onCloseCallback) _onCloseCallback();

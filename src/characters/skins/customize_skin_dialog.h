@@ -11,15 +11,17 @@ class Button;
 
 /// The skin screen of one character and side in the dialog queue. Closing it, however it closes, releases the
 /// screen, tells the opener, writes the profile at once when the outfit changed, and tells the league screen.
-class CustomizeSkinDialog : public DialogOf<CustomizeSkinDialog> {
+class OutfitDialog : public Dialog {
 public:
-    static void Describe(Type<CustomizeSkinDialog>& type);
-    void Show(CarID character, bool isPlayer1, std::function<void()> onCloseCallback);
+    using DescribedBase = Dialog;
+    static void Describe(Type<OutfitDialog>& type);
     void DestroyDialog() override;
     CarID Character() const { return _character; }
     bool IsPlayer1() const { return _isPlayer1; }
 
 protected:
+    /// Builds the screen for the character and side while the dialog is still hidden, then queues it.
+    void Open(CarID character, bool isPlayer1, std::function<void()> onCloseCallback);
     Routine ShowRoutine() override;
 
 private:
@@ -28,6 +30,24 @@ private:
     KeltoCustomOutfit _originalOutfit;
     bool _isPlayer1 = true;
     CarID _character{};
+};
+
+/// The skin dialog of either side, as the pickers and the skin buttons open it.
+class CustomizeSkinDialog : public OutfitDialog {
+public:
+    using DescribedBase = OutfitDialog;
+    static void Describe(Type<CustomizeSkinDialog>&) {}
+    void Show(CarID character, bool isPlayer1, std::function<void()> onCloseCallback) {
+        Open(character, isPlayer1, std::move(onCloseCallback));
+    }
+};
+
+/// The skin dialog of player 2, for callers that know only the character.
+class CustomizeSkinP2Dialog : public OutfitDialog {
+public:
+    using DescribedBase = OutfitDialog;
+    static void Describe(Type<CustomizeSkinP2Dialog>&) {}
+    void Show(CarID character) { Open(character, false, {}); }
 };
 
 /// The skin button of one side of the versus screen.

@@ -18,6 +18,7 @@
 #include "engine/scene/enum_names.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"
+#include "engine/ui/text.h"
 
 namespace kelto {
 
@@ -127,7 +128,17 @@ void LocalizationManager::LoadLanguage(std::string_view newLanguageStr) {
     _strings = std::move(table);
     language = member;
     _currentLanguage = member;
+    Text::SetHanForms(HanFormsOf(member));
     LanguageChanged.Raise();
+}
+
+HanForms LocalizationManager::HanFormsOf(Languages language) {
+    switch (language) {
+        case Languages::Korean: return HanForms::Korean;
+        case Languages::ChineseSimplified: return HanForms::SimplifiedChinese;
+        case Languages::ChineseTraditional: return HanForms::TraditionalChinese;
+        default: return HanForms::Japanese;  // the only other language that writes them
+    }
 }
 
 bool LocalizationManager::IsEnglishKey(std::string_view key) {

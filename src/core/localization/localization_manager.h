@@ -10,6 +10,7 @@
 namespace kelto {
 
 enum class FontFace;
+enum class HanForms;
 
 /// Every text the player reads, by key, in the current language: one text file per language in content/text,
 /// named after its `Languages` member, with lines of `key = "text";` and `//` comments. A missing key shows as the
@@ -72,6 +73,8 @@ public:
     static FontFace FreshmanFont();
     /// Whether the language needs the fallback font, which has every script.
     static bool InFallbackSet(Languages language);
+    /// The shapes its Han characters take; Japanese for the languages that write none.
+    static HanForms HanFormsOf(Languages language);
     bool RightToLeftReadingOrder() const { return false; }
 
     /// The device zone's offset from UTC, in ticks.

@@ -32,7 +32,9 @@ void QualitySettingsManager::OnAwake() {
 }
 
 void QualitySettingsManager::DetermineDevicePower() {
-    RunFrameRateTest();
+    // The hub asks on every entry; coming back to it within a test's length finds the last one still measuring,
+    // and that one serves this entry too.
+    if (!_testIsRunning) RunFrameRateTest();
     // The test just started cannot have ended: this is the previous test's verdict.
     GameManager* game = GameManager::Instance();
     if (isLowPowered && game && game->HasProfile() && game->PlayerData().gamePhase <= EarlyOnboardingPhase) {
@@ -43,7 +45,8 @@ void QualitySettingsManager::DetermineDevicePower() {
 
 void QualitySettingsManager::RunFrameRateTest() {
     if (_testIsRunning) {
-        Log::Error("ERROR! Framerate test already running!");
+        // Callers ask only while none runs, so a second one is a fault of the caller.
+        Log::Fault("ERROR! Framerate test already running!");
         return;
     }
     Start(FrameRateTest());

@@ -10,9 +10,10 @@ public:
 
     static constexpr float LowPowerFramesPerSecond = 30;
 
-    /// Starts a test and acts on the last one's result: a slow device early in the onboarding records no replays.
+    /// Starts a test unless one runs, and acts on the last one's result: a slow device early in the onboarding
+    /// records no replays.
     void DetermineDevicePower();
-    /// Measures the frame rate for `testTime` game seconds; one test at a time.
+    /// Measures the frame rate for `testTime` game seconds; one test at a time, and asking for a second is a fault.
     void RunFrameRateTest();
     /// 0 for a low-powered device, else 1.
     int GetQualityLevel() const { return isLowPowered ? 0 : 1; }

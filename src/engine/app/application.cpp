@@ -6,9 +6,12 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
+#include "engine/app/frame_report.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
@@ -23,6 +26,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/window.h"
+#include "engine/scene/frame_timing.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
@@ -32,6 +36,9 @@ namespace {
 
 /// A frame that took longer than this is a stall: the game slows down rather than catching up in a burst.
 constexpr float LongestFrame = 0.1f;
+
+/// Names a file that gets a report of the run's frame times and scene loads at exit (see FrameReport).
+constexpr const char* FrameReportSetting = "KELTO_FRAME_REPORT";
 
 std::atomic<bool> signalled{false};
 Application* current = nullptr;
@@ -56,6 +63,10 @@ struct Application::Parts {
     bool paused = false;
     std::string firstScene;
     bool pacing = false;  // frames wait for the clock once the first scene after the boot scene has loaded
+    std::chrono::steady_clock::time_point made = std::chrono::steady_clock::now();
+    std::unique_ptr<FrameReport> report;
+    std::string reportFile;
+    bool inFrame = false;
 };
 
 Application::Application(ApplicationOptions options) : _parts(std::make_unique<Parts>()) {
@@ -64,6 +75,14 @@ Application::Application(ApplicationOptions options) : _parts(std::make_unique<P
 }
 
 Application::~Application() {
+    if (_parts->report) {
+        if (FILE* file = std::fopen(_parts->reportFile.c_str(), "w")) {
+            std::fputs(_parts->report->Text().c_str(), file);
+            std::fclose(file);
+        } else {
+            Log::Warning(fmt::format("could not write the frame report to {}", _parts->reportFile));
+        }
+    }
     World::SendApplicationQuit();
     World::Clear();
     _parts->renderer.reset();
@@ -89,6 +108,11 @@ bool Application::Boot(const std::string& firstScene) {
         Clock::Use(std::move(clock));
     }
     Random::Seed(o.seed);
+    if (const char* file = std::getenv(FrameReportSetting); file && *file) {
+        p.report = std::make_unique<FrameReport>();
+        p.reportFile = file;
+        FrameTiming::SetOn(true);
+    }
 
     WindowOptions window;
     window.width = o.width;
@@ -151,7 +175,12 @@ bool Application::Boot(const std::string& firstScene) {
 
     p.firstScene = firstScene;
     World::OnSceneLoaded([this](const std::string& name) {
-        if (name != _parts->firstScene) _parts->pacing = true;
+        Parts& parts = *_parts;
+        if (name != parts.firstScene) parts.pacing = true;
+        if (parts.report)
+            parts.report->AddLoad(
+                name, std::chrono::duration<double>(std::chrono::steady_clock::now() - parts.made).count(),
+                FrameTiming::LastLoadSeconds(), parts.inFrame);
     });
     if (!Assets::SceneExists(firstScene)) {
         Log::Fault(fmt::format("there is no scene '{}'", firstScene));
@@ -165,8 +194,20 @@ void Application::Step(float seconds) {
     Parts& p = *_parts;
     if (p.simulatedClock)
         p.simulatedClock->Advance(std::chrono::nanoseconds(static_cast<int64_t>(seconds * 1e9)));
+    const auto start = std::chrono::steady_clock::now();
+    p.inFrame = true;
     World::Frame(seconds);
+    p.inFrame = false;
+    const auto drawn = std::chrono::steady_clock::now();
     if (World::Drawing()) p.window->Present();
+    if (p.report) {
+        const auto shown = std::chrono::steady_clock::now();
+        const Scene* scene = World::ActiveScene();
+        p.report->AddFrame(scene ? scene->Name() : "", FrameTiming::LastFrame(),
+                           std::chrono::duration<double>(shown - drawn).count(),
+                           std::chrono::duration<double>(shown - start).count(), Time::UnscaledDelta(),
+                           std::chrono::duration<double>(shown - p.made).count());
+    }
     if (signalled) p.quit = true;
 }
 

@@ -29,6 +29,7 @@ struct Database {
     std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> data;
     bool indexed = false;
     std::vector<std::string> templateNames, dataNames, sceneNames;
+    std::vector<std::pair<std::string, Assets::Check>> checks;  // what each checks, and how
 };
 
 Database& D() {
@@ -324,6 +325,10 @@ SceneObject& Assets::Build(const ContentNode& node, const std::string& name, Sce
     return *built;
 }
 
+void Assets::AddCheck(std::string what, Check check) {
+    D().checks.emplace_back(std::move(what), std::move(check));
+}
+
 std::vector<std::string> Assets::CheckAll() {
     Index();
     std::vector<std::string> errors;
@@ -374,6 +379,13 @@ std::vector<std::string> Assets::CheckAll() {
         }
     });
     for (SceneObject* holder : holders) SceneObject::DestroyImmediately(*holder);
+    for (const auto& [what, check] : D().checks) {
+        try {
+            for (std::string& error : check()) errors.push_back(std::move(error));
+        } catch (const std::exception& error) {
+            errors.push_back(fmt::format("{}: {}", what, error.what()));
+        }
+    }
     return errors;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,7 +72,14 @@ public:
     /// Builds an object and its children from a content node, as a root or under `parent`.
     static SceneObject& Build(const ContentNode& node, const std::string& name, SceneObject* parent = nullptr);
 
-    /// Loads every scene, template and data asset, and returns every error found, each with its file and line.
+    /// A check of content the engine does not read itself, such as the game's texts: it returns its errors, each
+    /// naming its file and line.
+    using Check = std::function<std::vector<std::string>()>;
+    /// `CheckAll` runs the checks added, in the order added, after its own.
+    static void AddCheck(std::string what, Check check);
+
+    /// Loads every scene, template and data asset, runs the added checks, and returns every error found, each with
+    /// its file and line.
     static std::vector<std::string> CheckAll();
 };
 

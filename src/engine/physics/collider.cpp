@@ -166,6 +166,13 @@ void Collider::OnDisable() {
     std::erase(physics::W().colliders, this);
 }
 
+void Collider::OnDestroy() {
+    // Serials are never reused, so pairs ignored with this collider could never match again.
+    const uint64_t serial = Serial();
+    std::erase_if(physics::W().ignored,
+                  [serial](const physics::PairKey& key) { return key.first == serial || key.second == serial; });
+}
+
 void PhysicsAccess::DropFixtures(Collider& collider) {
     ColliderState& state = *collider._physics;
     Rigidbody2D* carrier = state.rigidbody;

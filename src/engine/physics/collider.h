@@ -62,6 +62,7 @@ private:
     friend struct PhysicsAccess;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     bool isTrigger = false;
     float density = 1;

@@ -26,11 +26,6 @@ Collider* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
 
-uint64_t HandleWord(const Object& object) {
-    const Handle h = object.GetHandle();
-    return (uint64_t{h.index} << 32) | h.generation;
-}
-
 /// Box2D calls back from inside the step; this only takes notes, which are told after it.
 class Listener final : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
 public:
@@ -52,7 +47,7 @@ public:
         TouchPair& pair = at->second;
         if (++pair.touching > 1 || !made)
             return;  // a further fixture of the pair, or a touch that ended and began again
-        const bool swapped = HandleWord(*a) > HandleWord(*b);
+        const bool swapped = a->Serial() > b->Serial();
         b2Fixture* fa = swapped ? contact->GetFixtureB() : contact->GetFixtureA();
         b2Fixture* fb = swapped ? contact->GetFixtureA() : contact->GetFixtureB();
         pair.a = swapped ? b : a;
@@ -347,7 +342,9 @@ b2Body* Ground() {
 }
 
 PairKey KeyOf(const Collider& a, const Collider& b) {
-    const uint64_t x = HandleWord(a), y = HandleWord(b);
+    // By serial, not handle: a freed slot is reused, so handles order colliders by what came and went before them,
+    // and the touches would be told in another order after other menus.
+    const uint64_t x = a.Serial(), y = b.Serial();
     return x < y ? PairKey{x, y} : PairKey{y, x};
 }
 

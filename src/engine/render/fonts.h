@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <limits>
 #include <memory>
 #include <string>
@@ -14,7 +15,8 @@ class GlyphAtlas;
 
 struct FontFiles {
     std::string heading, body, regular;
-    std::string cjk;  // opened only when a character first needs it
+    std::string cjk;                          // opened only when a character first needs it
+    std::array<int, 4> cjkFaces{0, 0, 0, 0};  // the face of the collection for each of the Han forms
 
     /// Roboto and Noto Sans CJK where the system keeps them.
     static FontFiles System();
@@ -37,6 +39,8 @@ public:
     /// Whether the face, or the fallback behind it, can draw the character.
     bool HasGlyph(char32_t character, FontFace face);
     bool FallbackOpened() const;
+    /// Which forms the fallback draws Han characters in; a change redraws those it drew before.
+    void SetHanForms(HanForms forms);
     const std::shared_ptr<GlyphAtlas>& Atlas() const;
 
     struct Faces;  // the font library's side, in internal/

@@ -14,16 +14,31 @@ Image Image::Blank(int width, int height, int channels) {
 }
 
 Image Image::Load(const std::string& path) {
+    std::string error;
+    Image image = Read(path, error);
+    if (image.Empty()) Log::Error(fmt::format("Cannot read the picture {}: {}", path, error));
+    return image;
+}
+
+Image Image::Read(const std::string& path, std::string& error) {
     int width = 0, height = 0, found = 0;
     stbi_uc* data = stbi_load(path.c_str(), &width, &height, &found, 4);
     if (!data) {
-        Log::Error(fmt::format("Cannot read the picture {}: {}", path, stbi_failure_reason()));
+        const char* reason = stbi_failure_reason();
+        error = reason ? reason : "unreadable";
         return {};
     }
     Image image{width, height, 4};
     image.pixels.assign(data, data + static_cast<std::size_t>(width) * height * 4);
     stbi_image_free(data);
     return image;
+}
+
+bool Image::ReadSize(const std::string& path, int& width, int& height) {
+    int found = 0;
+    if (stbi_info(path.c_str(), &width, &height, &found) && width > 0 && height > 0) return true;
+    Log::Error(fmt::format("Cannot read the picture {}: {}", path, stbi_failure_reason()));
+    return false;
 }
 
 bool Image::WritePng(const std::string& path, bool premultiplied) const {

@@ -14,6 +14,10 @@ struct Image {
     static Image Blank(int width, int height, int channels = 4);
     /// Reads a PNG (or any format the decoder knows) as four channels; empty after logging an error.
     static Image Load(const std::string& path);
+    /// The same without logging, for worker threads: empty, with the reason in `error`, when it fails.
+    static Image Read(const std::string& path, std::string& error);
+    /// Reads only a picture file's size, from its header; false after logging an error.
+    static bool ReadSize(const std::string& path, int& width, int& height);
     /// Writes a PNG; straight alpha is what viewers expect, so premultiplied pixels are first divided back.
     bool WritePng(const std::string& path, bool premultiplied = true) const;
 

@@ -441,6 +441,16 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     d.indices.clear();
     d.batches.clear();
 
+    // Pages that are still only files are read together, before the batches need their names.
+    std::vector<const Texture*> files;
+    for (std::size_t index : list.Order()) {
+        const Texture* texture = nullptr;
+        if (const auto* sprite = std::get_if<SpriteDraw>(&list[index])) texture = sprite->sprite.texture.get();
+        if (const auto* mask = std::get_if<MaskDraw>(&list[index])) texture = mask->sprite.texture.get();
+        if (texture && !texture->Loaded()) files.push_back(texture);
+    }
+    if (!files.empty()) Texture::LoadFiles(files);
+
     for (std::size_t index : list.Order()) {
         const DrawItem& item = list[index];
         const DrawState& state = StateOf(item);

@@ -57,10 +57,9 @@ bool SpriteLibrary::LoadGroup(const std::string& folder, const std::string& grou
                 Log::Error(fmt::format("{}: the page {} is not a file name", path, name));
                 return false;
             }
-            Image image = Image::Load(folder + "/" + name);
-            if (image.Empty()) return false;
-            image.Premultiply();
-            pages.push_back(Texture::Create(image));
+            auto texture = Texture::FromFile(folder + "/" + name);
+            if (!texture) return false;
+            pages.push_back(std::move(texture));
         }
         for (const auto& [name, entry] : atlas.at("sprites").items()) {
             Sprite sprite = ReadSprite(entry, pages);

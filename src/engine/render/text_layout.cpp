@@ -24,15 +24,32 @@ struct Line {
     float width = 0;                 // units, without trailing spaces
 };
 
-bool IsCjk(char32_t c) {
-    return (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xac00 && c <= 0xd7af) || (c >= 0xf900 && c <= 0xfaff) ||
-           (c >= 0xff00 && c <= 0xffef) || (c >= 0x20000 && c <= 0x3134f);
+// Han, kana and their punctuation: written without spaces, so a line may end between any two of them. Hangul is
+// not among them, since Korean puts spaces between its words and a word broken in two reads badly.
+bool IsIdeographic(char32_t c) {
+    return (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) || (c >= 0xff00 && c <= 0xffef) ||
+           (c >= 0x20000 && c <= 0x3134f);
 }
 
-// Closing marks that never start a line, in Japanese and Chinese typesetting alike.
+// Closing marks, small kana and the long-vowel and repeat marks, which never start a line in Japanese and Chinese
+// typesetting alike.
 bool NeverStartsALine(char32_t c) {
-    constexpr std::u32string_view Closers = U"、。，．！？）」』】〉》ー…・：；!?.,)";
-    return Closers.find(c) != std::u32string_view::npos;
+    constexpr std::u32string_view Closers =
+        U"、。，．！？）」』】〉》〕］｝〙〗〟’”％ー…‥・：；ゝゞヽヾ々〻〜"
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ!?.,:;)]}%";
+    return Closers.find(c) != std::u32string_view::npos || (c >= 0x31f0 && c <= 0x31ff);
+}
+
+// Opening marks stay with what they open.
+bool NeverEndsALine(char32_t c) {
+    constexpr std::u32string_view Openers = U"（「『【〈《〔［｛〘〖〝‘“([{";
+    return Openers.find(c) != std::u32string_view::npos;
+}
+
+// Whether a line may end between two characters that have no space between them.
+bool MayBreakBetween(char32_t before, char32_t after) {
+    if (!IsIdeographic(before) && !IsIdeographic(after)) return false;
+    return !NeverStartsALine(after) && !NeverEndsALine(before);
 }
 
 int HexDigit(char32_t c) {
@@ -113,10 +130,10 @@ public:
                 x = 0;
                 continue;
             }
-            if (IsCjk(c) && i > start && !NeverStartsALine(c)) opportunity = i;
+            if (i > start && MayBreakBetween(_characters[i - 1].code, c)) opportunity = i;
             float advance = _advances[i] * scale;
             if (wrap && c != ' ' && i > start && x + advance > width + FitSlack) {
-                // Break at the last space or between CJK characters; a word longer than the line is cut.
+                // Break at the last space or between Han or kana characters; a word longer than the line is cut.
                 std::size_t end = opportunity > start ? opportunity : i;
                 std::size_t next = end;
                 while (next < _characters.size() && _characters[next].code == ' ') ++next;
@@ -125,9 +142,7 @@ public:
                 for (std::size_t k = start; k < i; ++k) x += _advances[k] * scale;
             }
             x += advance;
-            if (c == ' ' || (IsCjk(c) && (i + 1 >= _characters.size() || !NeverStartsALine(_characters[i + 1].code)))) {
-                opportunity = i + 1;
-            }
+            if (c == ' ') opportunity = i + 1;
         }
         finish(_characters.size(), _characters.size());
         return lines;

@@ -11,6 +11,9 @@ enum class FontFace {
     Regular,  // Roboto Regular
 };
 
+/// The shapes of Han characters differ between the languages that write them, and a reader notices the others.
+enum class HanForms { Japanese, Korean, SimplifiedChinese, TraditionalChinese };
+
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 

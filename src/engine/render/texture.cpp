@@ -1,5 +1,14 @@
 #include "engine/render/texture.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/base/log.h"
 #include "engine/render/image.h"
 #include "engine/render/internal/gl.h"
 
@@ -12,6 +21,66 @@ std::shared_ptr<Texture> Texture::Create(const Image& image, TextureOptions opti
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromFile(const std::string& path, TextureOptions options) {
+    int width = 0, height = 0;
+    if (!Image::ReadSize(path, width, height)) return nullptr;
+    auto texture = std::make_shared<Texture>(Key{});
+    texture->_width = width;
+    texture->_height = height;
+    texture->_options = options;
+    texture->_file = std::make_unique<std::string>(path);
+    return texture;
+}
+
+void Texture::LoadFiles(std::span<const Texture* const> textures) {
+    std::vector<const Texture*> pending;
+    for (const Texture* texture : textures)
+        if (texture && texture->_file && std::find(pending.begin(), pending.end(), texture) == pending.end())
+            pending.push_back(texture);
+    if (pending.size() < 2) {
+        for (const Texture* texture : pending) texture->Upload();
+        return;
+    }
+    // Decoding is the slow part and needs no drawing context; sending to the card stays on this thread. The threads
+    // end within this call.
+    std::vector<Image> images(pending.size());
+    std::vector<std::string> errors(pending.size());
+    std::atomic<size_t> next{0};
+    const size_t workers = std::min<size_t>(pending.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> threads;
+    for (size_t w = 0; w < workers; ++w)
+        threads.emplace_back([&] {
+            for (size_t i = next++; i < pending.size(); i = next++) {
+                images[i] = Image::Read(*pending[i]->_file, errors[i]);
+                images[i].Premultiply();
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+    for (size_t i = 0; i < pending.size(); ++i) {
+        pending[i]->Upload(images[i], errors[i]);
+        images[i] = {};  // each page's memory goes as soon as the card has it
+    }
+}
+
+void Texture::Upload() const {
+    std::string error;
+    Image image = Image::Read(*_file, error);
+    image.Premultiply();
+    Upload(image, error);
+}
+
+void Texture::Upload(Image& image, const std::string& error) const {
+    const std::string path = *std::exchange(_file, nullptr);
+    // A file that went bad after its header was read draws as clear pixels of its size, after the error.
+    if (image.Empty()) Log::Error(fmt::format("Cannot read the picture {}: {}", path, error));
+    else if (image.width != _width || image.height != _height)
+        Log::Error(fmt::format("The picture {} changed its size while the game ran", path));
+    if (image.width != _width || image.height != _height) image = Image::Blank(_width, _height);
+    Setup(_options);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+}
+
 std::shared_ptr<Texture> Texture::CreateBlank(int width, int height, TextureOptions options) {
     return Create(Image::Blank(width, height), options);
 }
@@ -20,7 +89,7 @@ Texture::~Texture() {
     if (_id) glDeleteTextures(1, &_id);
 }
 
-void Texture::Setup(TextureOptions options) {
+void Texture::Setup(TextureOptions options) const {
     glGenTextures(1, &_id);
     glBindTexture(GL_TEXTURE_2D, _id);
     GLint filter = options.smooth ? GL_LINEAR : GL_NEAREST;
@@ -32,6 +101,10 @@ void Texture::Setup(TextureOptions options) {
 }
 
 void Texture::Update(const Image& image) {
+    if (_file) {
+        _file.reset();
+        Setup(_options);
+    }
     _width = image.width;
     _height = image.height;
     _singleChannel = image.channels == 1;

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <span>
+#include <string>
 
 namespace kelto {
 
@@ -15,6 +17,13 @@ class Texture {
 public:
     /// Four-channel images are taken as premultiplied already; one-channel images stay one channel.
     static std::shared_ptr<Texture> Create(const Image& image, TextureOptions options = {});
+    /// A picture file, read, premultiplied and sent to the card only when first drawn: the game's atlas pages add up
+    /// to far more memory, and far more time to decode, than any one scene shows. The size is read from the file's
+    /// header at once; none, after logging an error, when that fails.
+    static std::shared_ptr<Texture> FromFile(const std::string& path, TextureOptions options = {});
+    /// Reads the pixels of every texture among these that is still only a file, decoding the files side by side
+    /// on worker threads: a scene's first frame often needs several pages at once.
+    static void LoadFiles(std::span<const Texture* const> textures);
     /// An empty texture of a size, for drawing into.
     static std::shared_ptr<Texture> CreateBlank(int width, int height, TextureOptions options = {});
     /// Only the factories above can name the key.
@@ -33,12 +42,22 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     bool SingleChannel() const { return _singleChannel; }
-    unsigned Id() const { return _id; }
+    /// The card's name for it; the first call reads the pixels of a texture made from a file.
+    unsigned Id() const {
+        if (_file) Upload();
+        return _id;
+    }
+    /// Whether its pixels are on the card.
+    bool Loaded() const { return !_file; }
 
 private:
-    void Setup(TextureOptions options);
+    void Setup(TextureOptions options) const;
+    void Upload() const;
+    void Upload(Image& image, const std::string& error) const;
 
-    unsigned _id = 0;
+    mutable unsigned _id = 0;
+    mutable std::unique_ptr<std::string> _file;  // the picture not read yet
+    TextureOptions _options;
     int _width = 0, _height = 0;
     bool _singleChannel = false;
 };

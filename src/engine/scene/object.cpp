@@ -19,6 +19,7 @@ struct Slot {
 struct Slots {
     std::vector<Slot> slots{Slot{}};
     std::vector<uint32_t> free;
+    uint64_t made = 0;
 };
 
 /// Never destroyed: objects kept in other statics may die after it at exit, and still free their slots.
@@ -41,6 +42,7 @@ Object::Object() {
     }
     s.slots[index].object = this;
     _handle = {index, s.slots[index].generation};
+    _serial = ++s.made;
 }
 
 Object::~Object() {

@@ -29,6 +29,10 @@ public:
     virtual ~Object();
 
     Handle GetHandle() const { return _handle; }
+    /// Counts up with every object made and is never reused, unlike a handle's slot: of two objects, the one made
+    /// later has the higher serial, whatever was made and destroyed before either. What must play alike after any
+    /// history (the order of touches told, say) is ordered by this, never by handles or addresses.
+    uint64_t Serial() const { return _serial; }
     /// The object's type as content names it, or none for an undescribed one.
     const TypeInfo* GetType() const;
     /// A name that tells a reader of the log which object this is.
@@ -39,6 +43,7 @@ public:
 
 private:
     Handle _handle;
+    uint64_t _serial;
 };
 
 }  // namespace kelto

@@ -85,6 +85,10 @@ void EndPhysicsSteps() {
     C().inPhysics = false;
 }
 
+void RestartPhysicsSteps() {
+    C().accumulator = 0;
+}
+
 void SetInPhysicsStep(bool inside) {
     C().inPhysics = inside;
 }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <map>
 
 #include "engine/scene/component.h"
 #include "engine/scene/field_codecs.h"
+#include "engine/scene/frame_timing.h"
 #include "engine/scene/internal/scheduler.h"
 #include "engine/scene/internal/time_control.h"
 #include "engine/scene/internal/world_internal.h"
@@ -73,6 +75,9 @@ struct WorldData {
     std::vector<std::function<void(const std::string&)>> loadedListeners;
     int building = 0;
     bool drawing = true;
+    bool timing = false;
+    FrameTimes lastFrame;
+    double lastLoadSeconds = 0;
 };
 
 WorldData& W() {
@@ -167,10 +172,34 @@ void UnloadSceneNow(Scene& scene) {
     if (W().active == &scene) W().active = W().scenes.empty() ? nullptr : W().scenes.back().get();
 }
 
+/// Adds the time since its last lap to a frame's step; reads the clock only while the world is timing.
+class Laps {
+public:
+    explicit Laps(FrameTimes* into) : _into(into) {
+        if (!_into) return;
+        *_into = {};
+        _last = std::chrono::steady_clock::now();
+    }
+    void To(FrameStep step) {
+        if (!_into) return;
+        const auto now = std::chrono::steady_clock::now();
+        (*_into)[step] += std::chrono::duration<double>(now - _last).count();
+        _last = now;
+    }
+
+private:
+    FrameTimes* _into;
+    std::chrono::steady_clock::time_point _last;
+};
+
 void LoadNow(const std::string& name, bool additive) {
+    const auto started = std::chrono::steady_clock::now();
     if (!additive) {
         for (Scene* scene : World::LoadedScenes()) UnloadSceneNow(*scene);
         DestroyRequested();
+        // What the last scene left of a step depends on how long it ran and how it scaled time; the new one's steps
+        // fall on its own frames alike after any scene before it.
+        TimeControl::RestartPhysicsSteps();
     }
     Scene* previous = W().active;
     Scene& scene = MakeScene(name);
@@ -189,6 +218,7 @@ void LoadNow(const std::string& name, bool additive) {
         for (SceneObject* root : std::vector(W().roots))
             if (WorldAccess::Suspended(*root)) WorldAccess::Activate(*root);
     }
+    W().lastLoadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     for (auto& listener : W().loadedListeners) Guarded(nullptr, [&] { listener(name); });
 }
 
@@ -361,28 +391,42 @@ std::vector<SceneObject*> Scene::Roots() const {
 // The frame.
 
 void World::Frame(float realSeconds) {
+    Laps laps(W().timing ? &W().lastFrame : nullptr);
     TimeControl::BeginFrame(realSeconds);
     RunSystems(FramePhase::Input);
+    laps.To(FrameStep::Input);
     RunPendingStarts();
+    laps.To(FrameStep::Starts);
     while (TimeControl::NextPhysicsStep()) {
         TimeControl::SetInPhysicsStep(true);
         RunListed(PhysicsList, Hook::PhysicsStep, &Component::OnPhysicsStep);
+        laps.To(FrameStep::PhysicsHooks);
         RunSystems(FramePhase::PhysicsSolve);
         RunSystems(FramePhase::Contacts);
         TimeControl::SetInPhysicsStep(false);
+        laps.To(FrameStep::PhysicsSolve);
     }
     TimeControl::EndPhysicsSteps();
     RunListed(FrameList, Hook::Frame, &Component::OnFrame);
+    laps.To(FrameStep::FrameHooks);
     Scheduler::RunFrame();
+    laps.To(FrameStep::Routines);
     RunSystems(FramePhase::Animate);
+    laps.To(FrameStep::Animate);
     RunListed(LateFrameList, Hook::LateFrame, &Component::OnLateFrame);
+    laps.To(FrameStep::LateFrame);
     RunSystems(FramePhase::Layout);
+    laps.To(FrameStep::Layout);
     if (W().drawing) RunSystems(FramePhase::Draw);
+    laps.To(FrameStep::Draw);
     RunSystems(FramePhase::Audio);
+    laps.To(FrameStep::Audio);
     Scheduler::RunEndOfFrame();
     DestroyRequested();
+    laps.To(FrameStep::EndOfFrame);
     auto loads = std::exchange(W().pendingLoads, {});
     for (auto& [name, additive] : loads) LoadNow(name, additive);
+    laps.To(FrameStep::Loads);
 }
 
 void World::SetDrawing(bool on) {
@@ -391,6 +435,31 @@ void World::SetDrawing(bool on) {
 
 bool World::Drawing() {
     return W().drawing;
+}
+
+void FrameTiming::SetOn(bool on) {
+    W().timing = on;
+    W().lastFrame = {};
+}
+
+bool FrameTiming::On() {
+    return W().timing;
+}
+
+const FrameTimes& FrameTiming::LastFrame() {
+    return W().lastFrame;
+}
+
+double FrameTiming::LastLoadSeconds() {
+    return W().lastLoadSeconds;
+}
+
+const char* FrameStepName(FrameStep step) {
+    static constexpr std::array<const char*, FrameStepCount> names = {
+        "input",  "starts",   "physics hooks", "physics solve", "frame hooks", "routines", "animate",
+        "late frame", "layout", "draw", "audio", "end of frame", "loads"};
+    const auto index = static_cast<size_t>(step);
+    return index < names.size() ? names[index] : "?";
 }
 
 void World::AddSystem(FramePhase phase, int order, std::function<void()> work) {

@@ -195,6 +195,7 @@ ShownElement ElementOf(const Text& text, const Canvas& root) {
     element.kind = ShownElement::Kind::Text;
     element.path = text.Owner().Path();
     element.text = text.text;
+    element.overflows = text.Overflows();
     if (const auto* rect = text.Rectangle()) element.screenRect = ToPixels(rect->WorldRect(), root);
     return element;
 }

@@ -18,6 +18,7 @@ struct ShownElement {
     std::string text;  // a text's own, or the first text inside a button
     Rect screenRect;   // window pixels from the bottom left
     bool interactable = true;
+    bool overflows = false;  // a text that did not fit its rectangle, even shrunk, when it was last drawn
 };
 
 /// Sends the pointers of each frame to the canvases: hit tests them topmost first and raises pointer and drag

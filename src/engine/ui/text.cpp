@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/log.h"
 #include "engine/render/fonts.h"
 #include "engine/render/text_layout.h"
 #include "engine/scene/enum_names.h"
@@ -49,6 +50,14 @@ TextStyle Text::Style() const {
     return style;
 }
 
+void Text::SetHanForms(HanForms forms) {
+    canvas_frame::SetHanForms(forms);
+}
+
+bool Text::Overflows() const {
+    return _layout && !_layout->fits;
+}
+
 void Text::Draw(UiDraw& draw) const {
     if (text.empty() || !draw.fonts) return;
     const Rect& r = draw.rect;
@@ -60,6 +69,12 @@ void Text::Draw(UiDraw& draw) const {
     if (!_layout || key != _layoutKey) {
         _layout = std::make_shared<const TextLayout>(draw.fonts->Layout(text, Style(), r));
         _layoutKey = std::move(key);
+        // Once for each text, not each frame: a label too long for its button in some language is a content fault
+        // to mend, but no reason to stop the game.
+        if (!_layout->fits && _warnedText != text) {
+            Log::Warning(fmt::format("The text \"{}\" runs out of {}", text, Owner().Path()));
+            _warnedText = text;
+        }
     }
     TextDraw item;
     static_cast<DrawState&>(item) = draw.Next();

@@ -19,6 +19,10 @@ public:
     void SetText(std::string_view value) override { text = std::string(value); }
     const std::string& GetText() const override { return text; }
     void SetFont(FontFace face) override { font = face; }
+    /// Whether the text ran out of its rectangle, even at its smallest size, when it was last drawn.
+    bool Overflows() const;
+    /// The forms every text draws Han characters in: those of the language shown.
+    static void SetHanForms(HanForms forms);
 
     std::string text;
     FontFace font = FontFace::Body;
@@ -38,6 +42,7 @@ private:
     // Laying text out costs; it is redone only when the text, its style or its rectangle changed.
     mutable std::shared_ptr<const TextLayout> _layout;
     mutable std::string _layoutKey;
+    mutable std::string _warnedText;  // the last text told to overflow
 };
 
 }  // namespace kelto

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ballgames/motorsports/motor_sports_arena.h"
+#include "ballgames/motorsports/track_triggers.h"
 #include "ballgames/scene/score_counter.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
@@ -22,6 +24,7 @@ constexpr float CameraLead = 150;     // units the camera looks ahead of the fol
 constexpr float SpawnClearance = 50;  // units round a spawn point that must be empty
 constexpr int BlockingLayer = 9;      // what stands on it within the clearance keeps a spawn point shut
 constexpr float GoalMargin = 50;      // units of view beyond a goal
+constexpr float RaceOverSeconds = 3;  // from the first car across the finish to the next race
 
 }  // namespace
 
@@ -104,6 +107,10 @@ void BackgroundScene::OnFrame() {
     }
     _cameraTimer -= Time::Delta();
 
+    if (RaceOver()) {
+        StartNewRace();
+        return;
+    }
     // A car gone from the list, or one that fell out of the arena: the pair is replaced at once.
     bool fallen = spawnedCars.size() < 2;
     for (const Ref<SceneObject>& car : spawnedCars)
@@ -126,18 +133,62 @@ void BackgroundScene::OnPhysicsStep() {
     SceneObject& camera = _levelCamera->Owner();
     const Vec3 at = camera.Position();
     Vec3 target{BodyOf(followed)->Position().x + CameraLead, at.y, at.z};
-    // The view stays within a margin beyond the goals, where the backdrop ends.
-    if (ScoreCounter* counter = GetScoreCounter()) {
-        const SceneObject* blue = counter->BlueGoal();
-        const SceneObject* red = counter->RedGoal();
+    if (float left, right; ViewBounds(left, right)) {
         const float halfWidth = _levelCamera->orthographicSize * _levelCamera->Aspect();
-        if (blue && red) {
-            const float low = blue->Position().x - GoalMargin + halfWidth;
-            const float high = red->Position().x + GoalMargin - halfWidth;
-            target.x = low <= high ? std::clamp(target.x, low, high) : (low + high) / 2;
-        }
+        const float low = left + halfWidth, high = right - halfWidth;
+        target.x = low <= high ? std::clamp(target.x, low, high) : (low + high) / 2;
     }
     camera.SetPosition(SmoothDamp(at, target, CameraVelocity, dampTime, Time::FixedDelta()));
+}
+
+bool BackgroundScene::RaceOver() {
+    if (!motorsportsArena) return false;
+    if (!_finish && _arenaObject)
+        if (auto* line = _arenaObject->GetInChildren<FinishLine>(true)) _finish = *line;
+    if (!_finish || !_finish->Finished()) return false;
+    _raceOverTime += Time::Delta();
+    return _raceOverTime >= RaceOverSeconds;
+}
+
+void BackgroundScene::StartNewRace() {
+    _raceOverTime = 0;
+    _finish = nullptr;
+    spawnedCars.clear();
+    BaseScene::RestartRound();
+    LoadPair();
+    // The view cuts back to the grid rather than sweeping down the whole track.
+    if (_levelCamera && !spawnedCars.empty() && spawnedCars[0]) {
+        SceneObject& camera = _levelCamera->Owner();
+        Vec3 at = camera.Position();
+        at.x = BodyOf(*spawnedCars[player1 || spawnedCars.size() < 2 ? 0 : 1])->Position().x + CameraLead;
+        if (float left, right; ViewBounds(left, right)) {
+            const float halfWidth = _levelCamera->orthographicSize * _levelCamera->Aspect();
+            if (left + halfWidth <= right - halfWidth) at.x = std::clamp(at.x, left + halfWidth, right - halfWidth);
+        }
+        camera.SetPosition(at);
+        CameraVelocity = {};
+    }
+}
+
+bool BackgroundScene::ViewBounds(float& left, float& right) {
+    // A track runs the length of its pieces, and its goals lie out of the way under the start.
+    if (!motorsportsArena && _arenaObject)
+        if (auto* builder = _arenaObject->GetInChildren<MotorSportsArena>()) motorsportsArena = *builder;
+    if (motorsportsArena) {
+        const std::vector<Ref<SceneObject>>& pieces = motorsportsArena->LoadedPieces();
+        if (pieces.empty() || !pieces.front() || !pieces.back()) return false;
+        left = pieces.front()->Position().x;
+        right = pieces.back()->Position().x + MotorSportsArena::PieceWidth(*pieces.back());
+        return true;
+    }
+    // A pitch is seen to a margin beyond its goals, where the backdrop ends.
+    ScoreCounter* counter = GetScoreCounter();
+    const SceneObject* blue = counter ? counter->BlueGoal() : nullptr;
+    const SceneObject* red = counter ? counter->RedGoal() : nullptr;
+    if (!blue || !red) return false;
+    left = blue->Position().x - GoalMargin;
+    right = red->Position().x + GoalMargin;
+    return true;
 }
 
 void BackgroundScene::SpawnCar(int player) {

@@ -7,6 +7,8 @@
 
 namespace kelto {
 
+class FinishLine;
+
 /// The endless computer match behind the menus: one arena, two random cars from its list playing without scores or
 /// rounds, the camera following each car in turn, and both cars replaced when one falls out of the arena.
 class BackgroundScene : public BaseScene {
@@ -45,6 +47,12 @@ protected:
 
 private:
     void LoadPair();
+    /// How far the view may go either way, in world x: the laid track, or the pitch to a margin past its goals.
+    bool ViewBounds(float& left, float& right);
+    /// On a track: a while after the first car crossed the finish. The menus' race never ends on its own.
+    bool RaceOver();
+    /// A fresh track and a fresh pair of cars on its grid.
+    void StartNewRace();
     /// The body of a car, or the car itself when it has none.
     static SceneObject* BodyOf(SceneObject& car);
 
@@ -55,6 +63,8 @@ private:
     bool player1 = true;
     std::vector<Ref<SceneObject>> spawnedCars;
     Vec3 CameraVelocity;
+    Ref<FinishLine> _finish;
+    float _raceOverTime = 0;  // seconds since the race was won
 };
 
 }  // namespace kelto

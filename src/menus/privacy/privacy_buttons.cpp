@@ -1,12 +1,15 @@
 #include "menus/privacy/privacy_buttons.h"
 
 #include "core/game/game_manager.h"
+#include "core/labels/info_labels.h"
 #include "core/localization/localization_manager.h"
 #include "core/remote/nobrecht_remote_settings_manager.h"
+#include "engine/platform/clipboard.h"
 #include "engine/platform/links.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "menus/dialogs/generic_dialogs.h"
 #include "menus/privacy/data_request_dialog.h"
@@ -22,8 +25,14 @@ KELTO_COMPONENT(AdsAgreementToggle);
 KELTO_COMPONENT(PrivacyPolicyButton);
 KELTO_COMPONENT(PrivacyPolicySettingsButton);
 KELTO_COMPONENT(EnablePrivacyPolicyButton);
+KELTO_COMPONENT(CopyToClipBoardButton);
 
 namespace {
+void Tell(const char* key) {
+    auto* texts = LocalizationManager::Instance();
+    if (auto* dialog = DialogManager::GetDialog<OkDialog>()) dialog->Show(texts ? texts->GetString(key) : key);
+}
+
 template <class Owner>
 void Listen(Owner& owner, bool listen) {
     auto* button = owner.template Get<Button>();
@@ -85,9 +94,7 @@ void PrivacyPolicyButton::OpenPolicy() {
     // The address comes with the remote settings. Until one is there the player is told so; that is no error.
     const std::string page = NobrechtRemoteSettingsManager::GetString(SettingsMenu::PrivacyPolicySetting, "");
     if (!page.empty() && Links::Open(page)) return;
-    auto* texts = LocalizationManager::Instance();
-    if (auto* dialog = DialogManager::GetDialog<OkDialog>())
-        dialog->Show(texts ? texts->GetString("link_unavailable") : "link_unavailable");
+    Tell("link_unavailable");
 }
 
 void PrivacyPolicySettingsButton::Describe(Type<PrivacyPolicySettingsButton>& type) {
@@ -117,6 +124,33 @@ void EnablePrivacyPolicyButton::Describe(Type<EnablePrivacyPolicyButton>& type) 
 void EnablePrivacyPolicyButton::OnStart() {
     const bool eu = GameManager::IsUserEUCitizen();
     if ((_regionToShowButton == Region::Other) == eu) SceneObject::Destroy(Owner());
+}
+
+void CopyToClipBoardButton::Describe(Type<CopyToClipBoardButton>& type) {
+    type.Field("_infoLabel", &CopyToClipBoardButton::_infoLabel)
+        .Field("_textToCopy", &CopyToClipBoardButton::_textToCopy)
+        .Operation("OnClick", &CopyToClipBoardButton::OnClick);
+}
+
+void CopyToClipBoardButton::OnEnable() {
+    Listen(*this, true);
+}
+
+void CopyToClipBoardButton::OnDisable() {
+    Listen(*this, false);
+}
+
+std::string CopyToClipBoardButton::TextToCopy() const {
+    if (_infoLabel && _infoLabel->HasDeviceAllInfo())
+        if (const auto* text = _infoLabel->Get<Text>()) return text->text;
+    return _textToCopy ? _textToCopy->text : std::string();
+}
+
+// The text is not shown again in the answer: the device information holds the advertising id.
+void CopyToClipBoardButton::OnClick() {
+    const std::string text = TextToCopy();
+    if (text.empty()) return Tell("nothing_to_copy");
+    Tell(Clipboard::SetText(text) ? "copied" : "copy_failed");
 }
 
 }  // namespace kelto

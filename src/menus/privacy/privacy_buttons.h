@@ -1,8 +1,11 @@
 #pragma once
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace kelto {
 
+class DeviceInfoLabel;
 class Text;
 
 /// Consent to targeted advertising: on while consent is stored and no erasure is requested.
@@ -55,6 +58,23 @@ public:
 private:
     void OnStart() override;
     Region _regionToShowButton = Region::EU;
+};
+
+/// Puts what a player quotes to support on the clipboard: the whole device information once the label has it,
+/// else its own text; then says whether it worked.
+class CopyToClipBoardButton : public Component {
+public:
+    static void Describe(Type<CopyToClipBoardButton>& type);
+    void OnClick();
+    /// What a tap copies now; empty when there is nothing to copy.
+    std::string TextToCopy() const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<DeviceInfoLabel> _infoLabel;
+    Ref<Text> _textToCopy;
 };
 
 }  // namespace kelto

@@ -161,7 +161,9 @@ void SettingsMenu::OnEnable() {
     if (!CurrentBundleVersion::build.empty()) version += ".b" + std::string(CurrentBundleVersion::build);
     SetText(versionText, version);
     GameManager* game = GameManager::Instance();
-    SetText(playfabIDText, "id: " + (game && game->HasProfile() ? game->PlayerData().playfabID.value_or("") : ""));
+    const std::string id = game && game->HasProfile() ? game->PlayerData().playfabID.value_or("") : "";
+    SetText(playfabIDText, "id: " + id);
+    _hasPlayerId = !id.empty();
     if (auto* texts = LocalizationManager::Instance())
         SetText(languageText, Localized(Lower(std::string(EnumName(texts->GetCurrentLanguage())))));
     if (dataRequests) {
@@ -263,7 +265,8 @@ void SettingsMenu::ChangeLanguage(int languageIndex) {
 void SettingsMenu::OnClickInfoButton() {
     _showingInfoTexts = !_showingInfoTexts;
     if (versionText) versionText->Owner().SetActive(_showingInfoTexts);
-    if (playfabIDText) playfabIDText->Owner().SetActive(_showingInfoTexts);
+    // Until the back end has given the player an id there is none to show, and a bare "id:" only puzzles.
+    if (playfabIDText) playfabIDText->Owner().SetActive(_showingInfoTexts && _hasPlayerId);
 }
 
 void SettingsMenu::OnClickLogoutSocial() {

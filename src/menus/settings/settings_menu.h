@@ -72,6 +72,7 @@ private:
     std::vector<Ref<SceneObject>> _settingsButtons;  // index = row id
     std::vector<SettingsOption> _options;
     bool _showingInfoTexts = false;
+    bool _hasPlayerId = false;
 };
 
 /// A language of the settings screen's list: a tap asks the screen among its parents to change to it.

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "characters/skins/customize_skin_dialog.h"
+#include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/base/log.h"
@@ -11,7 +13,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/car/car_behavior.h"
-#include "characters/skins/customize_skin_dialog.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "menus/onboarding/first_time_flow_highlighter.h"
 #include "menus/screens/menu_handler.h"
@@ -111,6 +112,11 @@ void CarSelectionMenu::OnCreate() {
 
 void CarSelectionMenu::OnEnable() {
     MenuScreenBase::OnEnable();
+    _skinDialogClosed = NBKeltoEventManager::AddObserver([] { return std::string("CarSelectionMenu"); },
+                                                         [menu = Ref<CarSelectionMenu>(this)](const NBEvent&) {
+                                                             if (menu) menu->OnSkinDialogClosed();
+                                                         },
+                                                         NBKeltoTournamentEvents::SkinCustomizationClosed);
     GameManager* game = GameManager::Instance();
     if (!game) return;
     GameManager::MatchSettings& match = game->matchSettings;
@@ -129,6 +135,16 @@ void CarSelectionMenu::OnEnable() {
     } else {
         SetShown(scrollViewCarsRed, true);
     }
+}
+
+void CarSelectionMenu::OnDisable() {
+    if (_skinDialogClosed)
+        NBKeltoEventManager::RemoveObserver(*_skinDialogClosed, NBKeltoTournamentEvents::SkinCustomizationClosed);
+    _skinDialogClosed.reset();
+}
+
+void CarSelectionMenu::OnSkinDialogClosed() {
+    if (const GameManager* game = GameManager::Instance()) RefreshScrollLists(true, game->matchSettings.p1Car);
 }
 
 void CarSelectionMenu::WillEnterMenu() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "menus/screens/menu_screen.h"
@@ -6,6 +7,7 @@
 namespace kelto {
 
 class ArenaScrollView;
+class GenericObserver;
 class CarScrollView;
 class Text;
 class UiImage;
@@ -49,8 +51,11 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
     void SetPickerTouch(bool enabled);
+    /// Whoever opened the skin dialog, the pickers show the outfits it leaves and take touches again.
+    void OnSkinDialogClosed();
 
     Ref<SceneObject> KeltoTypePopUp, chooseHelmetButton, P2CarName, scrollViewRedArrowsContainer;
     Ref<SceneObject> scrollViewCarsBlue, scrollViewCarsRed, ThemeButtonTutorial, scrollViewArenas;
@@ -61,6 +66,7 @@ private:
 
     bool showCars = true;
     int currentGamePhase = -1;
+    std::shared_ptr<GenericObserver> _skinDialogClosed;
 };
 
 }  // namespace kelto

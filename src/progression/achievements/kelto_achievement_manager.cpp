@@ -24,9 +24,10 @@ KeltoAchievementManager::KeltoAchievementManager(GameManager& game)
                     {"reach_league_5", AchievementType::LeagueReached, 5},
                     {"reach_league_6", AchievementType::LeagueReached, 6}} {}
 
-void KeltoAchievementManager::Initialize() {
+bool KeltoAchievementManager::Initialize() {
     Log::Info("Init Achievement manager");
-    if (!_initialized) _game.loadingSocial = true;
+    // Showing "signing in" here would never end: nothing would ever answer it.
+    return false;
 }
 
 void KeltoAchievementManager::SetAchievementValue(AchievementType type, int) {

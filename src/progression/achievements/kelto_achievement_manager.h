@@ -28,8 +28,9 @@ public:
 
     explicit KeltoAchievementManager(GameManager& game);
 
-    /// Asked by the achievements buttons: without a signed-in service, the game shows that it is signing in.
-    void Initialize();
+    /// Asked by the achievements buttons: signs in to the platform's game service and says whether a sign-in
+    /// started. This version has no such service, so none starts and the button tells the player so.
+    bool Initialize();
     /// Progress of every achievement of that type; ignored until a service is signed in.
     void SetAchievementValue(AchievementType type, int progress);
     /// Completes the achievements of that type that need exactly `value`; ignored until a service is signed in.

@@ -21,7 +21,9 @@ Routine KeltoLeaderboardManager::Init() {
 
 void KeltoLeaderboardManager::AuthenticateToGameCenter() {
     GameManager* game = GameManager::Instance();
-    if (game && game->HasProfile()) game->loadingSocial = game->PlayerData().askLogin;
+    // This version has no game service, so no sign-in is under way whatever the profile asks: showing one would
+    // leave the game-services button turning for ever.
+    if (game) game->loadingSocial = false;
 }
 
 void KeltoLeaderboardManager::ReportScore(long long score, const std::string& leaderboardId) {

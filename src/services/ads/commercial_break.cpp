@@ -33,8 +33,19 @@ void CommercialBreak::OnStart() {
     Start(Run());
 }
 
+namespace {
+bool CoverOpen() {
+    const SceneController* scenes = SceneController::Instance();
+    return !scenes || !scenes->IsTransitioning();
+}
+}  // namespace
+
+// The break's own picture tells the player where they are, so its second counts from the moment the scene-change
+// cover has opened: counted from the load, the cover took most of it.
 Routine CommercialBreak::Run() {
-    co_await Seconds(1);
+    co_await NextFrame();
+    co_await Until(CoverOpen);
+    co_await Seconds(PictureSeconds);
     _source = SourceLabel();
     AdsHelper* ads = AdsHelper::Instance();
     if (!ads) {

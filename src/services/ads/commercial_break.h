@@ -18,6 +18,7 @@ public:
 
     static constexpr int RewardCoins = 10;
     static constexpr int RewardEnergy = 10;
+    static constexpr float PictureSeconds = 1;  // game seconds the break shows itself uncovered before its video
 
 private:
     void OnStart() override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ballgames/balls/last_toucher_ball.h"
+#include "ballgames/balls/sudden_death_ball.h"
 #include "ballgames/cannon/ball_launcher.h"
 #include "ballgames/scene/football_scene.h"
 #include "ballgames/scene/score_counter.h"
@@ -149,6 +151,25 @@ TEST_F(FootballMatch, ForcedSuddenDeathSpeedsTheCannonUpOnlyOnce) {
     }
     ASSERT_TRUE(restarted);
     EXPECT_FLOAT_EQ(Cannon().ShootForce(), faster);
+}
+
+TEST_F(FootballMatch, OnCoursesThatKeepEveryBallTheSuddenDeathBallsOfTheSportBurnDown) {
+    for (int level : {121, 129}) {  // golf, street basketball
+        GameManager::Instance()->matchSettings.level = level;
+        LoadMatch();
+        for (const char* goal : {"NewGoalRed", "NewGoalBlue"})
+            if (SceneObject* found = World::FindByPathEnding(goal)) found->SetActive(false);
+        Counter().suddenDeathNow = true;
+        Run(6);
+        ASSERT_FALSE(Counter().SpawnedSuddenDeathBalls().empty()) << level;
+        const Ref<SceneObject> first = Counter().SpawnedSuddenDeathBalls().front();
+        ASSERT_TRUE(first) << level;
+        EXPECT_TRUE(first->Get<LastToucherBall>()) << level << ": it plays as the sport's own ball";
+        EXPECT_TRUE(first->Get<SuddenDeathBall>()) << level;
+        Run(16);  // the longest life from its launch, which came within the first seconds
+        EXPECT_FALSE(first) << level << ": the first ball has burnt down";
+        EXPECT_EQ(MatchState::Current().footballScore1 + MatchState::Current().footballScore2, 0) << level;
+    }
 }
 
 TEST_F(FootballMatch, ABallIsNeverQueuedTwiceNorFiredAgainWhileInPlay) {

@@ -91,12 +91,13 @@ TEST(SecretSoccerSpecialTechniqueContent, TheItemsShareTwiceAnItemsHeightInBands
     SceneObject* list = dialog->Owner().Find("Frame/Techniques");
     auto* rect = list->Get<RectTransform>();
     ASSERT_EQ(list->ChildCount(), 3);
-    EXPECT_FLOAT_EQ(rect->GetRect().Size().y, 2 * 56);
+    const float item = list->Get<SecretSoccerSpecialTechniqueContent>()->ItemHeight();
+    EXPECT_FLOAT_EQ(rect->GetRect().Size().y, 2 * item);
     for (int k = 0; k < 3; ++k) {
         auto* band = list->Child(k)->Get<RectTransform>();
         EXPECT_FLOAT_EQ(band->anchorMax.y, 1 - k / 3.f) << k;
         EXPECT_FLOAT_EQ(band->anchorMin.y, 1 - (k + 1) / 3.f) << k;
-        EXPECT_NEAR(band->GetRect().Size().y, 2 * 56 / 3.f, 1e-3) << k;
+        EXPECT_NEAR(band->GetRect().Size().y, 2 * item / 3.f, 1e-3) << k;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/skins/reads_unmirrored.h"
 #include "characters/skins/skin_manager.h"
 #include "characters/skins/skin_set.h"
 #include "core/data/catalogue_entries.h"
@@ -97,10 +98,15 @@ TEST_F(Dressing, EverySetFillsEveryAnchorOfItsGroupsOnEitherSide) {
                         if (part->Parent() == anchor->second.Get()) ++worn;
                     EXPECT_GT(worn, 0) << what << ": nothing at " << key;
                 }
-                // All of the look is the set's own livery, and it faces the car's way at every depth.
+                // All of the look is the set's own livery, and it faces the car's way at every depth; only a
+                // race number is the same on every livery and reads as drawn on either side.
                 const auto renderers = car.Owner().GetAllInChildren<SpriteRenderer>();
                 EXPECT_FALSE(renderers.empty()) << what;
                 for (auto* renderer : renderers) {
+                    if (renderer->Owner().Has<ReadsUnmirrored>()) {
+                        EXPECT_GT(renderer->Owner().LossyScale().x, 0) << what << " " << renderer->Owner().Path();
+                        continue;
+                    }
                     EXPECT_TRUE(renderer->sprite.name.ends_with(LiveryOf(*set)))
                         << what << ": " << renderer->sprite.name;
                     EXPECT_EQ(renderer->Owner().LossyScale().x < 0, player == 2) << what << " " << renderer->Owner().Path();

@@ -3,6 +3,7 @@
 #include "core/quality/android_year_class.h"
 #include "core/quality/ios_specific.h"
 #include "core/quality/quality_settings_manager.h"
+#include "engine/base/log.h"
 #include "engine/render/quality_level.h"
 #include "engine/scene/world.h"
 #include "support/game_boot.h"
@@ -17,6 +18,9 @@ TEST(QualitySettings, ADeviceBelowThirtyFramesASecondIsLowPoweredAfterItsTest) {
         QualitySettingsManager& quality = *QualitySettingsManager::Instance();
         quality.RunFrameRateTest();
         quality.RunFrameRateTest();  // refused while the first runs
+        EXPECT_EQ(Log::TakeFaults().size(), 1u);
+        quality.DetermineDevicePower();  // served by the test that runs
+        EXPECT_TRUE(Log::TakeFaults().empty());
         EXPECT_TRUE(quality.TestIsRunning());
         for (int i = 0; i < 6 * framesPerSecond && quality.TestIsRunning(); ++i) World::Frame(1 / framesPerSecond);
         EXPECT_FALSE(quality.TestIsRunning());

@@ -123,5 +123,12 @@ TEST_F(AssetsTest, TheCheckNamesEveryErrorWithItsFileAndLine) {
     EXPECT_EQ(errors[0], "bad.yaml:1: 'many' is not a whole number");
 }
 
+// Checks stay added for the rest of the run, so this comes after the tests that want the engine's own alone.
+TEST_F(AssetsTest, TheCheckRunsTheChecksAddedAfterItsOwnAndSurvivesOneThatThrows) {
+    Assets::AddCheck("words", [] { return std::vector<std::string>{"words.txt:3: a bad word"}; });
+    Assets::AddCheck("sums", []() -> std::vector<std::string> { throw std::runtime_error("cannot be read"); });
+    EXPECT_EQ(Assets::CheckAll(), (std::vector<std::string>{"words.txt:3: a bad word", "sums: cannot be read"}));
+}
+
 }  // namespace
 }  // namespace kelto

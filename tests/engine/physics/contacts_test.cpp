@@ -183,5 +183,37 @@ TEST(Contacts, MaterialEditsReachLiveShapes) {
     EXPECT_FLOAT_EQ(bouncy.Friction(), 0.4f);
 }
 
+/// Writes who hears whom into one list shared by all, so that the order the touches are told in shows.
+struct SharedEars : Component {
+    std::vector<std::string>* told = nullptr;
+    void OnCollisionEnter(const Collision& hit) override {
+        told->push_back(Owner().Name() + " hears " + hit.other->Name());
+    }
+};
+
+/// Three balls land on a floor in the same step; the enters as told. Everything is destroyed after.
+std::vector<std::string> DropThreeBalls() {
+    std::vector<std::string> told;
+    MakeFloor().Add<SharedEars>().told = &told;
+    for (int i = 0; i < 3; ++i) MakeBall("Ball" + std::to_string(i), {i * 40.f, 30}, 10).Add<SharedEars>().told = &told;
+    RunSteps(60);
+    World::Clear();
+    return told;
+}
+
+TEST(Contacts, TouchesOfOneStepAreToldInTheSameOrderWhateverWasMadeAndDestroyedBefore) {
+    const std::vector<std::string> fresh = DropThreeBalls();
+    ASSERT_EQ(fresh.size(), 6u);
+    EXPECT_EQ(fresh.front(), "Floor hears Ball0");
+    EXPECT_EQ(fresh.back(), "Ball2 hears Floor");
+    // As menus do before a match: things made and destroyed, whose places the next objects take again.
+    for (int made : {1, 5, 12}) {
+        std::vector<SceneObject*> buttons;
+        for (int i = 0; i < made; ++i) buttons.push_back(&SceneObject::Create("Button"));
+        for (SceneObject* button : buttons) SceneObject::DestroyImmediately(*button);
+        EXPECT_EQ(DropThreeBalls(), fresh) << "after " << made << " objects came and went";
+    }
+}
+
 }  // namespace
 }  // namespace kelto

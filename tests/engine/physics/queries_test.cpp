@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/physics/internal/physics_world.h"
 #include "engine/physics/physics_fixture.h"
 
 namespace kelto {
@@ -105,6 +106,18 @@ TEST(Layers, TheMatrixAndIgnoredPairsKeepCollidersApart) {
     EXPECT_FALSE(Physics2D::LayersCollide(0, 3));
     EXPECT_EQ(Physics2D::LayerFromName("Ghost"), 3);
     EXPECT_EQ(Physics2D::LayerFromName("Nobody"), -1);
+}
+
+TEST(Layers, AnIgnoredPairIsForgottenWithEitherCollider) {
+    SceneObject& a = MakeBall("A", {0, 20}, 5);
+    SceneObject& b = MakeBall("B", {50, 20}, 5);
+    SceneObject& c = MakeBall("C", {100, 20}, 5);
+    Physics2D::IgnoreCollision(*a.Get<Collider>(), *b.Get<Collider>());
+    Physics2D::IgnoreCollision(*b.Get<Collider>(), *c.Get<Collider>());
+    ASSERT_EQ(physics::W().ignored.size(), 2u);
+    SceneObject::DestroyImmediately(b);
+    EXPECT_TRUE(physics::W().ignored.empty()) << "a match's ignored pairs would pile up over a run";
+    EXPECT_FALSE(Physics2D::IsIgnoringCollision(*a.Get<Collider>(), *c.Get<Collider>()));
 }
 
 TEST(Layers, SettingsFromContentNameLayersAndSetGravity) {

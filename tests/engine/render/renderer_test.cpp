@@ -400,13 +400,49 @@ TEST_F(SpriteLibraryTest, FindsBakedSpritesByGroupAndName) {
     EXPECT_EQ(go->pivot, (Vec2{0, 1}));
     EXPECT_EQ(go->border, (Border{0.5f, 0, 0.5f, 0}));
     EXPECT_EQ(go->uv, (Rect{{0.5f, 0.5f}, {1, 0}}));
+    // The page's pixels are read when a sprite of it is first drawn, its size at once.
+    EXPECT_FALSE(go->texture->Loaded());
+    EXPECT_EQ(go->texture->Width(), 16);
 
     DrawList list;
     list.Add(SpriteDraw{{.transform = Placed({0, 0})}, *go});  // hangs below and right of its top-left pivot
     Image image = Draw(list);
+    EXPECT_TRUE(go->texture->Loaded());
     EXPECT_EQ(PixelAt(image, {1, -0.5f}), GreenPixel);
     EXPECT_EQ(PixelAt(image, {-0.5f, -0.5f}), BluePixel);
     EXPECT_EQ(PixelAt(image, {1, 0.5f}), BluePixel);
+}
+
+// The pages a frame first needs are read together; one that went bad after its header was read draws as clear pixels
+// of its size, after an error, and the others draw as ever.
+TEST_F(SpriteLibraryTest, ReadsTheFramesPagesTogetherAndDrawsABadOneClear) {
+    std::filesystem::path folder = testing::TempDir() + "/pages";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(Solid(4, 4, Red).WritePng((folder / "set-0.png").string(), false));
+    ASSERT_TRUE(Solid(4, 4, Green).WritePng((folder / "set-1.png").string(), false));
+    ASSERT_TRUE(Solid(4, 4, Red).WritePng((folder / "set-2.png").string(), false));
+    std::ofstream(folder / "set.json") << R"({"pages": ["set-0.png", "set-1.png", "set-2.png"], "sprites": {
+        "red": {"page": 0, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]},
+        "green": {"page": 1, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]},
+        "bad": {"page": 2, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]}}})";
+    SpriteLibrary library;
+    ASSERT_TRUE(library.LoadGroup(folder.string(), "set"));
+    {
+        std::ofstream damaged(folder / "set-2.png", std::ios::binary | std::ios::in | std::ios::out);
+        damaged.seekp(40);
+        damaged << std::string(64, 'x');  // past the header: the size still reads, the pixels no longer do
+    }
+
+    DrawList list;
+    list.Add(SpriteDraw{{.transform = Placed({-2, 0})}, *library.Find("set/red")});
+    list.Add(SpriteDraw{{.transform = Placed({2, 0})}, *library.Find("set/green")});
+    list.Add(SpriteDraw{{.transform = Placed({0, 2.5f})}, *library.Find("set/bad")});
+    Image image = Draw(list);
+    EXPECT_EQ(PixelAt(image, {-2, 0}), RedPixel);
+    EXPECT_EQ(PixelAt(image, {2, 0}), GreenPixel);
+    EXPECT_EQ(PixelAt(image, {0, 2.5f}), BluePixel);
+    for (const char* name : {"set/red", "set/green", "set/bad"}) EXPECT_TRUE(library.Find(name)->texture->Loaded());
+    EXPECT_EQ(library.Find("set/bad")->texture->Width(), 4);
 }
 
 }  // namespace

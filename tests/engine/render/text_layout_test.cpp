@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/render/fonts.h"
+#include "engine/render/glyph_atlas.h"
+#include "engine/render/image.h"
 #include "engine/render/utf8.h"
 
 namespace kelto {
@@ -67,6 +69,52 @@ TEST_F(TextLayoutTest, JapaneseBreaksBetweenCharactersButNotBeforeClosingMarks) 
     // Three characters fit a line, but the full stop may not start one, so it takes the one before with it.
     TextLayout stop = fonts.Layout("ゴール。", style, {{0, -500}, {30, 0}});
     EXPECT_EQ(GlyphsPerLine(stop), (std::vector<int>{2, 2}));
+}
+
+TEST_F(TextLayoutTest, KeepsKanaMarksAndBracketsWithTheirNeighboursAndKoreanWordsWhole) {
+    TextStyle style{.size = 10};
+    struct Case {
+        const char* text;
+        int fullWidths;  // the line's width, in full-width characters
+        std::vector<int> glyphsPerLine;
+    };
+    const Case cases[] = {
+        // A small kana may not start a line, so the break moves back before the kana it belongs to.
+        {"ボールキャッチ", 4, {3, 4}},
+        // An opening bracket may not end one, so it goes down with what it opens.
+        {"青い「車」", 3, {2, 3}},
+        {"ゴール！", 3, {2, 2}},
+        // Korean breaks at the spaces between its words, never inside one.
+        {"한국어 문장은 띄어 씁니다", 7, {6, 5}},
+    };
+    const float fullWidth = fonts.Measure("中", style).x;
+    for (const Case& c : cases) {
+        TextLayout layout = fonts.Layout(c.text, style, {{0, -500}, {c.fullWidths * fullWidth + 0.5f, 0}});
+        EXPECT_EQ(GlyphsPerLine(layout), c.glyphsPerLine) << c.text;
+    }
+}
+
+TEST_F(TextLayoutTest, AMixedLineFindsEveryGlyphOnOneBaseline) {
+    TextStyle style{.font = FontFace::Regular, .size = 20};
+    const std::string text = "Gol Гол Vào ゴルフ 골 进球";
+    int ink = 0;
+    for (char32_t c : DecodeUtf8(text)) {
+        if (c == ' ') continue;
+        ++ink;
+        EXPECT_TRUE(fonts.HasGlyph(c, FontFace::Regular)) << static_cast<int>(c);
+    }
+    TextLayout layout = fonts.Layout(text, style, {{0, -100}, {1000, 0}});
+    ASSERT_EQ(layout.glyphs.size(), static_cast<std::size_t>(ink));
+    EXPECT_EQ(layout.lineCount, 1);
+    // The first glyph is a Latin capital standing on the baseline; every other glyph, from either font, reaches no
+    // higher than the line's top and sits on the same baseline within its descent.
+    const float bottom = layout.glyphs.front().quad.min.y;
+    const float margin = style.size * 8 / 48;  // the distance field's, round every glyph quad
+    for (const PlacedGlyph& g : layout.glyphs) {
+        EXPECT_GT(g.atlasPixels.Width(), 4);
+        EXPECT_LE(g.quad.max.y, margin);
+        EXPECT_NEAR(g.quad.min.y, bottom, 0.3f * style.size);
+    }
 }
 
 TEST_F(TextLayoutTest, AlignsInItsRectangle) {
@@ -156,6 +204,28 @@ TEST_F(TextLayoutTest, DrawsCyrillicAndJapaneseOpeningTheFallbackOnlyWhenNeeded)
     EXPECT_TRUE(fonts.FallbackOpened());
     ASSERT_EQ(japanese.glyphs.size(), 4u);
     for (const PlacedGlyph& g : japanese.glyphs) EXPECT_GT(g.atlasPixels.Width(), 10);
+}
+
+TEST_F(TextLayoutTest, DrawsHanCharactersInTheFormsOfTheLanguageShown) {
+    TextStyle style{.size = 20};
+    // The bone character is drawn differently in Japan and in mainland China.
+    auto picture = [&](HanForms forms) {
+        fonts.SetHanForms(forms);
+        TextLayout layout = fonts.Layout("骨", style, {{0, -50}, {100, 0}});
+        EXPECT_EQ(layout.glyphs.size(), 1u);
+        std::vector<std::uint8_t> pixels;
+        if (layout.glyphs.empty()) return pixels;
+        const Rect& at = layout.glyphs[0].atlasPixels;
+        const Image& atlas = fonts.Atlas()->Pixels();
+        for (int y = static_cast<int>(at.min.y); y < static_cast<int>(at.max.y); ++y)
+            for (int x = static_cast<int>(at.min.x); x < static_cast<int>(at.max.x); ++x)
+                pixels.push_back(*atlas.At(x, y));
+        return pixels;
+    };
+    const std::vector<std::uint8_t> japanese = picture(HanForms::Japanese);
+    EXPECT_FALSE(japanese.empty());
+    EXPECT_NE(picture(HanForms::SimplifiedChinese), japanese);
+    EXPECT_EQ(picture(HanForms::Japanese), japanese);
 }
 
 TEST(Utf8, DecodesAndReplacesWhatIsMalformed) {

@@ -5,6 +5,7 @@
 #include "engine/render/image.h"
 #include "engine/render/window.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "support/ui_stage.h"
 
 namespace kelto {
@@ -55,6 +56,9 @@ children:
   Label:
     RectTransform: {anchoredPosition: [-150, 0], sizeDelta: [100, 40]}
     Text: {text: KELTO, font: Heading, size: 30, horizontal: Center, vertical: Middle, outlineWidth: 1}
+  Cramped:
+    RectTransform: {anchoredPosition: [-150, 60], sizeDelta: [40, 12]}
+    Text: {text: Супер-футбол, size: 12, wrap: false, bestFit: true, minSize: 10, maxSize: 12}
 )",
                                      "screen.yaml"),
                   "Screen");
@@ -74,6 +78,9 @@ children:
     for (float x = 32; x < 122; x += 1)
         if (PixelAt(picture, {x, 127.5f}, scale) != std::array<int, 3>{255, 0, 0}) ++written;
     EXPECT_GT(written, 10);
+    // A text that does not fit even at its smallest size says so, for the driver and the log.
+    EXPECT_FALSE(World::FindByPathEnding("Label")->Get<Text>()->Overflows());
+    EXPECT_TRUE(World::FindByPathEnding("Cramped")->Get<Text>()->Overflows());
     EXPECT_TRUE(Log::TakeFaults().empty());
 }
 

@@ -6,6 +6,8 @@
 #include "engine/base/log.h"
 #include "engine/render/components/camera.h"
 #include "engine/scene/world.h"
+#include "ballgames/motorsports/track_triggers.h"
+#include "match/arena/arena.h"
 #include "match/car/car_behavior.h"
 #include "match/scene/match_settings.h"
 #include "services/recording/bg_screen.h"
@@ -68,6 +70,28 @@ TEST_F(MenuMatch, TheCameraTakesTurnsOnTheCarsAndTheBigScreenShowsTheOther) {
     BgScreen* screen = scene->GetBgScreen();
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->Following());
+}
+
+TEST_F(MenuMatch, TheMenusRaceDownTheirTrackAndLineUpAgainAfterTheFinish) {
+    ASSERT_TRUE(scene->MapScript());
+    EXPECT_EQ(scene->MapScript()->id, 5) << "the track behind the menus";
+    SceneObject* camera = World::FindWithTag("MainCamera").front();
+    const Ref<SceneObject> first = scene->SpawnedCars()[0];
+    float furthest = 0;
+    bool won = false;
+    // Two minutes is far longer than a race between any two cars takes.
+    for (int i = 0; i < 120 * 60 && first; ++i) {
+        World::Frame(testing::GameBoot::Frame);
+        furthest = std::max(furthest, camera->Position().x);
+        if (const FinishLine* line = World::FindObjectOfType<FinishLine>(true); line && line->Finished()) won = true;
+    }
+    ASSERT_FALSE(first) << "a new race replaced the cars";
+    EXPECT_TRUE(won) << "after the race was won";
+    EXPECT_GT(furthest, 2000) << "the view followed the race down the track";
+    ASSERT_EQ(scene->SpawnedCars().size(), 2u);
+    for (const Ref<SceneObject>& car : scene->SpawnedCars())
+        EXPECT_LT(car->Find("Body")->Position().x, 400) << "on the grid";
+    EXPECT_LT(camera->Position().x, 1000) << "the view is back at the start";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game/player_settings.h"
+#include "engine/platform/clipboard.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -144,6 +145,46 @@ TEST(PrivacyPolicyButton, WithoutAnAddressThePlayerIsToldThePageIsMissing) {
     auto* dialog = menu.Showing<OkDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->Owner().GetInChildren<Text>()->text, "This version has no address for that page yet.");
+}
+
+/// Keeps copied text in memory, or refuses it.
+class MemoryClipboard : public ClipboardHost {
+public:
+    explicit MemoryClipboard(bool works) : _works(works) {}
+    bool SetText(const std::string& text) override {
+        if (_works) _text = text;
+        return _works;
+    }
+    std::string Text() override { return _text; }
+
+private:
+    bool _works;
+    std::string _text;
+};
+
+// The answer says what happened: copied, refused by the clipboard, or nothing to copy.
+TEST(CopyToClipBoardButton, CopiesTheVersionAndSaysTrulyWhetherItWorked) {
+    struct Case {
+        bool clipboardWorks, hasText;
+        const char* told;
+        const char* held;
+    };
+    for (const Case& row : {Case{true, true, "Copied to the clipboard.", "v 2.19.0"},
+                            Case{false, true, "The clipboard could not take the text.", ""},
+                            Case{true, false, "There is nothing to copy yet.", ""}}) {
+        MenuBoot menus;
+        Clipboard::Use(std::make_unique<MemoryClipboard>(row.clipboardWorks));
+        SceneObject* settings = menus.handler->GetMenu(Menus::Settings);
+        auto* version = settings->Find("Side/Info/Version")->Get<Text>();
+        version->text = row.hasText ? "v 2.19.0" : "";
+        settings->Find("Side/Info/Version/Copy")->Get<CopyToClipBoardButton>()->OnClick();
+        menus.Seconds(1);
+        auto* told = dynamic_cast<OkDialog*>(MenuBoot::Dialogs().ActiveDialog());
+        ASSERT_NE(told, nullptr) << row.told;
+        EXPECT_EQ(told->Owner().Find("Frame/Body")->Get<Text>()->text, row.told);
+        EXPECT_EQ(Clipboard::Text(), row.held) << row.told;
+        Clipboard::Use(nullptr);
+    }
 }
 
 }  // namespace

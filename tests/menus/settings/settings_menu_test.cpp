@@ -8,6 +8,7 @@
 #include "engine/platform/stored_settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "menus/menu_boot.h"
 #include "save/player_data_object.h"
 
@@ -107,17 +108,25 @@ TEST(SettingsMenu, DataRequestsAreOfferedOnlyWhereThePlayerHasThatRight) {
     }
 }
 
-TEST(SettingsMenu, TheInfoButtonShowsTheVersionAndIdAndHidesThemAgain) {
-    Settings menu;
-    SceneObject* version = menu.screen->Owner().Find("Side/Info/Version");
-    SceneObject* id = menu.screen->Owner().Find("Side/Info/Id");
-    EXPECT_FALSE(version->ActiveSelf());
-    menu.screen->OnClickInfoButton();
-    EXPECT_TRUE(version->ActiveSelf());
-    EXPECT_TRUE(id->ActiveSelf());
-    menu.screen->OnClickInfoButton();
-    EXPECT_FALSE(version->ActiveSelf());
-    EXPECT_FALSE(id->ActiveSelf());
+// The id shows only once the back end has given one: a bare "id:" tells the player nothing.
+TEST(SettingsMenu, TheInfoButtonShowsTheVersionAndAnyIdAndHidesThemAgain) {
+    for (const std::string given : {"", "A1B2C3"}) {
+        MenuBoot menus;
+        GameManager::Instance()->PlayerData().playfabID = given;
+        menus.handler->TransitionToNextScreen(Menus::Settings);
+        menus.Settle();
+        auto* screen = menus.handler->GetMenu(Menus::Settings)->Get<SettingsMenu>();
+        SceneObject* version = screen->Owner().Find("Side/Info/Version");
+        SceneObject* id = screen->Owner().Find("Side/Info/Id");
+        EXPECT_FALSE(version->ActiveSelf());
+        screen->OnClickInfoButton();
+        EXPECT_TRUE(version->ActiveSelf());
+        EXPECT_EQ(id->ActiveSelf(), !given.empty()) << given;
+        EXPECT_EQ(id->Get<Text>()->text, "id: " + given);
+        screen->OnClickInfoButton();
+        EXPECT_FALSE(version->ActiveSelf());
+        EXPECT_FALSE(id->ActiveSelf());
+    }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace kelto {
 namespace {
 
-TEST(KeltoAchievementManager, TheGameManagerMakesTheTableOfTwelveAndAskingForThemStartsTheSignIn) {
+TEST(KeltoAchievementManager, TheGameManagerMakesTheTableOfTwelveAndAskingForThemStartsNoSignInWithoutAService) {
     testing::GameBoot boot;
     GameManager& game = boot.ToMenu();
     KeltoAchievementManager& achievements = game.SAM();
@@ -24,8 +24,8 @@ TEST(KeltoAchievementManager, TheGameManagerMakesTheTableOfTwelveAndAskingForThe
     EXPECT_EQ(amounts[AchievementType::LeagueReached], (std::vector<int>{4, 5, 6}));
 
     game.loadingSocial = false;
-    achievements.Initialize();
-    EXPECT_TRUE(game.loadingSocial) << "no service is signed in, so the game shows it signing in";
+    EXPECT_FALSE(achievements.Initialize()) << "there is no service to sign in to";
+    EXPECT_FALSE(game.loadingSocial) << "a sign-in that nothing answers would show as loading for ever";
     EXPECT_FALSE(achievements.Initialized());
 }
 

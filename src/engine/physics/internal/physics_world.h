@@ -134,11 +134,12 @@ struct PhysicsAccess {
 /// The whole world's state.
 namespace physics {
 
+/// The two colliders' serials, the lower first; pairs are told in this order.
 using PairKey = std::pair<uint64_t, uint64_t>;
 
 /// Two colliders that touch, with what was seen as the touch began.
 struct TouchPair {
-    Ref<Collider> a, b;  // `a` has the lower handle
+    Ref<Collider> a, b;  // `a` was made first (the lower serial)
     int touching = 0;    // fixture contacts between them; 0 means it ended and waits to be told
     bool trigger = false;
     bool told = false;  // the enter has gone out

@@ -1,5 +1,7 @@
 #include "engine/render/components/terrain.h"
 
+#include <cmath>
+
 #include "engine/assets/asset_codecs.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
@@ -21,7 +23,7 @@ void TerrainStyle::Describe(Type<TerrainStyle>& type) {
 }
 
 void Terrain::Describe(Type<Terrain>& type) {
-    type.Field("outline", &Terrain::outline).Field("style", &Terrain::style);
+    type.Field("outline", &Terrain::outline).Field("style", &Terrain::style).Field("seams", &Terrain::seams);
 }
 
 Terrain::Terrain() = default;
@@ -65,6 +67,45 @@ std::vector<std::vector<Vec2>> Surfaces(const std::vector<Vec2>& points, bool cl
     return runs;
 }
 
+/// Whether the face from `a` to `b` stands upright on one of the seams' x.
+bool OnSeam(Vec2 a, Vec2 b, const std::vector<float>& seams) {
+    constexpr float Near = 0.01f;  // units
+    for (float x : seams)
+        if (std::abs(a.x - x) < Near && std::abs(b.x - x) < Near) return true;
+    return false;
+}
+
+/// The ink of an outline as polylines that leave out the faces on seams.
+std::vector<std::vector<Vec2>> InkRuns(const std::vector<Vec2>& points, bool closed, const std::vector<float>& seams) {
+    const size_t faces = closed ? points.size() : points.size() - 1;
+    std::vector<std::vector<Vec2>> runs;
+    std::vector<Vec2> run;
+    for (size_t i = 0; i < faces; ++i) {
+        const Vec2 a = points[i], b = points[(i + 1) % points.size()];
+        if (OnSeam(a, b, seams)) {
+            if (!run.empty()) runs.push_back(std::move(run));
+            run.clear();
+            continue;
+        }
+        if (run.empty()) run.push_back(a);
+        run.push_back(b);
+    }
+    if (!run.empty()) runs.push_back(std::move(run));
+    // A closed outline's first and last runs meet at its first point unless a seam parts them there.
+    if (closed && runs.size() > 1 && runs.front().front() == runs.back().back()) {
+        runs.back().insert(runs.back().end(), runs.front().begin() + 1, runs.front().end());
+        runs.erase(runs.begin());
+    }
+    return runs;
+}
+
+/// Appends `part` to `into`, as one mesh.
+void Append(Mesh& into, const Mesh& part) {
+    const auto base = static_cast<uint32_t>(into.vertices.size());
+    into.vertices.insert(into.vertices.end(), part.vertices.begin(), part.vertices.end());
+    for (auto index : part.indices) into.indices.push_back(base + index);
+}
+
 }  // namespace
 
 void Terrain::OnCreate() {
@@ -98,16 +139,17 @@ void Terrain::Rebuild(const std::vector<Vec2>& points, bool closed) {
             shade.push_back(p + Vec2{0, -s.surfaceWidth * 0.55f});
             band.push_back(p + Vec2{0, -s.surfaceWidth * 0.25f});
         }
-        Mesh lower = Mesh::Line(shade, s.surfaceWidth * 0.6f, s.surfaceShade);
-        Mesh upper = Mesh::Line(band, s.surfaceWidth * 0.6f, s.surface);
-        for (Mesh* part : {&lower, &upper}) {
-            const auto base = static_cast<uint32_t>(surface.vertices.size());
-            surface.vertices.insert(surface.vertices.end(), part->vertices.begin(), part->vertices.end());
-            for (auto index : part->indices) surface.indices.push_back(base + index);
-        }
+        Append(surface, Mesh::Line(shade, s.surfaceWidth * 0.6f, s.surfaceShade));
+        Append(surface, Mesh::Line(band, s.surfaceWidth * 0.6f, s.surface));
     }
     _surface = std::make_shared<Mesh>(std::move(surface));
-    _ink = std::make_shared<Mesh>(Mesh::Line(points, s.inkWidth, s.ink, closed));
+    if (seams.empty()) {
+        _ink = std::make_shared<Mesh>(Mesh::Line(points, s.inkWidth, s.ink, closed));
+        return;
+    }
+    Mesh ink;
+    for (const auto& run : InkRuns(points, closed, seams)) Append(ink, Mesh::Line(run, s.inkWidth, s.ink));
+    _ink = std::make_shared<Mesh>(std::move(ink));
 }
 
 void Terrain::Collect(DrawList& list, const Matrix& world) {

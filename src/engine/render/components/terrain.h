@@ -44,6 +44,9 @@ private:
 
     std::vector<Vec2> outline;
     const TerrainStyle* style = nullptr;
+    /// x in the object's space where this ground meets more of the same, as track pieces meet end to end: its
+    /// upright faces there are drawn without ink, so the join shows no line.
+    std::vector<float> seams;
     std::shared_ptr<const Mesh> _fill, _surface, _ink;
     std::vector<Vec2> _builtFrom;
 };

@@ -20,6 +20,7 @@ struct GlyphInfo {
     float left = 0, top = 0;  // the bitmap's top left from the pen
     float width = 0, height = 0;
     std::optional<Rect> atlasPixels;  // none for a blank such as a space
+    bool fromFallback = false;
 };
 
 struct LineMetrics {

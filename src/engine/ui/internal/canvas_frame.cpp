@@ -34,6 +34,7 @@ constexpr float SmallestScale = 1e-6f;
 
 bool installed = false;
 std::unique_ptr<Fonts> fonts;
+HanForms hanForms = HanForms::Japanese;
 
 std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     if (!a) return b;
@@ -202,7 +203,10 @@ void Draw() {
     Application* app = Application::Current();
     Renderer* renderer = app ? app->GetRenderer() : nullptr;
     if (!renderer) return;
-    if (!fonts) fonts = std::make_unique<Fonts>();
+    if (!fonts) {
+        fonts = std::make_unique<Fonts>();
+        fonts->SetHanForms(hanForms);
+    }
     const std::vector<CanvasPass> passes = Passes();
     if (passes.empty()) return;
     DrawList list;
@@ -240,6 +244,11 @@ void Draw() {
     view.clearColor = false;
     view.clearDepthStencil = true;
     renderer->Draw(view, list);
+}
+
+void SetHanForms(HanForms forms) {
+    hanForms = forms;
+    if (fonts) fonts->SetHanForms(forms);
 }
 
 }  // namespace canvas_frame

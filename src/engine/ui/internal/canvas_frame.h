@@ -4,6 +4,7 @@
 
 #include "engine/base/math.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/text_style.h"
 
 namespace kelto {
 
@@ -62,6 +63,8 @@ void LayOut();
 std::vector<CanvasPass> Passes();
 /// Draws the passes over the cameras; nothing without an application.
 void Draw();
+/// The forms every text draws Han characters in, from now on.
+void SetHanForms(HanForms forms);
 /// Whether a point of canvas space lands on a shown graphic.
 bool Hits(const ShownGraphic& shown, Vec2 point);
 

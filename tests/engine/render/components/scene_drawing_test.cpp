@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <string>
 
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
@@ -12,6 +14,7 @@
 #include "engine/render/components/line_renderer.h"
 #include "engine/render/components/particle_system.h"
 #include "engine/render/components/sprite_renderer.h"
+#include "engine/render/components/terrain.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
@@ -183,6 +186,32 @@ TEST_F(SceneDrawingTest, AParticleSystemIsOneMeshAndALineShows) {
     EXPECT_EQ(stats.vertices,
               200 * 4 + static_cast<int>(Mesh::Line(stroke.points, 0.5f, stroke.color).vertices.size()));
     EXPECT_EQ(At(app->GetWindow()->ReadPixels(), {0, -3.5f}), (Pixel{255, 0, 0}));
+}
+
+TEST_F(SceneDrawingTest, GroundThatMeetsMoreOfItselfAtASeamShowsNoLineThere) {
+    // Two blocks end to end, each 3 wide and 7 high, with and without the join named as a seam; the surface band
+    // covers their upper half.
+    for (const bool seamed : {false, true}) {
+        const std::string seams = seamed ? ", seams: [0]" : "";
+        const ContentNode scene = ContentNode::Parse(
+            "Eye: {at: [0, 0, -10], Camera: {orthographicSize: 4, backgroundColor: \"#ffffff\"}}\n"
+            "Left: {Terrain: {outline: [[-3, 3.5], [0, 3.5], [0, -3.5], [-3, -3.5]]" + seams + "}}\n"
+            "Right: {Terrain: {outline: [[0, 3.5], [3, 3.5], [3, -3.5], [0, -3.5]]" + seams + "}}\n",
+            "seams_test.yaml");
+        for (const auto& [name, node] : scene.fields) Assets::Build(node, name);
+        World::Frame(Application::FrameSeconds);
+        const Image picture = app->GetWindow()->ReadPixels();
+        const TerrainStyle plain;
+        const auto pixel = [](Color c) {
+            return Pixel{static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
+                         static_cast<int>(std::lround(c.b * 255))};
+        };
+        EXPECT_EQ(At(picture, {0.05f, -2.5f}), pixel(seamed ? plain.fill : plain.ink)) << seamed;
+        EXPECT_EQ(At(picture, {-2.95f, -2.5f}), pixel(plain.ink)) << "the far ends keep their ink";
+        EXPECT_EQ(At(picture, {2.95f, -2.5f}), pixel(plain.ink));
+        for (const char* name : {"Eye", "Left", "Right"}) SceneObject::Destroy(*World::Find(name));
+        World::Frame(Application::FrameSeconds);
+    }
 }
 
 }  // namespace
