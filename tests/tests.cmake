@@ -104,3 +104,18 @@ add_test(NAME journey.HostileDataFolder
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/hostile/hostile_data.sh $<TARGET_FILE:kelto-drive>
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.HostileDataFolder PROPERTIES TIMEOUT 300)
+# A read-only data folder: the game plays on, claims no save and keeps the files it found.
+add_test(NAME journey.ReadOnlyDataFolder
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/hostile/read_only_data.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.ReadOnlyDataFolder PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
+# One data folder played a year back and ten years on: no fault, and no tickets for a clock turned back.
+add_test(NAME journey.ClockChanges
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/clock/clock_changes.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.ClockChanges PROPERTIES TIMEOUT 300)
+# The game in a real window resized and robbed of the focus in the menus, a transition, a dialog and a match.
+add_test(NAME window.ResizeAndFocusLoss
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/window/resize_and_focus.sh $<TARGET_FILE:kelto-drive>)
+# It keeps to real time, so it runs alone.
+set_tests_properties(window.ResizeAndFocusLoss PROPERTIES TIMEOUT 200 RUN_SERIAL TRUE)

@@ -54,12 +54,14 @@ void SaveLifeCycle::LoadGame() {
     if (_files.Exists(SaveFileName)) {
         newSaveFileAvailable = true;
         loaded = TryLoad(SaveFileName, false);
-        if (!loaded && _files.Exists(BackupFileName)) {
-            loaded = TryLoad(BackupFileName, true);
-            if (loaded) Log::Error("The profile was restored from the backup");
-        }
     } else if (IsDebugBuild()) {
         Log::Info(fmt::format("No save file found at: {}/", _files.Folder().string()));
+    }
+    // A save set aside as unreadable whose replacement could not be written leaves only the backup: the player
+    // goes on from it rather than from a new profile.
+    if (!loaded && _files.Exists(BackupFileName)) {
+        loaded = TryLoad(BackupFileName, true);
+        if (loaded) Log::Error("The profile was restored from the backup");
     }
     if (loaded) {
         FirstRun = false;

@@ -140,6 +140,7 @@ TEST_F(SaveLifeCycleTest, AnUnreadableFileIsSetAsideAndTheBackupOrANewProfileTak
     const Case cases[] = {
         {"empty", ""},
         {"cut", good.substr(0, good.size() / 2)},
+        {"garbage", std::string("\x7f\x00\xffKELTO not a profile \x01\x02", 26) + std::string(500, '\xa5')},
         {"a version that does not parse", KorvoBinaryFormatter::Serialize(badVersion)},
     };
     for (const Case& c : cases) {
@@ -158,6 +159,27 @@ TEST_F(SaveLifeCycleTest, AnUnreadableFileIsSetAsideAndTheBackupOrANewProfileTak
                 EXPECT_FALSE(fs::exists(folder / "backup1")) << c.what;
             }
         }
+    }
+}
+
+TEST_F(SaveLifeCycleTest, ASaveSetAsideAndNotWrittenAgainLeavesTheBackupToGoOnFrom) {
+    PlayerDataObject older = testing::LateGameProfile();
+    older.tickets = 9;
+    const std::string good = KorvoBinaryFormatter::Serialize(older);
+    WriteFile("gamedatau", "");
+    WriteFile("backup1", good);
+    {
+        SaveLifeCycle save = Start();  // the empty file is set aside; the folder takes no write in this run
+        ASSERT_EQ(save.PlayerData.tickets, 9);
+        save.saveGameCalled = false;
+    }
+    ASSERT_FALSE(fs::exists(folder / "gamedatau"));
+    for (int run = 0; run < 2; ++run) {
+        SaveLifeCycle save = Start();
+        EXPECT_EQ(save.PlayerData.tickets, 9) << run;
+        EXPECT_FALSE(save.FirstRun) << run;
+        save.SaveGameNow();
+        EXPECT_EQ(FileText("backup1"), good) << "the backup is never replaced by a later profile";
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "save/format/codecs.h"
 #include "save/player_data_object.h"
@@ -161,7 +162,8 @@ std::optional<std::string> Driver::Run(const Command& command) {
         if (!seconds || *seconds < 0) return std::string("wait takes seconds");
         return RunFor(*seconds);
     }
-    if (verb == "until" && w.size() >= 3 && (w[1].find(':') != std::string::npos || w[1].starts_with("profile.")))
+    if (verb == "until" && w.size() >= 3 &&
+        (w[1].find(':') != std::string::npos || w[1].starts_with("profile.") || w[1].starts_with("window.")))
         return UntilField(command);
     if (verb == "until" && (needs(1) || needs(2))) return Until(command);
     if (verb == "key" && (needs(1) || needs(2))) return Key(command);
@@ -216,6 +218,28 @@ std::optional<std::string> Driver::Run(const Command& command) {
         return Playout(*seconds, winner);
     }
     return fmt::format("'{}' is not a command I know, or its arguments are wrong", command.text);
+}
+
+std::optional<std::string> Driver::WindowField(const Command& command) {
+    // What the game makes of its window: the size the layout follows, in pixels, and whether it is paused for a
+    // lost focus. A real window changes them from outside, so they are read and waited on, never set.
+    const auto& w = command.words;
+    std::string shown;
+    if (w[1] == "window.size") {
+        const Vec2 size = Canvas::ScreenSize();
+        shown = fmt::format("{}x{}", size.x, size.y);
+    } else if (w[1] == "window.paused") {
+        shown = _application.Paused() ? "true" : "false";
+    } else {
+        return fmt::format("{}: window.size or window.paused", w[1]);
+    }
+    if (w[0] == "get") {
+        fmt::print("{} = {}\n", w[1], shown);
+        return std::nullopt;
+    }
+    if (w[0] == "set") return fmt::format("{} follows the window and cannot be set", w[1]);
+    if (shown == w[2]) return std::nullopt;
+    return fmt::format("{} is {}, not {}", w[1], shown, w[2]);
 }
 
 std::optional<std::string> Driver::UntilField(const Command& command) {
@@ -323,6 +347,7 @@ std::optional<std::string> Driver::Field(const Command& command) {
     const std::string& target = w[1];
     if (target.starts_with("profile.")) return ProfileField(command);
     if (target.starts_with("setting.")) return StoredSetting(command);
+    if (target.starts_with("window.")) return WindowField(command);
     const size_t colon = target.rfind(':');
     const size_t dot = target.find('.', colon == std::string::npos ? 0 : colon);
     // "angle" and "active" have no dot.

@@ -27,6 +27,7 @@ private:
     std::optional<std::string> Pointer(const Command& command);
     std::optional<std::string> Until(const Command& command);
     std::optional<std::string> UntilField(const Command& command);
+    std::optional<std::string> WindowField(const Command& command);
     std::optional<std::string> Field(const Command& command);
     std::optional<std::string> ProfileField(const Command& command);
     std::optional<std::string> StoredSetting(const Command& command);

@@ -42,6 +42,8 @@ Commands, one a line, # for comments:
   type TEXT                       types the rest of the line into the focused text field
   shot FILE.png                   saves the picture
   get X, set X VALUE, expect X VALUE   X is OBJECT:Component.field, or OBJECT:position.x (scale, angle, active)
+                                  window.size (WIDTHxHEIGHT, as the layout takes it) and window.paused (true
+                                  while the window has lost the focus) are read and waited on, not set
   expect X > N, expect X < N      a bound on an object's own number (position.x, scale, angle)
   call X [ARGUMENT]               calls an operation; X is OBJECT:Component.Operation
   monkey SECONDS                  random taps on the buttons showing and anywhere, drags, the back and pause

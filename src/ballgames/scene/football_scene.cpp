@@ -602,6 +602,12 @@ void FootballScene::ReloadAfterGoal(bool markStarted) {
     }
 }
 
+void FootballScene::PlayOnAfterGoal() {
+    StopSlowMotion();
+    if (MatchState::Current().gameEnded) return;
+    if (GameUI* ui = GameUI::Find()) ui->HideGoalBanner();
+}
+
 void FootballScene::CleanOldBalls() {
     _spawning.Stop();
     if (!_scoreCounter) return;

@@ -15,6 +15,9 @@ public:
 
     void GoalScored(int player);
     virtual void ReloadGameAfterGoal();
+    /// With matches one after another a goal starts no new round: the slow motion and the goal banner end and
+    /// the same round plays on.
+    void PlayOnAfterGoal();
     /// Stops the sudden-death spawning, empties the cannon and destroys every sudden-death ball.
     void CleanOldBalls();
     /// The ball left the field: it is served again.

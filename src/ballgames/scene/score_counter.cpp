@@ -72,7 +72,7 @@ void ScoreCounter::Describe(Type<ScoreCounter>& type) {
         .Operation("RespawnBall", &ScoreCounter::RespawnBall)
         .Operation("UseSpecialBall", &ScoreCounter::UseSpecialBallNamed)
         .Operation("ReloadGameAfterGoal", &ScoreCounter::ReloadGameAfterGoal)
-        .Operation("StopSlowMotion", &ScoreCounter::StopSlowMotion);
+        .Operation("PlayOnAfterGoal", &ScoreCounter::PlayOnAfterGoal);
 }
 
 SceneObject* ScoreCounter::getBall() {
@@ -275,7 +275,7 @@ void ScoreCounter::ScoreForPlayer(int player, bool forceGoal, Collider* other) {
     if (continuous)
         Invoke(
             [self] {
-                if (self) self->StopSlowMotion();
+                if (self) self->PlayOnAfterGoal();
             },
             ContinuousSlowMotion);
     else {
@@ -360,8 +360,8 @@ void ScoreCounter::ReloadGameAfterGoal() {
         sceneScript->CleanOldBalls();
 }
 
-void ScoreCounter::StopSlowMotion() {
-    if (sceneScript) sceneScript->StopSlowMotion();
+void ScoreCounter::PlayOnAfterGoal() {
+    if (sceneScript) sceneScript->PlayOnAfterGoal();
 }
 
 }  // namespace kelto

@@ -30,7 +30,7 @@ public:
     /// Puts the match ball back into the cannon.
     void RespawnBall();
     void ReloadGameAfterGoal();
-    void StopSlowMotion();
+    void PlayOnAfterGoal();
     /// The ball last made or served by any counter.
     static SceneObject* getBall();
 

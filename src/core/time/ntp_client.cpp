@@ -14,6 +14,7 @@ constexpr uint8_t ServerMode = 4;
 constexpr size_t TransmitAt = 40;
 /// 1900-01-01, where network time counts from, in ticks since year 1.
 constexpr DateTicks Year1900 = 599'266'080'000'000'000;
+constexpr uint64_t SecondsPerRound = uint64_t{1} << 32;
 
 uint32_t BigEndian32(std::span<const uint8_t> bytes, size_t at) {
     return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 |
@@ -38,9 +39,12 @@ std::optional<DateTicks> ReadReply(std::span<const uint8_t> reply) {
     if (reply.size() < PacketBytes) return std::nullopt;
     const int mode = reply[0] & 0x07;
     const int stratum = reply[1];
-    const uint64_t seconds = BigEndian32(reply, TransmitAt);
+    uint64_t seconds = BigEndian32(reply, TransmitAt);
     const uint64_t fraction = BigEndian32(reply, TransmitAt + 4);
     if (mode != ServerMode || stratum == 0 || (seconds == 0 && fraction == 0)) return std::nullopt;
+    // The 32-bit count of seconds runs over on 2036-02-07. A count with its top bit clear would be before 1968,
+    // which no server tells: it belongs to the count's next round, up to 2104.
+    if (seconds < SecondsPerRound / 2) seconds += SecondsPerRound;
     const uint64_t milliseconds = seconds * 1000 + (fraction * 1000 >> 32);
     return Year1900 + static_cast<DateTicks>(milliseconds) * (TicksPerSecond / 1000);
 }

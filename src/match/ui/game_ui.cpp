@@ -369,6 +369,12 @@ void GameUI::SetHelpText() {
 
 // The start tap, pause and the back key.
 
+void GameUI::HideGoalBanner() {
+    blockBackButton = false;
+    ShowPanel(GoalMenu, false);
+    if (!_pauseMenuVisible) ShowPanel(_activeControlPanel, true);
+}
+
 void GameUI::OnTutorialButtonClick() {
     if (!init) return;
     ShowPanel(_activeControlPanel, true);

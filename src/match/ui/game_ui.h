@@ -105,6 +105,8 @@ public:
 
     /// Set by the match scene while a goal banner or the match's end is up: the back key does nothing.
     bool blockBackButton = false;
+    /// Play goes on after a goal without a new round: the banner goes, the controls and the back key come back.
+    void HideGoalBanner();
     Ref<SceneObject> GoalMenu;
     Ref<SceneObject> panel1PControls, panel2PControls, panelFootballModeUI, panelPauseMenu, panelGameOverMenu;
     Ref<SceneObject> tutorialSplash, specialOfferSplash;

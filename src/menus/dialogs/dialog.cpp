@@ -43,6 +43,7 @@ Routine Dialog::CloseRoutine() {
 void Dialog::DestroyDialog() {
     if (_destroyed) return;
     _destroyed = true;
+    if (DialogManager* manager = DialogManager::Instance()) manager->DialogDestroyed(*this);
     SceneObject::Destroy(Owner());
 }
 

@@ -96,8 +96,8 @@ Routine DialogManager::ShowDialogRoutine(Ref<Dialog> dialog) {
     if (!dialog) co_return;
     dialog->Owner().SetActive(true);
     _activeDialog = dialog;
-    Routine showing = dialog->GetShowRoutine();
-    co_await showing;
+    // The dialog's own routines run on the dialog: destroyed during one, it takes the routine with it.
+    if (dialog->Owner().ActiveInHierarchy()) co_await dialog->Start(dialog->GetShowRoutine());
 }
 
 void DialogManager::CloseDialog() {
@@ -110,9 +110,18 @@ void DialogManager::CloseDialog() {
     if (_dialogsToShow.empty() && CloseAllDialogsButton) CloseAllDialogsButton->SetActive(false);
 }
 
+void DialogManager::DialogDestroyed(const Dialog& dialog) {
+    if (_activeDialog.Get() != &dialog || _closingDialog.Get() == &dialog || !Owner().ActiveInHierarchy()) return;
+    _closingDialog = {};
+    _animationRoutine.Stop();
+    _animationRoutine = Start(CloseDialogRoutine({}));
+}
+
 Routine DialogManager::CloseDialogRoutine(Ref<Dialog> dialog) {
-    Routine closing = dialog->GetCloseRoutine();
-    co_await closing;
+    if (dialog && dialog->Owner().ActiveInHierarchy())
+        co_await dialog->Start(dialog->GetCloseRoutine());
+    else if (dialog)
+        dialog->DestroyDialog();  // hidden, it has nothing to play on the way out
     _closingDialog = {};
     _activeDialog = {};
     if ((_dialogsToShow.empty() || !_canShowDialog) && _fadeScreen) {

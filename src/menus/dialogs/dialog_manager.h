@@ -40,6 +40,9 @@ public:
     void CloseDialog();
     /// Offers the back key to the dialog that shows; true when there was one, which took the key.
     bool CloseDialogWithBackButton();
+    /// A dialog destroyed by its own flow rather than closed: when it was the one showing, the queue goes on as
+    /// after a close.
+    void DialogDestroyed(const Dialog& dialog);
     /// Debug: drops every waiting dialog and closes the one that shows.
     void CloseAllDialogs();
 

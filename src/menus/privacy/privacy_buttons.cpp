@@ -91,7 +91,9 @@ void PrivacyPolicyButton::OnClick() {
 }
 
 void PrivacyPolicyButton::OpenPolicy() {
-    if (Links::Open(NobrechtRemoteSettingsManager::GetString(SettingsMenu::PrivacyPolicySetting, ""))) return;
+    // The address comes with the remote settings. Until one is there the player is told so; that is no error.
+    const std::string page = NobrechtRemoteSettingsManager::GetString(SettingsMenu::PrivacyPolicySetting, "");
+    if (!page.empty() && Links::Open(page)) return;
     Tell("link_unavailable");
 }
 

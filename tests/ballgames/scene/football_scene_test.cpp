@@ -6,15 +6,18 @@
 #include "ballgames/scene/football_scene.h"
 #include "ballgames/scene/score_counter.h"
 #include "core/game/game_manager.h"
+#include "core/game/player_settings.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/platform/stored_settings.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "match/arena/arena.h"
 #include "match/car/car_behavior.h"
 #include "match/scene/match_settings.h"
+#include "match/ui/game_ui.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
 
@@ -87,6 +90,26 @@ TEST_F(FootballMatch, TheMatchEndsWhenASideReachesTheMatchLength) {
     Run(6);
     EXPECT_FALSE(Counter().BallSpawned()) << "no ball is served once the match is decided";
     EXPECT_FALSE(Cannon().HasBalls());
+}
+
+TEST_F(FootballMatch, WithMatchesOneAfterAnotherTheRoundPlaysOnAfterAGoalAndTheBackKeyWorksAgain) {
+    PlayerSettings().SetInt("ContinousMatchesEnabled", 1);
+    GameUI& ui = *GameUI::Find();
+    ui.tutorialSplash->SetActive(false);  // the fixture starts the match without the start tap
+    SceneObject* controls = ui.ActiveControlPanel();
+    ASSERT_TRUE(controls && controls->ActiveInHierarchy());
+    Counter().ScoreForPlayer(1, false, nullptr);
+    Run(0.5f);
+    ASSERT_TRUE(ui.GoalMenu->ActiveInHierarchy());
+    EXPECT_TRUE(ui.blockBackButton);
+    Run(2.5f);
+    EXPECT_FALSE(ui.GoalMenu->ActiveInHierarchy()) << "the banner goes with the slow motion";
+    EXPECT_FALSE(ui.blockBackButton);
+    EXPECT_TRUE(controls->ActiveInHierarchy());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Counter().BallSpawned());
+    EXPECT_TRUE(ui.OnAndroidBackButtonClick(false)) << "the back key pauses the match";
+    EXPECT_TRUE(ui.PauseMenuVisible());
 }
 
 TEST_F(FootballMatch, SuddenDeathComesAfterTwelveSecondsWithoutAGoalAndFillsTheFieldWithBalls) {

@@ -36,6 +36,13 @@ TEST(NtpClient, TrustsOnlyAServersReplyWithAStratumAndATime) {
     constexpr uint32_t Seconds2020 = 3'786'825'600u;  // 2020-01-01 00:00 UTC, counted from 1900
     const DateTicks expected = *ParseDateTime("2020-01-01T00:00:00") + TicksPerSecond / 2;
     EXPECT_EQ(NtpClient::ReadReply(Reply(4, 2, Seconds2020, 1u << 31)), expected);
+    // The count of seconds runs over in February 2036; after that it starts from 0 again.
+    for (const char* date :
+         {"1970-01-01T00:00:00", "2036-02-07T06:28:15", "2036-02-07T06:28:17", "2100-03-01T00:00:00"}) {
+        const DateTicks utc = *ParseDateTime(date);
+        const auto seconds = static_cast<uint32_t>((utc - *ParseDateTime("1900-01-01T00:00:00")) / TicksPerSecond);
+        EXPECT_EQ(NtpClient::ReadReply(Reply(4, 2, seconds, 0)), utc) << date;
+    }
     struct Case {
         const char* what;
         std::vector<uint8_t> reply;

@@ -82,6 +82,23 @@ TEST(Input, TheMouseAndSeveralFingersArePointers) {
     EXPECT_EQ(input.Pointers().size(), 3u);
 }
 
+TEST(Input, AfterTheWindowIsResizedPointersArePlacedOnTheNewSize) {
+    Input input;
+    internal::SdlInput sdl(input);
+    sdl.SetWindowSize(800, 600);
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resized.window.data1 = 1024;
+    resized.window.data2 = 768;
+    sdl.Handle(resized);
+    input.BeginFrame(FrameSeconds);
+    sdl.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 50));
+    sdl.Handle(FingerEvent(SDL_FINGERDOWN, 9001, 0.5f, 0.25f));
+    EXPECT_EQ(input.FindPointer(Pointer::Mouse)->position, (Vec2{100, 718})) << "from the new bottom";
+    EXPECT_EQ(input.FindPointer(0)->position, (Vec2{512, 576}));
+}
+
 TEST(Input, KeysComeByTheNameOfTheirPlace) {
     Input input;
     internal::SdlInput sdl(input);

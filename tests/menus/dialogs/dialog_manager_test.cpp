@@ -104,6 +104,45 @@ TEST(DialogManager, TheBackKeyIsOfferedToTheDialogThatShows) {
     EXPECT_FALSE(loading);
 }
 
+/// A dialog whose entrance and exit wait half a second, then count a step. The count lives outside the dialog, so
+/// that it may be read once the dialog is gone.
+struct SlowDialog : Dialog {
+    int* steps = nullptr;
+    Routine GetShowRoutine() override { return Step(steps); }
+    Routine GetCloseRoutine() override { return Step(steps); }
+    static Routine Step(int* steps) {
+        co_await RealSeconds(0.5f);
+        ++*steps;
+    }
+};
+
+TEST(DialogManager, ADialogDestroyedWhileItComesInOrGoesOutTakesItsRoutineAlongAndTheQueueGoesOn) {
+    for (bool closing : {false, true}) {
+        MenuBoot boot;
+        DialogManager& dialogs = MenuBoot::Dialogs();
+        int steps = 0;
+        SceneObject& object = SceneObject::Create("Slow", &dialogs.Owner());
+        auto& slow = object.Add<SlowDialog>();
+        slow.steps = &steps;
+        dialogs.QueueDialog(slow);
+        Ref<OkDialog> next(DialogManager::GetDialog<OkDialog>());
+        next->Show("next");
+        MenuBoot::Seconds(0.4f);  // the dim, and the slow entrance begins
+        ASSERT_EQ(dialogs.ActiveDialog(), &slow);
+        if (closing) {
+            MenuBoot::Seconds(0.5f);
+            ASSERT_EQ(steps, 1);
+            dialogs.CloseDialog();
+            MenuBoot::Seconds(0.1f);
+        }
+        const int before = steps;
+        slow.DestroyDialog();
+        MenuBoot::Seconds(1.5f);
+        EXPECT_EQ(steps, before) << "nothing of the dialog runs once it is gone; closing " << closing;
+        EXPECT_EQ(dialogs.ActiveDialog(), next.Get()) << "closing " << closing;
+    }
+}
+
 struct RecordingLinks : LinkOpener {
     std::vector<std::string>* opened;
     explicit RecordingLinks(std::vector<std::string>* into) : opened(into) {}

@@ -137,7 +137,10 @@ TEST(AdsAgreementToggle, AFreshInstallConsentsAndAnErasureRequestOpensItOff) {
 
 TEST(PrivacyPolicyButton, WithoutAnAddressThePlayerIsToldThePageIsMissing) {
     Privacy menu;
+    ::testing::internal::CaptureStderr();
     menu.screen->OnClickPrivacy();
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(logged.find("error"), std::string::npos) << "an address not set yet is no error: " << logged;
     menu.Seconds(1);
     auto* dialog = menu.Showing<OkDialog>();
     ASSERT_NE(dialog, nullptr);
