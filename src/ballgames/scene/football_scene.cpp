@@ -1,7 +1,5 @@
 #include "ballgames/scene/football_scene.h"
 
-#include "ballgames/ui/football_mode_ui.h"
-
 #include "ballgames/balls/ball_explosion.h"
 #include "ballgames/cannon/ball_launcher.h"
 #include "ballgames/scene/score_counter.h"
@@ -9,6 +7,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
+#include "core/localization/localized_label.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
@@ -19,14 +18,13 @@
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
+#include "engine/ui/text.h"
 #include "match/arena/arena.h"
 #include "match/car/car_behavior.h"
 #include "match/car/match_view.h"
+#include "match/items/item_collection.h"
 #include "match/scene/match_settings.h"
 #include "match/ui/game_ui.h"
-#include "core/localization/localized_label.h"
-#include "engine/ui/text.h"
-#include "match/items/item_collection.h"
 #include "match/ui/kelto_hud_script.h"
 #include "progression/leaderboards/kelto_leaderboard_manager.h"
 #include "progression/missions/kelto_mission_template.h"
@@ -47,19 +45,9 @@ constexpr float FirstSuddenDeathBallDelay = 5;
 constexpr float ForcedSuddenDeathInterval = 0.8f;
 constexpr float ScoredBallBlast = 4500, ClearedBallBlast = 500;
 constexpr float BlastDelay = 0.3f, MissionBlastDelay = 0.8f, BetweenBlasts = 0.1f;
-constexpr int BothSidesArena = 311, MovedCarArena = 315;  // opponents from both sides; a car moved, not replaced
-constexpr float FreeRadius = 30;                          // units round a spawn point kept clear of cars and balls
-constexpr int SearchColumns = 50, SearchRows = 4;
-constexpr float SearchRetry = 0.3f;      // real seconds between searches while there is no room
-constexpr float ExtraOpponentEvery = 5;  // seconds of play
-constexpr int LowQuality = 0, MostDoublesOnLowQuality = 9, ManyDoubles = 11;
 
 int Mode() {
     return static_cast<int>(MatchSettings::Current().gameMode);
-}
-
-bool LeavingLoses(int arena) {
-    return arena == 309 || arena == 313 || arena == 324;
 }
 
 KeltoHudScript* Hud() {
@@ -84,12 +72,6 @@ const DailyKothChallenge* CurrentChallenge() {
 bool GoalMenuShowing() {
     GameUI* ui = GameUI::Find();
     return ui && ui->GoalMenu && ui->GoalMenu->ActiveInHierarchy();
-}
-
-int PlayerOf(const SceneObject& car) {
-    const auto* behavior = car.Get<CarBehavior>();
-    if (behavior) return behavior->GetPlayer();
-    return car.Name() == "Car1" ? 1 : 2;
 }
 
 }  // namespace
@@ -349,8 +331,7 @@ bool FootballScene::SuddenDeathStep() {
         return true;
     }
     const float missionTime = MatchSettings::Current().suddenDeathTime;
-    const float suddenDeathTime =
-        Mode() == FootballMission && missionTime > 0 ? missionTime : QuickMatchSuddenDeath;
+    const float suddenDeathTime = Mode() == FootballMission && missionTime > 0 ? missionTime : QuickMatchSuddenDeath;
     if (gameTime > suddenDeathTime && !suddenDeathStarted) {
         suddenDeathStarted = true;
         _spawning = Start(SpawnSuddenDeathBalls());
@@ -632,195 +613,6 @@ void FootballScene::Retry() {
 
 void FootballScene::BallOutOfBounds() {
     if (_scoreCounter) _scoreCounter->RespawnBall();
-}
-
-void FootballScene::CarOutOfBounds(SceneObject& car) {
-    if (!mapScript || car.IsDestroying()) return;
-    // A car counts once: the first of its parts to leave takes it out of the match's list.
-    if (std::find_if(cars.begin(), cars.end(), [&](const Ref<SceneObject>& c) { return c.Get() == &car; }) ==
-        cars.end())
-        return;
-    const int player = PlayerOf(car);
-    const bool ai = RespawnsAsComputer(car, player);
-    if (_scoreCounter && _scoreCounter->fallMeansLosing && player == 1) {
-        _scoreCounter->ScoreForPlayer(2, true, nullptr);
-        spawnedEnemies = 0;
-    }
-    if (mapScript->id == BothSidesArena && player == 2) {
-        const Vec3 at = Random::Chance(0.5f) ? mapScript->SpawnPositionP1() : mapScript->SpawnPositionP2();
-        CarOutOfBoundsWithNewSpawnPoint(car, at, {}, false);
-        return;
-    }
-    if (!_reloadPending && !MatchState::Current().gameEnded) Start(TryToSpawn(player, ai));
-    RemoveCar(car, 0);
-}
-
-bool FootballScene::RespawnsAsComputer(const SceneObject& car, int player) const {
-    const auto* behavior = car.Get<CarBehavior>();
-    return behavior ? behavior->AIControlled()
-                    : player == 1 ? MatchSettings::Current().p1AIOn
-                                  : MatchSettings::Current().p2AIOn;
-}
-
-void FootballScene::CarOutOfBoundsWithNewSpawnPoint(SceneObject& car, Vec3 pos, Vec3 forceOnStart, bool moveCar) {
-    if (!mapScript || car.IsDestroying()) return;
-    // Only a pending reload or the match's end holds a car back: the next round brings fresh cars anyway.
-    if (_reloadPending || MatchState::Current().gameEnded) return;
-    const int player = PlayerOf(car);
-    if (_scoreCounter && _scoreCounter->fallMeansLosing && player == 1 &&
-        Mode() == FootballMission)
-        _scoreCounter->ScoreForPlayer(2, true, nullptr);
-    if (LeavingLoses(mapScript->id)) {
-        if (_scoreCounter) _scoreCounter->ScoreForPlayer(2, true, nullptr);
-        haltCamera = true;
-    } else {
-        const bool moved = mapScript->id == MovedCarArena && moveCar;
-        Start(TryToSpawnAt(player, pos, forceOnStart, moved, moved ? Ref<SceneObject>(car) : Ref<SceneObject>()));
-    }
-    if (!moveCar) RemoveCar(car, 0);
-}
-
-std::optional<Vec3> FootballScene::GetSpawnPointForCar(Vec3 initialPoint, int player) const {
-    auto free = [&](Vec3 at) {
-        for (Collider* found : Physics2D::OverlapCircleAll(at.XY(), FreeRadius)) {
-            if (found->IsTrigger()) continue;
-            const SceneObject& what = found->Owner();
-            if (what.HasTag("Football") || what.HasTag("UntaggedBall")) return false;
-            for (const Ref<SceneObject>& car : cars)
-                if (car && (&what == car.Get() || what.IsChildOf(*car))) return false;
-        }
-        return true;
-    };
-    if (free(initialPoint)) return initialPoint;
-    if (player != 1 && player != 2) return std::nullopt;
-    const float side = player == 1 ? 1.f : -1.f;
-    for (int k = 0; k < SearchColumns; ++k) {
-        const float step = 15 + 3.f * k;
-        for (int row = 0; row < SearchRows; ++row) {
-            const Vec3 at = initialPoint + Vec3{side * 15 * k, step * row, 0};
-            if (free(at)) return at;
-        }
-    }
-    return std::nullopt;
-}
-
-void FootballScene::ClearJumped(int player) {
-    if (GameManager* game = GameManager::Instance()) (player == 1 ? game->Player1Jumped : game->Player2Jumped) = false;
-}
-
-SceneObject* FootballScene::LoadCarAtFreePoint(int player, bool ai, Vec3 from) {
-    const std::optional<Vec3> at = GetSpawnPointForCar(from, player);
-    if (!at) return nullptr;
-    const MatchSettings& match = MatchSettings::Current();
-    return LoadCar(player == 1 ? match.p1Car : match.p2Car, -1, player == 1 ? 1 : 2, ai, *at);
-}
-
-Routine FootballScene::TryToSpawn(int player, bool aiOn) {
-    const MatchSettings& match = MatchSettings::Current();
-    const bool ai = aiOn || (player == 1 ? match.p1AIOn : match.p2AIOn);
-    const Vec3 from = player == 1 ? mapScript->SpawnPositionP1() : mapScript->SpawnPositionP2();
-    std::optional<Vec3> at = GetSpawnPointForCar(from, player);
-    while (!at) {
-        co_await RealSeconds(SearchRetry);
-        if (_reloadPending || MatchState::Current().gameEnded || !mapScript) co_return;
-        at = GetSpawnPointForCar(from, player);
-    }
-    LoadCar(player == 1 ? match.p1Car : match.p2Car, -1, player == 1 ? 1 : 2, ai, *at);
-    ClearJumped(player);
-}
-
-Routine FootballScene::TryToSpawnAt(int player, Vec3 pos, Vec3 forceOnStart, bool moveCar, Ref<SceneObject> oldCar) {
-    const MatchSettings& match = MatchSettings::Current();
-    std::optional<Vec3> at = GetSpawnPointForCar(pos, player);
-    while (!at) {
-        co_await RealSeconds(SearchRetry);
-        if (_reloadPending || MatchState::Current().gameEnded) co_return;
-        at = GetSpawnPointForCar(pos, player);
-    }
-    SceneObject* car = moveCar ? oldCar.Get() : nullptr;
-    if (!car)
-        car = LoadCar(player == 1 ? match.p1Car : match.p2Car, -1, player == 1 ? 1 : 2,
-                      player == 1 ? match.p1AIOn : match.p2AIOn, *at);
-    if (!car) co_return;
-    for (auto* body : car->GetAllInChildren<Rigidbody2D>()) body->SetVelocity(forceOnStart.XY());
-    ClearJumped(player);
-    if (moveCar)
-        if (auto* behavior = car->Get<CarBehavior>()) behavior->MoveCarTo(at->XY());
-}
-
-void FootballScene::RemoveCar(SceneObject& car, float) {
-    std::erase_if(cars, [&](const Ref<SceneObject>& entry) { return !entry || entry.Get() == &car; });
-    CarRemoved.Raise(car);
-    if (auto* behavior = car.Get<CarBehavior>()) {
-        MatchView::CarRemoved().Raise(*behavior);
-        Component::Destroy(*behavior);  // no longer driven
-    }
-    Start(FadeOut(Ref<SceneObject>(car)));
-}
-
-Routine FootballScene::FadeOut(Ref<SceneObject> car) {
-    for (float t = 1; car; t -= Time::Delta()) {
-        if (t <= 0) {
-            SceneObject::Destroy(*car);
-            co_return;
-        }
-        for (auto* sprite : car->GetAllInChildren<SpriteRenderer>(true)) sprite->color.a = t;
-        co_await NextFrame();
-    }
-}
-
-void FootballScene::SpawnExtraOpponents() {
-    if (!mapScript || !_scoreCounter || !_scoreCounter->fallMeansLosing) return;
-    if (Mode() == FootballMission) return;
-    const int due = static_cast<int>(_gameTimer / ExtraOpponentEvery);
-    if (spawnedEnemies == due) return;
-    ++spawnedEnemies;
-    const bool ai = MatchSettings::Current().p2AIOn;
-    LoadCarAtFreePoint(2, ai, mapScript->SpawnPositionP2());
-    if (mapScript->id == BothSidesArena) LoadCarAtFreePoint(2, ai, mapScript->SpawnPositionP1());
-}
-
-void FootballScene::DuplicateCar(bool p1) {
-    if (!mapScript) return;
-    // A double is the computer's, and stays so: its driver comes with it.
-    SceneObject* made =
-        LoadCarAtFreePoint(p1 ? 1 : 2, true, p1 ? mapScript->SpawnPositionP1() : mapScript->SpawnPositionP2());
-    if (!made) return;
-    (p1 ? car1dup : car2dup) = *made;
-}
-
-void FootballScene::CreateCarDoubles() {
-    DuplicateCar(true);
-    DuplicateCar(false);
-}
-
-void FootballScene::XVsY(int x, int y) {
-    for (int i = 1; i < x; ++i) DuplicateCar(true);
-    for (int i = 1; i < y; ++i) DuplicateCar(false);
-}
-
-void FootballScene::XVsX(int x) {
-    for (int i = 1; i < x; ++i) {
-        DuplicateCar(true);
-        DuplicateCar(false);
-    }
-}
-
-void FootballScene::OneVsX(int x) {
-    // Every device of this build draws at the full quality level; the cap is for the low one.
-    constexpr int quality = 1;
-    if (quality == LowQuality && x >= ManyDoubles) x = MostDoublesOnLowQuality;
-    for (int i = 1; i < x; ++i) DuplicateCar(false);
-}
-
-void FootballScene::DestroyCarDoubles() {
-    for (Ref<SceneObject>* double_ : {&car1dup, &car2dup}) {
-        if (!*double_) continue;
-        SceneObject& car = **double_;
-        std::erase_if(cars, [&](const Ref<SceneObject>& entry) { return entry.Get() == &car; });
-        SceneObject::Destroy(car);
-        *double_ = nullptr;
-    }
 }
 
 }  // namespace kelto
