@@ -53,8 +53,10 @@ void main() {
 )";
 
 // Distance fields hold 0.5 at a glyph's edge and grow inwards; half the byte range spans the field's reach.
+// The shader comes in two: only masks cut by alpha, since a shader that may discard costs a software rasteriser its
+// quickest paths even when it never does.
 // High precision, because a tall glyph atlas needs more than medium's ten bits to address its rows.
-constexpr const char* FragmentShader = R"(#version 300 es
+constexpr const char* FragmentShader = R"(
 precision highp float;
 uniform sampler2D u_texture;
 uniform float u_cutoff;
@@ -80,7 +82,9 @@ void main() {
             color = v_color * fill;
         }
     }
+#ifdef CUTOFF
     if (color.a < u_cutoff) discard;
+#endif
     o_color = color;
 }
 )";
@@ -109,6 +113,7 @@ struct BatchKey {
     Stencil stencil = Stencil::Off;
     std::uint8_t stencilValue = 0;
     float cutoff = 0;
+    bool opaque = false;  // drawn without blending: nothing under it shows through
     PixelRect scissor;
     bool operator==(const BatchKey&) const = default;
 };
@@ -124,11 +129,16 @@ struct Quad {
     Rect uv;
 };
 
+// A linked pair of the shaders and where its uniforms are.
+struct Program {
+    unsigned id = 0;
+    int projectionLocation = -1, cutoffLocation = -1;
+};
+
 }  // namespace
 
 struct Renderer::Device {
-    unsigned program = 0;
-    int projectionLocation = -1, cutoffLocation = -1;
+    Program plain, cutting;  // without and with the alpha cutoff
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     std::shared_ptr<Texture> white;
     std::shared_ptr<Texture> dot;
@@ -143,7 +153,8 @@ struct Renderer::Device {
     PixelRect viewport;
 
     ~Device() {
-        glDeleteProgram(program);
+        glDeleteProgram(plain.id);
+        glDeleteProgram(cutting.id);
         glDeleteBuffers(1, &vertexBuffer);
         glDeleteBuffers(1, &indexBuffer);
         glDeleteVertexArrays(1, &vertexArray);
@@ -163,22 +174,31 @@ struct Renderer::Device {
         return shader;
     }
 
-    void Setup() {
+    static Program Link(bool cutoff) {
+        const std::string fragmentSource =
+            std::string("#version 300 es\n") + (cutoff ? "#define CUTOFF\n" : "") + FragmentShader;
         unsigned vertex = Compile(GL_VERTEX_SHADER, VertexShader);
-        unsigned fragment = Compile(GL_FRAGMENT_SHADER, FragmentShader);
-        program = glCreateProgram();
-        glAttachShader(program, vertex);
-        glAttachShader(program, fragment);
-        glLinkProgram(program);
+        unsigned fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource.c_str());
+        Program made;
+        made.id = glCreateProgram();
+        glAttachShader(made.id, vertex);
+        glAttachShader(made.id, fragment);
+        glLinkProgram(made.id);
         glDeleteShader(vertex);
         glDeleteShader(fragment);
         GLint ok = 0;
-        glGetProgramiv(program, GL_LINK_STATUS, &ok);
+        glGetProgramiv(made.id, GL_LINK_STATUS, &ok);
         if (!ok) Log::Fault("The drawing shaders do not link");
-        projectionLocation = glGetUniformLocation(program, "u_projection");
-        cutoffLocation = glGetUniformLocation(program, "u_cutoff");
-        glUseProgram(program);
-        glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
+        made.projectionLocation = glGetUniformLocation(made.id, "u_projection");
+        made.cutoffLocation = glGetUniformLocation(made.id, "u_cutoff");
+        glUseProgram(made.id);
+        glUniform1i(glGetUniformLocation(made.id, "u_texture"), 0);
+        return made;
+    }
+
+    void Setup() {
+        plain = Link(false);
+        cutting = Link(true);
 
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(1, &vertexBuffer);
@@ -465,12 +485,14 @@ void Renderer::Draw(const View& view, const DrawList& list) {
         if (const auto* sprite = std::get_if<SpriteDraw>(&item)) {
             if (!sprite->sprite) continue;
             key.texture = sprite->sprite.texture->Id();
+            auto color = Premultiplied(sprite->tint);
+            // Blending an opaque picture at full strength gives the picture itself.
+            key.opaque = sprite->sprite.opaque && color[3] == 255 && state.blend == BlendMode::Alpha;
             d.StartBatch(key);
             Vec2 size = sprite->size.value_or(sprite->sprite.size);
             Matrix flipped = m;
             if (sprite->flipX) flipped.x = flipped.x * -1.f;
             if (sprite->flipY) flipped.y = flipped.y * -1.f;
-            auto color = Premultiplied(sprite->tint);
             std::vector<Quad> quads = SpriteQuads(sprite->sprite, sprite->mode, size);
             Rect bounds{{-sprite->sprite.pivot.x * size.x, -sprite->sprite.pivot.y * size.y},
                         {(1 - sprite->sprite.pivot.x) * size.x, (1 - sprite->sprite.pivot.y) * size.y}};
@@ -584,8 +606,11 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     _stats.indices += static_cast<int>(d.indices.size());
     if (d.indices.empty()) return;
 
-    glUseProgram(d.program);
-    glUniformMatrix4fv(d.projectionLocation, 1, GL_FALSE, d.projection.data());
+    for (const Program* program : {&d.cutting, &d.plain}) {
+        glUseProgram(program->id);
+        glUniformMatrix4fv(program->projectionLocation, 1, GL_FALSE, d.projection.data());
+    }
+    const Program* current = &d.plain;
     glBindVertexArray(d.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, d.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.vertices.size() * sizeof(Vertex)), d.vertices.data(),
@@ -604,12 +629,21 @@ void Renderer::Draw(const View& view, const DrawList& list) {
         if (key.scissor.width <= 0 || key.scissor.height <= 0) continue;  // clipped away whole
         glScissor(key.scissor.x, key.scissor.y, key.scissor.width, key.scissor.height);
         glBindTexture(GL_TEXTURE_2D, key.texture);
+        if (const Program* wanted = key.cutoff > 0 ? &d.cutting : &d.plain; wanted != current) {
+            glUseProgram(wanted->id);
+            current = wanted;
+        }
+        if (key.opaque) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+        }
         if (key.blend == BlendMode::Additive) {
             glBlendFunc(GL_ONE, GL_ONE);
         } else {
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
-        glUniform1f(d.cutoffLocation, key.cutoff);
+        if (key.cutoff > 0) glUniform1f(d.cutting.cutoffLocation, key.cutoff);
         switch (key.stencil) {
             case Stencil::Off:
                 glDisable(GL_STENCIL_TEST);
@@ -639,6 +673,7 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     glDisable(GL_STENCIL_TEST);
     glStencilMask(0xff);
     glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
     glBindVertexArray(0);
 }
 

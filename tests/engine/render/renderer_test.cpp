@@ -146,12 +146,18 @@ TEST_F(RendererTest, BlendsPremultipliedAndAdditively) {
         {Red, BlendMode::Additive, {255, 0, 255, 255}},
         {Color{0, 0, 0, 0}, BlendMode::Alpha, BluePixel},
     };
-    for (const Case& c : cases) {
-        DrawList list;
-        list.Add(SpriteDraw{{.blend = c.blend}, Square(colors::White), c.color});
-        Pixel got = PixelAt(Draw(list), {0, 0});
-        for (int channel = 0; channel < 4; ++channel) {
-            EXPECT_NEAR(got[channel], c.expected[channel], 2) << static_cast<int>(c.blend) << " alpha " << c.color.a;
+    // A picture marked opaque draws the same, though a full-strength one goes out without blending.
+    for (bool opaque : {false, true}) {
+        for (const Case& c : cases) {
+            DrawList list;
+            Sprite white = Square(colors::White);
+            white.opaque = opaque;
+            list.Add(SpriteDraw{{.blend = c.blend}, white, c.color});
+            Pixel got = PixelAt(Draw(list), {0, 0});
+            for (int channel = 0; channel < 4; ++channel) {
+                EXPECT_NEAR(got[channel], c.expected[channel], 2)
+                    << static_cast<int>(c.blend) << " alpha " << c.color.a << " opaque " << opaque;
+            }
         }
     }
 }
@@ -384,7 +390,8 @@ TEST_F(SpriteLibraryTest, FindsBakedSpritesByGroupAndName) {
     }
     ASSERT_TRUE(page.WritePng((folder / "ui-0.png").string(), false));
     std::ofstream(folder / "ui.json") << R"({"pages": ["ui-0.png"], "sprites": {
-        "go": {"page": 0, "x": 8, "y": 0, "w": 8, "h": 4, "size": [2, 1], "pivot": [0, 1], "border": [0.5, 0, 0.5, 0]}}})";
+        "go": {"page": 0, "x": 8, "y": 0, "w": 8, "h": 4, "size": [2, 1], "pivot": [0, 1], "border": [0.5, 0, 0.5, 0]},
+        "wall": {"page": 0, "x": 0, "y": 0, "w": 8, "h": 8, "opaque": true}}})";
     std::ofstream(folder / "bad.json") << R"({"pages": ["../ui-0.png"], "sprites": {}})";
     std::ofstream(folder / "broken.json") << R"({"pages": [)";
 
@@ -400,6 +407,8 @@ TEST_F(SpriteLibraryTest, FindsBakedSpritesByGroupAndName) {
     EXPECT_EQ(go->pivot, (Vec2{0, 1}));
     EXPECT_EQ(go->border, (Border{0.5f, 0, 0.5f, 0}));
     EXPECT_EQ(go->uv, (Rect{{0.5f, 0.5f}, {1, 0}}));
+    EXPECT_FALSE(go->opaque);
+    EXPECT_TRUE(library.Find("ui/wall")->opaque);
     // The page's pixels are read when a sprite of it is first drawn, its size at once.
     EXPECT_FALSE(go->texture->Loaded());
     EXPECT_EQ(go->texture->Width(), 16);

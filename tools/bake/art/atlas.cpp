@@ -122,6 +122,15 @@ void RemoveOldPages(const std::string& group, int pageCount, const std::filesyst
     }
 }
 
+// Whether every pixel covers what is under it, so the game may draw the picture without blending. The padding
+// repeats the edge, so filtering at the border stays opaque too.
+bool Opaque(const SvgPicture& picture) {
+    for (std::size_t i = 3; i < picture.rgba.size(); i += 4) {
+        if (picture.rgba[i] != 255) return false;
+    }
+    return !picture.rgba.empty();
+}
+
 }  // namespace
 
 void WriteAtlas(const std::string& group, const std::vector<SvgPicture>& pictures, double pixelsPerUnit,
@@ -147,6 +156,7 @@ void WriteAtlas(const std::string& group, const std::vector<SvgPicture>& picture
             {"page", placements[i].page}, {"x", placements[i].x}, {"y", placements[i].y},   {"w", picture.width},
             {"h", picture.height},        {"size", picture.size}, {"pivot", picture.pivot}, {"border", picture.border},
         };
+        if (Opaque(picture)) atlas["sprites"][picture.name]["opaque"] = true;
     }
     const auto json = scratch.Path() / (group + ".json");
     std::ofstream(json) << atlas.dump(1) << "\n";
