@@ -149,6 +149,7 @@ struct Renderer::Device {
 
     // Per view: from world to camera space, with the camera at the origin.
     Matrix toCamera;
+    View view;
     std::array<float, 16> projection{};
     PixelRect viewport;
 
@@ -294,6 +295,49 @@ struct Renderer::Device {
         int x1 = std::min(viewport.x + viewport.width, static_cast<int>(std::lround(right)));
         int y1 = std::min(viewport.y + viewport.height, static_cast<int>(std::lround(top)));
         return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+
+    // Whether the item paints every pixel of the viewport over what came before: an opaque picture at full
+    // strength, plainly drawn, whose rectangle on screen holds the viewport's four corners.
+    bool CoversViewport(const DrawItem& item) const {
+        const auto* sprite = std::get_if<SpriteDraw>(&item);
+        if (!sprite || !sprite->sprite || !sprite->sprite.opaque || Premultiplied(sprite->tint)[3] != 255) return false;
+        if (sprite->blend != BlendMode::Alpha || sprite->mask != MaskInteraction::None || sprite->clip) return false;
+        if (sprite->mode == SpriteDrawMode::Tiled || (sprite->fill != FillMethod::None && sprite->fillAmount < 1))
+            return false;
+        const Vec2 size = sprite->size.value_or(sprite->sprite.size);
+        const Vec2 pivot = sprite->sprite.pivot;
+        const Vec3 local[4] = {Vec3(-pivot.x * size.x, -pivot.y * size.y), Vec3((1 - pivot.x) * size.x, -pivot.y * size.y),
+                               Vec3((1 - pivot.x) * size.x, (1 - pivot.y) * size.y),
+                               Vec3(-pivot.x * size.x, (1 - pivot.y) * size.y)};
+        Vec2 corners[4];
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 world = sprite->transform.Point(local[i]);
+            // Behind the camera the projection folds over; such a picture is not trusted to cover.
+            const float depth = toCamera.Point(world).z;
+            if (depth <= view.nearPlane || depth >= view.farPlane) return false;
+            corners[i] = ToPixels(world);
+        }
+        const Vec2 viewCorners[4] = {{static_cast<float>(viewport.x), static_cast<float>(viewport.y)},
+                                     {static_cast<float>(viewport.x + viewport.width), static_cast<float>(viewport.y)},
+                                     {static_cast<float>(viewport.x + viewport.width),
+                                      static_cast<float>(viewport.y + viewport.height)},
+                                     {static_cast<float>(viewport.x), static_cast<float>(viewport.y + viewport.height)}};
+        // Inside a convex quad a point is on the same side of all four edges; a pixel's margin allows for rounding.
+        constexpr float Margin = 1;
+        for (const Vec2 point : viewCorners) {
+            float sign = 0;
+            for (int i = 0; i < 4; ++i) {
+                const Vec2 a = corners[i], b = corners[(i + 1) % 4];
+                const Vec2 edge = b - a;
+                const float length = std::sqrt(edge.x * edge.x + edge.y * edge.y);
+                if (length < 1e-3f) return false;
+                const float side = (edge.x * (point.y - a.y) - edge.y * (point.x - a.x)) / length;
+                if (sign == 0) sign = side < 0 ? -1.f : 1.f;
+                if (side * sign < Margin) return false;
+            }
+        }
+        return true;
     }
 
     // The item's transform with the camera's position taken out first, so large coordinates cancel exactly
@@ -456,14 +500,27 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     d.viewport.width = static_cast<int>(std::lround(view.viewport.max.x * targetWidth)) - d.viewport.x;
     d.viewport.height = static_cast<int>(std::lround(view.viewport.max.y * targetHeight)) - d.viewport.y;
     d.SetProjection(view);
+    d.view = view;
     d.toCamera = d.ItemToCamera(Matrix{}, view.position, view.rotation);
     d.vertices.clear();
     d.indices.clear();
     d.batches.clear();
 
+    // What an opaque picture over the whole view hides is neither read nor drawn. A mask before it is kept with
+    // everything after it, since later items may test what it wrote.
+    std::vector<std::size_t> order = list.Order();
+    std::size_t first = 0;
+    for (std::size_t position = 0; position < order.size(); ++position) {
+        const DrawItem& item = list[order[position]];
+        if (std::holds_alternative<MaskDraw>(item)) break;
+        if (d.CoversViewport(item)) first = position;
+    }
+    _stats.hidden += static_cast<int>(first);
+    order.erase(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(first));
+
     // Pages that are still only files are read together, before the batches need their names.
     std::vector<const Texture*> files;
-    for (std::size_t index : list.Order()) {
+    for (std::size_t index : order) {
         const Texture* texture = nullptr;
         if (const auto* sprite = std::get_if<SpriteDraw>(&list[index])) texture = sprite->sprite.texture.get();
         if (const auto* mask = std::get_if<MaskDraw>(&list[index])) texture = mask->sprite.texture.get();
@@ -471,7 +528,7 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     }
     if (!files.empty()) Texture::LoadFiles(files);
 
-    for (std::size_t index : list.Order()) {
+    for (std::size_t index : order) {
         const DrawItem& item = list[index];
         const DrawState& state = StateOf(item);
         Matrix m = d.ItemToCamera(state.transform, view.position, view.rotation);

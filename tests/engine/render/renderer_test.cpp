@@ -162,6 +162,44 @@ TEST_F(RendererTest, BlendsPremultipliedAndAdditively) {
     }
 }
 
+// What an opaque picture over the whole view hides is not drawn at all; anything less leaves it in.
+TEST_F(RendererTest, LeavesOutWhatAnOpaquePictureOverTheWholeViewHides) {
+    struct Case {
+        const char* name;
+        float units;  // the side of the green square over the view's 8
+        float degrees;
+        float alpha;
+        bool opaque;
+        bool maskFirst;
+        int hidden;
+    };
+    const Case cases[] = {
+        {"over the whole view", 10, 0, 1, true, false, 1},
+        {"turned, but still over every corner", 12, 30, 1, true, false, 1},
+        {"turned off the corners", 10, 45, 1, true, false, 0},
+        {"smaller than the view", 6, 0, 1, true, false, 0},
+        {"faded", 10, 0, 0.5f, true, false, 0},
+        {"with clear pixels", 10, 0, 1, false, false, 0},
+        {"after a mask", 10, 0, 1, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        if (c.maskFirst) list.Add(MaskDraw{{.transform = Placed({3, 3}), .orderInLayer = -1}, Square(colors::White, 1)});
+        list.Add(SpriteDraw{{.transform = Placed({-2, 0})}, Square(Red, 2)});
+        Sprite cover = Square(Green, c.units);
+        cover.opaque = c.opaque;
+        list.Add(SpriteDraw{{.transform = Placed({0, 0}, c.degrees), .orderInLayer = 1}, cover, colors::White.WithAlpha(c.alpha)});
+        list.Add(SpriteDraw{{.transform = Placed({2, 0}), .orderInLayer = 2}, Square(Blue, 2)});
+        const Image image = Draw(list);
+        EXPECT_EQ(renderer->Stats().hidden, c.hidden) << c.name;
+        EXPECT_EQ(renderer->Stats().vertices, 4 * (3 + c.maskFirst - c.hidden)) << c.name;
+        EXPECT_EQ(PixelAt(image, {2, 0}), BluePixel) << c.name;
+        if (c.hidden) {
+            EXPECT_EQ(PixelAt(image, {-2, 0}), GreenPixel) << c.name;
+        }
+    }
+}
+
 TEST_F(RendererTest, MasksShowItemsInsideOrOutsideAndClipsToARectangle) {
     struct Case {
         MaskInteraction mask;
