@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/render/draw_list.h"
@@ -490,6 +492,39 @@ TEST_F(SpriteLibraryTest, ReadsTheFramesPagesTogetherAndDrawsABadOneClear) {
     EXPECT_EQ(PixelAt(image, {0, 2.5f}), BluePixel);
     for (const char* name : {"set/red", "set/green", "set/bad"}) EXPECT_TRUE(library.Find(name)->texture->Loaded());
     EXPECT_EQ(library.Find("set/bad")->texture->Width(), 4);
+}
+
+// Pages read ahead are read once, whenever they are asked for, and draw from what was read then: one of them, and
+// one drawn with another page that was not read ahead.
+TEST_F(SpriteLibraryTest, DrawsPagesReadAheadFromWhatWasReadThen) {
+    std::filesystem::path folder = testing::TempDir() + "/ahead";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(Solid(4, 4, Red).WritePng((folder / "set-0.png").string(), false));
+    ASSERT_TRUE(Solid(4, 4, Green).WritePng((folder / "set-1.png").string(), false));
+    std::ofstream(folder / "set.json") << R"({"pages": ["set-0.png", "set-1.png"], "sprites": {
+        "red": {"page": 0, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]},
+        "green": {"page": 1, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]}}})";
+    SpriteLibrary library;
+    ASSERT_TRUE(library.LoadGroup(folder.string(), "set"));
+    const Texture* red = library.Find("set/red")->texture.get();
+    Texture::ReadAhead(std::vector<const Texture*>{red, red});
+    EXPECT_FALSE(red->Loaded()) << "read ahead, but not yet sent to the card";
+    // The worker has long read the small page by now; the page changes on disk after that.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_TRUE(Solid(4, 4, Green).WritePng((folder / "set-0.png").string(), false));
+    Texture::ReadAhead(std::vector<const Texture*>{red});
+
+    for (int pass = 0; pass < 2; ++pass) {
+        DrawList list;
+        list.Add(SpriteDraw{{.transform = Placed({-2, 0})}, *library.Find("set/red")});
+        if (pass == 1) list.Add(SpriteDraw{{.transform = Placed({2, 0})}, *library.Find("set/green")});
+        Image image = Draw(list);
+        EXPECT_EQ(PixelAt(image, {-2, 0}), RedPixel) << pass;
+        if (pass == 1) {
+            EXPECT_EQ(PixelAt(image, {2, 0}), GreenPixel);
+        }
+    }
+    EXPECT_TRUE(red->Loaded());
 }
 
 }  // namespace
