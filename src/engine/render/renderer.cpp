@@ -307,9 +307,9 @@ struct Renderer::Device {
             return false;
         const Vec2 size = sprite->size.value_or(sprite->sprite.size);
         const Vec2 pivot = sprite->sprite.pivot;
-        const Vec3 local[4] = {Vec3(-pivot.x * size.x, -pivot.y * size.y), Vec3((1 - pivot.x) * size.x, -pivot.y * size.y),
-                               Vec3((1 - pivot.x) * size.x, (1 - pivot.y) * size.y),
-                               Vec3(-pivot.x * size.x, (1 - pivot.y) * size.y)};
+        const Vec3 local[4] = {
+            Vec3(-pivot.x * size.x, -pivot.y * size.y), Vec3((1 - pivot.x) * size.x, -pivot.y * size.y),
+            Vec3((1 - pivot.x) * size.x, (1 - pivot.y) * size.y), Vec3(-pivot.x * size.x, (1 - pivot.y) * size.y)};
         Vec2 corners[4];
         for (int i = 0; i < 4; ++i) {
             const Vec3 world = sprite->transform.Point(local[i]);
@@ -318,11 +318,11 @@ struct Renderer::Device {
             if (depth <= view.nearPlane || depth >= view.farPlane) return false;
             corners[i] = ToPixels(world);
         }
-        const Vec2 viewCorners[4] = {{static_cast<float>(viewport.x), static_cast<float>(viewport.y)},
-                                     {static_cast<float>(viewport.x + viewport.width), static_cast<float>(viewport.y)},
-                                     {static_cast<float>(viewport.x + viewport.width),
-                                      static_cast<float>(viewport.y + viewport.height)},
-                                     {static_cast<float>(viewport.x), static_cast<float>(viewport.y + viewport.height)}};
+        const Vec2 viewCorners[4] = {
+            {static_cast<float>(viewport.x), static_cast<float>(viewport.y)},
+            {static_cast<float>(viewport.x + viewport.width), static_cast<float>(viewport.y)},
+            {static_cast<float>(viewport.x + viewport.width), static_cast<float>(viewport.y + viewport.height)},
+            {static_cast<float>(viewport.x), static_cast<float>(viewport.y + viewport.height)}};
         // Inside a convex quad a point is on the same side of all four edges; a pixel's margin allows for rounding.
         constexpr float Margin = 1;
         for (const Vec2 point : viewCorners) {

@@ -34,7 +34,8 @@ void ChildOpacity::Collect() {
     const SceneObject& top = faded.Owner();
     const SceneObject& bottom = under->Owner();
     if (!plain(faded) || !plain(*under) || faded.sprite.name.empty() || faded.sprite.name != under->sprite.name ||
-        top.Position() != bottom.Position() || top.LossyScale() != bottom.LossyScale() || top.Rotation() != bottom.Rotation()) {
+        top.Position() != bottom.Position() || top.LossyScale() != bottom.LossyScale() ||
+        top.Rotation() != bottom.Rotation()) {
         return;
     }
     _merged = true;

@@ -186,11 +186,13 @@ TEST_F(RendererTest, LeavesOutWhatAnOpaquePictureOverTheWholeViewHides) {
     };
     for (const Case& c : cases) {
         DrawList list;
-        if (c.maskFirst) list.Add(MaskDraw{{.transform = Placed({3, 3}), .orderInLayer = -1}, Square(colors::White, 1)});
+        if (c.maskFirst)
+            list.Add(MaskDraw{{.transform = Placed({3, 3}), .orderInLayer = -1}, Square(colors::White, 1)});
         list.Add(SpriteDraw{{.transform = Placed({-2, 0})}, Square(Red, 2)});
         Sprite cover = Square(Green, c.units);
         cover.opaque = c.opaque;
-        list.Add(SpriteDraw{{.transform = Placed({0, 0}, c.degrees), .orderInLayer = 1}, cover, colors::White.WithAlpha(c.alpha)});
+        list.Add(SpriteDraw{
+            {.transform = Placed({0, 0}, c.degrees), .orderInLayer = 1}, cover, colors::White.WithAlpha(c.alpha)});
         list.Add(SpriteDraw{{.transform = Placed({2, 0}), .orderInLayer = 2}, Square(Blue, 2)});
         const Image image = Draw(list);
         EXPECT_EQ(renderer->Stats().hidden, c.hidden) << c.name;
