@@ -1,8 +1,8 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -340,6 +340,49 @@ struct Renderer::Device {
         return true;
     }
 
+    // How high, in pixels, the item paints every pixel across the viewport from its bottom edge up: the opaque rows
+    // at the foot of a picture at full strength, standing square in the view and as wide as it. None when it leaves
+    // any of the bottom edge open.
+    std::optional<float> CoversFoot(const DrawItem& item) const {
+        const auto* sprite = std::get_if<SpriteDraw>(&item);
+        // A view into a texture is left whole: the big screen's camera films the screen that shows its own picture,
+        // so what it draws there hangs on what it drew before, and cutting anything away changes it.
+        if (view.target) return std::nullopt;
+        if (!sprite || !sprite->sprite || sprite->sprite.opaqueRows <= 1 || sprite->flipY) return std::nullopt;
+        if (Premultiplied(sprite->tint)[3] != 255 || sprite->blend != BlendMode::Alpha ||
+            sprite->mask != MaskInteraction::None || sprite->clip || sprite->mode != SpriteDrawMode::Simple ||
+            sprite->fill != FillMethod::None) {
+            return std::nullopt;
+        }
+        const Sprite& picture = sprite->sprite;
+        const float pixelRows = std::abs(picture.uv.Height()) * static_cast<float>(picture.texture->Height());
+        if (pixelRows <= 0) return std::nullopt;
+        // A row short, for the filtering that blends the last opaque row with the first that is not.
+        const float opaque = static_cast<float>(picture.opaqueRows - 1) / pixelRows;
+        const Vec2 size = sprite->size.value_or(picture.size);
+        const float left = -picture.pivot.x * size.x, right = (1 - picture.pivot.x) * size.x;
+        const float bottom = -picture.pivot.y * size.y, top = bottom + opaque * size.y;
+        Vec2 corners[4];
+        const Vec3 local[4] = {Vec3(left, bottom), Vec3(right, bottom), Vec3(right, top), Vec3(left, top)};
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 world = sprite->transform.Point(local[i]);
+            const float depth = toCamera.Point(world).z;
+            if (depth <= view.nearPlane || depth >= view.farPlane) return std::nullopt;
+            corners[i] = ToPixels(world);
+        }
+        constexpr float Square = 0.01f;  // pixels an edge may lean
+        constexpr float Margin = 1;      // pixels, for rounding at the edges
+        if (std::abs(corners[0].y - corners[1].y) > Square || std::abs(corners[2].y - corners[3].y) > Square ||
+            std::abs(corners[0].x - corners[3].x) > Square || std::abs(corners[1].x - corners[2].x) > Square) {
+            return std::nullopt;
+        }
+        if (corners[0].x > viewport.x - Margin || corners[1].x < viewport.x + viewport.width + Margin ||
+            corners[0].y > viewport.y - Margin || corners[3].y <= corners[0].y) {
+            return std::nullopt;
+        }
+        return corners[3].y - Margin;
+    }
+
     // The item's transform with the camera's position taken out first, so large coordinates cancel exactly
     // before any small offset is added to them.
     Matrix ItemToCamera(const Matrix& transform, Vec3 cameraPosition, Quat cameraTurn) const {
@@ -517,6 +560,18 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     }
     _stats.hidden += static_cast<int>(first);
     order.erase(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(first));
+    // Likewise what the opaque foot of a later picture hides across the view's bottom is cut off, by the scissor:
+    // each item draws only above `drawnFrom`, in pixels. Masks draw whole, for what later items test.
+    std::vector<int> drawnFrom(order.size(), d.viewport.y);
+    {
+        float hiddenTo = static_cast<float>(d.viewport.y);
+        for (std::size_t position = order.size(); position-- > 0;) {
+            const DrawItem& item = list[order[position]];
+            if (std::holds_alternative<MaskDraw>(item)) break;
+            drawnFrom[position] = static_cast<int>(std::floor(hiddenTo));
+            if (auto foot = d.CoversFoot(item)) hiddenTo = std::max(hiddenTo, *foot);
+        }
+    }
 
     // Pages that are still only files are read together, before the batches need their names.
     std::vector<const Texture*> files;
@@ -528,13 +583,18 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     }
     if (!files.empty()) Texture::LoadFiles(files);
 
-    for (std::size_t index : order) {
-        const DrawItem& item = list[index];
+    for (std::size_t position = 0; position < order.size(); ++position) {
+        const DrawItem& item = list[order[position]];
         const DrawState& state = StateOf(item);
         Matrix m = d.ItemToCamera(state.transform, view.position, view.rotation);
         BatchKey key;
         key.blend = state.blend;
         key.scissor = d.ScissorFor(state);
+        if (const int from = drawnFrom[position]; from > key.scissor.y) {
+            const int top = key.scissor.y + key.scissor.height;
+            key.scissor.y = std::min(from, top);
+            key.scissor.height = top - key.scissor.y;
+        }
         key.stencilValue = state.maskValue;
         key.stencil = state.mask == MaskInteraction::VisibleInsideMask    ? Stencil::Inside
                       : state.mask == MaskInteraction::VisibleOutsideMask ? Stencil::Outside

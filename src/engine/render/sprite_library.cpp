@@ -36,6 +36,7 @@ Sprite ReadSprite(const Json& entry, const std::vector<std::shared_ptr<Texture>>
                          border[3].get<float>()};
     }
     sprite.opaque = entry.value("opaque", false);
+    sprite.opaqueRows = entry.value("opaqueRows", 0);
     return sprite;
 }
 

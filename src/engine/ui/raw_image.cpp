@@ -23,6 +23,7 @@ void RawImage::Draw(UiDraw& draw) const {
     // A window reaching past the picture shows its neighbours on the page, which may be clear.
     const bool inside = uvRect.min.x >= 0 && uvRect.min.y >= 0 && uvRect.max.x <= 1 && uvRect.max.y <= 1;
     part.opaque = whole->opaque && inside;
+    part.opaqueRows = 0;
     SpriteDraw item;
     static_cast<DrawState&>(item) = draw.Next(draw.rect.min);
     item.sprite = part;

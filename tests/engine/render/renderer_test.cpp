@@ -204,6 +204,35 @@ TEST_F(RendererTest, LeavesOutWhatAnOpaquePictureOverTheWholeViewHides) {
     }
 }
 
+// Where the opaque foot of a later picture spans the view from its bottom edge, what came before is cut away there.
+// The picture here is clear but claims an opaque foot, so that what was cut shows as the background.
+TEST_F(RendererTest, CutsAwayWhatTheOpaqueFootOfALaterPictureHides) {
+    struct Case {
+        const char* name;
+        float width;  // units, over the view's 8
+        float alpha;
+        bool cut;
+    };
+    for (Case c :
+         {Case{"across the view", 10, 1, true}, {"narrower than the view", 6, 1, false}, {"faded", 10, 0.5f, false}}) {
+        Sprite stand = Sprite::FromImage(Solid(8, 8, Color{0, 0, 0, 0}), 1, {0.5f, 0}, false);
+        stand.opaqueRows = 4;  // its lower half
+        DrawList list;
+        // Red behind, filling the view; the stand stands below the view, its "opaque" rows reaching y -2.5.
+        list.Add(SpriteDraw{{.transform = Placed({0, 0})}, Square(Red, 8)});
+        list.Add(SpriteDraw{{.transform = Placed({0, -10}), .orderInLayer = 1},
+                            stand,
+                            colors::White.WithAlpha(c.alpha),
+                            false,
+                            false,
+                            SpriteDrawMode::Simple,
+                            Vec2{c.width, 20}});
+        const Image image = Draw(list);
+        EXPECT_EQ(PixelAt(image, {0, 2}), RedPixel) << c.name << ": above the foot";
+        EXPECT_EQ(PixelAt(image, {0, -3.5f}), c.cut ? BluePixel : RedPixel) << c.name << ": at the foot";
+    }
+}
+
 TEST_F(RendererTest, MasksShowItemsInsideOrOutsideAndClipsToARectangle) {
     struct Case {
         MaskInteraction mask;
