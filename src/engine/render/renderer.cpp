@@ -1,8 +1,8 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,8 +53,10 @@ void main() {
 )";
 
 // Distance fields hold 0.5 at a glyph's edge and grow inwards; half the byte range spans the field's reach.
+// The shader comes in two: only masks cut by alpha, since a shader that may discard costs a software rasteriser its
+// quickest paths even when it never does.
 // High precision, because a tall glyph atlas needs more than medium's ten bits to address its rows.
-constexpr const char* FragmentShader = R"(#version 300 es
+constexpr const char* FragmentShader = R"(
 precision highp float;
 uniform sampler2D u_texture;
 uniform float u_cutoff;
@@ -80,7 +82,9 @@ void main() {
             color = v_color * fill;
         }
     }
+#ifdef CUTOFF
     if (color.a < u_cutoff) discard;
+#endif
     o_color = color;
 }
 )";
@@ -109,6 +113,7 @@ struct BatchKey {
     Stencil stencil = Stencil::Off;
     std::uint8_t stencilValue = 0;
     float cutoff = 0;
+    bool opaque = false;  // drawn without blending: nothing under it shows through
     PixelRect scissor;
     bool operator==(const BatchKey&) const = default;
 };
@@ -124,11 +129,16 @@ struct Quad {
     Rect uv;
 };
 
+// A linked pair of the shaders and where its uniforms are.
+struct Program {
+    unsigned id = 0;
+    int projectionLocation = -1, cutoffLocation = -1;
+};
+
 }  // namespace
 
 struct Renderer::Device {
-    unsigned program = 0;
-    int projectionLocation = -1, cutoffLocation = -1;
+    Program plain, cutting;  // without and with the alpha cutoff
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     std::shared_ptr<Texture> white;
     std::shared_ptr<Texture> dot;
@@ -139,11 +149,13 @@ struct Renderer::Device {
 
     // Per view: from world to camera space, with the camera at the origin.
     Matrix toCamera;
+    View view;
     std::array<float, 16> projection{};
     PixelRect viewport;
 
     ~Device() {
-        glDeleteProgram(program);
+        glDeleteProgram(plain.id);
+        glDeleteProgram(cutting.id);
         glDeleteBuffers(1, &vertexBuffer);
         glDeleteBuffers(1, &indexBuffer);
         glDeleteVertexArrays(1, &vertexArray);
@@ -163,22 +175,31 @@ struct Renderer::Device {
         return shader;
     }
 
-    void Setup() {
+    static Program Link(bool cutoff) {
+        const std::string fragmentSource =
+            std::string("#version 300 es\n") + (cutoff ? "#define CUTOFF\n" : "") + FragmentShader;
         unsigned vertex = Compile(GL_VERTEX_SHADER, VertexShader);
-        unsigned fragment = Compile(GL_FRAGMENT_SHADER, FragmentShader);
-        program = glCreateProgram();
-        glAttachShader(program, vertex);
-        glAttachShader(program, fragment);
-        glLinkProgram(program);
+        unsigned fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource.c_str());
+        Program made;
+        made.id = glCreateProgram();
+        glAttachShader(made.id, vertex);
+        glAttachShader(made.id, fragment);
+        glLinkProgram(made.id);
         glDeleteShader(vertex);
         glDeleteShader(fragment);
         GLint ok = 0;
-        glGetProgramiv(program, GL_LINK_STATUS, &ok);
+        glGetProgramiv(made.id, GL_LINK_STATUS, &ok);
         if (!ok) Log::Fault("The drawing shaders do not link");
-        projectionLocation = glGetUniformLocation(program, "u_projection");
-        cutoffLocation = glGetUniformLocation(program, "u_cutoff");
-        glUseProgram(program);
-        glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
+        made.projectionLocation = glGetUniformLocation(made.id, "u_projection");
+        made.cutoffLocation = glGetUniformLocation(made.id, "u_cutoff");
+        glUseProgram(made.id);
+        glUniform1i(glGetUniformLocation(made.id, "u_texture"), 0);
+        return made;
+    }
+
+    void Setup() {
+        plain = Link(false);
+        cutting = Link(true);
 
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(1, &vertexBuffer);
@@ -274,6 +295,92 @@ struct Renderer::Device {
         int x1 = std::min(viewport.x + viewport.width, static_cast<int>(std::lround(right)));
         int y1 = std::min(viewport.y + viewport.height, static_cast<int>(std::lround(top)));
         return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+
+    // Whether the item paints every pixel of the viewport over what came before: an opaque picture at full
+    // strength, plainly drawn, whose rectangle on screen holds the viewport's four corners.
+    bool CoversViewport(const DrawItem& item) const {
+        const auto* sprite = std::get_if<SpriteDraw>(&item);
+        if (!sprite || !sprite->sprite || !sprite->sprite.opaque || Premultiplied(sprite->tint)[3] != 255) return false;
+        if (sprite->blend != BlendMode::Alpha || sprite->mask != MaskInteraction::None || sprite->clip) return false;
+        if (sprite->mode == SpriteDrawMode::Tiled || (sprite->fill != FillMethod::None && sprite->fillAmount < 1))
+            return false;
+        const Vec2 size = sprite->size.value_or(sprite->sprite.size);
+        const Vec2 pivot = sprite->sprite.pivot;
+        const Vec3 local[4] = {
+            Vec3(-pivot.x * size.x, -pivot.y * size.y), Vec3((1 - pivot.x) * size.x, -pivot.y * size.y),
+            Vec3((1 - pivot.x) * size.x, (1 - pivot.y) * size.y), Vec3(-pivot.x * size.x, (1 - pivot.y) * size.y)};
+        Vec2 corners[4];
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 world = sprite->transform.Point(local[i]);
+            // Behind the camera the projection folds over; such a picture is not trusted to cover.
+            const float depth = toCamera.Point(world).z;
+            if (depth <= view.nearPlane || depth >= view.farPlane) return false;
+            corners[i] = ToPixels(world);
+        }
+        const Vec2 viewCorners[4] = {
+            {static_cast<float>(viewport.x), static_cast<float>(viewport.y)},
+            {static_cast<float>(viewport.x + viewport.width), static_cast<float>(viewport.y)},
+            {static_cast<float>(viewport.x + viewport.width), static_cast<float>(viewport.y + viewport.height)},
+            {static_cast<float>(viewport.x), static_cast<float>(viewport.y + viewport.height)}};
+        // Inside a convex quad a point is on the same side of all four edges; a pixel's margin allows for rounding.
+        constexpr float Margin = 1;
+        for (const Vec2 point : viewCorners) {
+            float sign = 0;
+            for (int i = 0; i < 4; ++i) {
+                const Vec2 a = corners[i], b = corners[(i + 1) % 4];
+                const Vec2 edge = b - a;
+                const float length = std::sqrt(edge.x * edge.x + edge.y * edge.y);
+                if (length < 1e-3f) return false;
+                const float side = (edge.x * (point.y - a.y) - edge.y * (point.x - a.x)) / length;
+                if (sign == 0) sign = side < 0 ? -1.f : 1.f;
+                if (side * sign < Margin) return false;
+            }
+        }
+        return true;
+    }
+
+    // How high, in pixels, the item paints every pixel across the viewport from its bottom edge up: the opaque rows
+    // at the foot of a picture at full strength, standing square in the view and as wide as it. None when it leaves
+    // any of the bottom edge open.
+    std::optional<float> CoversFoot(const DrawItem& item) const {
+        const auto* sprite = std::get_if<SpriteDraw>(&item);
+        // A view into a texture is left whole: the big screen's camera films the screen that shows its own picture,
+        // so what it draws there hangs on what it drew before, and cutting anything away changes it.
+        if (view.target) return std::nullopt;
+        if (!sprite || !sprite->sprite || sprite->sprite.opaqueRows <= 1 || sprite->flipY) return std::nullopt;
+        if (Premultiplied(sprite->tint)[3] != 255 || sprite->blend != BlendMode::Alpha ||
+            sprite->mask != MaskInteraction::None || sprite->clip || sprite->mode != SpriteDrawMode::Simple ||
+            sprite->fill != FillMethod::None) {
+            return std::nullopt;
+        }
+        const Sprite& picture = sprite->sprite;
+        const float pixelRows = std::abs(picture.uv.Height()) * static_cast<float>(picture.texture->Height());
+        if (pixelRows <= 0) return std::nullopt;
+        // A row short, for the filtering that blends the last opaque row with the first that is not.
+        const float opaque = static_cast<float>(picture.opaqueRows - 1) / pixelRows;
+        const Vec2 size = sprite->size.value_or(picture.size);
+        const float left = -picture.pivot.x * size.x, right = (1 - picture.pivot.x) * size.x;
+        const float bottom = -picture.pivot.y * size.y, top = bottom + opaque * size.y;
+        Vec2 corners[4];
+        const Vec3 local[4] = {Vec3(left, bottom), Vec3(right, bottom), Vec3(right, top), Vec3(left, top)};
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 world = sprite->transform.Point(local[i]);
+            const float depth = toCamera.Point(world).z;
+            if (depth <= view.nearPlane || depth >= view.farPlane) return std::nullopt;
+            corners[i] = ToPixels(world);
+        }
+        constexpr float Square = 0.01f;  // pixels an edge may lean
+        constexpr float Margin = 1;      // pixels, for rounding at the edges
+        if (std::abs(corners[0].y - corners[1].y) > Square || std::abs(corners[2].y - corners[3].y) > Square ||
+            std::abs(corners[0].x - corners[3].x) > Square || std::abs(corners[1].x - corners[2].x) > Square) {
+            return std::nullopt;
+        }
+        if (corners[0].x > viewport.x - Margin || corners[1].x < viewport.x + viewport.width + Margin ||
+            corners[0].y > viewport.y - Margin || corners[3].y <= corners[0].y) {
+            return std::nullopt;
+        }
+        return corners[3].y - Margin;
     }
 
     // The item's transform with the camera's position taken out first, so large coordinates cancel exactly
@@ -436,14 +543,39 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     d.viewport.width = static_cast<int>(std::lround(view.viewport.max.x * targetWidth)) - d.viewport.x;
     d.viewport.height = static_cast<int>(std::lround(view.viewport.max.y * targetHeight)) - d.viewport.y;
     d.SetProjection(view);
+    d.view = view;
     d.toCamera = d.ItemToCamera(Matrix{}, view.position, view.rotation);
     d.vertices.clear();
     d.indices.clear();
     d.batches.clear();
 
+    // What an opaque picture over the whole view hides is neither read nor drawn. A mask before it is kept with
+    // everything after it, since later items may test what it wrote.
+    std::vector<std::size_t> order = list.Order();
+    std::size_t first = 0;
+    for (std::size_t position = 0; position < order.size(); ++position) {
+        const DrawItem& item = list[order[position]];
+        if (std::holds_alternative<MaskDraw>(item)) break;
+        if (d.CoversViewport(item)) first = position;
+    }
+    _stats.hidden += static_cast<int>(first);
+    order.erase(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(first));
+    // Likewise what the opaque foot of a later picture hides across the view's bottom is cut off, by the scissor:
+    // each item draws only above `drawnFrom`, in pixels. Masks draw whole, for what later items test.
+    std::vector<int> drawnFrom(order.size(), d.viewport.y);
+    {
+        float hiddenTo = static_cast<float>(d.viewport.y);
+        for (std::size_t position = order.size(); position-- > 0;) {
+            const DrawItem& item = list[order[position]];
+            if (std::holds_alternative<MaskDraw>(item)) break;
+            drawnFrom[position] = static_cast<int>(std::floor(hiddenTo));
+            if (auto foot = d.CoversFoot(item)) hiddenTo = std::max(hiddenTo, *foot);
+        }
+    }
+
     // Pages that are still only files are read together, before the batches need their names.
     std::vector<const Texture*> files;
-    for (std::size_t index : list.Order()) {
+    for (std::size_t index : order) {
         const Texture* texture = nullptr;
         if (const auto* sprite = std::get_if<SpriteDraw>(&list[index])) texture = sprite->sprite.texture.get();
         if (const auto* mask = std::get_if<MaskDraw>(&list[index])) texture = mask->sprite.texture.get();
@@ -451,13 +583,18 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     }
     if (!files.empty()) Texture::LoadFiles(files);
 
-    for (std::size_t index : list.Order()) {
-        const DrawItem& item = list[index];
+    for (std::size_t position = 0; position < order.size(); ++position) {
+        const DrawItem& item = list[order[position]];
         const DrawState& state = StateOf(item);
         Matrix m = d.ItemToCamera(state.transform, view.position, view.rotation);
         BatchKey key;
         key.blend = state.blend;
         key.scissor = d.ScissorFor(state);
+        if (const int from = drawnFrom[position]; from > key.scissor.y) {
+            const int top = key.scissor.y + key.scissor.height;
+            key.scissor.y = std::min(from, top);
+            key.scissor.height = top - key.scissor.y;
+        }
         key.stencilValue = state.maskValue;
         key.stencil = state.mask == MaskInteraction::VisibleInsideMask    ? Stencil::Inside
                       : state.mask == MaskInteraction::VisibleOutsideMask ? Stencil::Outside
@@ -465,12 +602,14 @@ void Renderer::Draw(const View& view, const DrawList& list) {
         if (const auto* sprite = std::get_if<SpriteDraw>(&item)) {
             if (!sprite->sprite) continue;
             key.texture = sprite->sprite.texture->Id();
+            auto color = Premultiplied(sprite->tint);
+            // Blending an opaque picture at full strength gives the picture itself.
+            key.opaque = sprite->sprite.opaque && color[3] == 255 && state.blend == BlendMode::Alpha;
             d.StartBatch(key);
             Vec2 size = sprite->size.value_or(sprite->sprite.size);
             Matrix flipped = m;
             if (sprite->flipX) flipped.x = flipped.x * -1.f;
             if (sprite->flipY) flipped.y = flipped.y * -1.f;
-            auto color = Premultiplied(sprite->tint);
             std::vector<Quad> quads = SpriteQuads(sprite->sprite, sprite->mode, size);
             Rect bounds{{-sprite->sprite.pivot.x * size.x, -sprite->sprite.pivot.y * size.y},
                         {(1 - sprite->sprite.pivot.x) * size.x, (1 - sprite->sprite.pivot.y) * size.y}};
@@ -584,8 +723,11 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     _stats.indices += static_cast<int>(d.indices.size());
     if (d.indices.empty()) return;
 
-    glUseProgram(d.program);
-    glUniformMatrix4fv(d.projectionLocation, 1, GL_FALSE, d.projection.data());
+    for (const Program* program : {&d.cutting, &d.plain}) {
+        glUseProgram(program->id);
+        glUniformMatrix4fv(program->projectionLocation, 1, GL_FALSE, d.projection.data());
+    }
+    const Program* current = &d.plain;
     glBindVertexArray(d.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, d.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.vertices.size() * sizeof(Vertex)), d.vertices.data(),
@@ -604,12 +746,21 @@ void Renderer::Draw(const View& view, const DrawList& list) {
         if (key.scissor.width <= 0 || key.scissor.height <= 0) continue;  // clipped away whole
         glScissor(key.scissor.x, key.scissor.y, key.scissor.width, key.scissor.height);
         glBindTexture(GL_TEXTURE_2D, key.texture);
+        if (const Program* wanted = key.cutoff > 0 ? &d.cutting : &d.plain; wanted != current) {
+            glUseProgram(wanted->id);
+            current = wanted;
+        }
+        if (key.opaque) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+        }
         if (key.blend == BlendMode::Additive) {
             glBlendFunc(GL_ONE, GL_ONE);
         } else {
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
-        glUniform1f(d.cutoffLocation, key.cutoff);
+        if (key.cutoff > 0) glUniform1f(d.cutting.cutoffLocation, key.cutoff);
         switch (key.stencil) {
             case Stencil::Off:
                 glDisable(GL_STENCIL_TEST);
@@ -639,6 +790,7 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     glDisable(GL_STENCIL_TEST);
     glStencilMask(0xff);
     glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
     glBindVertexArray(0);
 }
 

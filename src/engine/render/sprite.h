@@ -23,7 +23,9 @@ struct Sprite {
     Vec2 size;               // units
     Vec2 pivot{0.5f, 0.5f};  // the point the transform's origin sits on, a fraction of the size with y up
     Border border;
-    std::string name;  // "group/name" in the library; empty for a picture made at run time
+    bool opaque = false;  // every pixel fully covers what is under it, so it may be drawn without blending
+    int opaqueRows = 0;   // of a picture not opaque, the pixel rows at its foot that are
+    std::string name;     // "group/name" in the library; empty for a picture made at run time
 
     /// A sprite of a whole premultiplied image, `pixelsPerUnit` pixels to a unit (art bakes at 4). Needs the window's
     /// context.

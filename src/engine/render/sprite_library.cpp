@@ -35,6 +35,8 @@ Sprite ReadSprite(const Json& entry, const std::vector<std::shared_ptr<Texture>>
         sprite.border = {border[0].get<float>(), border[1].get<float>(), border[2].get<float>(),
                          border[3].get<float>()};
     }
+    sprite.opaque = entry.value("opaque", false);
+    sprite.opaqueRows = entry.value("opaqueRows", 0);
     return sprite;
 }
 

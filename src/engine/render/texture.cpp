@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -32,11 +33,42 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path, TextureOptio
     return texture;
 }
 
+// Pixels read from a file, premultiplied, or why they could not be.
+struct Texture::Reading {
+    std::future<std::pair<Image, std::string>> result;
+};
+
+namespace {
+
+std::pair<Image, std::string> ReadPicture(const std::string& path) {
+    std::string error;
+    Image image = Image::Read(path, error);
+    image.Premultiply();
+    return {std::move(image), std::move(error)};
+}
+
+}  // namespace
+
+void Texture::ReadAhead(std::span<const Texture* const> textures) {
+    for (const Texture* texture : textures) {
+        if (!texture || !texture->_file || texture->_reading) continue;
+        auto reading = std::make_shared<Reading>();
+        reading->result = std::async(std::launch::async, ReadPicture, *texture->_file);
+        texture->_reading = std::move(reading);
+    }
+}
+
 void Texture::LoadFiles(std::span<const Texture* const> textures) {
     std::vector<const Texture*> pending;
-    for (const Texture* texture : textures)
-        if (texture && texture->_file && std::find(pending.begin(), pending.end(), texture) == pending.end())
-            pending.push_back(texture);
+    for (const Texture* texture : textures) {
+        if (!texture || !texture->_file) continue;
+        // One read ahead only needs its pixels sent.
+        if (texture->_reading) {
+            texture->Upload();
+            continue;
+        }
+        if (std::find(pending.begin(), pending.end(), texture) == pending.end()) pending.push_back(texture);
+    }
     if (pending.size() < 2) {
         for (const Texture* texture : pending) texture->Upload();
         return;
@@ -63,9 +95,8 @@ void Texture::LoadFiles(std::span<const Texture* const> textures) {
 }
 
 void Texture::Upload() const {
-    std::string error;
-    Image image = Image::Read(*_file, error);
-    image.Premultiply();
+    auto [image, error] = _reading ? _reading->result.get() : ReadPicture(*_file);
+    _reading.reset();
     Upload(image, error);
 }
 

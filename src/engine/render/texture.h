@@ -24,6 +24,10 @@ public:
     /// Reads the pixels of every texture among these that is still only a file, decoding the files side by side
     /// on worker threads: a scene's first frame often needs several pages at once.
     static void LoadFiles(std::span<const Texture* const> textures);
+    /// Starts reading the pixels of every texture among these that is still only a file, on a worker each, and
+    /// returns at once; the first draw then only waits for what is not read yet and sends it to the card. For pages
+    /// a scene will show, read while an earlier one runs.
+    static void ReadAhead(std::span<const Texture* const> textures);
     /// An empty texture of a size, for drawing into.
     static std::shared_ptr<Texture> CreateBlank(int width, int height, TextureOptions options = {});
     /// Only the factories above can name the key.
@@ -57,6 +61,8 @@ private:
 
     mutable unsigned _id = 0;
     mutable std::unique_ptr<std::string> _file;  // the picture not read yet
+    struct Reading;
+    mutable std::shared_ptr<Reading> _reading;  // its pixels being read ahead on a worker
     TextureOptions _options;
     int _width = 0, _height = 0;
     bool _singleChannel = false;

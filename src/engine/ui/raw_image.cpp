@@ -20,6 +20,10 @@ void RawImage::Draw(UiDraw& draw) const {
     part.uv = {whole->UvAt(uvRect.min), whole->UvAt(uvRect.max)};
     part.pivot = {0, 0};
     part.border = {};
+    // A window reaching past the picture shows its neighbours on the page, which may be clear.
+    const bool inside = uvRect.min.x >= 0 && uvRect.min.y >= 0 && uvRect.max.x <= 1 && uvRect.max.y <= 1;
+    part.opaque = whole->opaque && inside;
+    part.opaqueRows = 0;
     SpriteDraw item;
     static_cast<DrawState&>(item) = draw.Next(draw.rect.min);
     item.sprite = part;

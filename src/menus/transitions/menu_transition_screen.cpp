@@ -4,6 +4,7 @@
 #include "core/scenes/scene_controller.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "ui/elements/animated_element.h"
 
@@ -73,6 +74,12 @@ void MenuTransitionScreen::ShowTip() {
     _tipLabel->SetText(texts ? texts->GetString(key) : key);
 }
 
+void MenuTransitionScreen::TakeTouches(bool take) {
+    for (const TransitionElements& element : _transitionElements)
+        if (element.element)
+            if (auto* group = element.element->Get<CanvasGroup>()) group->blocksRaycasts = take;
+}
+
 Routine MenuTransitionScreen::AfterRealSeconds(float delay, Routine tween) {
     if (delay > 0) co_await RealSeconds(delay);
     co_await tween;
@@ -84,6 +91,7 @@ Routine MenuTransitionScreen::TransitionRoutine(float direction, int generation)
     auto count = [finished] { ++*finished; };
     // The tweens run on the overlay itself, side by side, whoever waits for the transition.
     if (direction > 0.1f) {
+        TakeTouches(true);
         for (const TransitionElements& element : _transitionElements)
             if (element.element)
                 if (auto tween = element.element->GetInAnimation(0, {nullptr, nullptr, count}))
@@ -91,6 +99,8 @@ Routine MenuTransitionScreen::TransitionRoutine(float direction, int generation)
     } else {
         co_await RealSeconds(RevealPause);
         if (generation != _generation) co_return;
+        // Once it opens, the cover only fades: a tap reaches the screen behind it, which stands by now.
+        TakeTouches(false);
         for (auto it = _transitionElements.rbegin(); it != _transitionElements.rend(); ++it)
             if (it->element)
                 if (auto tween = it->element->GetOutAnimation(0, {nullptr, nullptr, count}))

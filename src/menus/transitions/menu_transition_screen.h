@@ -38,6 +38,8 @@ public:
 private:
     void OnStart() override;
     void ShowTip();
+    /// Whether the elements stop pointers from reaching what is under them.
+    void TakeTouches(bool take);
     Routine TransitionRoutine(float direction, int generation);
     /// The cover comes and goes on real time, also over a scene that starts paused.
     static Routine AfterRealSeconds(float delay, Routine tween);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/render/draw_list.h"
@@ -146,13 +148,88 @@ TEST_F(RendererTest, BlendsPremultipliedAndAdditively) {
         {Red, BlendMode::Additive, {255, 0, 255, 255}},
         {Color{0, 0, 0, 0}, BlendMode::Alpha, BluePixel},
     };
+    // A picture marked opaque draws the same, though a full-strength one goes out without blending.
+    for (bool opaque : {false, true}) {
+        for (const Case& c : cases) {
+            DrawList list;
+            Sprite white = Square(colors::White);
+            white.opaque = opaque;
+            list.Add(SpriteDraw{{.blend = c.blend}, white, c.color});
+            Pixel got = PixelAt(Draw(list), {0, 0});
+            for (int channel = 0; channel < 4; ++channel) {
+                EXPECT_NEAR(got[channel], c.expected[channel], 2)
+                    << static_cast<int>(c.blend) << " alpha " << c.color.a << " opaque " << opaque;
+            }
+        }
+    }
+}
+
+// What an opaque picture over the whole view hides is not drawn at all; anything less leaves it in.
+TEST_F(RendererTest, LeavesOutWhatAnOpaquePictureOverTheWholeViewHides) {
+    struct Case {
+        const char* name;
+        float units;  // the side of the green square over the view's 8
+        float degrees;
+        float alpha;
+        bool opaque;
+        bool maskFirst;
+        int hidden;
+    };
+    const Case cases[] = {
+        {"over the whole view", 10, 0, 1, true, false, 1},
+        {"turned, but still over every corner", 12, 30, 1, true, false, 1},
+        {"turned off the corners", 10, 45, 1, true, false, 0},
+        {"smaller than the view", 6, 0, 1, true, false, 0},
+        {"faded", 10, 0, 0.5f, true, false, 0},
+        {"with clear pixels", 10, 0, 1, false, false, 0},
+        {"after a mask", 10, 0, 1, true, true, 0},
+    };
     for (const Case& c : cases) {
         DrawList list;
-        list.Add(SpriteDraw{{.blend = c.blend}, Square(colors::White), c.color});
-        Pixel got = PixelAt(Draw(list), {0, 0});
-        for (int channel = 0; channel < 4; ++channel) {
-            EXPECT_NEAR(got[channel], c.expected[channel], 2) << static_cast<int>(c.blend) << " alpha " << c.color.a;
+        if (c.maskFirst)
+            list.Add(MaskDraw{{.transform = Placed({3, 3}), .orderInLayer = -1}, Square(colors::White, 1)});
+        list.Add(SpriteDraw{{.transform = Placed({-2, 0})}, Square(Red, 2)});
+        Sprite cover = Square(Green, c.units);
+        cover.opaque = c.opaque;
+        list.Add(SpriteDraw{
+            {.transform = Placed({0, 0}, c.degrees), .orderInLayer = 1}, cover, colors::White.WithAlpha(c.alpha)});
+        list.Add(SpriteDraw{{.transform = Placed({2, 0}), .orderInLayer = 2}, Square(Blue, 2)});
+        const Image image = Draw(list);
+        EXPECT_EQ(renderer->Stats().hidden, c.hidden) << c.name;
+        EXPECT_EQ(renderer->Stats().vertices, 4 * (3 + c.maskFirst - c.hidden)) << c.name;
+        EXPECT_EQ(PixelAt(image, {2, 0}), BluePixel) << c.name;
+        if (c.hidden) {
+            EXPECT_EQ(PixelAt(image, {-2, 0}), GreenPixel) << c.name;
         }
+    }
+}
+
+// Where the opaque foot of a later picture spans the view from its bottom edge, what came before is cut away there.
+// The picture here is clear but claims an opaque foot, so that what was cut shows as the background.
+TEST_F(RendererTest, CutsAwayWhatTheOpaqueFootOfALaterPictureHides) {
+    struct Case {
+        const char* name;
+        float width;  // units, over the view's 8
+        float alpha;
+        bool cut;
+    };
+    for (Case c :
+         {Case{"across the view", 10, 1, true}, {"narrower than the view", 6, 1, false}, {"faded", 10, 0.5f, false}}) {
+        Sprite stand = Sprite::FromImage(Solid(8, 8, Color{0, 0, 0, 0}), 1, {0.5f, 0}, false);
+        stand.opaqueRows = 4;  // its lower half
+        DrawList list;
+        // Red behind, filling the view; the stand stands below the view, its "opaque" rows reaching y -2.5.
+        list.Add(SpriteDraw{{.transform = Placed({0, 0})}, Square(Red, 8)});
+        list.Add(SpriteDraw{{.transform = Placed({0, -10}), .orderInLayer = 1},
+                            stand,
+                            colors::White.WithAlpha(c.alpha),
+                            false,
+                            false,
+                            SpriteDrawMode::Simple,
+                            Vec2{c.width, 20}});
+        const Image image = Draw(list);
+        EXPECT_EQ(PixelAt(image, {0, 2}), RedPixel) << c.name << ": above the foot";
+        EXPECT_EQ(PixelAt(image, {0, -3.5f}), c.cut ? BluePixel : RedPixel) << c.name << ": at the foot";
     }
 }
 
@@ -384,7 +461,8 @@ TEST_F(SpriteLibraryTest, FindsBakedSpritesByGroupAndName) {
     }
     ASSERT_TRUE(page.WritePng((folder / "ui-0.png").string(), false));
     std::ofstream(folder / "ui.json") << R"({"pages": ["ui-0.png"], "sprites": {
-        "go": {"page": 0, "x": 8, "y": 0, "w": 8, "h": 4, "size": [2, 1], "pivot": [0, 1], "border": [0.5, 0, 0.5, 0]}}})";
+        "go": {"page": 0, "x": 8, "y": 0, "w": 8, "h": 4, "size": [2, 1], "pivot": [0, 1], "border": [0.5, 0, 0.5, 0]},
+        "wall": {"page": 0, "x": 0, "y": 0, "w": 8, "h": 8, "opaque": true}}})";
     std::ofstream(folder / "bad.json") << R"({"pages": ["../ui-0.png"], "sprites": {}})";
     std::ofstream(folder / "broken.json") << R"({"pages": [)";
 
@@ -400,6 +478,8 @@ TEST_F(SpriteLibraryTest, FindsBakedSpritesByGroupAndName) {
     EXPECT_EQ(go->pivot, (Vec2{0, 1}));
     EXPECT_EQ(go->border, (Border{0.5f, 0, 0.5f, 0}));
     EXPECT_EQ(go->uv, (Rect{{0.5f, 0.5f}, {1, 0}}));
+    EXPECT_FALSE(go->opaque);
+    EXPECT_TRUE(library.Find("ui/wall")->opaque);
     // The page's pixels are read when a sprite of it is first drawn, its size at once.
     EXPECT_FALSE(go->texture->Loaded());
     EXPECT_EQ(go->texture->Width(), 16);
@@ -443,6 +523,39 @@ TEST_F(SpriteLibraryTest, ReadsTheFramesPagesTogetherAndDrawsABadOneClear) {
     EXPECT_EQ(PixelAt(image, {0, 2.5f}), BluePixel);
     for (const char* name : {"set/red", "set/green", "set/bad"}) EXPECT_TRUE(library.Find(name)->texture->Loaded());
     EXPECT_EQ(library.Find("set/bad")->texture->Width(), 4);
+}
+
+// Pages read ahead are read once, whenever they are asked for, and draw from what was read then: one of them, and
+// one drawn with another page that was not read ahead.
+TEST_F(SpriteLibraryTest, DrawsPagesReadAheadFromWhatWasReadThen) {
+    std::filesystem::path folder = testing::TempDir() + "/ahead";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(Solid(4, 4, Red).WritePng((folder / "set-0.png").string(), false));
+    ASSERT_TRUE(Solid(4, 4, Green).WritePng((folder / "set-1.png").string(), false));
+    std::ofstream(folder / "set.json") << R"({"pages": ["set-0.png", "set-1.png"], "sprites": {
+        "red": {"page": 0, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]},
+        "green": {"page": 1, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]}}})";
+    SpriteLibrary library;
+    ASSERT_TRUE(library.LoadGroup(folder.string(), "set"));
+    const Texture* red = library.Find("set/red")->texture.get();
+    Texture::ReadAhead(std::vector<const Texture*>{red, red});
+    EXPECT_FALSE(red->Loaded()) << "read ahead, but not yet sent to the card";
+    // The worker has long read the small page by now; the page changes on disk after that.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_TRUE(Solid(4, 4, Green).WritePng((folder / "set-0.png").string(), false));
+    Texture::ReadAhead(std::vector<const Texture*>{red});
+
+    for (int pass = 0; pass < 2; ++pass) {
+        DrawList list;
+        list.Add(SpriteDraw{{.transform = Placed({-2, 0})}, *library.Find("set/red")});
+        if (pass == 1) list.Add(SpriteDraw{{.transform = Placed({2, 0})}, *library.Find("set/green")});
+        Image image = Draw(list);
+        EXPECT_EQ(PixelAt(image, {-2, 0}), RedPixel) << pass;
+        if (pass == 1) {
+            EXPECT_EQ(PixelAt(image, {2, 0}), GreenPixel);
+        }
+    }
+    EXPECT_TRUE(red->Loaded());
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ TEST(MenuTransitionScreen, ItCoversWithATipAndStaysUntilTheRevealSwitchesItOff) 
     EXPECT_FALSE(cover.Running());
     EXPECT_TRUE(overlay.ActiveSelf());
     EXPECT_FLOAT_EQ(overlay.Find("Curtain")->Get<CanvasGroup>()->alpha, 1);
+    EXPECT_TRUE(overlay.Find("Curtain")->Get<CanvasGroup>()->blocksRaycasts) << "the cover takes the touches";
     const std::string tip = overlay.Find("Tip/Label")->Get<Text>()->text;
     const LocalizationManager& texts = *LocalizationManager::Instance();
     bool known = false;
@@ -40,6 +41,11 @@ TEST(MenuTransitionScreen, ItCoversWithATipAndStaysUntilTheRevealSwitchesItOff) 
     // It stands a quarter second before it opens.
     MenuBoot::Seconds(0.2f);
     EXPECT_FLOAT_EQ(overlay.Find("Curtain")->Get<CanvasGroup>()->alpha, 1);
+    EXPECT_TRUE(overlay.Find("Curtain")->Get<CanvasGroup>()->blocksRaycasts);
+    // Once it opens it only fades, and a tap reaches the screen behind it.
+    MenuBoot::Seconds(0.1f);
+    EXPECT_TRUE(overlay.ActiveSelf());
+    EXPECT_FALSE(overlay.Find("Curtain")->Get<CanvasGroup>()->blocksRaycasts);
     MenuBoot::Seconds(1);
     EXPECT_FALSE(reveal.Running());
     EXPECT_FALSE(overlay.ActiveSelf());

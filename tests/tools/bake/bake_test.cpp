@@ -127,6 +127,23 @@ TEST_F(Bake, PacksAGroupWithItsPaletteVariantsSizesAndPivots) {
     }
 }
 
+TEST_F(Bake, MarksOnlyPicturesWithoutAnyClearPixelAsOpaque) {
+    const std::string open = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8">)";
+    Write("group/wall.svg", open + R"(<rect width="8" height="8" fill="#336699"/></svg>)");
+    Write("group/ball.svg", open + R"(<circle cx="4" cy="4" r="4" fill="#336699"/></svg>)");
+    Write("group/pane.svg", open + R"(<rect width="8" height="8" fill="#336699" fill-opacity="0.99"/></svg>)");
+    Write("group/gap.svg", open + R"(<rect y="0.5" width="8" height="7.5" fill="#336699"/></svg>)");
+    ASSERT_EQ(Run("art " + (out / "group").string() + " " + (out / "baked").string()).status, 0);
+    const auto sprites = nlohmann::json::parse(std::ifstream(out / "baked/group.json"))["sprites"];
+    for (auto [name, opaque] : {std::pair{"wall", true}, {"ball", false}, {"pane", false}, {"gap", false}}) {
+        EXPECT_EQ(sprites[name].value("opaque", false), opaque) << name;
+    }
+    // The gap is clear along its top sixteenth only: the rows of its foot below that are opaque.
+    const int height = sprites["gap"]["h"];
+    EXPECT_EQ(sprites["gap"].value("opaqueRows", 0), height * 15 / 16);
+    EXPECT_EQ(sprites["ball"].value("opaqueRows", 0), 0);
+}
+
 TEST_F(Bake, RebakingAfterAPictureGoesAwayDropsItsSpriteAndSparePages) {
     Write("group/a.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 500 500"/>)");
     const auto big = Write("group/b.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 500 500"/>)");

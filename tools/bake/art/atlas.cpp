@@ -122,6 +122,27 @@ void RemoveOldPages(const std::string& group, int pageCount, const std::filesyst
     }
 }
 
+// Whether every pixel covers what is under it, so the game may draw the picture without blending. The padding
+// repeats the edge, so filtering at the border stays opaque too.
+bool Opaque(const SvgPicture& picture) {
+    for (std::size_t i = 3; i < picture.rgba.size(); i += 4) {
+        if (picture.rgba[i] != 255) return false;
+    }
+    return !picture.rgba.empty();
+}
+
+// How many pixel rows at the picture's foot are fully opaque: what stands on the ground hides what is behind it
+// there.
+int OpaqueRowsAtFoot(const SvgPicture& picture) {
+    int rows = 0;
+    for (int y = picture.height - 1; y >= 0; --y, ++rows) {
+        const auto* row = &picture.rgba[static_cast<std::size_t>(y) * picture.width * 4];
+        for (int x = 0; x < picture.width; ++x)
+            if (row[x * 4 + 3] != 255) return rows;
+    }
+    return rows;
+}
+
 }  // namespace
 
 void WriteAtlas(const std::string& group, const std::vector<SvgPicture>& pictures, double pixelsPerUnit,
@@ -147,6 +168,11 @@ void WriteAtlas(const std::string& group, const std::vector<SvgPicture>& picture
             {"page", placements[i].page}, {"x", placements[i].x}, {"y", placements[i].y},   {"w", picture.width},
             {"h", picture.height},        {"size", picture.size}, {"pivot", picture.pivot}, {"border", picture.border},
         };
+        if (Opaque(picture)) {
+            atlas["sprites"][picture.name]["opaque"] = true;
+        } else if (const int rows = OpaqueRowsAtFoot(picture); rows > 0) {
+            atlas["sprites"][picture.name]["opaqueRows"] = rows;
+        }
     }
     const auto json = scratch.Path() / (group + ".json");
     std::ofstream(json) << atlas.dump(1) << "\n";
