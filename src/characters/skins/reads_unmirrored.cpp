@@ -11,6 +11,10 @@ KELTO_COMPONENT(ReadsUnmirrored);
 void ReadsUnmirrored::Describe(Type<ReadsUnmirrored>&) {}
 
 void ReadsUnmirrored::OnLateFrame() {
+    Straighten();
+}
+
+void ReadsUnmirrored::Straighten() {
     const SceneObject* parent = Owner().Parent();
     if (!parent) return;
     // Checked every frame: a dressed car may be mirrored, or moved to the other side, after the part is put on.

@@ -8,6 +8,8 @@ namespace kelto {
 class ReadsUnmirrored : public Component {
 public:
     static void Describe(Type<ReadsUnmirrored>& type);
+    /// Turns the picture back now, for whoever copies a dressed car before its next frame.
+    void Straighten();
 
 private:
     void OnLateFrame() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/skins/reads_unmirrored.h"
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
 #include "engine/app/application.h"
@@ -126,6 +127,8 @@ void CarSelectionScrollViewItem::ShowModel(SceneObject& model, float scale) {
 void CarSelectionScrollViewItem::ShowModelIn(SceneObject& holderObject, SceneObject& model, float scale) {
     SceneObject* holder = &holderObject;
     for (SceneObject* old : holder->Children()) SceneObject::Destroy(*old);
+    // The model was dressed and mirrored this frame: its race numbers have not turned back yet.
+    for (ReadsUnmirrored* number : model.GetAllInChildren<ReadsUnmirrored>(true)) number->Straighten();
     std::vector<SpriteRenderer*> renderers = GameManager::GetAllComponentRecursively<SpriteRenderer>(model);
     std::stable_sort(renderers.begin(), renderers.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
         return a->sortingOrder < b->sortingOrder;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "characters/skins/reads_unmirrored.h"
 #include "core/game/game_manager.h"
 #include "core/game/thumbnail_request.h"
 #include "engine/render/components/sprite_renderer.h"
@@ -32,6 +33,20 @@ TEST(Thumbnails, TheRedSideIsMirroredAndBothAreDressed) {
     EXPECT_FLOAT_EQ(redHead->LocalPosition().x, -blueHead->LocalPosition().x);
     EXPECT_FLOAT_EQ(redHead->LocalScale().x, -1);
     EXPECT_FALSE(GameManager::GetAllComponentRecursively<SpriteRenderer>(*red).empty());
+}
+
+TEST(Thumbnails, ARedPortraitsRaceNumberCanBeTurnedBackBeforeItsFirstFrame) {
+    testing::GameBoot boot;
+    GameManager& game = boot.ToMenu();
+    SceneObject* red = game.GetThumbnail({.id = 5, .blue = false});
+    ASSERT_NE(red, nullptr);
+    // The picker copies a dressed model into pictures at once, before the number's own frame would turn it.
+    const auto numbers = red->GetAllInChildren<ReadsUnmirrored>(true);
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_LT(numbers[0]->Owner().LossyScale().x, 0) << "mirrored with the car, as dressed";
+    numbers[0]->Straighten();
+    EXPECT_GT(numbers[0]->Owner().LossyScale().x, 0) << "the 7 would read backwards";
+    EXPECT_LT(numbers[0]->Owner().Parent()->LossyScale().x, 0) << "the body still faces the red side's way";
 }
 
 TEST(Thumbnails, ShowingAnUpgradeGreysTheOtherGroupsAndEverySpriteGoesToTheCallersLayer) {
