@@ -2,4 +2,3 @@
 include(tools/drive/drive.cmake)
 include(tools/bench/bench.cmake)
 include(tools/fuzz/fuzz.cmake)
-include(tools/render-demo/render_demo.cmake)
