@@ -14,7 +14,6 @@
 #include "engine/render/sprite_library.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
-#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "match/arena/arena.h"
 #include "menus/screens/menu_handler.h"
@@ -22,7 +21,6 @@
 #include "menus/versus/picker_purchase.h"
 #include "menus/versus/sport_theme_icon_script.h"
 #include "save/player_data_object.h"
-#include "ui/buttons/emerge_button_script.h"
 
 namespace kelto {
 
@@ -151,26 +149,7 @@ void ArenaScrollView::ItemSelected(SceneObject& item, ScrollViewBehavior&) {
 }
 
 void ArenaScrollView::ShowBuyButton(bool show) {
-    SceneObject* buy = FirstChild(currentItemName ? &currentItemName->Owner() : nullptr);
-    if (!buy) return;
-    if (auto* emerge = buy->Get<EmergeButtonScript>()) {
-        if (show) {
-            buy->SetActive(true);
-            emerge->Show();
-        } else if (emerge->Shown()) {
-            emerge->Hide();
-        } else {
-            buy->SetActive(false);
-        }
-    } else {
-        buy->SetActive(show);
-    }
-    // Its click buys what is centred now, whatever it did before.
-    if (auto* button = show ? buy->Get<Button>() : nullptr) {
-        button->onClick.Clear();
-        button->onClickCalls.clear();
-        button->onClick.Add(*this, [this] { BuyCurrent(); });
-    }
+    PickerScrollView::ShowBuyButton(FirstChild(currentItemName ? &currentItemName->Owner() : nullptr), show);
 }
 
 void ArenaScrollView::UpdateIcon(int id) {

@@ -28,7 +28,7 @@ public:
     void OnClickTheme();
     void SetKothModeLevels(bool) {}
     /// The buy button's click on a locked arena.
-    void BuyCurrent();
+    void BuyCurrent() override;
     std::vector<int> ListedIds() const;
     int RandomTheme() const { return _randomTheme; }
 

@@ -21,7 +21,6 @@
 #include "menus/versus/car_selection_scroll_view_item.h"
 #include "menus/versus/picker_purchase.h"
 #include "save/player_data_object.h"
-#include "ui/buttons/emerge_button_script.h"
 
 namespace kelto {
 
@@ -183,26 +182,7 @@ void CarScrollView::ApplySelection(CarSelectionScrollViewItem& cell) {
 }
 
 void CarScrollView::ShowBuyButton(bool show) {
-    SceneObject* buy = FirstChild(currentItemName ? &currentItemName->Owner() : nullptr);
-    if (!buy) return;
-    if (auto* emerge = buy->Get<EmergeButtonScript>()) {
-        if (show) {
-            buy->SetActive(true);
-            emerge->Show();
-        } else if (emerge->Shown()) {
-            emerge->Hide();
-        } else {
-            buy->SetActive(false);
-        }
-    } else {
-        buy->SetActive(show);
-    }
-    // Its click buys what is centred now, whatever it did before.
-    if (auto* button = show ? buy->Get<Button>() : nullptr) {
-        button->onClick.Clear();
-        button->onClickCalls.clear();
-        button->onClick.Add(*this, [this] { BuyCurrent(); });
-    }
+    PickerScrollView::ShowBuyButton(FirstChild(currentItemName ? &currentItemName->Owner() : nullptr), show);
 }
 
 void CarScrollView::BuyCurrent() {

@@ -32,7 +32,7 @@ public:
     std::vector<int> ListedIds() const;
     bool IsBlue() const { return playerIndex == 1; }
     /// The buy button's click on a locked character.
-    void BuyCurrent();
+    void BuyCurrent() override;
 
     void ItemSelected(SceneObject& item, ScrollViewBehavior& sender) override;
 

@@ -4,8 +4,10 @@
 #include "engine/assets/asset_codecs.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "menus/screens/menu_handler.h"
 #include "menus/versus/car_selection_scroll_view_item.h"
+#include "ui/buttons/emerge_button_script.h"
 
 namespace kelto {
 
@@ -51,6 +53,27 @@ void PickerScrollView::UnHighlight() {
 void PickerScrollView::ResetAnimation() {
     if (highlightImageObj)
         if (auto* animator = highlightImageObj->Get<Animator>()) animator->SetTrigger("Reset");
+}
+
+void PickerScrollView::ShowBuyButton(SceneObject* buy, bool show) {
+    if (!buy) return;
+    if (auto* emerge = buy->Get<EmergeButtonScript>()) {
+        if (show) {
+            buy->SetActive(true);
+            emerge->Show();
+        } else if (emerge->Shown()) {
+            emerge->Hide();
+        } else {
+            buy->SetActive(false);
+        }
+    } else {
+        buy->SetActive(show);
+    }
+    if (auto* button = show ? buy->Get<Button>() : nullptr) {
+        button->onClick.Clear();
+        button->onClickCalls.clear();
+        button->onClick.Add(*this, [this] { BuyCurrent(); });
+    }
 }
 
 }  // namespace kelto

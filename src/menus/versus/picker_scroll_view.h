@@ -24,6 +24,8 @@ public:
     void Highlight();
     void UnHighlight();
     void ResetAnimation();
+    /// The buy button's click on a locked item.
+    virtual void BuyCurrent() = 0;
 
 protected:
     SceneObject* ObjectAtIndex(int index, bool loadIfNotInCache) override;
@@ -34,6 +36,9 @@ protected:
     /// Items after the random one.
     virtual int ListedCount() const = 0;
     MenuHandler* Handler();
+    /// Shows or hides the centred item's buy button (rising and sinking where it can), which then buys what is
+    /// centred whatever it bought before.
+    void ShowBuyButton(SceneObject* buy, bool show);
 
     const Template* cellTemplate = nullptr;
     Ref<SceneObject> highlightImageObj;
