@@ -9,6 +9,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/internal/font_faces.h"
+#include "engine/render/utf8.h"
 
 namespace kelto {
 namespace {
@@ -146,6 +147,18 @@ Fonts::~Fonts() = default;
 
 bool Fonts::Ready() const {
     return _faces->ready;
+}
+
+int Fonts::MakeGlyphs(std::string_view text, FontFace face, int most) {
+    int made = 0;
+    const int slot = static_cast<int>(face);
+    for (char32_t character : DecodeUtf8(text)) {
+        if (made >= most) break;
+        if (_faces->glyphs.contains({slot, character})) continue;
+        _faces->Glyph(character, face);
+        ++made;
+    }
+    return made;
 }
 
 bool Fonts::HasGlyph(char32_t character, FontFace face) {

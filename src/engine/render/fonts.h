@@ -36,6 +36,9 @@ public:
     TextLayout Layout(std::string_view text, const TextStyle& style, Rect rect);
     /// The size the text wants: its widest line unbroken, and the height of its lines wrapped at `width`.
     Vec2 Measure(std::string_view text, const TextStyle& style, float width = std::numeric_limits<float>::infinity());
+    /// Makes the glyphs of the text's characters that are not made yet, at most `most` of them, and says how many it
+    /// made: a screen's texts can have theirs made ahead, a few a frame, before the screen first draws.
+    int MakeGlyphs(std::string_view text, FontFace face, int most);
     /// Whether the face, or the fallback behind it, can draw the character.
     bool HasGlyph(char32_t character, FontFace face);
     bool FallbackOpened() const;

@@ -54,6 +54,10 @@ void Text::SetHanForms(HanForms forms) {
     canvas_frame::SetHanForms(forms);
 }
 
+int Text::MakeGlyphsAhead(std::string_view text, FontFace face, int most) {
+    return canvas_frame::MakeGlyphs(text, face, most);
+}
+
 bool Text::Overflows() const {
     return _layout && !_layout->fits;
 }

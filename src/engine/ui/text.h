@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/render/text_style.h"
 #include "engine/ui/graphic.h"
@@ -23,6 +24,8 @@ public:
     bool Overflows() const;
     /// The forms every text draws Han characters in: those of the language shown.
     static void SetHanForms(HanForms forms);
+    /// Makes up to `most` of the glyphs the text will need in that face, ahead of its first draw; says how many.
+    static int MakeGlyphsAhead(std::string_view text, FontFace face, int most);
 
     std::string text;
     FontFace font = FontFace::Body;

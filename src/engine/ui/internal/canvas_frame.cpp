@@ -246,6 +246,14 @@ void Draw() {
     renderer->Draw(view, list);
 }
 
+int MakeGlyphs(std::string_view text, FontFace face, int most) {
+    if (!fonts) {
+        fonts = std::make_unique<Fonts>();
+        fonts->SetHanForms(hanForms);
+    }
+    return fonts->Ready() ? fonts->MakeGlyphs(text, face, most) : 0;
+}
+
 void SetHanForms(HanForms forms) {
     hanForms = forms;
     if (fonts) fonts->SetHanForms(forms);

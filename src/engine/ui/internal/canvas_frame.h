@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -65,6 +66,8 @@ std::vector<CanvasPass> Passes();
 void Draw();
 /// The forms every text draws Han characters in, from now on.
 void SetHanForms(HanForms forms);
+/// Glyphs made ahead of the texts that will need them: see `Text::MakeGlyphsAhead`.
+int MakeGlyphs(std::string_view text, FontFace face, int most);
 /// Whether a point of canvas space lands on a shown graphic.
 bool Hits(const ShownGraphic& shown, Vec2 point);
 
