@@ -199,16 +199,22 @@ void BaseScene::PlaceCamera() {
 }
 
 int BaseScene::LoadLevel(int levelId) {
-    std::vector<std::string> offered;
-    for (const std::string& name : Assets::TemplatesIn("LevelsActual/")) {
-        const Template* level = Assets::FindTemplate(name);
-        const Arena* arena = level ? level->Prototype().Get<Arena>() : nullptr;
-        if (arena && arena->unlockedBy != UnlockedBy::None) offered.push_back(name);
-    }
+    // Listing the arenas offered reads every arena's template, some 40 ms the first time: only when one is drawn
+    // from them, or stands in for an arena that is missing.
+    auto offeredArenas = [] {
+        std::vector<std::string> offered;
+        for (const std::string& name : Assets::TemplatesIn("LevelsActual/")) {
+            const Template* level = Assets::FindTemplate(name);
+            const Arena* arena = level ? level->Prototype().Get<Arena>() : nullptr;
+            if (arena && arena->unlockedBy != UnlockedBy::None) offered.push_back(name);
+        }
+        return offered;
+    };
     std::string chosen = "LevelsActual/Level" + std::to_string(levelId);
-    if (levelId <= 0 && !offered.empty()) {
+    if (std::vector<std::string> offered; levelId <= 0 && !(offered = offeredArenas()).empty()) {
         chosen = offered[Random::Range(0, static_cast<int>(offered.size()))];
     } else if (!Assets::FindTemplate(chosen)) {
+        offered = offeredArenas();
         Log::Error(fmt::format("there is no arena {}; playing the first one offered", levelId));
         if (offered.empty()) return 0;
         chosen = offered.front();
