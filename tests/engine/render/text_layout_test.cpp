@@ -42,6 +42,26 @@ protected:
     Fonts fonts;
 };
 
+TEST_F(TextLayoutTest, GlyphsMadeAheadAreTheOnesALaterLayoutUses) {
+    const std::string text = "Game modes 200";  // ten characters: "m", "e", "0" and the space repeat
+    EXPECT_EQ(fonts.MakeGlyphs(text, FontFace::Heading, 4), 4);
+    EXPECT_EQ(fonts.MakeGlyphs(text, FontFace::Heading, 100), 6);
+    EXPECT_EQ(fonts.MakeGlyphs(text, FontFace::Heading, 100), 0);
+    EXPECT_EQ(fonts.MakeGlyphs(text, FontFace::Body, 100), 10) << "each face has glyphs of its own";
+
+    const std::vector<std::uint8_t> atlas = fonts.Atlas()->Pixels().pixels;
+    const TextStyle style{.size = 12};
+    const TextLayout ahead = fonts.Layout(text, style, {{0, -100}, {500, 0}});
+    EXPECT_EQ(fonts.Atlas()->Pixels().pixels, atlas) << "the layout made no glyph of its own";
+    Fonts fresh;
+    const TextLayout later = fresh.Layout(text, style, {{0, -100}, {500, 0}});
+    ASSERT_EQ(ahead.glyphs.size(), later.glyphs.size());
+    for (std::size_t i = 0; i < ahead.glyphs.size(); ++i) {
+        EXPECT_EQ(ahead.glyphs[i].quad.min, later.glyphs[i].quad.min) << i;
+        EXPECT_EQ(ahead.glyphs[i].quad.max, later.glyphs[i].quad.max) << i;
+    }
+}
+
 TEST_F(TextLayoutTest, WrapsAtSpacesWithinTheWidthAndKeepsNewlines) {
     TextStyle style{.size = 10};
     const std::string text = "Kick the ball into the goal before the time runs out";
