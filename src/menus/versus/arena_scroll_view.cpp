@@ -173,13 +173,10 @@ void ArenaScrollView::OnClickTheme() {
 }
 
 void ArenaScrollView::BuyCurrent() {
-    CarSelectionScrollViewItem* cell = _current.Get();
-    if (!cell || _unlockedItemSelected) return;
-    const int id = cell->objectId;
-    PickerPurchase purchase;
-    if (Price(id) > 0) purchase.price = Price(id);
-    purchase.itemName = cell->ItemName();
-    purchase.sprite = cell->CurrentSprite();
+    int id = 0;
+    std::optional<PickerPurchase> offer = LockedPurchase(&Price, id);
+    if (!offer) return;
+    PickerPurchase& purchase = *offer;
     purchase.confirmationKey = "new_arena";
     purchase.buy = [id] {
         GameManager* game = GameManager::Instance();
@@ -198,9 +195,7 @@ void ArenaScrollView::BuyCurrent() {
 
 void ArenaScrollView::Refresh() {
     ScrollViewBehavior::Refresh();
-    for (auto& [index, cell] : _itemCache)
-        if (cell) SceneObject::Destroy(*cell);
-    _itemCache.clear();
+    ForgetCells();
     CreateList();
     SetCurrentItem(0);
     // The list shows the random item again, so the match settings say so too.

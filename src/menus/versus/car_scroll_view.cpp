@@ -186,13 +186,10 @@ void CarScrollView::ShowBuyButton(bool show) {
 }
 
 void CarScrollView::BuyCurrent() {
-    CarSelectionScrollViewItem* cell = _current.Get();
-    if (!cell || _unlockedItemSelected) return;
-    const int id = cell->objectId;
-    PickerPurchase purchase;
-    if (Price(id) > 0) purchase.price = Price(id);
-    purchase.itemName = cell->ItemName();
-    purchase.sprite = cell->CurrentSprite();
+    int id = 0;
+    std::optional<PickerPurchase> offer = LockedPurchase(&Price, id);
+    if (!offer) return;
+    PickerPurchase& purchase = *offer;
     purchase.confirmationKey = "new_character";
     purchase.buy = [id] {
         GameManager* game = GameManager::Instance();
@@ -220,9 +217,7 @@ void CarScrollView::TellOtherSide() {
 void CarScrollView::Refresh() {
     ScrollViewBehavior::Refresh();
     SetCurrentItem(0);
-    for (auto& [index, cell] : _itemCache)
-        if (cell) SceneObject::Destroy(*cell);
-    _itemCache.clear();
+    ForgetCells();
     CreateList();
 }
 

@@ -76,4 +76,21 @@ void PickerScrollView::ShowBuyButton(SceneObject* buy, bool show) {
     }
 }
 
+std::optional<PickerPurchase> PickerScrollView::LockedPurchase(int (*price)(int), int& id) const {
+    CarSelectionScrollViewItem* cell = _current.Get();
+    if (!cell || _unlockedItemSelected) return std::nullopt;
+    id = cell->objectId;
+    PickerPurchase purchase;
+    if (price(id) > 0) purchase.price = price(id);
+    purchase.itemName = cell->ItemName();
+    purchase.sprite = cell->CurrentSprite();
+    return purchase;
+}
+
+void PickerScrollView::ForgetCells() {
+    for (auto& [index, cell] : _itemCache)
+        if (cell) SceneObject::Destroy(*cell);
+    _itemCache.clear();
+}
+
 }  // namespace kelto

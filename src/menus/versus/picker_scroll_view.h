@@ -1,6 +1,8 @@
 #pragma once
 #include <map>
 
+#include "menus/versus/picker_purchase.h"
+
 #include "ui/carousels/scroll_view_behavior.h"
 
 namespace kelto {
@@ -39,6 +41,11 @@ protected:
     /// Shows or hides the centred item's buy button (rising and sinking where it can), which then buys what is
     /// centred whatever it bought before.
     void ShowBuyButton(SceneObject* buy, bool show);
+    /// The purchase of the centred item while it is locked, with its price (`price` of its id, none at 0), name
+    /// and picture; `id` is set to the item's. None when what is centred may be played.
+    std::optional<PickerPurchase> LockedPurchase(int (*price)(int), int& id) const;
+    /// Destroys every kept cell, so that a new list makes them anew.
+    void ForgetCells();
 
     const Template* cellTemplate = nullptr;
     Ref<SceneObject> highlightImageObj;
