@@ -18,6 +18,7 @@
 #include "engine/platform/remote_settings.h"
 #include "engine/platform/sntp_responder.h"
 #include "engine/scene/world.h"
+#include "match/scene/match_settings.h"
 #include "support/temporary_folder.h"
 
 namespace kelto::testing {
@@ -74,6 +75,17 @@ struct GameBoot {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return true;
+    }
+    /// A real match, not the menus' demo one, as a launcher sets it up; the computer drives the sides asked for.
+    static void SetMatch(GameMode mode, int level, int p1Car, int p2Car, bool p1AI = false, bool p2AI = false) {
+        MatchSettings& match = GameManager::Instance()->matchSettings;
+        match.gameMode = mode;
+        match.demoMode = false;
+        match.level = level;
+        match.p1Car = p1Car;
+        match.p2Car = p2Car;
+        match.p1AIOn = p1AI;
+        match.p2AIOn = p2AI;
     }
     /// Loads the match scene for the match settings already set and plays frames until the match has started
     /// and the scene change's cover has lifted, as the match interface waits for it; none if that takes too long.

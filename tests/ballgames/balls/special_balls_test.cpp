@@ -26,14 +26,9 @@ struct SpecialBalls : ::testing::Test {
     FootballScene* scene = nullptr;
 
     void SetUp() override {
-        GameManager& game = boot.ToMenu();
+        boot.ToMenu();
         ASSERT_TRUE(testing::GameBoot::InMenu());
-        game.matchSettings.gameMode = GameMode::Football;
-        game.matchSettings.demoMode = false;
-        game.matchSettings.level = 51;
-        game.matchSettings.p1Car = 5;
-        game.matchSettings.p2Car = 3;
-        game.matchSettings.p1AIOn = game.matchSettings.p2AIOn = false;
+        testing::GameBoot::SetMatch(GameMode::Football, 51, 5, 3);
         scene = testing::GameBoot::LoadMatch();
         ASSERT_TRUE(scene && scene->Started());
         scene->StartGame();

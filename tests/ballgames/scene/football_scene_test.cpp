@@ -31,15 +31,10 @@ struct FootballMatch : ::testing::Test {
 
     void SetUp() override {
         Assets::Load<PhysicsSettings2D>("Physics")->Apply();
-        GameManager& game = boot.ToMenu();
+        boot.ToMenu();
         ASSERT_TRUE(testing::GameBoot::InMenu());
-        game.matchSettings.gameMode = GameMode::Football;
         // The menu's screens ask for the demo match behind them; a launcher asks for a real one.
-        game.matchSettings.demoMode = false;
-        game.matchSettings.level = 51;
-        game.matchSettings.p1Car = 5;
-        game.matchSettings.p2Car = 3;
-        game.matchSettings.p1AIOn = game.matchSettings.p2AIOn = false;
+        testing::GameBoot::SetMatch(GameMode::Football, 51, 5, 3);
         LoadMatch();
     }
     void LoadMatch() {

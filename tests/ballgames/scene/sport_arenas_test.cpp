@@ -38,13 +38,8 @@ protected:
 TEST_P(SportArena, TwoComputerDriversFinishAMatchWithinFiveMinutes) {
     const ArenaRun run = GetParam();
     Random::Seed(run.seed);
-    GameManager& game = boot.ToMenu();
-    game.matchSettings.gameMode = GameMode::Football;
-    game.matchSettings.demoMode = false;
-    game.matchSettings.level = run.arena;
-    game.matchSettings.p1Car = run.p1;
-    game.matchSettings.p2Car = run.p2;
-    game.matchSettings.p1AIOn = game.matchSettings.p2AIOn = true;
+    boot.ToMenu();
+    testing::GameBoot::SetMatch(GameMode::Football, run.arena, run.p1, run.p2, true, true);
     // Player 1's computer driver plays the rules from the left, as the other one does from the right.
     BaseScene::CarAdded.Add(&key, [](SceneObject& car) {
         auto* behaviour = car.Get<CarBehavior>();

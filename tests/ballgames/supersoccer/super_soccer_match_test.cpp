@@ -28,12 +28,7 @@ struct SuperSoccerMatch : ::testing::Test {
         GameManager& game = boot.ToMenu();
         ASSERT_TRUE(testing::GameBoot::InMenu());
         game.selectedGameMode = GameMode::SecretSoccer;
-        game.matchSettings.gameMode = GameMode::SecretSoccer;
-        game.matchSettings.demoMode = false;
-        game.matchSettings.level = 51;
-        game.matchSettings.p1Car = 3;
-        game.matchSettings.p2Car = 6;
-        game.matchSettings.p1AIOn = game.matchSettings.p2AIOn = false;
+        testing::GameBoot::SetMatch(GameMode::SecretSoccer, 51, 3, 6);
         scene = testing::GameBoot::LoadMatch();
         ASSERT_TRUE(scene && scene->Started());
         scene->StartGame();

@@ -46,13 +46,7 @@ struct FootballPanel : ::testing::Test {
         ASSERT_TRUE(testing::GameBoot::InMenu());
         scene = nullptr;
         game->PlayerData().gamePhase = onboardingPhase;
-        game->matchSettings.gameMode = GameMode::Football;
-        game->matchSettings.demoMode = false;
-        game->matchSettings.level = 51;
-        game->matchSettings.p1Car = 5;
-        game->matchSettings.p2Car = 3;
-        game->matchSettings.p1AIOn = false;
-        game->matchSettings.p2AIOn = versusComputer;
+        testing::GameBoot::SetMatch(GameMode::Football, 51, 5, 3, false, versusComputer);
         scene = testing::GameBoot::LoadMatch();
         ASSERT_TRUE(scene && scene->Started());
         panel = World::FindObjectOfType<FootballModeUI>();

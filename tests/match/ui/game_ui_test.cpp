@@ -42,15 +42,9 @@ struct MatchOverlay : ::testing::Test {
 
     void SetUp() override {
         UseVirtualControls(&controls);
-        GameManager& game = boot.ToMenu();
+        boot.ToMenu();
         ASSERT_TRUE(testing::GameBoot::InMenu());
-        game.matchSettings.gameMode = GameMode::Football;
-        game.matchSettings.demoMode = false;
-        game.matchSettings.level = 51;
-        game.matchSettings.p1Car = 5;
-        game.matchSettings.p2Car = 3;
-        game.matchSettings.p1AIOn = false;
-        game.matchSettings.p2AIOn = true;
+        testing::GameBoot::SetMatch(GameMode::Football, 51, 5, 3, false, true);
         World::LoadSceneNow("Game");
         for (int i = 0; i < 240 && !(ui && ui->Initialized() && !SceneController::Instance()->IsTransitioning()); ++i) {
             World::Frame(testing::GameBoot::Frame);

@@ -15,13 +15,8 @@ namespace {
 
 TEST(BigScreenInAMatch, ReplaysTheGoalAtTheNextKickOffUnderABadgeThatGoesWithTheReplay) {
     testing::GameBoot boot;
-    GameManager& game = boot.ToMenu();
-    game.matchSettings.gameMode = GameMode::Football;
-    game.matchSettings.demoMode = false;
-    game.matchSettings.level = 51;
-    game.matchSettings.p1Car = 5;
-    game.matchSettings.p2Car = 3;
-    game.matchSettings.p1AIOn = game.matchSettings.p2AIOn = true;
+    boot.ToMenu();
+    testing::GameBoot::SetMatch(GameMode::Football, 51, 5, 3, true, true);
     FootballScene* scene = testing::GameBoot::LoadMatch();
     auto frame = [] { World::Frame(testing::GameBoot::Frame); };
     ASSERT_TRUE(scene && scene->Started());
