@@ -263,9 +263,14 @@ void GameUI::OnFrame() {
         }
     }
     if (Shown(GoalMenu)) {
+        // The count to play on shows on its badge, and goes with it once it reaches nothing rather than count on
+        // below it.
+        const int left = static_cast<int>(std::floor(counterValue));
+        for (const char* name : {"CounterBadge", "Counter"})
+            if (SceneObject* part = GoalMenu->Find(name); part && part->ActiveSelf() != (left >= 1))
+                part->SetActive(left >= 1);
         if (SceneObject* counter = GoalMenu->Find("Counter"))
-            if (auto* text = counter->Get<Text>())
-                text->SetText(std::to_string(static_cast<int>(std::floor(counterValue))));
+            if (auto* text = counter->Get<Text>()) text->SetText(std::to_string(left));
         counterValue -= BannerCountdownSpeed * Time::Delta();
     } else {
         counterValue = BannerCountdownStart;
