@@ -526,12 +526,7 @@ void FootballScene::ShowGoalBanner(int player) {
     if (!ui->GoalMenu) return;
     if (SceneObject* text = ui->GoalMenu->Find("GoalText")) {
         if (auto* label = text->Get<Text>()) label->color = player == 1 ? BlueGoalColour : RedGoalColour;
-        if (auto* label = text->Get<LocalizedLabel>()) {
-            if (MatchSettings::Current().p2AIOn)
-                label->SetKey(RandomGoalText(player));
-            else
-                label->SetKey(player == 1 ? "blue_scores" : "red_scores");
-        }
+        if (auto* label = text->Get<LocalizedLabel>()) label->SetKey(RandomGoalText(player));
     }
     Ref<GameUI> overlay(*ui);
     Invoke(
@@ -541,18 +536,49 @@ void FootballScene::ShowGoalBanner(int player) {
         GoalBannerDelay);
 }
 
-std::string FootballScene::RandomGoalText(int player) const {
-    const LevelTheme theme = mapScript ? mapScript->theme : LevelTheme::Football;
-    std::vector<std::string> keys;
-    if (player == 1) {
-        keys = {"wow", "awesome", "blue_scores"};
-        if (theme == LevelTheme::Football) keys.insert(keys.end(), {"nice_goal", "goal"});
-        if (theme != LevelTheme::MotorSports) keys.push_back("great_shot");
-    } else {
-        keys = {"red_scores", "whoops"};
+std::vector<std::string> GoalCries(int player, LevelTheme theme, bool againstComputer) {
+    if (player == 2 && againstComputer) {
+        std::vector<std::string> keys{"whoops", "oh_no"};
         if (theme == LevelTheme::Football) keys.push_back("goal");
+        return keys;
     }
-    return keys[Random::Range(0, static_cast<int>(keys.size()))];
+    std::vector<std::string> keys{"wow", "awesome"};
+    if (theme == LevelTheme::Football || theme == LevelTheme::Icehockey) keys.insert(keys.end(), {"nice_goal", "goal"});
+    if (theme != LevelTheme::MotorSports) keys.push_back("great_shot");
+    return keys;
+}
+
+std::string FootballScene::RandomGoalText(int player) {
+    const LevelTheme theme = mapScript ? mapScript->theme : LevelTheme::Football;
+    std::vector<std::string> keys = GoalCries(player, theme, MatchSettings::Current().p2AIOn);
+    if (keys.size() > 1) std::erase(keys, _lastPraise);
+    _lastPraise = keys[Random::Range(0, static_cast<int>(keys.size()))];
+    return _lastPraise;
+}
+
+MatchResult FootballScene::BuildResult() const {
+    MatchResult result = BaseScene::BuildResult();
+    const MatchState& state = MatchState::Current();
+    result.score1 = state.footballScore1;
+    result.score2 = state.footballScore2;
+    result.player1Won = player1Won;
+    result.winner = result.mode == GameMode::FootballKoth ? 0 : player1Won ? 1 : 2;
+    if (result.mode == GameMode::FootballMission)
+        if (const auto* missions = NewKeltoMissionManager::Instance())
+            if (const KeltoMissionTemplate* mission = missions->CurrentMission()) result.missionId = mission->MissionID();
+    if (result.mode == GameMode::FootballKoth)
+        if (const DailyKothChallenge* challenge = CurrentChallenge()) result.kothChallengeId = challenge->id;
+    if (result.mode == GameMode::Tournament)
+        if (const GameManager* game = GameManager::Instance(); game && game->HasProfile())
+            result.tournamentRound = game->PlayerData().tournamentRound;
+    result.items = itemsCollected;
+    result.distance = _length;
+    result.time = _gameTimer;
+    if (result.mode == GameMode::Football || result.mode == GameMode::FootballMission) {
+        const bool beatTheComputer = state.footballScore1 >= state.matchLength && result.p2Computer;
+        result.coins = (beatTheComputer ? BaseCoinsWon : BaseCoins) * GameManager::GetRewardMultiplier();
+    }
+    return result;
 }
 
 void FootballScene::EndGame() {
