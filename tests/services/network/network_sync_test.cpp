@@ -34,7 +34,6 @@ namespace {
 
 constexpr float FrameSeconds = 1.f / 60;
 constexpr float PhysicsStep = 0.02f;
-constexpr double Speed = 4;  // game seconds to a second of the clock on the wall
 
 uint16_t FreePort() {
     return static_cast<uint16_t>(20000 + getpid() % 20000);
@@ -52,23 +51,30 @@ SceneObject& Box(const char* name, Vec2 at, Vec2 size) {
     return box;
 }
 
-// Frames on a clock shared by both processes: frame k begins once k frames' worth of game time has passed on the
-// wall, sped up, so that both sides live the same moments.
-class PacedFrames {
+// Frames in step with the other process: each side runs frame k only once the other has run frame k - 1, so both
+// live the same moments however loaded the machine is. What the server sends in a frame leaves at the start of its
+// next, and a client takes it at the start of its own next.
+class LockstepFrames {
 public:
-    explicit PacedFrames(std::chrono::steady_clock::time_point start) : _start(start) {}
+    LockstepFrames(int tell, int hear) : _tell(tell), _hear(hear) {}
     void Next() {
-        const auto due = _start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                      std::chrono::duration<double>(_frame * FrameSeconds / Speed));
-        std::this_thread::sleep_until(due);
+        if (_frame > 0) {
+            int other = -1;
+            if (read(_hear, &other, sizeof other) != sizeof other || other != _frame - 1) _broken = true;
+        }
         World::Frame(FrameSeconds);
+        if (write(_tell, &_frame, sizeof _frame) != sizeof _frame) _broken = true;
         ++_frame;
+        // The datagrams just flushed are on their way; loopback hands them over within microseconds.
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     int Frame() const { return _frame; }
+    bool Broken() const { return _broken; }
 
 private:
-    std::chrono::steady_clock::time_point _start;
+    int _tell, _hear;
     int _frame = 0;
+    bool _broken = false;
 };
 
 // One line a body a frame: frame, object id, body, x, y.
@@ -84,15 +90,20 @@ void LogPoses(std::ostream& out, int frame) {
     }
 }
 
-int RunClient(uint16_t port, std::chrono::steady_clock::time_point start, int frames, const std::string& log) {
+int RunClient(uint16_t port, int tell, int hear, int frames, const std::string& log) {
     Network::SimulateLoss(0.05, 7);
     if (!Network::StartClient("127.0.0.1", port)) return 10;
-    std::ofstream out(log);
-    PacedFrames paced(start);
-    while (paced.Frame() < frames) {
-        paced.Next();
-        LogPoses(out, paced.Frame());
+    for (int i = 0; i < 2000 && !Network::Connected(); ++i) {
+        World::Frame(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    std::ofstream out(log);
+    LockstepFrames lockstep(tell, hear);
+    while (lockstep.Frame() < frames) {
+        lockstep.Next();
+        LogPoses(out, lockstep.Frame());
+    }
+    if (lockstep.Broken()) return 12;
     const Network::Counts counts = Network::Statistics();
     out << "# lost " << counts.lost << " received " << counts.received << " malformed " << counts.malformed << '\n';
     Network::Stop();
@@ -133,18 +144,25 @@ TEST(NetworkSync, ServerAndClientProcessesKeepPropsInStepOverALossyLink) {
     // One crate before the client joins, so that it learns of it on joining.
     Network::Spawn(*Assets::Instantiate("Net/Crate", {-200, 0, 0}));
 
-    const auto start = std::chrono::steady_clock::now();
     const std::string clientLog = (folder / "client.txt").string();
+    int toClient[2], toServer[2];
+    ASSERT_EQ(pipe(toClient), 0);
+    ASSERT_EQ(pipe(toServer), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         World::Clear();
         Network::Stop();
-        _exit(RunClient(port, start, frames, clientLog));
+        _exit(RunClient(port, toServer[1], toClient[0], frames, clientLog));
+    }
+    // The client joins before the lockstep begins.
+    for (int i = 0; i < 2000 && Network::ConnectedClients() == 0; ++i) {
+        World::Frame(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     std::ofstream serverLog(folder / "server.txt");
-    PacedFrames paced(start);
+    LockstepFrames paced(toClient[1], toServer[0]);
     std::vector<SceneObject*> crates;
     while (paced.Frame() < frames) {
         paced.Next();
@@ -160,11 +178,13 @@ TEST(NetworkSync, ServerAndClientProcessesKeepPropsInStepOverALossyLink) {
         LogPoses(serverLog, frame);
     }
     serverLog.close();
+    EXPECT_FALSE(paced.Broken());
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     Network::Stop();
     ASSERT_TRUE(WIFEXITED(status)) << "the client died";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the client failed (10: could not start, 11: malformed messages)";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "the client failed (10: could not start, 11: malformed messages, 12: out of step)";
 
     std::string footer;
     auto server = ReadTracks((folder / "server.txt").string());
