@@ -37,6 +37,7 @@
 #include "save/records/shared_records.h"
 #include "services/recording/bg_screen.h"
 #include "services/recording/recording_manager.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace kelto {
 namespace {
@@ -468,6 +469,25 @@ void BaseScene::Retry() {
 void BaseScene::Back() {
     if (auto* recording = RecordingManager::Instance()) recording->StopRecordingVideo();
     StopSlowMotion();
+    // The menus open on the screens the match was launched from; a quick match leaves the order as it is.
+    const GameMode mode = MatchSettings::Current().gameMode;
+    if (GameManager* game = GameManager::Instance()) {
+        switch (mode) {
+            case GameMode::FootballMission:
+                game->initialMenuOrder = {Menus::GameModesMenu, Menus::Main, Menus::NewProgressionMenu};
+                break;
+            case GameMode::SecretSoccer: game->initialMenuOrder = {Menus::GameModesMenu, Menus::SuperSoccerMenu}; break;
+            case GameMode::Tournament:
+                game->initialMenuOrder = {Menus::GameModesMenu, Menus::SuperSoccerMenu, Menus::SuperSoccer1PTournament};
+                break;
+            default: break;
+        }
+    }
+    // A mission left while it runs is quit; one that has ended was reported with its result.
+    if (mode == GameMode::FootballMission && !MatchState::Current().gameEnded)
+        if (const auto* missions = NewKeltoMissionManager::Instance())
+            if (const KeltoMissionTemplate* mission = missions->CurrentMission())
+                AnalyticsManager::LogMissionEvent(AnalyticsManager::MissionEvent::Quit, mission->MissionID());
     if (auto* scenes = SceneController::Instance())
         scenes->LoadScene("Menu");
     else
