@@ -7,6 +7,7 @@
 #include "core/game/game_manager.h"
 #include "core/startup/manager_loader.h"
 #include "engine/base/log.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "match/scene/match_settings.h"
@@ -90,7 +91,11 @@ MatchEndState MatchEndState::Of(const ProfileTally& before) {
         if (const MatchResult* result = MatchResults::Last()) state.result = *result;
     if (const BaseScene* scene = BaseScene::Find())
         for (const Ref<SceneObject>& car : scene->Cars())
-            if (car) state.cars.push_back(car->Position());
+            if (car) {
+                // The car's object stays at its spawn; its body is what drives about.
+                const auto* body = car->GetInChildren<Rigidbody2D>();
+                state.cars.push_back(body ? body->Owner().Position() : car->Position());
+            }
     if (const SceneObject* ball = ScoreCounter::getBall(); ball && ball->ActiveInHierarchy())
         state.ball = ball->Position();
     state.profileChanges = ProfileTally::Now().ChangesFrom(before);
@@ -139,6 +144,7 @@ MatchEndState PlaySeededMatch(const MatchSettings& settings, uint64_t seed, doub
         },
         600);
     if (!started) Log::Error("the seeded match did not load");
+    
     const int frames = static_cast<int>(seconds / Frame);
     FramesUntil([] { return MatchState::Current().gameEnded; }, started ? frames : 0);
     return MatchEndState::Of(before);

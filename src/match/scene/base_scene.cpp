@@ -407,7 +407,7 @@ void BaseScene::StartGame() {
     if (auto* recording = RecordingManager::Instance()) recording->StartRecordingVideo();
     MatchState::Current().gameStarted = true;
     _matchTimer = 0;
-    GameStateChanged.Raise(GameStateEvent::GameStarted);
+    AnnounceGameStarted();
     gameState = GameStateEvent::GameStarted;
     Unpause();
 }
@@ -432,6 +432,12 @@ void BaseScene::EndRound(bool gameOver) {
         audio->PlayRandomFXOneShot({"crowd_cheer", "crowd_cheer2", "crowd_cheer3"});
 }
 
+void BaseScene::AnnounceGameStarted() {
+    if (GameManager* game = GameManager::Instance(); game && game->HasProfile() && game->PlayerData().statistics)
+        game->PlayerData().statistics->footballGamesStarted += 1;
+    GameStateChanged.Raise(GameStateEvent::GameStarted);
+}
+
 MatchResult BaseScene::BuildResult() const {
     const MatchSettings& match = MatchSettings::Current();
     MatchResult result;
@@ -447,7 +453,6 @@ void BaseScene::EndGame() {
     MatchResults::Hand(BuildResult());
     GameStateChanged.Raise(GameStateEvent::GameEnded);
     gameState = GameStateEvent::GameEnded;
-    UpdatePlayerStatistics();
     // On a track the computer's cars stop where they are.
     if (mapScript && mapScript->theme == LevelTheme::MotorSports)
         for (const Ref<SceneObject>& car : cars)
@@ -458,7 +463,7 @@ void BaseScene::EndGame() {
 void BaseScene::Retry() {
     _matchTimer = 0;
     if (auto* recording = RecordingManager::Instance()) recording->StopRecordingVideo();
-    GameStateChanged.Raise(GameStateEvent::GameStarted);
+    AnnounceGameStarted();
     gameState = GameStateEvent::GameStarted;
     RestartRound();
     if (_paused) Unpause();
