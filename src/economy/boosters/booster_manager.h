@@ -24,6 +24,9 @@ public:
     int SecondsToActiveBoosterEnd() const;
     /// Finds the running booster and clears the ones that have run out.
     Boosters FindActiveBooster();
+    /// Whether the booster offer dialogs may show on this screen visit (a new tournament's visit shows none).
+    void ShowBoosterPopups(bool show) { showBoosterPopups = show; }
+    bool BoosterPopupsShown() const { return showBoosterPopups; }
 
 private:
     void OnFrame() override;
@@ -33,6 +36,7 @@ private:
     DateTicks boosterEnds = 0;
     int currentBoosterMaxTime = 0;  // seconds
     Boosters currentBooster = Boosters::None;
+    bool showBoosterPopups = true;
 };
 
 }  // namespace kelto
