@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/physics/physics2d.h"
 #include "engine/platform/paths.h"
+#include "progression/tree/tree_content_check.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ int CheckContent() {
     if (const auto* physics = dynamic_cast<const kelto::PhysicsSettings2D*>(kelto::Assets::LoadData("Physics", false)))
         physics->Apply();
     kelto::AddLanguageRulesToContentCheck();
+    kelto::AddTreesToContentCheck();
     const auto errors = kelto::Assets::CheckAll();
     for (const auto& error : errors) std::fprintf(stderr, "%s\n", error.c_str());
     std::fprintf(stderr, "content check: %zu error%s\n", errors.size(), errors.size() == 1 ? "" : "s");
