@@ -16,6 +16,7 @@
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
@@ -125,7 +126,7 @@ void SuperSoccer1PTournamentMenu::Describe(Type<SuperSoccer1PTournamentMenu>& ty
         .Field("FadeScreen", &SuperSoccer1PTournamentMenu::FadeScreen)
         .Field("PrizeMachine", &SuperSoccer1PTournamentMenu::PrizeMachine)
         .Field("PrizeUIBar", &SuperSoccer1PTournamentMenu::PrizeUIBar, Required)
-        .Field("TournamentCamera", &SuperSoccer1PTournamentMenu::TournamentCamera, Required)
+        .Field("TournamentCamera", &SuperSoccer1PTournamentMenu::TournamentCamera)
         .Field("_matchLabel", &SuperSoccer1PTournamentMenu::_matchLabel, Required)
         .Field("_rawImage", &SuperSoccer1PTournamentMenu::_rawImage, Required)
         .Field("_controller", &SuperSoccer1PTournamentMenu::_controller, Required)
@@ -229,6 +230,12 @@ void SuperSoccer1PTournamentMenu::OnDisable() {
         _observing = false;
     }
     listen = false;
+}
+
+void SuperSoccer1PTournamentMenu::OnStart() {
+    MenuScreenBase::OnStart();
+    if (SceneObject* play = PlayButton.Get())
+        if (auto* button = play->Get<Button>()) button->onClick.Add(*this, [this] { OnClickPlay(); });
 }
 
 void SuperSoccer1PTournamentMenu::OnClickPlay() {

@@ -67,6 +67,7 @@ public:
     TournamentController* Controller() const { return _controller.Get(); }
 
 private:
+    void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
     Routine LateSetup();

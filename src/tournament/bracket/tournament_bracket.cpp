@@ -168,6 +168,7 @@ LineRenderer& TournamentBracket::CreateBracketPath(SceneObject& parent, std::vec
     line.points = std::move(points);
     line.useWorldSpace = true;
     line.width = LineWidth;
+    line.color = {0.27f, 0.3f, 0.6f, 1};  // a path whose entrants are not known yet
     line.sortingLayer = EffectsLayer();
     line.sortingOrder = 0;
     return line;

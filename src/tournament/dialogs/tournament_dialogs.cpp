@@ -90,7 +90,7 @@ void PrizePointItem::SetTexts(const std::string& label, const std::string& amoun
 }
 
 void PrizePointItem::SetTopPadding(float padding) {
-    if (auto* group = Get<HorizontalLayoutGroup>()) group->padding.top = padding;
+    // The row's texts sit along its foot: a taller row leaves the space above them.
     if (auto* element = Get<LayoutElement>(); element && element->preferredHeight >= 0)
         element->preferredHeight += padding;
 }

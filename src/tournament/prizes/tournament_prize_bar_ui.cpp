@@ -79,8 +79,8 @@ void TournamentPrizeUIManager::CreatePrizeTier(PrizeIcon icon, bool big, int poi
     prize->SetOnClickEvent(std::move(callback));
     prize->SetPoints(points);
     if (auto* rect = copy.Get<RectTransform>()) {
-        rect->anchorMin = rect->anchorMax = {0, 0.5f};
-        rect->anchoredPosition = {x, 0};
+        rect->anchorMin = rect->anchorMax = {x, 0.5f};
+        rect->anchoredPosition = {0, 0};
     }
     prizes.emplace_back(prize);
     prize->SetIcon(icon, customIconName);
@@ -149,8 +149,7 @@ void TournamentPrizeBarUI::Initialize() {
     TournamentPrizeManager* manager = TournamentPrizeManager::Instance();
     TournamentPrizeUIManager* row = prizeUIManager.Get();
     if (!manager || !row) return;
-    const RectTransform* fill = BarFill.Get();
-    const float width = fill ? fill->Size().x : 0;
+    // Placed by their share of the bar rather than its width, which the layout may not have set yet.
     const float max = static_cast<float>(manager->GetMaxPrizePoints());
     if (const auto* tiers = manager->GetPrizeTiers()) {
         for (const TournamentPrizeTier& tier : *tiers) {
@@ -165,7 +164,7 @@ void TournamentPrizeBarUI::Initialize() {
                 }
             };
             row->CreatePrizeTier(tier.Icon(), tier.Icon() == PrizeIcon::Custom, required,
-                                 max > 0 ? width * static_cast<float>(required) / max : 0, click,
+                                 max > 0 ? static_cast<float>(required) / max : 0, click,
                                  tier.CustomIconName());
         }
     }

@@ -43,6 +43,7 @@ private:
 class TournamentPrizeUIManager : public Component {
 public:
     static void Describe(Type<TournamentPrizeUIManager>& type);
+    /// `x` is the tier's place along the row, 0 at its start and 1 at its end.
     void CreatePrizeTier(PrizeIcon icon, bool big, int points, float x, TournamentPrizeUI::OnClickTierPrize callback,
                          const std::string& customIconName);
     /// Shows opened tiers as gained and opens the reached ones, each with a pop.
