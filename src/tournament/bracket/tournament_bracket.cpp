@@ -64,7 +64,8 @@ void TournamentBracket::Describe(Type<TournamentBracket>& type) {
 SceneObject& TournamentBracket::Make(const std::string& name, SceneObject* parent, Vec2 at) {
     SceneObject& object = SceneObject::Create(name, parent ? parent : &Owner());
     object.SetLayer(_layer);
-    object.SetPosition({at.x, at.y, 0});
+    object.SetLocalPosition({0, 0, 0});
+    object.SetPosition(Owner().TransformPoint({at.x, at.y, 0}));
     return object;
 }
 
@@ -89,11 +90,12 @@ void TournamentBracket::InitBracket(TournamentController& controller, const std:
     // The camera looks at the middle of the rows.
     float cameraX = 0;
     if (Camera* camera = _camera.Get()) {
+        camera->cullingMask.bits = 1u << _layer;
         // Set, not moved: the bracket may be built more than once in a visit.
         Vec3 at = camera->Owner().LocalPosition();
         at.x = 200 - 0.5f * s;
         camera->Owner().SetLocalPosition(at);
-        cameraX = camera->Owner().Position().x;
+        cameraX = Owner().InverseTransformPoint(camera->Owner().Position()).x;
     }
 
     std::vector<Vec2> nodes;
@@ -166,7 +168,7 @@ LineRenderer& TournamentBracket::CreateBracketPath(SceneObject& parent, std::vec
     SceneObject& object = Make("BracketPath", &parent, {0, 0});
     auto& line = object.Add<LineRenderer>();
     line.points = std::move(points);
-    line.useWorldSpace = true;
+    line.useWorldSpace = false;
     line.width = LineWidth;
     line.color = {0.27f, 0.3f, 0.6f, 1};  // a path whose entrants are not known yet
     line.sortingLayer = EffectsLayer();
@@ -269,7 +271,7 @@ void BracketPath::UpdateMatchIcon() {
             at = (left->points.back() + right->points.back()) * 0.5f;
         SceneObject& icon = SceneObject::Create("matchIcon", &Owner());
         icon.SetLayer(Owner().Layer());
-        icon.SetPosition({at.x, at.y, 0});
+        icon.SetLocalPosition({at.x, at.y, 0});
         auto& sprite = icon.Add<SpriteRenderer>();
         sprite.sortingLayer = EffectsLayer();
         sprite.sortingOrder = 1;

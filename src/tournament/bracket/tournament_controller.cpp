@@ -517,9 +517,10 @@ int TournamentController::GetRandomPlayerIconID() const {
 
 void TournamentController::CreateTournamentBrackets() {
     if (TournamentBracket* old = _bracket.Get()) SceneObject::Destroy(old->Owner());
-    // At the world's origin, apart from the screens' canvas, and only while this screen's controller is.
+    // Apart from the screens' canvas, far above the stadium where only the bracket's camera looks, and only while
+    // this screen's controller is.
     SceneObject& holder = SceneObject::Create("bracket", nullptr);
-    holder.SetLocalPosition({0, 0, 0});
+    holder.SetLocalPosition({0, BracketHeight, 0});
     holder.SetActive(ActiveAndEnabled());
     auto& bracket = holder.Add<TournamentBracket>();
     _bracket = Ref<TournamentBracket>(&bracket);

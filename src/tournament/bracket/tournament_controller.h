@@ -30,6 +30,8 @@ public:
     static constexpr int MatchCount = 31;
     static constexpr int EntrantCount = 32;
     static constexpr int FirstRoundMatch = 15;  // ids 15 to 30
+    /// Where the bracket is built: out of the menus' camera's sight.
+    static constexpr float BracketHeight = 5000;
     /// The computer's handicap before trophies: larger is weaker.
     static int Handicap(int round, int seasonTrophies);
     /// The arena of a round: the final has its own.
