@@ -45,6 +45,11 @@ add_test(NAME journey.ProfileSurvivesARestart
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.ProfileSurvivesARestart PROPERTIES TIMEOUT 300)
 
+# A save that the platform's serializer wrote is a player's save like any other.
+add_test(NAME journey.PlatformWrittenSaveLoads
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/profile/platform_save.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+
 # Settings, the language and a bought skin survive quitting and starting again.
 add_test(NAME journey.SettingsAndSkinsSurviveARestart
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/kept/survives_restart.sh $<TARGET_FILE:kelto-drive>

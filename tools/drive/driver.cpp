@@ -21,6 +21,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "save/format/codecs.h"
 #include "save/player_data_object.h"
 #include "save/plist/imported_value.h"
@@ -164,7 +165,8 @@ std::optional<std::string> Driver::Run(const Command& command) {
         return RunFor(*seconds);
     }
     if (verb == "until" && w.size() >= 3 &&
-        (w[1].find(':') != std::string::npos || w[1].starts_with("profile.") || w[1].starts_with("window.")))
+        (w[1].find(':') != std::string::npos || w[1].starts_with("profile.") || w[1].starts_with("window.") ||
+         w[1] == "focus"))
         return UntilField(command);
     if (verb == "until" && (needs(1) || needs(2))) return Until(command);
     if (verb == "key" && (needs(1) || needs(2))) return Key(command);
@@ -374,6 +376,18 @@ std::optional<std::string> Driver::Field(const Command& command) {
     if (target.starts_with("profile.")) return ProfileField(command);
     if (target.starts_with("setting.")) return StoredSetting(command);
     if (target.starts_with("window.")) return WindowField(command);
+    if (target == "focus") {
+        // The control the keyboard and pads are on, by a path ending; "none" while no frame shows.
+        const Selectable* focused = EventSystem::FocusShown() ? EventSystem::Focused() : nullptr;
+        const std::string path = focused ? focused->Owner().Path() : "none";
+        if (w[0] == "get") {
+            fmt::print("focus = {}\n", path);
+            return std::nullopt;
+        }
+        if (w[0] == "set") return std::string("the focus moves by keys and pads, and cannot be set");
+        if (w.size() == 3 && PathEndsWith(path, w[2])) return std::nullopt;
+        return fmt::format("the focus is on {}, not {}", path, w.size() > 2 ? w[2] : "");
+    }
     const size_t colon = target.rfind(':');
     const size_t dot = target.find('.', colon == std::string::npos ? 0 : colon);
     // "angle" and "active" have no dot.

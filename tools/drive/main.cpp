@@ -46,6 +46,7 @@ Commands, one a line, # for comments:
                                   window.size (WIDTHxHEIGHT, as the layout takes it) and window.paused (true
                                   while the window has lost the focus) are read and waited on, not set
   expect X > N, expect X < N      a bound on an object's own number (position.x, scale, angle)
+  expect focus NAME               the keyboard's and pads' focus is on the control whose path ends so ("none")
   call X [ARGUMENT]               calls an operation; X is OBJECT:Component.Operation
   monkey SECONDS                  random taps on the buttons showing and anywhere, drags, the back and pause
                                   keys, driving keys held, pads plugged, pressed and pulled out; never the quit
