@@ -9,7 +9,12 @@
 #include "core/localization/localization_manager.h"
 #include "core/resources/resource_manager.h"
 #include "economy/boosters/ad_data.h"
+#include "core/animation/nb_basic_animations.h"
+#include "core/time/time_manager.h"
 #include "economy/boosters/booster_manager.h"
+#include "economy/boosters/booster_ui_manager.h"
+#include "economy/store/store_dialogs.h"
+#include "menus/dialogs/dialog_manager.h"
 #include "engine/animation/animation_codecs.h"
 #include "engine/animation/animator.h"
 #include "engine/render/components/camera.h"
@@ -125,6 +130,7 @@ void SuperSoccer1PTournamentMenu::Describe(Type<SuperSoccer1PTournamentMenu>& ty
     type.Field("AnimateFromTop", &SuperSoccer1PTournamentMenu::AnimateFromTop)
         .Field("FadeScreen", &SuperSoccer1PTournamentMenu::FadeScreen)
         .Field("PrizeMachine", &SuperSoccer1PTournamentMenu::PrizeMachine)
+        .Operation("ShowPrizeMachineWithFreeSpin", &SuperSoccer1PTournamentMenu::ShowPrizeMachineWithFreeSpin)
         .Field("PrizeUIBar", &SuperSoccer1PTournamentMenu::PrizeUIBar, Required)
         .Field("TournamentCamera", &SuperSoccer1PTournamentMenu::TournamentCamera)
         .Field("_matchLabel", &SuperSoccer1PTournamentMenu::_matchLabel, Required)
@@ -182,6 +188,7 @@ Routine SuperSoccer1PTournamentMenu::LateSetup() {
     if (controller)
         if (SceneObject* effect = controller->IconParticleEffect.Get())
             effect->SetLocalScale(TabletScreen() ? Vec3{0.81f, 1.1f, 1} : Vec3{0.81f, 1.35f, 1});
+    if (BoosterUIManager* boosters = _boosterUIManger.Get()) boosters->Init();
     if (!TutorialDone()) {
         NBKeltoEventManager::AddGenericEvent(std::string(TutorialName));
         if (PlayerDataObject* profile = Profile()) {
@@ -200,11 +207,48 @@ void SuperSoccer1PTournamentMenu::WillExitMenu() {
     for (TournamentController* controller : Owner().GetAllInChildren<TournamentController>(false))
         controller->HideTournament();
     if (MatchLabel* label = _matchLabel.Get()) label->HideLabel();
+    if (BoosterUIManager* boosters = _boosterUIManger.Get()) boosters->Hide();
     MenuScreenBase::WillExitMenu();
 }
 
 void SuperSoccer1PTournamentMenu::DidExitMenu() {
     MenuScreenBase::DidExitMenu();
+    if (BoosterUIManager* boosters = _boosterUIManger.Get()) boosters->HideCompletely();
+}
+
+void SuperSoccer1PTournamentMenu::ShowPrizeMachineWithFreeSpin() {
+    PrizeMachineUI* machine = PrizeMachine.Get();
+    const PlayerDataObject* profile = Profile();
+    if (!machine || !profile) return;
+    machine->SetFreeSpins(profile->freeSpins);
+    machine->stateChangedDelegate.Remove(*this);
+    machine->stateChangedDelegate.Add(*this, [this](PrizeMachineStateChanged state) { OnPrizeMachineEnded(state); });
+    machine->Owner().SetActive(true);
+    if (SceneObject* fade = FadeScreen.Get()) {
+        fade->SetActive(true);
+        NBBasicAnimations::SimpleTransformScaling(fade, 0.1f);
+    }
+}
+
+void SuperSoccer1PTournamentMenu::OnPrizeMachineEnded(PrizeMachineStateChanged state) {
+    const PlayerDataObject* profile = Profile();
+    // The machine stays open while free spins remain.
+    if (profile && profile->freeSpins > 0) return;
+    if (state == PrizeMachineStateChanged::Ended) {
+        if (PrizeMachineUI* machine = PrizeMachine.Get()) machine->stateChangedDelegate.Remove(*this);
+        Start(CloseMachineAfterDialogs());
+    }
+    if (GameManager* game = GameManager::Instance()) game->SaveGame();
+    OnGameModeMenuEvent.Raise();
+}
+
+Routine SuperSoccer1PTournamentMenu::CloseMachineAfterDialogs() {
+    // The prize's own dialog shows first; the machine goes once no dialog does.
+    do {
+        co_await EndOfFrame();
+    } while (DialogManager::Instance() && DialogManager::Instance()->IsShowingDialog());
+    if (PrizeMachineUI* machine = PrizeMachine.Get()) machine->Owner().SetActive(false);
+    if (SceneObject* fade = FadeScreen.Get()) fade->SetActive(false);
 }
 
 void SuperSoccer1PTournamentMenu::OnEnable() {
@@ -252,7 +296,15 @@ void SuperSoccer1PTournamentMenu::OnClickBack() {
 
 void SuperSoccer1PTournamentMenu::EventHappened(const NBEvent& event) {
     const std::string& name = event.EventName;
-    if (name == EnumName(NBKeltoTournamentEvents::PointPopupClosed)) {
+    if (name == EnumName(NBKeltoEvents::FreeSpinsUpdated)) {
+        if (const PlayerDataObject* profile = Profile(); profile && profile->freeSpins > 0) ShowPrizeMachineWithFreeSpin();
+    } else if (name == EnumName(NBKeltoResourceEvents::NotEnoughEnergy)) {
+        const TimeManager* time = TimeManager::Instance();
+        const ResourceManager* resources = ResourceManager::Instance();
+        if (time && time->IsOnline())
+            if (auto* dialog = DialogManager::GetDialog<OutOfEnergyDialog>())
+                dialog->Show(resources ? resources->NextEnergyAdditionInMinutes() : 0);
+    } else if (name == EnumName(NBKeltoTournamentEvents::PointPopupClosed)) {
         NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::ResumeCounters);
         NBKeltoEventManager::AddGenericEvent(NBLeaderboardEvents::LeaderboardUpdated);
         if (TournamentController* controller = _controller.Get(); controller && controller->RoundNumber() == 1)

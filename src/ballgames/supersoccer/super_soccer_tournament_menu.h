@@ -5,12 +5,15 @@
 #include "core/events/nb_event.h"
 #include "engine/animation/animation_curve.h"
 #include "economy/boosters/booster_manager.h"
+#include "tournament/prizes/prize_machine_ui.h"
 #include "engine/scene/event.h"
 #include "menus/screens/menu_screen.h"
 
 namespace kelto {
 
+class BoosterUIManager;
 class Camera;
+class PrizeMachineUI;
 class RawImage;
 class Text;
 class TournamentController;
@@ -65,21 +68,26 @@ public:
     /// Raised after the prize machine's last free spin; nothing listens in the game itself.
     Event<> OnGameModeMenuEvent;
     TournamentController* Controller() const { return _controller.Get(); }
+    /// Opens the prize machine for the player's free spins.
+    void ShowPrizeMachineWithFreeSpin();
 
 private:
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
     Routine LateSetup();
+    void OnPrizeMachineEnded(PrizeMachineStateChanged state);
+    Routine CloseMachineAfterDialogs();
     void ShowCost(Boosters running);
 
-    Ref<SceneObject> AnimateFromTop, FadeScreen, PrizeMachine;
+    Ref<SceneObject> AnimateFromTop, FadeScreen;
+    Ref<PrizeMachineUI> PrizeMachine;
     Ref<TournamentPrizeBarUI> PrizeUIBar;
     Ref<Camera> TournamentCamera;
     Ref<MatchLabel> _matchLabel;
     Ref<RawImage> _rawImage;
     Ref<TournamentController> _controller;
-    Ref<SceneObject> _boosterUIManger;
+    Ref<BoosterUIManager> _boosterUIManger;
     Ref<SceneObject> PlayButton;
     Ref<Text> Cost;
     bool listen = false;
