@@ -6,6 +6,8 @@
 #include "economy/coins/match_coins.h"
 #include "match/scene/match_result.h"
 #include "progression/missions/mission_result.h"
+#include "progression/statistics/match_statistics.h"
+#include "services/analytics/match_analytics.h"
 #include "tournament/bracket/tournament_result.h"
 
 namespace kelto {
@@ -15,7 +17,9 @@ void PlugMatchResultConsumers() {
         {"resources", &PayMatchCoins},       // the profile's coins, with one save request
         {"mission", &RecordMissionResult},   // the mission played, the first-time flow's first mission
         {"tournament", &RecordTournamentResult},  // the round's result, kept for the bracket
-        // to come, in this order: king of the hill, statistics, analytics
+        // to come at its turn: king of the hill
+        {"statistics", &CountMatchStatistics},  // the profile's tallies
+        {"analytics", &ReportMatchResult},      // the reports of the game's or the mission's result
     });
 }
 
