@@ -121,6 +121,7 @@ void NewBobbleheadUIScript::SetContainerY(float y) {
 }
 
 bool NewBobbleheadUIScript::ShowMessage() {
+    _hideWhenShown = false;
     if (InFlow()) {
         // The flow's bubble may have gone with a screen that hid it: the current step's comes back.
         if (Visible() || Sliding()) return false;
@@ -138,6 +139,7 @@ bool NewBobbleheadUIScript::ShowMessage() {
 }
 
 bool NewBobbleheadUIScript::ShowFTFMessage(int phase) {
+    _hideWhenShown = false;
     NewBobbleheadManager* manager = ManagerScript();
     const BobbleheadMessage* next = manager ? manager->GetFTFBobbleMessage(phase) : nullptr;
     if (!next) return false;
@@ -148,6 +150,8 @@ bool NewBobbleheadUIScript::ShowFTFMessage(int phase) {
 }
 
 void NewBobbleheadUIScript::HideMessages() {
+    // A bubble still on its way in goes again as soon as it has arrived.
+    if (showing || hiding) _hideWhenShown = true;
     if (Visible()) Start(Hide());
 }
 
@@ -179,6 +183,10 @@ Routine NewBobbleheadUIScript::Show() {
     animationFinished = true;
     showing = false;
     Log::Info("Showing done");
+    if (_hideWhenShown) {
+        _hideWhenShown = false;
+        Start(Hide());
+    }
 }
 
 Routine NewBobbleheadUIScript::Hide() {

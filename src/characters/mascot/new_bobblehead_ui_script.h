@@ -82,7 +82,7 @@ private:
     bool hiding = false, showing = false;
     int gamePhase = -1;
     bool animationFinished = false, isFTFMessage = false;
-    bool _watching = false, _inited = false;
+    bool _watching = false, _inited = false, _hideWhenShown = false;
     RoutineHandle _watcher;
 };
 
