@@ -5,6 +5,7 @@
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
 #include "economy/dialogs/gained_content_dialogs.h"
+#include "economy/store/store_dialogs.h"
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
 #include "menus/dialogs/dialog_manager.h"
@@ -59,7 +60,7 @@ void MenuDialogQueue::LevelPurchased(int levelId) {
 }
 
 void MenuDialogQueue::MaximumTicketsPurchased(int maxTickets) {
-    if (auto* dialog = Fresh<OkDialog>()) dialog->Show(Formatted("max_tickets_raised", std::to_string(maxTickets)));
+    if (auto* dialog = Fresh<MaximumTicketsPurchasedDialog>()) dialog->Show(maxTickets);
 }
 
 void MenuDialogQueue::SkinGained(const std::string& carId, const std::string& skinId, const std::string& group) {

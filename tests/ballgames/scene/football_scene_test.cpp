@@ -315,6 +315,20 @@ TEST_F(FootballMatch, ASpawnPointTakenByACarMovesUpThenAwayFromTheOwnGoal) {
     EXPECT_FLOAT_EQ(kept->y, high.y) << "a free point is kept";
 }
 
+TEST_F(FootballMatch, ASpawnPointInsideTheGroundOrAWallIsNotFree) {
+    // Inside the slab under the pitch, and inside the back wall behind player 1's goal.
+    for (const Vec3 inside : {Vec3{-160, -200, 0}, Vec3{-330, 0, 0}}) {
+        for (int player : {1, 2}) {
+            const std::optional<Vec3> found = scene->GetSpawnPointForCar(inside, player);
+            ASSERT_TRUE(found) << inside.x << ", " << inside.y;
+            EXPECT_FALSE(found->x == inside.x && found->y == inside.y) << "the start point itself is taken";
+            for (Collider* touching : Physics2D::OverlapCircleAll(found->XY(), 30))
+                EXPECT_TRUE(touching->IsTrigger()) << touching->Owner().Name() << " takes the point found from "
+                                                   << inside.x << ", " << inside.y << " for player " << player;
+        }
+    }
+}
+
 TEST_F(FootballMatch, TheOpponentsStrengthIsTheProfilesAndGoalsAgainstTheComputerMoveIt) {
     GameManager& game = *GameManager::Instance();
     ASSERT_TRUE(game.HasProfile());
