@@ -79,6 +79,14 @@ foreach(player plain_player idle_player)
     set_tests_properties(journey.opponent.${player} PROPERTIES TIMEOUT 300)
 endforeach()
 
+# The football tree's first mission is not won by a player who does nothing, on three seeds.
+foreach(seed 101 102 103)
+    add_test(NAME journey.first_mission.idle_player.${seed}
+             COMMAND kelto-drive --seed ${seed} ${PROJECT_SOURCE_DIR}/tests/journeys/first_mission/idle_player.drive
+             WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(journey.first_mission.idle_player.${seed} PROPERTIES TIMEOUT 300)
+endforeach()
+
 # The gap on the seed of a pair that once looped through its ditch: play goes on and the match ends.
 add_test(NAME journey.gap.slow_pair
          COMMAND kelto-drive --seed 284 ${PROJECT_SOURCE_DIR}/tests/journeys/gap/slow_pair.drive

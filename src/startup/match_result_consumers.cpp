@@ -6,6 +6,8 @@
 #include "economy/coins/match_coins.h"
 #include "match/scene/match_result.h"
 #include "progression/missions/mission_result.h"
+#include "progression/statistics/match_statistics.h"
+#include "services/analytics/match_analytics.h"
 
 namespace kelto {
 
@@ -13,7 +15,9 @@ void PlugMatchResultConsumers() {
     MatchResults::Plug({
         {"resources", &PayMatchCoins},       // the profile's coins, with one save request
         {"mission", &RecordMissionResult},   // the mission played, the first-time flow's first mission
-        // to come, in this order: the tournament's stored result, king of the hill, statistics, analytics
+        // to come at their turn: the tournament's stored result, king of the hill
+        {"statistics", &CountMatchStatistics},  // the profile's tallies
+        {"analytics", &ReportMatchResult},      // the reports of the game's or the mission's result
     });
 }
 

@@ -25,6 +25,7 @@
 #include "save/format/codecs.h"
 #include "save/player_data_object.h"
 #include "save/plist/imported_value.h"
+#include "simple_driver.h"
 
 namespace kelto::drive {
 namespace {
@@ -210,6 +211,11 @@ std::optional<std::string> Driver::Run(const Command& command) {
     }
     if (verb == "pad" && w.size() >= 3) return Pad(command);
     if (verb == "match") return Match(command);
+    // p1driver simple|none: who drives player 1 in the matches the menus start from now on.
+    if (verb == "p1driver" && needs(1) && (w[1] == "simple" || w[1] == "none")) {
+        DrivePlayerOneSimply(w[1] == "simple");
+        return std::nullopt;
+    }
     if (verb == "playout" && (needs(1) || needs(2))) {
         auto seconds = Number(w[1]);
         if (!seconds || *seconds < 0) return std::string("playout takes seconds");

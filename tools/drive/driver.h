@@ -4,6 +4,7 @@
 #include <string>
 
 #include "script.h"
+#include "startup/match_playout.h"
 
 namespace kelto {
 class Application;
@@ -56,6 +57,7 @@ private:
     uint64_t _seed;  // the command line's, for each match's own random numbers
     bool _realTime;
     bool _menusReached = false;  // the start-up has reached the menus once
+    ProfileTally _tallyAtMatch;  // the profile's counts when the last match was set up
 };
 
 }  // namespace kelto::drive

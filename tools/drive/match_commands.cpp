@@ -142,6 +142,8 @@ std::optional<std::string> Driver::Match(const Command& command) {
     DrivePlayerOneSimply(simplePlayerOne);
     // A match plays from the seed alone, whatever the menus drew before it: loaded at once, so no frame of the
     // menus runs between the seeding and the match.
+    _tallyAtMatch = ProfileTally::Now();
+    MatchResults::ClearLast();
     Random::Seed(_seed);
     World::LoadSceneNow("Game");
     for (double waited = 0; waited < 10; waited += FrameSeconds) {
@@ -234,6 +236,8 @@ std::optional<std::string> Driver::Playout(double seconds, int winner) {
     fmt::print("ended={} score={}:{} seconds={:.0f}\n", state.gameEnded ? 1 : 0, state.footballScore1,
                state.footballScore2, played);
     fmt::print("left the field: cars replaced {}, ball outside for {:.1f} s at most\n", carsReplaced, longestOutside);
+    const MatchEndState end = MatchEndState::Of(_tallyAtMatch);
+    fmt::print("end: hash={:016x} {}\n", end.hash, end.Canonical());
     const GameMode mode = MatchSettings::Current().gameMode;
     if (auto* scene = dynamic_cast<FootballScene*>(BaseScene::Find());
         scene && (mode == GameMode::FootballMission || mode == GameMode::FootballKoth)) {

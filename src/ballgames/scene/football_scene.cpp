@@ -594,7 +594,7 @@ void FootballScene::ReloadGameAfterGoal() {
 
 void FootballScene::ReloadAfterGoal(bool markStarted) {
     CleanOldBalls();
-    GameStateChanged.Raise(GameStateEvent::GameStarted);
+    AnnounceGameStarted();
     // The start cleared the stars; the score of this game goes on.
     if (auto* panel = World::FindObjectOfType<FootballModeUI>()) panel->SetStarsBasedOnScore();
     if (markStarted) MatchState::Current().gameStarted = true;

@@ -100,8 +100,6 @@ private:
     void DistanceStep();
     /// `CollectItem` hears the arena's collectables.
     void ListenToItems();
-    /// The ball games keep no head-hit tallies.
-    void UpdatePlayerStatistics() override {}
     /// False when the frame's work must end here.
     bool SuddenDeathStep();
     void StopSpawning();

@@ -118,8 +118,6 @@ void LaunchSecretSoccer::OnSecretSoccerButtonOnClick() {
     AnalyticsManager::LogEventCustom(onePlayer ? AnalyticsManager::KeltoCustomEventType::StartSuperSoccer1P
                                                : AnalyticsManager::KeltoCustomEventType::StartSuperSoccer2P,
                                      {{"level", "Random"}});
-    // After the match the menus open on this screen again, over the hub.
-    game->initialMenuOrder = {Menus::GameModesMenu, Menus::SuperSoccerMenu};
     if (auto* scenes = SceneController::Instance()) scenes->LoadScene("Game");
 }
 
