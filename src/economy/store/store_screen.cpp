@@ -382,7 +382,10 @@ Routine IAPSlot::ElementsOut() {
         callbacks.onComplete = [object] {
             if (object) object->SetActive(false);
         };
-        if (std::optional<Routine> out = element->GetOutAnimation(0, callbacks)) {
+        // An element already put away (the slot closed before it came in) has nothing to play out.
+        std::optional<Routine> out = element->Owner().ActiveInHierarchy() ? element->GetOutAnimation(0, callbacks)
+                                                                            : std::nullopt;
+        if (out) {
             element->Start(std::move(*out));
         } else {
             element->Owner().SetActive(false);
