@@ -216,16 +216,17 @@ std::optional<std::string> Driver::Run(const Command& command) {
         DrivePlayerOneSimply(w[1] == "simple");
         return std::nullopt;
     }
-    if (verb == "playout" && (needs(1) || needs(2))) {
+    if (verb == "playout" && (needs(1) || needs(2) || needs(3))) {
         auto seconds = Number(w[1]);
         if (!seconds || *seconds < 0) return std::string("playout takes seconds");
         int winner = 0;
-        if (w.size() == 3) {
+        if (w.size() >= 3) {
             if (w[2] != "winner=1" && w[2] != "winner=2")
                 return std::string("playout's winner is winner=1 or winner=2");
             winner = w[2].back() - '0';
         }
-        return Playout(*seconds, winner);
+        if (w.size() == 4 && w[3] != "force") return std::string("playout's last word is force");
+        return Playout(*seconds, winner, w.size() == 4);
     }
     return fmt::format("'{}' is not a command I know, or its arguments are wrong", command.text);
 }

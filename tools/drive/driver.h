@@ -45,7 +45,7 @@ private:
     uint64_t NextRandom(uint64_t range);
     std::optional<std::string> Match(const Command& command);
     /// With `winner` 1 or 2, fails unless the match ended within the time and that player won.
-    std::optional<std::string> Playout(double seconds, int winner);
+    std::optional<std::string> Playout(double seconds, int winner, bool force = false);
     /// A match of the mission or the challenge of that id (-1: neither), set up as the progression tree or the
     /// day's challenge would.
     std::optional<std::string> SetUpMissionOrChallenge(int mission, int koth);

@@ -213,7 +213,7 @@ std::optional<std::string> Driver::SetUpMissionOrChallenge(int mission, int koth
     return std::nullopt;
 }
 
-std::optional<std::string> Driver::Playout(double seconds, int winner) {
+std::optional<std::string> Driver::Playout(double seconds, int winner, bool force) {
     // What left the world on the way: cars replaced after leaving the field, and the ball's longest stay outside it.
     int carsReplaced = 0;
     const int key = 0;
@@ -221,6 +221,10 @@ std::optional<std::string> Driver::Playout(double seconds, int winner) {
     double ballOutside = 0, longestOutside = 0;
     double played = 0;
     for (; played < seconds && !MatchState::Current().gameEnded; played += FrameSeconds) {
+        // Forced: every ball served goes in for the winner, as a computer round decided in advance.
+        if (force && winner > 0)
+            if (auto* counter = World::FindObjectOfType<ScoreCounter>(); counter && counter->BallSpawned())
+                counter->ScoreForPlayer(winner, true, nullptr);
         if (auto error = Frame()) {
             BaseScene::CarRemoved.Remove(&key);
             return error;

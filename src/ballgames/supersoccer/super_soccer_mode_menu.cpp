@@ -44,7 +44,8 @@ PlayerDataObject* Profile() {
 void SuperSoccerModeMenu::Describe(Type<SuperSoccerModeMenu>& type) {
     type.Field("TournamentButton", &SuperSoccerModeMenu::TournamentButton)
         .Operation("OnClickBack", &SuperSoccerModeMenu::OnClickBack)
-        .Operation("OnClickInfo", &SuperSoccerModeMenu::OnClickInfo);
+        .Operation("OnClickInfo", &SuperSoccerModeMenu::OnClickInfo)
+        .Operation("OnClickTournament", &SuperSoccerModeMenu::OnClickTournament);
 }
 
 void SuperSoccerModeMenu::OnClickInfo() {
@@ -70,6 +71,16 @@ void SuperSoccerModeMenu::DidEnterMenu() {
     if (profile->seenGuideItems->Contains(InfoGuideKey)) return;
     profile->seenGuideItems->Add(InfoGuideKey);
     if (auto* dialog = DialogManager::GetDialog<SecretSoccerInfoDialog>()) dialog->Show();
+}
+
+void SuperSoccerModeMenu::OnStart() {
+    MenuScreenBase::OnStart();
+    if (SceneObject* card = TournamentButton.Get())
+        if (auto* button = card->Get<Button>()) button->onClick.Add(*this, [this] { OnClickTournament(); });
+}
+
+void SuperSoccerModeMenu::OnClickTournament() {
+    TransitionToNextScreen(Menus::SuperSoccer1PTournament);
 }
 
 void SuperSoccerModeMenu::OnClickBack() {

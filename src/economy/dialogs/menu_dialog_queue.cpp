@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
 #include "menus/dialogs/dialog_manager.h"
+#include "tournament/seasons/season_changed_dialog.h"
 #include "menus/dialogs/generic_dialogs.h"
 
 namespace kelto {
@@ -46,8 +47,14 @@ void MenuDialogQueue::OnDestroy() {
     if (DialogQueue::Current() == this) DialogQueue::SetCurrent(nullptr);
 }
 
-void MenuDialogQueue::Notice(NoticeLook, const std::string& title, const std::string& text,
+void MenuDialogQueue::Notice(NoticeLook look, const std::string& title, const std::string& text,
                              std::function<void()> onOk) {
+    if (look != NoticeLook::Plain) {
+        if (auto* dialog = Fresh<SeasonChangedDialog>()) {
+            dialog->Show(title, text, std::move(onOk), look == NoticeLook::ThemedSeason);
+            return;
+        }
+    }
     if (auto* dialog = Fresh<OkWithDescDialog>()) dialog->Show(title, text, std::move(onOk));
 }
 

@@ -29,6 +29,7 @@
 #include "match/ui/kelto_hud_script.h"
 #include "match/ui/place_like.h"
 #include "menus/dialogs/dialog_manager.h"
+#include "tournament/dialogs/tournament_dialogs.h"
 #include "progression/missions/kelto_mission_template.h"
 #include "progression/missions/new_kelto_mission_manager.h"
 #include "save/player_data_object.h"
@@ -451,6 +452,22 @@ void GameUI::OnClickUnpause() {
 }
 
 void GameUI::OnClickBack() {
+    // Leaving a tournament match from its pause menu loses the round: the player is asked first.
+    if (_pauseMenuVisible && Mode() == Tournament) {
+        if (auto* dialog = DialogManager::GetDialog<TournamentForfeitDialog>()) {
+            Ref<GameUI> self(*this);
+            dialog->Show(
+                [self] {
+                    if (DialogManager* dialogs = DialogManager::Instance()) dialogs->CloseDialog();
+                    if (self)
+                        if (BaseScene* scene = self->SceneScript()) scene->Back();
+                },
+                [] {
+                    if (DialogManager* dialogs = DialogManager::Instance()) dialogs->CloseDialog();
+                });
+            return;
+        }
+    }
     if (StoredSettings* settings = &PlayerSettings(); settings->GetInt("SoundFXEnabled") == 1)
         if (auto* audio = AudioManager::Instance()) audio->UnMuteFX();
     if (BaseScene* scene = SceneScript()) scene->Back();
