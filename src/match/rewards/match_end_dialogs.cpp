@@ -133,7 +133,10 @@ void MatchEndOfferDialog::OnFrame() {
 }
 
 void MatchEndOfferDialog::ShowTimeLeft() {
-    if (time) time->SetText(fmt::format("{}: {:02.0f} s", timeLeft, std::max(0.f, timeinseconds)));
+    if (time)
+        time->SetText(fmt::format("{}: {}", timeLeft,
+                                  LocalizationManager::WithUnit("seconds_short",
+                                                                fmt::format("{:02.0f}", std::max(0.f, timeinseconds)))));
 }
 
 Routine MatchEndOfferDialog::ShowRoutine() {

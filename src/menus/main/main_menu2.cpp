@@ -16,6 +16,7 @@
 #include "menus/main/card_carousel.h"
 #include "menus/onboarding/first_time_flow_highlighter.h"
 #include "menus/screens/menu_handler.h"
+#include "menus/settings/achievements_dialog.h"
 #include "progression/achievements/kelto_achievement_manager.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_controller.h"
@@ -249,8 +250,8 @@ void MainMenu2::OnClickSuperSoccer() {
 
 void MainMenu2::OnClickAchievements() {
     GameManager* game = GameManager::Instance();
-    if (!game || game->loadingSocial || game->achievementsInit) return;
-    game->SAM().Initialize();
+    if (!game || game->loadingSocial) return;
+    AchievementsDialog::ShowAll();
 }
 
 void MainMenu2::FacebookLikeClicked() {
