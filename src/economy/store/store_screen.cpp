@@ -266,7 +266,21 @@ void IAPSlot::OpenIAPSlot() {
 
 void IAPSlot::CloseIAPSlot() {
     Stop(_animationRoutine);
-    _animationRoutine = Start(Collapse());
+    if (Owner().ActiveInHierarchy()) {
+        _animationRoutine = Start(Collapse());
+        return;
+    }
+    // Not on screen: straight back to rest.
+    _isSlotActive = false;
+    SetIAPShopElementsActive(false);
+    for (const Ref<AnimatedElement>& element : _uiElements)
+        if (element) element->Owner().SetActive(false);
+    for (const Ref<HidableIAPShopElement>& element : _hidableElements)
+        if (element) element->Owner().SetActive(true);
+    SetAnchorPoints({anchorMin.x, anchorMax.x, anchorMin.y, anchorMax.y, 0}, restingOffsetMin, restingOffsetMax);
+    SetSorting(RestingOrder);
+    if (auto* shop = Owner().GetInParent<NewIAPShop>(); shop && shop->ActiveSlot() == this) shop->SetActiveSlot(nullptr);
+    _canInteract = true;
 }
 
 Routine IAPSlot::GetCloseSlotRoutine() {
@@ -360,7 +374,7 @@ Routine IAPSlot::ElementsIn() {
         TweenCallbacks callbacks;
         callbacks.onComplete = [completed] { ++*completed; };
         std::optional<Routine> in = element->GetInAnimation(0, callbacks);
-        if (!in) {
+        if (!in || !element->Owner().ActiveInHierarchy()) {
             ++*completed;
         } else if (_playInAnimationsParallel) {
             element->Start(std::move(*in));
@@ -382,9 +396,9 @@ Routine IAPSlot::ElementsOut() {
         callbacks.onComplete = [object] {
             if (object) object->SetActive(false);
         };
-        // An element already put away (the slot closed before it came in) has nothing to play out.
-        std::optional<Routine> out = element->Owner().ActiveInHierarchy() ? element->GetOutAnimation(0, callbacks)
-                                                                            : std::nullopt;
+        // One that is not showing goes at once.
+        std::optional<Routine> out;
+        if (element->Owner().ActiveInHierarchy()) out = element->GetOutAnimation(0, callbacks);
         if (out) {
             element->Start(std::move(*out));
         } else {
@@ -571,7 +585,7 @@ Routine NewIAPShop::OpenSequence() {
     for (const Ref<IAPSlot>& slot : slots) {
         if (!slot) continue;
         slot->Owner().SetActive(true);
-        if (_slotInAnimation) {
+        if (_slotInAnimation && slot->Owner().ActiveInHierarchy()) {
             slot->Start(_slotInAnimation->AnimationRoutine(Ref<SceneObject>(slot->Owner()), 0, {}));
         } else {
             slot->Owner().SetLocalScale({1, 1, 1});
@@ -583,7 +597,7 @@ Routine NewIAPShop::OpenSequence() {
 Routine NewIAPShop::CloseSequence() {
     for (IAPSlot* found : Slots(false)) {
         Ref<IAPSlot> slot(found);
-        if (_slotOutAnimation) slot->Start(_slotOutAnimation->AnimationRoutine(Ref<SceneObject>(slot->Owner()), 0, {}));
+        if (_slotOutAnimation && slot->Owner().ActiveInHierarchy()) slot->Start(_slotOutAnimation->AnimationRoutine(Ref<SceneObject>(slot->Owner()), 0, {}));
         if (delayBetweenSlots > 0) co_await Seconds(delayBetweenSlots);
     }
 }
