@@ -52,7 +52,7 @@ TEST(AchievementsList, CountsWhatTheProfileKeepsAndNothingWhereItKeepsNothing) {
     EXPECT_EQ(AchievementsList::Progress(AchievementType::UseUpgradePoints), 3);
     EXPECT_EQ(AchievementsList::Progress(AchievementType::UnlockCharacters), static_cast<int>(p.openCarIds->Count()));
     EXPECT_EQ(AchievementsList::Progress(AchievementType::ShareClips), -1);
-    Screen()->OpenTab(1);
+    Screen()->OpenTab(2);
     World::Frame(testing::GameBoot::Frame);
     SceneObject* rows = World::FindByPathEnding("Panel/Achievements/Content", true);
     ASSERT_NE(rows, nullptr);
