@@ -386,7 +386,7 @@ Routine FootballModeUI::ShowChestDronesWithDelay(float delay) {
     }
     // The match's result has paid its coins already; the meter counts them in.
     if (const MatchResult* result = MatchResults::Last(); result && result->coins > 0)
-        if (GameManager* game = GameManager::Instance()) game->AddCoins(result->coins);
+        if (GameManager* game = GameManager::Instance()) game->PlayCoinMeter(result->coins);
     co_await Seconds(delay);
     Time::SetScale(1);
     AdsHelper* ads = AdsHelper::Instance();
