@@ -132,3 +132,13 @@ add_test(NAME window.ResizeAndFocusLoss
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/window/resize_and_focus.sh $<TARGET_FILE:kelto-drive>)
 # It keeps to real time, so it runs alone.
 set_tests_properties(window.ResizeAndFocusLoss PROPERTIES TIMEOUT 200 RUN_SERIAL TRUE)
+# The tournament screen's tutorial on the first visit, and never again after a restart.
+add_test(NAME journey.TournamentTutorialOnce
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/tournament_tutorial/two_runs.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.TournamentTutorialOnce PROPERTIES TIMEOUT 300)
+# The energy booster runs out on time by the device's own clock too (the shipped game has no time server).
+add_test(NAME journey.booster_energy.device_clock
+         COMMAND kelto-drive --offline ${PROJECT_SOURCE_DIR}/tests/journeys/booster_energy.drive
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.booster_energy.device_clock PROPERTIES TIMEOUT 300)
