@@ -81,7 +81,7 @@ public:
     void ShowSpecialOfferSplash();
     void ShowSpecialRulesPopup();
     /// The rule a draw from 0 to 6 gives in that game mode.
-    static SpecialRules DrawRule(int gameMode, int draw);
+    static SpecialRules DrawRule(GameMode gameMode, int draw);
     void StartAd(const std::string& specialRule);
     void StartNormalMatch();
     void StartSpecialRound();
@@ -143,7 +143,7 @@ private:
     Routine DelayedEnding(float t);
     Routine ShowEndMenuLater();
     GameOverPanel* OverPanel() const;
-    int Mode() const;
+    GameMode Mode() const;
 
     Ref<SceneObject> retryButton, backButton, backButtonMissionComplete, watchReplyButton, skipMissionButton;
     Ref<SceneObject> P1SingleJump, P1Jump, P2Jump;
