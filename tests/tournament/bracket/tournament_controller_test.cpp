@@ -103,5 +103,35 @@ TEST(TournamentController, ADamagedSavedBracketStartsANewTournamentAndKeepsTheRe
     EXPECT_EQ(TournamentRankManager::Instance()->GetSeasonWins(), 1);
 }
 
+// Quitting after a round and starting again reads the same bracket, round and opponents from the save file.
+TEST(TournamentController, ARestartFindsTheSameBracketRoundAndOpponents) {
+    testing::GameBoot boot;
+    {
+        GameManager& game = boot.ToMenu();
+        ScreenController()->ShowTournament();
+        game.PlayerData().pendingTournamentMatchResult = 1;
+        World::LoadSceneNow("Menu");
+        ScreenController()->ShowTournament();
+        ASSERT_EQ(game.PlayerData().tournamentRound, 2);
+        ASSERT_TRUE(game.SaveGameNow());
+    }
+    PlayerDataObject before = GameManager::Instance()->PlayerData();
+    World::Clear();
+    GameManager& game = boot.ToMenu();
+    PlayerDataObject& p = game.PlayerData();
+    EXPECT_EQ(p.tournamentRound, 2);
+    EXPECT_EQ(p.tournamentMatchData, before.tournamentMatchData);
+    EXPECT_EQ(p.tournamentPlayerData, before.tournamentPlayerData);
+    TournamentController* controller = ScreenController();
+    controller->ShowTournament();
+    EXPECT_EQ(controller->RoundNumber(), 2);
+    EXPECT_EQ(p.tournamentMatchData, before.tournamentMatchData);
+    const TournamentMatch* next = controller->GetMatch(7);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->HomePlayer, 0);
+    EXPECT_EQ(controller->GetTournamentPlayer(next->AwayPlayer)->PlayerName,
+              *(*before.tournamentPlayerData)[static_cast<size_t>(next->AwayPlayer)]->TournamentPlayerName);
+}
+
 }  // namespace
 }  // namespace kelto
