@@ -87,6 +87,12 @@ foreach(seed 101 102 103)
     set_tests_properties(journey.first_mission.idle_player.${seed} PROPERTIES TIMEOUT 300)
 endforeach()
 
+# Every mission of every tree, computer against computer, ends in its time.
+add_test(NAME journey.missions.every_mission_ends
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/missions/every_mission_ends.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.missions.every_mission_ends PROPERTIES TIMEOUT 600)
+
 # The gap on the seed of a pair that once looped through its ditch: play goes on and the match ends.
 add_test(NAME journey.gap.slow_pair
          COMMAND kelto-drive --seed 284 ${PROJECT_SOURCE_DIR}/tests/journeys/gap/slow_pair.drive
