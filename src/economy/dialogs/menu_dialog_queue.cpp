@@ -6,6 +6,7 @@
 #include "core/localization/localization_manager.h"
 #include "economy/dialogs/gained_content_dialogs.h"
 #include "economy/store/store_dialogs.h"
+#include "progression/upgrades/character_upgrade_menu.h"
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
 #include "menus/dialogs/dialog_manager.h"
@@ -23,16 +24,6 @@ T* Fresh() {
     T* dialog = DialogManager::GetDialog<T>();
     if (!dialog) Log::Fault(std::string("no dialog template carries a ") + typeid(T).name());
     return dialog;
-}
-
-std::string Localized(std::string_view key) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
-
-std::string Formatted(std::string_view key, const std::string& value) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetFormattedString(key, {value}) : std::string(key) + " " + value;
 }
 
 }  // namespace
@@ -75,11 +66,7 @@ void MenuDialogQueue::SkinGained(const std::string& carId, const std::string& sk
 }
 
 void MenuDialogQueue::UpgradePointGained(int carId, int points) {
-    const GameManager* game = GameManager::Instance();
-    const CatalogueCar* car = game ? game->GetCar(carId) : nullptr;
-    const std::string name = car ? Localized(car->LocalizationKey()) : std::string();
-    if (auto* dialog = Fresh<OkWithDescDialog>())
-        dialog->Show(Formatted("x_upgrade_points", std::to_string(points)), name);
+    if (auto* dialog = Fresh<UpgradePointGainedDialog>()) dialog->Show(std::array<int, 2>{carId, points});
 }
 
 void MenuDialogQueue::UpdateAvailable(const std::string& text) {
