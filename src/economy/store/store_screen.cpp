@@ -372,16 +372,20 @@ Routine IAPSlot::Collapse() {
 }
 
 Routine IAPSlot::ElementsIn() {
-    auto completed = std::make_shared<size_t>(0);
-    size_t started = 0;
+    // Arrivals are counted on the slot: a callback outlives neither it nor this run of the sequence.
+    const int run = ++_elementsRun;
+    _elementsArrived = 0;
+    int started = 0;
     for (const Ref<AnimatedElement>& element : _uiElements) {
         if (!element) continue;
         element->Owner().SetActive(true);
         TweenCallbacks callbacks;
-        callbacks.onComplete = [completed] { ++*completed; };
+        callbacks.onComplete = [self = Ref<IAPSlot>(this), run] {
+            if (self && self->_elementsRun == run) ++self->_elementsArrived;
+        };
         std::optional<Routine> in = element->GetInAnimation(0, callbacks);
         if (!in || !element->Owner().ActiveInHierarchy()) {
-            ++*completed;
+            ++_elementsArrived;
         } else if (_playInAnimationsParallel) {
             element->Start(std::move(*in));
         } else {
@@ -391,7 +395,8 @@ Routine IAPSlot::ElementsIn() {
         ++started;
         if (_inDelayBetweenElements > 0) co_await Seconds(_inDelayBetweenElements);
     }
-    if (_playInAnimationsParallel) co_await Until([completed, started] { return *completed >= started; });
+    _elementsExpected = started;
+    if (_playInAnimationsParallel) co_await Until([this] { return _elementsArrived >= _elementsExpected; });
 }
 
 Routine IAPSlot::ElementsOut() {
