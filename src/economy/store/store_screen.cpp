@@ -1,3 +1,4 @@
+#include "core/game_phase.h"
 #include "economy/store/store_screen.h"
 
 #include <array>
@@ -49,7 +50,7 @@ KELTO_COMPONENT(NewIAPMenu);
 
 namespace {
 
-constexpr int StorePhase = 11;
+constexpr int StorePhase = GamePhase::StoreTab;
 constexpr int RestingOrder = 5, OpenOrder = 10;
 
 std::string Localized(std::string_view key) {

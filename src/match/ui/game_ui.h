@@ -81,7 +81,7 @@ public:
     void ShowSpecialOfferSplash();
     void ShowSpecialRulesPopup();
     /// The rule a draw from 0 to 6 gives in that game mode.
-    static SpecialRules DrawRule(int gameMode, int draw);
+    static SpecialRules DrawRule(GameMode gameMode, int draw);
     void StartAd(const std::string& specialRule);
     void StartNormalMatch();
     /// The special-rules offer let run out: a normal match, started from the help splash.
@@ -147,7 +147,7 @@ private:
     Routine DelayedEnding(float t);
     Routine ShowEndMenuLater();
     GameOverPanel* OverPanel() const;
-    int Mode() const;
+    GameMode Mode() const;
 
     Ref<SceneObject> retryButton, backButton, backButtonMissionComplete, watchReplyButton, skipMissionButton;
     Ref<SceneObject> P1SingleJump, P1Jump, P2Jump;

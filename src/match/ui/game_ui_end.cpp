@@ -4,6 +4,7 @@
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game_mode.h"
+#include "core/game_phase.h"
 #include "engine/scene/time.h"
 #include "match/car/car_behavior.h"
 #include "match/rewards/match_end_dialogs.h"
@@ -20,9 +21,8 @@ namespace kelto {
 
 namespace {
 
-constexpr int FootballMission = static_cast<int>(GameMode::FootballMission);
-constexpr int Tournament = static_cast<int>(GameMode::Tournament);
-constexpr int LastFirstTimePhase = 7;  // the first-time flow's matches end with only the continue button
+using enum GameMode;
+constexpr int LastFirstTimePhase = GamePhase::TreeMatchPlayed;  // the first-time flow's matches end with only the continue button
 constexpr float CoinCounterBehind = -500;
 constexpr float EndMenuDelay = 1;  // real seconds from the match's end, through its slow motion
 
