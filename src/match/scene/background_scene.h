@@ -44,6 +44,7 @@ protected:
     void OnFrame() override;
     void OnPhysicsStep() override;
     void HandleHits() override;
+    bool RecordsVideo() const override { return false; }
 
 private:
     void LoadPair();

@@ -174,7 +174,7 @@ void BaseScene::RestartRound() {
     _gameTimer = 0;
     GameStateChanged.Raise(GameStateEvent::RoundStarted);
     StopSlowMotion();
-    if (auto* recording = RecordingManager::Instance()) recording->StartRecordingVideo();
+    if (auto* recording = RecordingManager::Instance(); recording && RecordsVideo()) recording->StartRecordingVideo();
     // The big screen stays from round to round: what it caught of the last one is the replay of this one's start.
     if (!_bgScreenScript) CreateBgScreen();
     LoadLevel(MatchSettings::Current().level);
@@ -450,7 +450,7 @@ SceneObject* BaseScene::GetCarByTeam(int team) const {
 }
 
 void BaseScene::StartGame() {
-    if (auto* recording = RecordingManager::Instance()) recording->StartRecordingVideo();
+    if (auto* recording = RecordingManager::Instance(); recording && RecordsVideo()) recording->StartRecordingVideo();
     MatchState::Current().gameStarted = true;
     _matchTimer = 0;
     AnnounceGameStarted();

@@ -141,6 +141,8 @@ private:
     static void ApplyHyperBonuses(SecretSoccerCarBehaviour& car);
     void SetAxis(const std::string& name, float value);
     void ShowReplayButton();
+    /// A recorder films the match, so the end panel offers its replay.
+    static bool ReplayAvailable();
     Routine TryToPause(float maxTime);
     Routine DelayedEnding(float t);
     Routine ShowEndMenuLater();
