@@ -1,4 +1,4 @@
-#include "menus/main/main_menu2.h"
+#include "progression/cards/main_menu2.h"
 
 #include <algorithm>
 #include <map>
@@ -15,7 +15,7 @@
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/selectable.h"
-#include "menus/main/card_carousel.h"
+#include "progression/cards/card_carousel.h"
 #include "menus/onboarding/first_time_flow_highlighter.h"
 #include "menus/screens/menu_handler.h"
 #include "menus/settings/achievements_dialog.h"
