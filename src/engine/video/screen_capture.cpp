@@ -7,6 +7,7 @@
 #include "engine/render/image.h"
 #include "engine/render/internal/gl.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -107,8 +108,20 @@ void Start(int width, int height, int framesPerSecond, std::function<void(Image)
 }
 
 void Stop() {
-    C().running = false;
-    C().sink = nullptr;
+    Capture& c = C();
+    c.running = false;
+    c.sink = nullptr;
+    c.pending = false;
+    // The card's objects go while the drawing context lives: left to the end of the program, they would be freed
+    // after the window, and so the context, is gone.
+    const bool context = Application::Current() && Application::Current()->GetRenderer();
+    if (context && c.buffers[0]) glDeleteBuffers(2, c.buffers);
+    c.buffers[0] = c.buffers[1] = 0;
+    if (context) {
+        c.small.reset();
+    } else {
+        (void)c.small.release();  // with no context left to free it in, the program is ending: it is let go
+    }
 }
 
 bool Running() {
