@@ -118,6 +118,7 @@ bool Application::Boot(const std::string& firstScene) {
     window.width = o.width;
     window.height = o.height;
     window.fullscreen = o.fullscreen;
+    window.icon = Paths::IconFile().string();
     window.headless = o.headless;
     p.window = Window::Open(window);
     if (!p.window) return false;
