@@ -13,6 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/physics/physics2d.h"
 #include "engine/platform/paths.h"
+#include "progression/tree/tree_content_check.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ int CheckContent() {
         physics->Apply();
     kelto::AddLanguageRulesToContentCheck();
     kelto::AddSkinAnchorsToContentCheck();
+    kelto::AddTreesToContentCheck();
     const auto errors = kelto::Assets::CheckAll();
     for (const auto& error : errors) std::fprintf(stderr, "%s\n", error.c_str());
     std::fprintf(stderr, "content check: %zu error%s\n", errors.size(), errors.size() == 1 ? "" : "s");

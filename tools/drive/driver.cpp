@@ -20,6 +20,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "save/format/codecs.h"
 #include "save/player_data_object.h"
 #include "save/plist/imported_value.h"
@@ -176,6 +177,7 @@ std::optional<std::string> Driver::Run(const Command& command) {
         return RunFor(2 * FrameSeconds);
     }
     if ((verb == "tap" || verb == "drag" || verb == "press" || verb == "release")) return Pointer(command);
+    if (verb == "wheel" && (needs(2) || needs(3))) return Wheel(command);
     if (verb == "look" && needs(0)) {
         for (const auto& element : EventSystem::Showing()) {
             const Rect& r = element.screenRect;
@@ -340,6 +342,29 @@ std::optional<std::string> Driver::Pointer(const Command& command) {
         return RunFor((Steps + 3) * FrameSeconds);
     }
     return fmt::format("'{}': tap X Y, or drag X1 Y1 X2 Y2", command.text);
+}
+
+std::optional<std::string> Driver::Wheel(const Command& command) {
+    // wheel NAME NOTCHES, or wheel X Y NOTCHES: the mouse over it, the wheel turned (positive away from the player).
+    const auto& w = command.words;
+    Vec2 at;
+    if (w.size() == 3) {
+        SceneObject* shown = FindShowing(w[1]);
+        const RectTransform* rect = shown ? shown->Get<RectTransform>() : nullptr;
+        const Canvas* canvas = shown ? shown->GetInParent<Canvas>() : nullptr;
+        if (!rect || !canvas) return fmt::format("nothing named {} is showing", w[1]);
+        at = canvas->RootCanvas().UnitsToPixels(rect->WorldRect().Center());
+    } else {
+        auto x = Number(w[1]), y = Number(w[2]);
+        if (!x || !y) return std::string("wheel NAME NOTCHES, or wheel X Y NOTCHES");
+        at = {static_cast<float>(*x), static_cast<float>(*y)};
+    }
+    auto notches = Number(w.back());
+    if (!notches) return std::string("wheel NAME NOTCHES, or wheel X Y NOTCHES");
+    Input& input = _application.GetInput();
+    input.SetMousePosition(at);
+    input.Inject(input.Clock(), {InputEvent::Kind::Wheel, "", 0, Vec2{0, static_cast<float>(*notches)}});
+    return RunFor(2 * FrameSeconds);
 }
 
 std::optional<std::string> Driver::Field(const Command& command) {

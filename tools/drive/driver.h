@@ -25,6 +25,7 @@ private:
     std::optional<std::string> Frame();
     std::optional<std::string> Key(const Command& command);
     std::optional<std::string> Pointer(const Command& command);
+    std::optional<std::string> Wheel(const Command& command);
     std::optional<std::string> Until(const Command& command);
     std::optional<std::string> UntilField(const Command& command);
     std::optional<std::string> WindowField(const Command& command);

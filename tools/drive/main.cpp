@@ -37,6 +37,7 @@ Commands, one a line, # for comments:
   tap NAME, tap X Y               a tap through hit testing: a covered or disabled button fails
   press NAME, release NAME        holds a button down, and lets it go
   drag X1 Y1 X2 Y2                real pointer input, in window pixels from the bottom left
+  wheel NAME N, wheel X Y N       the mouse over it, the wheel turned N notches (positive away from the player)
   look                            prints the buttons and texts showing, with their rectangles; a text that
                                   did not fit its rectangle when last drawn says so
   key NAME [SECONDS]              presses, or holds, a key

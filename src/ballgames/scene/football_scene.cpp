@@ -555,6 +555,31 @@ std::string FootballScene::RandomGoalText(int player) const {
     return keys[Random::Range(0, static_cast<int>(keys.size()))];
 }
 
+MatchResult FootballScene::BuildResult() const {
+    MatchResult result = BaseScene::BuildResult();
+    const MatchState& state = MatchState::Current();
+    result.score1 = state.footballScore1;
+    result.score2 = state.footballScore2;
+    result.player1Won = player1Won;
+    result.winner = result.mode == GameMode::FootballKoth ? 0 : player1Won ? 1 : 2;
+    if (result.mode == GameMode::FootballMission)
+        if (const auto* missions = NewKeltoMissionManager::Instance())
+            if (const KeltoMissionTemplate* mission = missions->CurrentMission()) result.missionId = mission->MissionID();
+    if (result.mode == GameMode::FootballKoth)
+        if (const DailyKothChallenge* challenge = CurrentChallenge()) result.kothChallengeId = challenge->id;
+    if (result.mode == GameMode::Tournament)
+        if (const GameManager* game = GameManager::Instance(); game && game->HasProfile())
+            result.tournamentRound = game->PlayerData().tournamentRound;
+    result.items = itemsCollected;
+    result.distance = _length;
+    result.time = _gameTimer;
+    if (result.mode == GameMode::Football || result.mode == GameMode::FootballMission) {
+        const bool beatTheComputer = state.footballScore1 >= state.matchLength && result.p2Computer;
+        result.coins = (beatTheComputer ? BaseCoinsWon : BaseCoins) * GameManager::GetRewardMultiplier();
+    }
+    return result;
+}
+
 void FootballScene::EndGame() {
     if (GameUI* ui = GameUI::Find()) ui->blockBackButton = true;
     if (_scoreCounter) _scoreCounter->suddenDeathNow = false;

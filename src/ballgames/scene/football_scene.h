@@ -42,6 +42,11 @@ public:
     void OneVsX(int x);
     void RestartRound() override;
     void EndGame() override;
+    /// The goals, the winner, the mission or challenge played with what it measured, and the coins of a quick
+    /// match or a mission.
+    MatchResult BuildResult() const override;
+    /// The coins a quick match or a mission pays at once: more for beating the computer.
+    static constexpr int BaseCoins = 5, BaseCoinsWon = 10;
     void Retry() override;
 
     /// The current mission's rules that act in the match, from the round start of a mission.

@@ -26,6 +26,7 @@
 #include "engine/ui/text.h"
 #include "match/rewards/match_end_dialogs.h"
 #include "match/scene/match_hud_call.h"
+#include "match/scene/match_result.h"
 #include "match/scene/match_settings.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
@@ -405,10 +406,6 @@ void FootballModeUI::ShowKothEnding() {
     CallMatchHud("ShowKothStars");
 }
 
-int FootballModeUI::BaseReward() {
-    return BeatTheComputer() ? BaseCoinsWon : BaseCoins;
-}
-
 FootballModeUI::Offer FootballModeUI::ChooseOffer() {
     Offer offer{OfferCoins, false};
     if (!BeatTheComputer()) return offer;
@@ -437,12 +434,9 @@ Routine FootballModeUI::ShowChestDronesWithDelay(float delay) {
         CallMatchHud("ShowSecretSoccerEndMenu");
         co_return;
     }
-    // The save that the match end asks for right after the game-ended event covers these coins.
-    const int base = BaseReward() * GameManager::GetRewardMultiplier();
-    if (GameManager* game = GameManager::Instance(); game && game->HasProfile()) {
-        game->PlayerData().SetCoins(game->PlayerData().coins() + base);
-        game->AddCoins(base);
-    }
+    // The match's result has paid its coins already; the meter counts them in.
+    if (const MatchResult* result = MatchResults::Last(); result && result->coins > 0)
+        if (GameManager* game = GameManager::Instance()) game->AddCoins(result->coins);
     co_await Seconds(delay);
     Time::SetScale(1);
     AdsHelper* ads = AdsHelper::Instance();

@@ -42,8 +42,6 @@ public:
     /// After `delay` game seconds the league's status drone comes in.
     Routine ShowLeagueStausWithDelay(float delay);
 
-    /// The coins paid at once at the end of a quick match or mission: 10 for a win against the computer, else 5.
-    static int BaseReward();
     /// The offer's amount at the end of a quick match or mission, and whether it is the once-a-day mega reward;
     /// a mega reward stamps the profile and asks for a save.
     struct Offer {
@@ -52,7 +50,6 @@ public:
     };
     static Offer ChooseOffer();
 
-    static constexpr int BaseCoins = 5, BaseCoinsWon = 10;
     static constexpr int OfferCoins = 45, OfferCoinsWon = 60, MegaCoins = 250;
     static constexpr double MegaRewardHours = 23;     // at most one mega reward in this many hours
     static constexpr int OfferPhase = 6;              // the onboarding phase after which the offer is made

@@ -13,7 +13,7 @@ KELTO_ENUM(NBOrvaneEvents, RemoteSettingsUpdated);
 KELTO_ENUM(NBKeltoAdEvents, BoosterAvailable, BoosterActivated, BoosterEnded, BoosterTryToActivate);
 KELTO_ENUM(NBKeltoOfferEvents, OfferChanged, OfferOpened, OfferClosed, OfferAccepted, OfferDeclined);
 KELTO_ENUM(NBKeltoPracticeEvents, LoadScene, LoadLevel, LoadCar, GoalP1, GoalP2, DrawTargetMarker);
-KELTO_ENUM(NBKeltoResourceEvents, UsedEnergy, NotEnoughEnergy, EnergyUpdated, NotEnoughCoins, CoinsUsed);
+KELTO_ENUM(NBKeltoResourceEvents, UsedEnergy, NotEnoughEnergy, EnergyUpdated, NotEnoughCoins, CoinsUsed, CoinsAdded);
 KELTO_ENUM(NBKeltoTournamentEvents, PrizePointsUpdated, RankPointsUpdated, TiersUnopened, TournamentTrophiesUpdated,
            TournamentRoundWinsUpdated, RoundWon, TournamentWon, RoundStarted, RoundLost, SeasonUpdated,
            PointPopupClosed, TryToStartRound, SkinCustomizationClosed);

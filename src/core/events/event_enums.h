@@ -40,7 +40,8 @@ enum class NBKeltoResourceEvents {
     NotEnoughEnergy = 1,
     EnergyUpdated = 2,
     NotEnoughCoins = 3,
-    CoinsUsed = 4
+    CoinsUsed = 4,
+    CoinsAdded = 5
 };
 enum class NBKeltoTournamentEvents {
     PrizePointsUpdated = 0,

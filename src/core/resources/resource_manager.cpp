@@ -141,6 +141,20 @@ bool ResourceManager::TryToUseCoins(int coins) {
     return true;
 }
 
+void ResourceManager::AddCoins(int coins, const std::string& source) {
+    GameManager* game = GameManager::Instance();
+    PlayerDataObject* p = Profile();
+    if (!game || !p) {
+        Log::Error(fmt::format("{} coins found no profile to go to", coins));
+        return;
+    }
+    if (coins == 0) return;
+    p->SetCoins(p->coins() + coins);
+    if (!source.empty()) game->GotIncomeFromSource(coins, source);
+    game->SaveGame();
+    NBKeltoEventManager::AddKeltoEvent(NBKeltoResourceEvents::CoinsAdded, coins);
+}
+
 bool ResourceManager::HasMaxEnergy() const {
     const PlayerDataObject* p = Profile();
     return p && p->energy >= p->maxEnergy;

@@ -38,6 +38,10 @@ public:
     /// Adds energy from a reward, up to the maximum.
     void GiveRawEnergy(int energy, const std::string& location);
     bool TryToUseCoins(int coins);
+    /// Pays coins into the profile (a match's coins, a watched video): the balance rises, `CoinsAdded` is raised
+    /// with the amount and a save is asked for. A `source` is reported to the analytics as the income's origin.
+    /// Works without the manager's object, as the profile is the game manager's.
+    static void AddCoins(int coins, const std::string& source = {});
     bool HasMaxEnergy() const;
     bool HasLowEnergy() const;
 

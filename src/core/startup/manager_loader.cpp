@@ -38,6 +38,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/analytics_manager_v2.h"
 #include "services/recording/recording_manager.h"
+#include "startup/match_result_consumers.h"
 #include "tournament/content_provider.h"
 #include "tournament/prizes/tournament_prize_manager.h"
 #include "tournament/ranks/tournament_rank_manager.h"
@@ -143,6 +144,7 @@ void ManagerLoader::Describe(Type<ManagerLoader>& type) {
 }
 
 void ManagerLoader::OnStart() {
+    PlugMatchResultConsumers();
     Start(StartUpRoutine());
 }
 

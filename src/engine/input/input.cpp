@@ -25,6 +25,7 @@ void Input::BeginFrame(float seconds) {
     _clock += seconds;
     _deltaTime = seconds;
     _typed.clear();
+    _wheel = {};
     std::erase_if(_pointers, [](const Pointer& p) { return p.up; });
     for (Pointer& pointer : _pointers) {
         pointer.down = pointer.moved = false;
@@ -60,6 +61,7 @@ void Input::Apply(const InputEvent& event) {
         case InputEvent::Kind::PadAxis:
             if (auto axis = GamepadAxisNamed(event.key)) SetGamepadAxis(source, *axis, event.position.x);
             break;
+        case InputEvent::Kind::Wheel: ScrollWheel(event.position); break;
     }
 }
 

@@ -39,13 +39,15 @@ struct InputEvent {
         PadUnplugged,
         PadButtonDown,
         PadButtonUp,
-        PadAxis
+        PadAxis,
+        Wheel
     };
 
     Kind kind = Kind::KeyDown;
     std::string key;  // for keys; for text, what was typed (UTF-8); for pads, the button's or axis's name ("a", "leftx")
     int finger = 0;   // for pointers: the same number for the same finger; for pads, the same for the same pad
-    Vec2 position;    // for pointers, in window pixels from the bottom left; for a pad's axis, x is its travel
+    Vec2 position;    // for pointers, in window pixels from the bottom left; for a pad's axis, x is its travel; for the
+                      // wheel, its notches (x to the right, y away from the player) with the mouse where it is
 };
 
 /// What the player does with keys, pointers and gamepads, frame by frame. The engine's loop begins each frame, then
@@ -78,6 +80,8 @@ public:
     void PointerMove(int64_t source, Vec2 position);
     void PointerUp(int64_t source, Vec2 position);
     void SetMousePosition(Vec2 position) { _mouse = position; }
+    /// The mouse wheel turned by so many notches (y positive away from the player, x to the right).
+    void ScrollWheel(Vec2 notches) { _wheel += notches; }
     /// A pad takes the lowest free player index; none when all are taken. `device` is the platform's id for it.
     std::optional<int> GamepadConnected(int64_t device);
     /// Its buttons are released and its sticks centred this frame, and its index is free again.
@@ -104,6 +108,8 @@ public:
     const Pointer* FindPointer(int id) const;
     /// Where the mouse is, pressed or not.
     Vec2 MousePosition() const { return _mouse; }
+    /// The wheel's notches this frame: y positive when turned away from the player.
+    Vec2 WheelDelta() const { return _wheel; }
 
     bool IsGamepadConnected(int index) const;
     const ControlState* GamepadButtonState(int index, GamepadButton button) const;
@@ -135,6 +141,7 @@ private:
     std::vector<Pointer> _pointers;
     std::map<int64_t, int> _pointerIds;  // source to pointer id, while down
     Vec2 _mouse;
+    Vec2 _wheel;
     std::array<Gamepad, MaxGamepads> _gamepads;
     std::multimap<double, InputEvent> _injected;
 };

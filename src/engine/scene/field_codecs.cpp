@@ -37,7 +37,14 @@ SceneObject* ReadContext::FindPath(SceneObject* from, const std::string& path) c
                 return slash == std::string_view::npos ? root : root->Find(rest.substr(slash + 1));
         return nullptr;
     }
-    return from ? from->Find(path) : nullptr;
+    // "../" steps up to the parent: an object made `like` a template reaches its siblings.
+    std::string_view rest = path;
+    while (from && rest.starts_with("../")) {
+        from = from->Parent();
+        rest.remove_prefix(3);
+    }
+    if (from && rest == "..") return from->Parent();
+    return from ? from->Find(rest) : nullptr;
 }
 
 void FieldCodec<Vec2>::Read(Vec2& v, const ContentNode& n, ReadContext&) {

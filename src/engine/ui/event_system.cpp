@@ -164,6 +164,21 @@ void Follow(const Pointer& pointer) {
     }
 }
 
+/// The wheel goes to what is under the mouse, whether a button is held or not.
+void Wheel(const Input& input) {
+    const Vec2 notches = input.WheelDelta();
+    if (notches.x == 0 && notches.y == 0) return;
+    const Hit hit = Topmost(input.MousePosition());
+    SceneObject* handler = Nearest<IScrollHandler>(hit.object);
+    if (!handler || !hit.canvas) return;
+    PointerEvent event;
+    event.pointerId = Pointer::Mouse;
+    event.position = event.pressPosition = hit.canvas->PixelsToUnits(input.MousePosition());
+    event.hit = hit.object;
+    event.scrollDelta = notches;
+    Send<IScrollHandler>(handler, [&](IScrollHandler& h) { h.OnScroll(event); });
+}
+
 Rect ToPixels(const Rect& units, const Canvas& canvas) {
     return {canvas.UnitsToPixels(units.min), canvas.UnitsToPixels(units.max)};
 }
@@ -215,6 +230,7 @@ const Input* EventSystem::CurrentInput() {
 void EventSystem::Process(const Input& input) {
     ++frames;
     for (const Pointer& pointer : input.Pointers()) Follow(pointer);
+    Wheel(input);
     // A pointer gone without being lifted (the window lost the focus) is let go where it was.
     for (auto it = tracked.begin(); it != tracked.end();) {
         if (it->second.seen == frames) {

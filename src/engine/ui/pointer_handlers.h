@@ -13,6 +13,7 @@ struct PointerEvent {
     Vec2 delta;            // moved this frame
     Vec2 pressPosition;    // where it went down
     Ref<SceneObject> hit;  // the raycast target under it, if any
+    Vec2 scrollDelta;      // for the wheel: its notches, y positive when turned away from the player
 };
 
 // A component takes a kind of pointer event by implementing its interface. Each event goes to the nearest object,
@@ -75,6 +76,15 @@ public:
 
 protected:
     ~IEndDragHandler() = default;
+};
+
+/// The mouse wheel turned over it: goes to the nearest handler up from what is under the mouse.
+class IScrollHandler {
+public:
+    virtual void OnScroll(const PointerEvent& event) = 0;
+
+protected:
+    ~IScrollHandler() = default;
 };
 
 }  // namespace kelto

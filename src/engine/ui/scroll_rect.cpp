@@ -47,7 +47,8 @@ void ScrollRect::Describe(Type<ScrollRect>& type) {
         .Field("movementType", &ScrollRect::movementType)
         .Field("elasticity", &ScrollRect::elasticity)
         .Field("inertia", &ScrollRect::inertia)
-        .Field("decelerationRate", &ScrollRect::decelerationRate);
+        .Field("decelerationRate", &ScrollRect::decelerationRate)
+        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
 }
 
 RectTransform* ScrollRect::View() const {
@@ -136,6 +137,29 @@ void ScrollRect::OnDrag(const PointerEvent& event) {
 
 void ScrollRect::OnEndDrag(const PointerEvent&) {
     _dragging = false;
+}
+
+void ScrollRect::OnScroll(const PointerEvent& event) {
+    RectTransform* moved = content.Get();
+    if (!moved || !View() || _dragging) return;
+    Vec2 notches = event.scrollDelta;
+    // A wheel turned away shows what is above, or to the left of a list that only scrolls sideways.
+    if (horizontal && !vertical && notches.x == 0) notches = {-notches.y, 0};
+    Vec2 shift{-notches.x * scrollSensitivity, -notches.y * scrollSensitivity};
+    if (!horizontal) shift.x = 0;
+    if (!vertical) shift.y = 0;
+    if (shift.x == 0 && shift.y == 0) return;
+    _velocity = {};
+    Vec2 position = moved->anchoredPosition + shift;
+    // The wheel stops at the ends rather than pulling past them.
+    if (movementType != MovementType::Unrestricted) {
+        const Vec2 before = OutOfBounds({});
+        const Vec2 after = OutOfBounds(shift);
+        for (int axis = 0; axis < 2; ++axis)
+            if (Along(after, axis) != 0 && std::abs(Along(after, axis)) > std::abs(Along(before, axis)) - 1e-4f)
+                Along(position, axis) += Along(after, axis) - Along(before, axis);
+    }
+    MoveContent(position);
 }
 
 void ScrollRect::OnLateFrame() {

@@ -14,13 +14,20 @@ class RectTransform;
 enum class MovementType { Unrestricted, Elastic, Clamped };
 
 /// Moves a content rectangle about inside a viewport by dragging, with inertia and an elastic edge.
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     static void Describe(Type<ScrollRect>& type);
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+    /// The wheel moves the content by `scrollSensitivity` a notch, never past its ends; a list that scrolls only
+    /// sideways takes the wheel's turn as sideways.
+    void OnScroll(const PointerEvent& event) override;
 
     /// Where the viewport is over the content, each axis 0 (left, bottom) to 1 (right, top).
     Vec2 NormalizedPosition() const;
@@ -37,6 +44,7 @@ public:
     float elasticity = 0.1f;  // seconds the content takes to spring back inside
     bool inertia = true;
     float decelerationRate = 0.135f;  // the share of its speed a coasting content keeps after a second
+    float scrollSensitivity = 24;     // units a notch of the wheel
     Event<Vec2> onValueChanged;       // the normalized position, when it moved
 
 protected:

@@ -31,6 +31,7 @@ void TouchArea::OnFrame() {
         const bool held = _touchesDown > 0;
         // The mouse stands in for a finger only while no finger was down at the start of the frame and none began.
         if (!FollowTouches() && !held) FollowMouse();
+        FollowWheel();
     }
     ScrollUpdate();
 }
@@ -71,6 +72,22 @@ void TouchArea::FollowMouse() {
         TouchEnded(MouseId, local);
         _mouseButtonDown = false;
     }
+}
+
+void TouchArea::FollowWheel() {
+    const Input* input = EventSystem::CurrentInput();
+    if (!input) return;
+    const Vec2 notches = input->WheelDelta();
+    if ((notches.x == 0 && notches.y == 0) || !Contains(ToLocal(input->MousePosition()))) return;
+    // What is under the mouse must be the area, inside it or what it stands on, not something over it.
+    SceneObject* hit = EventSystem::HitTest(input->MousePosition());
+    const auto within = [](const SceneObject* inner, const SceneObject* outer) {
+        for (const SceneObject* at = inner; at; at = at->Parent())
+            if (at == outer) return true;
+        return false;
+    };
+    if (hit && !within(hit, &Owner()) && !within(&Owner(), hit)) return;
+    WheelTurned(notches);
 }
 
 }  // namespace kelto

@@ -30,6 +30,9 @@ protected:
     virtual void TouchMoved(int id, Vec2 position) = 0;
     virtual void TouchEnded(int id, Vec2 position) = 0;
     virtual void TouchCanceled(int id) = 0;
+    /// The mouse wheel turned over the area, by so many notches (y positive away from the player); nothing by
+    /// default.
+    virtual void WheelTurned(Vec2) {}
 
     /// Window pixels to the rectangle's own units, around its pivot.
     Vec2 ToLocal(Vec2 pixels) const;
@@ -39,6 +42,8 @@ private:
     /// True when a touch began.
     bool FollowTouches();
     void FollowMouse();
+    /// The wheel reaches the area when the mouse is over it and nothing that takes pointers covers it.
+    void FollowWheel();
 
     bool _mouseButtonDown = false;
     int _touchesDown = 0;  // touches begun less those ended; every end counts, so it may fall below 0

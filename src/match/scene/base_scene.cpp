@@ -405,6 +405,7 @@ SceneObject* BaseScene::GetCarByTeam(int team) const {
 void BaseScene::StartGame() {
     if (auto* recording = RecordingManager::Instance()) recording->StartRecordingVideo();
     MatchState::Current().gameStarted = true;
+    _matchTimer = 0;
     GameStateChanged.Raise(GameStateEvent::GameStarted);
     gameState = GameStateEvent::GameStarted;
     Unpause();
@@ -430,7 +431,19 @@ void BaseScene::EndRound(bool gameOver) {
         audio->PlayRandomFXOneShot({"crowd_cheer", "crowd_cheer2", "crowd_cheer3"});
 }
 
+MatchResult BaseScene::BuildResult() const {
+    const MatchSettings& match = MatchSettings::Current();
+    MatchResult result;
+    result.mode = match.gameMode;
+    result.arena = match.level;
+    result.p1Computer = match.p1AIOn;
+    result.p2Computer = match.p2AIOn;
+    result.playSeconds = _matchTimer;
+    return result;
+}
+
 void BaseScene::EndGame() {
+    MatchResults::Hand(BuildResult());
     GameStateChanged.Raise(GameStateEvent::GameEnded);
     gameState = GameStateEvent::GameEnded;
     UpdatePlayerStatistics();
@@ -442,6 +455,7 @@ void BaseScene::EndGame() {
 }
 
 void BaseScene::Retry() {
+    _matchTimer = 0;
     if (auto* recording = RecordingManager::Instance()) recording->StopRecordingVideo();
     GameStateChanged.Raise(GameStateEvent::GameStarted);
     gameState = GameStateEvent::GameStarted;
@@ -506,6 +520,7 @@ void BaseScene::OnFrame() {
     if (Time::Scale() != 0) {
         UpdateBgScreen(Time::Delta() / Time::Scale());
         _gameTimer += Time::Delta();
+        _matchTimer += Time::Delta();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "match/scene/game_state_event.h"
+#include "match/scene/match_result.h"
 
 namespace kelto {
 
@@ -48,7 +49,11 @@ public:
     void StopSlowMotion();
     void EndRound(bool gameOver);
     virtual void RestartRound();
+    /// The match is decided: its result is built once and handed to every consumer (`MatchResults`), then the
+    /// rest of the match hears `GameEnded`.
     virtual void EndGame();
+    /// The result of the match as it stands; `EndGame` hands it on.
+    virtual MatchResult BuildResult() const;
 
     /// The arena of that id as a live instance; a missing id logs an error and plays the first offered arena.
     int LoadLevel(int levelId);
@@ -111,6 +116,7 @@ protected:
     bool _slowMotionActive = false;
     bool haltCamera = false;  // the camera stays where it is until the next round
     float _gameTimer = 0;     // seconds of play in this round
+    float _matchTimer = 0;    // seconds of play in this match, from its start or retry
     float _cameraHeight = 0;
     Vec3 _cameraVelocity;
     float _cameraSizeVelocity = 0;

@@ -53,6 +53,15 @@ void ClassicScene::Retry() {
     p1Score = p2Score = 0;
 }
 
+MatchResult ClassicScene::BuildResult() const {
+    MatchResult result = BaseScene::BuildResult();
+    result.score1 = p1Score;
+    result.score2 = p2Score;
+    result.winner = p1Score >= winLimit ? 1 : p2Score >= winLimit ? 2 : 0;
+    result.player1Won = result.winner == 1;
+    return result;
+}
+
 void ClassicScene::EndGame() {
     BaseScene::EndGame();
     RequestSave();

@@ -16,6 +16,7 @@ public:
     void RestartRoundWithoutSpawning();
     void Retry() override;
     void EndGame() override;
+    MatchResult BuildResult() const override;
 
     int P1Score() const { return p1Score; }
     int P2Score() const { return p2Score; }

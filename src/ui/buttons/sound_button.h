@@ -9,19 +9,15 @@ namespace kelto {
 class RectTransform;
 
 /// The standard button of the menus and dialogs: a press sound and a release sound, content that sinks while the
-/// button is held, and an event that tells whether the button can be pressed. It takes drags and does nothing with
-/// them, so that a drag that starts on a button does not scroll the list behind it.
-class SoundButton : public Button, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+/// button is held, and an event that tells whether the button can be pressed. A drag that starts on it goes to the
+/// list behind it, which takes the press away, so a list of buttons scrolls wherever the finger starts.
+class SoundButton : public Button {
 public:
     using DescribedBase = Button;
     static void Describe(Type<SoundButton>& type);
 
     /// The release sound never starts sooner than this many real seconds after the press sound.
     static constexpr float MinimumSoundGap = 0.15f;
-
-    void OnBeginDrag(const PointerEvent&) override {}
-    void OnDrag(const PointerEvent&) override {}
-    void OnEndDrag(const PointerEvent&) override {}
 
     void PlayButtonDownSound();
     Routine PlayButtonUpSound();

@@ -235,4 +235,13 @@ void RingViewBehavior::TouchCanceled(int id) {
     if (!_track.FingerDown()) Debug::Log(fmt::format("Touch {} canceled", id), &Owner());
 }
 
+void RingViewBehavior::WheelTurned(Vec2 notches) {
+    if (_track.FingerDown() || itemCount <= 0) return;
+    const float turn = notches.x != 0 ? notches.x : -notches.y;
+    if (turn == 0) return;
+    int next = _currentItem + (turn > 0 ? 1 : -1);
+    if (repeating) next = (next % itemCount + itemCount) % itemCount;
+    GoToItem(std::clamp(next, 0, itemCount - 1));
+}
+
 }  // namespace kelto

@@ -68,6 +68,8 @@ protected:
     void TouchMoved(int id, Vec2 position) override;
     void TouchEnded(int id, Vec2 position) override;
     void TouchCanceled(int id) override;
+    /// A notch of the wheel turns the ring by one item: turned away, or to the left, the one before.
+    void WheelTurned(Vec2 notches) override;
 
     virtual void CreateList() = 0;
     /// Called at the end of the first frame's set-up, once the ring's spacing is known.

@@ -100,6 +100,13 @@ void ScrollViewBehavior::OnLeftClick() {
     GoToItem(PreviousItem());
 }
 
+void ScrollViewBehavior::WheelTurned(Vec2 notches) {
+    if (_track.FingerDown()) return;
+    const float turn = notches.x != 0 ? notches.x : -notches.y;
+    if (turn > 0) OnRightClick();
+    if (turn < 0) OnLeftClick();
+}
+
 void ScrollViewBehavior::GoToItem(int itemIndex, bool) {
     const int k = std::clamp(itemIndex, 0, std::max(itemCount - 1, 0));
     const float target = _track.RestOf(k);

@@ -76,6 +76,8 @@ protected:
     void TouchMoved(int id, Vec2 position) override;
     void TouchEnded(int id, Vec2 position) override;
     void TouchCanceled(int id) override;
+    /// A notch of the wheel steps one item: turned away, or to the left, the one before.
+    void WheelTurned(Vec2 notches) override;
 
     /// Called once at the first frame: builds or finds the items, sets `itemCount` and the listener.
     virtual void CreateList() = 0;

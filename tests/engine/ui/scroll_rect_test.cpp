@@ -91,6 +91,35 @@ TEST(ScrollRect, PulledPastItsEndItFollowsLessAndSpringsBackOrStops) {
     }
 }
 
+TEST(ScrollRect, TheWheelOverTheListScrollsItAndStopsAtItsEnds) {
+    UiStage stage;
+    SceneObject& screen = stage.Build(ScreenMoving("Elastic"));
+    auto& rows = *screen.Find("List/Rows")->Get<RectTransform>();
+    screen.Find("List")->Get<ScrollRect>()->scrollSensitivity = 30;
+    const auto turn = [&](Vec2 at, float notches) {
+        stage.Frame([&](Input& in) {
+            in.SetMousePosition(stage.Pixels(at));
+            in.ScrollWheel({0, notches});
+        });
+    };
+    // Towards the player shows what is below, over a row as over the list's own face.
+    turn(Centre, -2);
+    EXPECT_NEAR(rows.anchoredPosition.y, 60, 1e-3f);
+    turn(Centre + Vec2{0, 40}, -1);
+    EXPECT_NEAR(rows.anchoredPosition.y, 90, 1e-3f);
+    // Never past the end, and back up all the way.
+    turn(Centre, -20);
+    EXPECT_NEAR(rows.anchoredPosition.y, 200, 1e-3f);
+    turn(Centre, 3);
+    EXPECT_NEAR(rows.anchoredPosition.y, 110, 1e-3f);
+    turn(Centre, 20);
+    EXPECT_NEAR(rows.anchoredPosition.y, 0, 1e-3f);
+    // Away from the list, the wheel moves nothing.
+    turn(Centre + Vec2{0, 100}, -2);
+    for (int i = 0; i < 30; ++i) stage.Frame();
+    EXPECT_NEAR(rows.anchoredPosition.y, 0, 1e-3f);
+}
+
 TEST(ScrollRect, SettingTheNormalizedPositionMovesTheContent) {
     UiStage stage;
     SceneObject& screen = stage.Build(ScreenMoving("Clamped"));

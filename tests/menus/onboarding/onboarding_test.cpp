@@ -56,7 +56,7 @@ TEST(OnboardingBlackLayerV2, ItDimsOnlyWhileSomethingActiveIsLiftedAboveIt) {
     OnboardingBlackLayerV2& layer = *OnboardingBlackLayerV2::Instance();
     const auto& dim = *layer.Get<UiImage>();
     SceneObject& missions = Button("Screens/GameModes/Cards/Missions");
-    SceneObject& hidden = Button("Screens/SportCards/Back");
+    SceneObject& hidden = Button("Screens/MainMenu2/Back");
     ASSERT_FALSE(hidden.ActiveInHierarchy());
 
     layer.AddToHighlight(hidden);

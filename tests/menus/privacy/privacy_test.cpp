@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game/player_settings.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/content_node.h"
 #include "engine/platform/clipboard.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/ui/button.h"
@@ -113,9 +115,24 @@ TEST(DataErasure, TheConfirmationStopsCollectionAndTheLabelThenTurnsItBackOn) {
     EXPECT_EQ(PlayerSettings().GetInt(DataCollectionSettings::DATA_REMOVAL_REQUESTED), -1);
 }
 
+TEST(SettingsMenu, OffersNoSwitchForAdvertisingTheGameDoesNotShow) {
+    Privacy menu;
+    EXPECT_EQ(menu.screen->Owner().GetInChildren<AdsAgreementToggle>(true), nullptr);
+}
+
 TEST(AdsAgreementToggle, AFreshInstallConsentsAndAnErasureRequestOpensItOff) {
     Privacy menu;
-    SceneObject& row = *menu.screen->Owner().Find("List/Content/Ads/Button");
+    // The toggle where a screen would place it: on a button, with its two checks.
+    SceneObject& row = Assets::Build(ContentNode::Parse(R"(
+RectTransform: {sizeDelta: [100, 20]}
+Image: {}
+Button: {}
+AdsAgreementToggle: {_toggledCheck: On, _unToggledCheck: Off}
+children:
+  On: {RectTransform: {}}
+  Off: {RectTransform: {}}
+)", "toggle.yaml"), "Toggle");
+    row.SetParent(&menu.screen->Owner());
     auto* toggle = row.Get<AdsAgreementToggle>();
     EXPECT_TRUE(toggle->IsToggled());
     EXPECT_TRUE(row.Find("On")->ActiveSelf());

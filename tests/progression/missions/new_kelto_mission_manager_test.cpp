@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/game/game_manager.h"
+#include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "progression/missions/kelto_mission_template.h"
 #include "save/player_data_object.h"
@@ -43,7 +44,7 @@ TEST_F(MissionSetUp, EveryMissionOfTheTreesLoadsByItsIdAndAnUnknownIdChangesNoth
         ASSERT_NE(found, nullptr);
         EXPECT_TRUE(ids.insert(found->MissionID()).second) << "two missions share the id " << found->MissionID();
     }
-    EXPECT_EQ(ids.size(), 12u);
+    EXPECT_EQ(ids.size(), Assets::DataIn("Missions").size()) << "every mission file is in the list";
     const KeltoMissionTemplate* third = missions->LoadMission(3);
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(missions->GetCurrentMission(), third);

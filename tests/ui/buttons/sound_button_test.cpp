@@ -109,7 +109,7 @@ TEST(SoundButton, OpenedUnderAHeldFingerItShowsItsContentAtOnce) {
     EXPECT_TRUE(stage.Label().ActiveSelf());
 }
 
-TEST(SoundButton, ADragThatStartsOnItDoesNotScrollTheListBehind) {
+TEST(SoundButton, ADragThatStartsOnItScrollsTheListBehindAndDoesNotPressIt) {
     UiStage ui;
     SceneObject& screen = ui.Build(R"(
 Canvas: {}
@@ -124,10 +124,13 @@ children:
         children:
           Row: {RectTransform: {anchorMin: [0.5, 1], anchorMax: [0.5, 1], anchoredPosition: [0, -50], sizeDelta: [100, 40]}, Image: {}, SoundButton: {}}
 )");
+    int clicks = 0;
+    screen.Find("List/Rows/Row")->Get<SoundButton>()->onClick.Add(&clicks, [&clicks] { ++clicks; });
     ui.Down(Centre);
     for (int i = 1; i <= 10; ++i) ui.Move(Centre + Vec2{0, 8.f * static_cast<float>(i)});
     ui.Up(Centre + Vec2{0, 80});
-    EXPECT_FLOAT_EQ(screen.Find("List/Rows")->Get<RectTransform>()->anchoredPosition.y, 0);
+    EXPECT_GE(screen.Find("List/Rows")->Get<RectTransform>()->anchoredPosition.y, 60);
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST(MultiImageButton, SwapsSpritesAndMovesObjectsWithItsStateAndFallsBackToNormalWhenHighlighted) {

@@ -75,6 +75,25 @@ struct Stage {
     }
 };
 
+TEST(ScrollViewBehavior, EachNotchOfTheWheelOverItStepsOneItemAndNoneElsewhere) {
+    Stage stage(5, false);
+    const auto turn = [&](Vec2 at, Vec2 notches) {
+        stage.ui.Frame([&](Input& in) {
+            in.SetMousePosition(stage.ui.Pixels(at));
+            in.ScrollWheel(notches);
+        });
+        stage.Run(30);
+    };
+    turn(Centre, {0, -1});  // towards the player: the next item
+    EXPECT_EQ(stage.picker->CurrentItem(), 1);
+    turn(Centre, {1, 0});  // to the right: the next
+    EXPECT_EQ(stage.picker->CurrentItem(), 2);
+    turn(Centre, {0, 1});
+    EXPECT_EQ(stage.picker->CurrentItem(), 1);
+    turn(Centre + Vec2{0, 90}, {0, -1});  // above the carousel
+    EXPECT_EQ(stage.picker->CurrentItem(), 1);
+}
+
 TEST(ScrollViewBehavior, ADragHeldStillSelectsTheItemUnderTheCentreAndSettlesThere) {
     for (int finger : {0, Pointer::Mouse}) {
         Stage stage(5, false);

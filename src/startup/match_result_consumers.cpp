@@ -1,0 +1,20 @@
+// Who takes a decided match's result, and in which order. A new consumer is a function of its own folder that
+// takes `const MatchResult&`; it goes into this list at its turn. It reads the result and changes what it owns
+// (asking for a save itself); it never changes the result, and it returns at once for the modes it ignores.
+#include "startup/match_result_consumers.h"
+
+#include "economy/coins/match_coins.h"
+#include "match/scene/match_result.h"
+#include "progression/missions/mission_result.h"
+
+namespace kelto {
+
+void PlugMatchResultConsumers() {
+    MatchResults::Plug({
+        {"resources", &PayMatchCoins},       // the profile's coins, with one save request
+        {"mission", &RecordMissionResult},   // the mission played, the first-time flow's first mission
+        // to come, in this order: the tournament's stored result, king of the hill, statistics, analytics
+    });
+}
+
+}  // namespace kelto
