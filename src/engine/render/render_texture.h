@@ -29,16 +29,12 @@ public:
     /// Gives the picture its stencil, if it has none yet: for draws that mask.
     void AddStencil();
     bool HasStencil() const { return _stencil != 0; }
-    /// Whether any view has drawn into it yet.
-    bool DrawnInto() const { return _drawnInto; }
-    void MarkDrawnInto() { _drawnInto = true; }
 
 private:
     int _width, _height;
     std::shared_ptr<Texture> _colour;
     unsigned _framebuffer = 0;
     unsigned _stencil = 0;
-    bool _drawnInto = false;
 };
 
 }  // namespace kelto

@@ -35,8 +35,8 @@ public:
     /// that a stage far from the origin draws as steadily as one at it.
     void Draw(const View& view, const DrawList& list);
     const FrameStats& Stats() const { return _stats; }
-    /// Whether the last whole frame showed the texture's picture in the window, directly or through the pictures
-    /// of other textures that it showed. A texture never drawn into counts as shown: its first picture is wanted.
+    /// Whether the last frame showed the texture's picture in the window, directly or through the pictures of other
+    /// textures that it showed. A texture first shown shows what it holds (nothing, when new) for that one frame.
     bool ShownLastFrame(const RenderTexture& texture) const;
     /// Waits until everything asked has been drawn: for timing, since drawing otherwise runs behind the CPU.
     void Finish();

@@ -53,8 +53,9 @@ void DrawFrame() {
     DrawList list;
     for (Camera* camera : cameras) {
         const View view = camera->MakeView();
-        // A camera filming into a texture that the last frame did not show (a big screen behind the hub's own
-        // stadium) waits until its picture shows again; the texture keeps its last picture meanwhile.
+        // A camera filming into a texture that the last frame did not show (the big screen behind the hub's own
+        // stadium) waits until its picture shows; the texture keeps its last picture meanwhile. Nor are the pages
+        // of what it films read for nothing.
         if (view.target && !renderer->ShownLastFrame(*view.target)) continue;
         list.Clear();
         for (const Placed& placed : drawables)
