@@ -45,6 +45,11 @@ add_test(NAME journey.ProfileSurvivesARestart
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.ProfileSurvivesARestart PROPERTIES TIMEOUT 300)
 
+# A save that the platform's serializer wrote is a player's save like any other.
+add_test(NAME journey.PlatformWrittenSaveLoads
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/profile/platform_save.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+
 # Settings, the language and a bought skin survive quitting and starting again.
 add_test(NAME journey.SettingsAndSkinsSurviveARestart
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/kept/survives_restart.sh $<TARGET_FILE:kelto-drive>
@@ -72,6 +77,14 @@ foreach(player plain_player idle_player)
              COMMAND kelto-drive --seed ${seed} ${PROJECT_SOURCE_DIR}/tests/journeys/opponent/${player}.drive
              WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
     set_tests_properties(journey.opponent.${player} PROPERTIES TIMEOUT 300)
+endforeach()
+
+# The football tree's first mission is not won by a player who does nothing, on three seeds.
+foreach(seed 101 102 103)
+    add_test(NAME journey.first_mission.idle_player.${seed}
+             COMMAND kelto-drive --seed ${seed} ${PROJECT_SOURCE_DIR}/tests/journeys/first_mission/idle_player.drive
+             WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(journey.first_mission.idle_player.${seed} PROPERTIES TIMEOUT 300)
 endforeach()
 
 # The gap on the seed of a pair that once looped through its ditch: play goes on and the match ends.

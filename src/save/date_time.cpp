@@ -32,6 +32,20 @@ DateTime DateTime::FromDate(int year, int month, int day) {
     return {DaysFromYearOne(year, month, day) * TicksPerDay, Kind::Unspecified};
 }
 
+int64_t DateTime::ToStored() const {
+    return static_cast<int64_t>((static_cast<uint64_t>(kind) << 62) | static_cast<uint64_t>(ticks));
+}
+
+bool DateTime::FromStored(int64_t stored, DateTime& out) {
+    uint64_t bits = static_cast<uint64_t>(stored);
+    int64_t ticks = static_cast<int64_t>(bits & ((uint64_t{1} << 62) - 1));
+    uint64_t kindBits = bits >> 62;
+    if (ticks > MaxTicks) return false;
+    out.ticks = ticks;
+    out.kind = kindBits == 3 ? Kind::Local : static_cast<Kind>(kindBits);
+    return true;
+}
+
 int64_t DateTime::ToBinary() const {
     int64_t stored = ticks;
     if (kind == Kind::Local) {

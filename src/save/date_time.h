@@ -21,7 +21,14 @@ struct DateTime {
     /// "Never" for offers and refills: 2017-01-01 00:00, kind unspecified.
     static DateTime LongPast() { return FromDate(2017, 1, 1); }
 
-    /// The stored form: the kind in the top two bits, a local time moved to universal ticks.
+    /// The form the save file keeps: the ticks as the clock showed them in the low 62 bits and the kind in the top
+    /// two.
+    int64_t ToStored() const;
+    /// Kind bits 3 mark a local time in the hour that an autumn clock change repeats: it reads as local. Nothing
+    /// when the ticks lie outside what a date can be.
+    static bool FromStored(int64_t stored, DateTime& out);
+
+    /// The form our saves had before they kept dates as the serializer does: a local time moved to universal ticks.
     int64_t ToBinary() const;
     /// Nothing when the ticks or the kind lie outside what a date can be.
     static bool FromBinary(int64_t binary, DateTime& out);

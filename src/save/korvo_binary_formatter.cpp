@@ -91,6 +91,14 @@ SaveReadResult<savefile::RemoteMessage> KorvoBinaryFormatter::DeserializeMessage
     return result;
 }
 
+std::string KorvoBinaryFormatter::ListValues(const PlayerDataObject& profile) {
+    savefile::TypeRegistry::EnsureComplete();
+    savefile::Listing listing;
+    listing.Line("", PlayerDataObject::SavedName);
+    savefile::ListRecord(listing, "", DescriptionOf<PlayerDataObject>(), &profile);
+    return std::move(listing.text);
+}
+
 std::string KorvoBinaryFormatter::Serialize(const PlayerDataObject& profile) {
     return Write(profile);
 }

@@ -35,6 +35,10 @@ public:
 
     static std::string Serialize(const PlayerDataObject& profile);
     static std::string Serialize(const RoundSettings& settings);
+
+    /// Every value of the profile, nested records and collections too, one "path = value" line each, in the order
+    /// the file keeps them: for comparing a profile with what another program makes of the same file.
+    static std::string ListValues(const PlayerDataObject& profile);
 };
 
 }  // namespace kelto

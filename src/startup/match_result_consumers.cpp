@@ -6,6 +6,9 @@
 #include "economy/coins/match_coins.h"
 #include "match/scene/match_result.h"
 #include "progression/missions/mission_result.h"
+#include "progression/statistics/match_statistics.h"
+#include "services/analytics/match_analytics.h"
+#include "tournament/bracket/tournament_result.h"
 
 namespace kelto {
 
@@ -13,7 +16,10 @@ void PlugMatchResultConsumers() {
     MatchResults::Plug({
         {"resources", &PayMatchCoins},       // the profile's coins, with one save request
         {"mission", &RecordMissionResult},   // the mission played, the first-time flow's first mission
-        // to come, in this order: the tournament's stored result, king of the hill, statistics, analytics
+        {"tournament", &RecordTournamentResult},  // the round's result, kept for the bracket
+        // to come at its turn: king of the hill
+        {"statistics", &CountMatchStatistics},  // the profile's tallies
+        {"analytics", &ReportMatchResult},      // the reports of the game's or the mission's result
     });
 }
 

@@ -257,7 +257,7 @@ TEST(KorvoBinaryFormatter, RejectsDamagedStreams) {
          "longer than the stream"},
         {"huge array of nulls",
          profileWith("seenCars", [](Stream& s) { s.U8(16).I32(2).I32(0x7fffffff).U8(14).I32(0x7fffffff); }),
-         "too many values"},
+         "more than the 2000000 values"},
         {"date outside the calendar", profileWith("resetAdSkip", [](Stream& s) { s.I64(-1); }), "calendar"},
         {"list that contains itself",
          profileWith("seenCars", [](Stream& s) { s.IntListShape(2).Reference(2).I32(0).I32(0); }), "contains itself"},
@@ -273,7 +273,10 @@ TEST(KorvoBinaryFormatter, RejectsDamagedStreams) {
                          for (int i = 1; i < 100; ++i) s.Reference(4);
                          s.I32(100).I32(0);
                      }),
-         "strings too often"},
+         "bytes of text a save may"},
+        {"a string over the limit of one",
+         profileWith("saveVersion", [](Stream& s) { s.U8(6).I32(2).LongText((1 << 20) + 1); }),
+         "longer than the 1048576 bytes a save may hold in one"},
         {"unknown member type", Stream().Header().U8(4).I32(1).Text("X").I32(1).Text("a").U8(9).bytes,
          "Unknow type tag"},
     };
@@ -287,7 +290,7 @@ TEST(KorvoBinaryFormatter, RejectsDamagedStreams) {
     deep.Header().Library(2).Untyped(1, "Serializer.PlayerDataObject", {"seenCars"}, 2);
     for (int i = 0; i < 100; ++i) deep.U8(16).I32(2 + i).I32(1);
     auto read = Read(deep.bytes);
-    EXPECT_NE(read.error.find("nest too deeply"), std::string::npos) << read.error;
+    EXPECT_NE(read.error.find("nest deeper than the"), std::string::npos) << read.error;
 }
 
 TEST(KorvoBinaryFormatter, EveryCutAndManyMutationsOfARealSaveGiveAProfileOrAnError) {

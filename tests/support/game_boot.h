@@ -24,13 +24,14 @@
 namespace kelto::testing {
 
 /// The game's own boot on the real content, saving to a real temporary folder, with a silent sound system and
-/// trusted time from a time server on loopback, or none.
+/// trusted time from a time server on loopback, or a silent one.
 struct GameBoot {
     static constexpr float Frame = 1.f / 60;
 
     TemporaryFolder data;
     std::unique_ptr<AudioSystem> audio;
     std::unique_ptr<SntpResponder> server;
+    bool online = false;
 
     /// `date`: what the time server says, when online.
     explicit GameBoot(bool online = false, const char* date = "2026-06-01T12:00:00") {
@@ -43,12 +44,11 @@ struct GameBoot {
         options.output = AudioOutput::Silent;
         audio = std::make_unique<AudioSystem>(options);
         AudioManager::UseAudioSystem(audio.get());
-        std::string address;
-        if (online) {
-            server = std::make_unique<SntpResponder>(*ParseDateTime(date));
-            address = fmt::format("127.0.0.1:{}", server->Port());
-        }
-        RemoteSettings::OverrideString(TimeManager::ServerSetting, address);
+        // Offline is a server that never answers: with none set the device's clock would be trusted.
+        server = std::make_unique<SntpResponder>(*ParseDateTime(date));
+        server->SetSilent(!online);
+        this->online = online;
+        RemoteSettings::OverrideString(TimeManager::ServerSetting, fmt::format("127.0.0.1:{}", server->Port()));
     }
     ~GameBoot() {
         World::Clear();
@@ -58,7 +58,6 @@ struct GameBoot {
     /// Boots to the menu, and with a time server until the time is trusted.
     GameManager& ToMenu() {
         World::LoadSceneNow("Boot");
-        const bool online = server != nullptr;
         for (int i = 0; i < 600 && !(InMenu() && (!online || GameManager::Instance()->IsOnline())); ++i) {
             World::Frame(Frame);
             if (online) std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -1,5 +1,6 @@
 // What a football match costs: played out undrawn, its reload after a goal, the draw calls of a drawn frame, a frame
-// with ten sudden-death balls in play, and loading the match and the menu scenes.
+// with ten sudden-death balls in play, loading the match and the menu scenes, and a tournament round's result
+// applied.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 #include "engine/scene/world.h"
 #include "match/scene/match_settings.h"
 #include "mirrored_driver.h"
+#include "save/player_data_object.h"
+#include "tournament/bracket/tournament_controller.h"
 #include "support/temporary_folder.h"
 
 namespace kelto {
@@ -234,6 +237,42 @@ void SceneLoad(benchmark::State& state) {
     if (!match.StartMatch()) state.SkipWithError("the match did not start again");
 }
 BENCHMARK(SceneLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+/// A tournament round's result applied, as the tournament screen does when it opens after the match: a first round
+/// won (the round resolved, points, the points dialog queued, the bracket advanced, saved and drawn again) and a
+/// round lost (a new tournament made, saved and drawn), in turn, each on a fresh copy of the screen's controller.
+void TournamentRoundApplied(benchmark::State& state) {
+    Match& match = Match::Get();
+    if (!match.Ready()) return state.SkipWithError("the match did not start");
+    World::LoadScene("Menu");
+    for (int i = 0; i < 60 && !World::FindScene("Menu"); ++i) match.App().Step(Frame);
+    for (int i = 0; i < 30; ++i) match.App().Step(Frame);
+    TournamentController* original = nullptr;
+    for (TournamentController* found : World::FindObjectsOfType<TournamentController>(true)) original = found;
+    if (!original) return state.SkipWithError("the menus have no tournament controller");
+    PlayerDataObject& profile = GameManager::Instance()->PlayerData();
+    // A saved tournament in its first round to start from.
+    SceneObject* first = &World::Instantiate(original->Owner());
+    first->Get<TournamentController>()->ShowTournament();
+    SceneObject::Destroy(*first);
+    bool won = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SceneObject& copy = World::Instantiate(original->Owner());
+        TournamentController* controller = copy.Get<TournamentController>();
+        profile.pendingTournamentMatchResult = won ? 1 : 2;
+        state.ResumeTiming();
+        controller->ShowTournament();
+        state.PauseTiming();
+        SceneObject::Destroy(copy);
+        match.App().Step(Frame);
+        won = !won;
+        state.ResumeTiming();
+    }
+    if (!Log::TakeFaults().empty()) state.SkipWithError("applying the results logged faults");
+    if (!match.StartMatch()) state.SkipWithError("the match did not start again");
+}
+BENCHMARK(TournamentRoundApplied)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace
 

@@ -21,9 +21,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "save/format/codecs.h"
 #include "save/player_data_object.h"
 #include "save/plist/imported_value.h"
+#include "simple_driver.h"
 
 namespace kelto::drive {
 namespace {
@@ -164,7 +166,8 @@ std::optional<std::string> Driver::Run(const Command& command) {
         return RunFor(*seconds);
     }
     if (verb == "until" && w.size() >= 3 &&
-        (w[1].find(':') != std::string::npos || w[1].starts_with("profile.") || w[1].starts_with("window.")))
+        (w[1].find(':') != std::string::npos || w[1].starts_with("profile.") || w[1].starts_with("window.") ||
+         w[1] == "focus"))
         return UntilField(command);
     if (verb == "until" && (needs(1) || needs(2))) return Until(command);
     if (verb == "key" && (needs(1) || needs(2))) return Key(command);
@@ -208,16 +211,22 @@ std::optional<std::string> Driver::Run(const Command& command) {
     }
     if (verb == "pad" && w.size() >= 3) return Pad(command);
     if (verb == "match") return Match(command);
-    if (verb == "playout" && (needs(1) || needs(2))) {
+    // p1driver simple|none: who drives player 1 in the matches the menus start from now on.
+    if (verb == "p1driver" && needs(1) && (w[1] == "simple" || w[1] == "none")) {
+        DrivePlayerOneSimply(w[1] == "simple");
+        return std::nullopt;
+    }
+    if (verb == "playout" && (needs(1) || needs(2) || needs(3))) {
         auto seconds = Number(w[1]);
         if (!seconds || *seconds < 0) return std::string("playout takes seconds");
         int winner = 0;
-        if (w.size() == 3) {
+        if (w.size() >= 3) {
             if (w[2] != "winner=1" && w[2] != "winner=2")
                 return std::string("playout's winner is winner=1 or winner=2");
             winner = w[2].back() - '0';
         }
-        return Playout(*seconds, winner);
+        if (w.size() == 4 && w[3] != "force") return std::string("playout's last word is force");
+        return Playout(*seconds, winner, w.size() == 4);
     }
     return fmt::format("'{}' is not a command I know, or its arguments are wrong", command.text);
 }
@@ -373,6 +382,18 @@ std::optional<std::string> Driver::Field(const Command& command) {
     if (target.starts_with("profile.")) return ProfileField(command);
     if (target.starts_with("setting.")) return StoredSetting(command);
     if (target.starts_with("window.")) return WindowField(command);
+    if (target == "focus") {
+        // The control the keyboard and pads are on, by a path ending; "none" while no frame shows.
+        const Selectable* focused = EventSystem::FocusShown() ? EventSystem::Focused() : nullptr;
+        const std::string path = focused ? focused->Owner().Path() : "none";
+        if (w[0] == "get") {
+            fmt::print("focus = {}\n", path);
+            return std::nullopt;
+        }
+        if (w[0] == "set") return std::string("the focus moves by keys and pads, and cannot be set");
+        if (w.size() == 3 && PathEndsWith(path, w[2])) return std::nullopt;
+        return fmt::format("the focus is on {}, not {}", path, w.size() > 2 ? w[2] : "");
+    }
     const size_t colon = target.rfind(':');
     const size_t dot = target.find('.', colon == std::string::npos ? 0 : colon);
     // "angle" and "active" have no dot.

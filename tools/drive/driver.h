@@ -4,6 +4,7 @@
 #include <string>
 
 #include "script.h"
+#include "startup/match_playout.h"
 
 namespace kelto {
 class Application;
@@ -44,7 +45,7 @@ private:
     uint64_t NextRandom(uint64_t range);
     std::optional<std::string> Match(const Command& command);
     /// With `winner` 1 or 2, fails unless the match ended within the time and that player won.
-    std::optional<std::string> Playout(double seconds, int winner);
+    std::optional<std::string> Playout(double seconds, int winner, bool force = false);
     /// A match of the mission or the challenge of that id (-1: neither), set up as the progression tree or the
     /// day's challenge would.
     std::optional<std::string> SetUpMissionOrChallenge(int mission, int koth);
@@ -56,6 +57,7 @@ private:
     uint64_t _seed;  // the command line's, for each match's own random numbers
     bool _realTime;
     bool _menusReached = false;  // the start-up has reached the menus once
+    ProfileTally _tallyAtMatch;  // the profile's counts when the last match was set up
 };
 
 }  // namespace kelto::drive

@@ -47,6 +47,7 @@ Commands, one a line, # for comments:
                                   window.size (WIDTHxHEIGHT, as the layout takes it) and window.paused (true
                                   while the window has lost the focus) are read and waited on, not set
   expect X > N, expect X < N      a bound on an object's own number (position.x, scale, angle)
+  expect focus NAME               the keyboard's and pads' focus is on the control whose path ends so ("none")
   call X [ARGUMENT]               calls an operation; X is OBJECT:Component.Operation
   monkey SECONDS                  random taps on the buttons showing and anywhere, drags, the back and pause
                                   keys, driving keys held, pads plugged, pressed and pulled out; never the quit
@@ -61,9 +62,15 @@ Commands, one a line, # for comments:
                                   player 1 at the ball from its goal side, jumping when the ball is overhead;
                                   mission=ID plays that mission and koth=ID that challenge, on their own arenas;
                                   skin1=SET and skin2=SET dress a side's car in a whole skin set
-  playout SECONDS [winner=1|2]    plays on, without drawing, until the match ends or the time is up, and prints
-                                  the score, the seconds played and what left the field; with a winner, fails
-                                  unless that player won in time. A shot after it first draws one frame.
+  p1driver simple|none            the same simple player (or nobody) for player 1 in the matches that the menus
+                                  start from then on
+  playout SECONDS [winner=1|2 [force]]
+                                  plays on, without drawing, until the match ends or the time is up, and prints
+                                  the score, the seconds played, what left the field and the end state (the
+                                  result, where the cars and the ball lie, the profile's changes) with its
+                                  hash, which the same seeded match always shares; with a winner, fails
+                                  unless that player won in time; force scores every ball served for that
+                                  player. A shot after it first draws one frame.
                                   Missions and challenges also print the items, distance and time, and the score
 )";
 

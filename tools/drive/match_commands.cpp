@@ -142,6 +142,8 @@ std::optional<std::string> Driver::Match(const Command& command) {
     DrivePlayerOneSimply(simplePlayerOne);
     // A match plays from the seed alone, whatever the menus drew before it: loaded at once, so no frame of the
     // menus runs between the seeding and the match.
+    _tallyAtMatch = ProfileTally::Now();
+    MatchResults::ClearLast();
     Random::Seed(_seed);
     World::LoadSceneNow("Game");
     for (double waited = 0; waited < 10; waited += FrameSeconds) {
@@ -211,7 +213,7 @@ std::optional<std::string> Driver::SetUpMissionOrChallenge(int mission, int koth
     return std::nullopt;
 }
 
-std::optional<std::string> Driver::Playout(double seconds, int winner) {
+std::optional<std::string> Driver::Playout(double seconds, int winner, bool force) {
     // What left the world on the way: cars replaced after leaving the field, and the ball's longest stay outside it.
     int carsReplaced = 0;
     const int key = 0;
@@ -219,6 +221,10 @@ std::optional<std::string> Driver::Playout(double seconds, int winner) {
     double ballOutside = 0, longestOutside = 0;
     double played = 0;
     for (; played < seconds && !MatchState::Current().gameEnded; played += FrameSeconds) {
+        // Forced: every ball served goes in for the winner, as a computer round decided in advance.
+        if (force && winner > 0)
+            if (auto* counter = World::FindObjectOfType<ScoreCounter>(); counter && counter->BallSpawned())
+                counter->ScoreForPlayer(winner, true, nullptr);
         if (auto error = Frame()) {
             BaseScene::CarRemoved.Remove(&key);
             return error;
@@ -234,6 +240,8 @@ std::optional<std::string> Driver::Playout(double seconds, int winner) {
     fmt::print("ended={} score={}:{} seconds={:.0f}\n", state.gameEnded ? 1 : 0, state.footballScore1,
                state.footballScore2, played);
     fmt::print("left the field: cars replaced {}, ball outside for {:.1f} s at most\n", carsReplaced, longestOutside);
+    const MatchEndState end = MatchEndState::Of(_tallyAtMatch);
+    fmt::print("end: hash={:016x} {}\n", end.hash, end.Canonical());
     const GameMode mode = MatchSettings::Current().gameMode;
     if (auto* scene = dynamic_cast<FootballScene*>(BaseScene::Find());
         scene && (mode == GameMode::FootballMission || mode == GameMode::FootballKoth)) {

@@ -1,10 +1,13 @@
 // Feeds the save reader random damage of a real save, and stops at the first crash, hang or oversized
-// allocation:  save-fuzz [MUTATIONS] [SEED]
+// allocation:  save-fuzz [MUTATIONS] [SEED] [SAVE]
+// The save damaged is one the game writes, or the given file (one that the platform's serializer wrote, say).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <new>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "save/korvo_binary_formatter.h"
@@ -86,6 +89,16 @@ int main(int argc, char** argv) {
     uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     std::mt19937_64 random(seed);
     std::string save = kelto::KorvoBinaryFormatter::Serialize(kelto::testing::LateGameProfile());
+    if (argc > 3) {
+        std::ifstream file(argv[3], std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        save = bytes.str();
+        if (!file || save.empty()) {
+            std::fprintf(stderr, "cannot read %s\n", argv[3]);
+            return 2;
+        }
+    }
     kelto::KorvoBinaryFormatter formatter;
     long profiles = 0, cut = 0;
     double slowest = 0;

@@ -526,12 +526,7 @@ void FootballScene::ShowGoalBanner(int player) {
     if (!ui->GoalMenu) return;
     if (SceneObject* text = ui->GoalMenu->Find("GoalText")) {
         if (auto* label = text->Get<Text>()) label->color = player == 1 ? BlueGoalColour : RedGoalColour;
-        if (auto* label = text->Get<LocalizedLabel>()) {
-            if (MatchSettings::Current().p2AIOn)
-                label->SetKey(RandomGoalText(player));
-            else
-                label->SetKey(player == 1 ? "blue_scores" : "red_scores");
-        }
+        if (auto* label = text->Get<LocalizedLabel>()) label->SetKey(RandomGoalText(player));
     }
     Ref<GameUI> overlay(*ui);
     Invoke(
@@ -541,18 +536,24 @@ void FootballScene::ShowGoalBanner(int player) {
         GoalBannerDelay);
 }
 
-std::string FootballScene::RandomGoalText(int player) const {
-    const LevelTheme theme = mapScript ? mapScript->theme : LevelTheme::Football;
-    std::vector<std::string> keys;
-    if (player == 1) {
-        keys = {"wow", "awesome", "blue_scores"};
-        if (theme == LevelTheme::Football) keys.insert(keys.end(), {"nice_goal", "goal"});
-        if (theme != LevelTheme::MotorSports) keys.push_back("great_shot");
-    } else {
-        keys = {"red_scores", "whoops"};
+std::vector<std::string> GoalCries(int player, LevelTheme theme, bool againstComputer) {
+    if (player == 2 && againstComputer) {
+        std::vector<std::string> keys{"whoops", "oh_no"};
         if (theme == LevelTheme::Football) keys.push_back("goal");
+        return keys;
     }
-    return keys[Random::Range(0, static_cast<int>(keys.size()))];
+    std::vector<std::string> keys{"wow", "awesome"};
+    if (theme == LevelTheme::Football || theme == LevelTheme::Icehockey) keys.insert(keys.end(), {"nice_goal", "goal"});
+    if (theme != LevelTheme::MotorSports) keys.push_back("great_shot");
+    return keys;
+}
+
+std::string FootballScene::RandomGoalText(int player) {
+    const LevelTheme theme = mapScript ? mapScript->theme : LevelTheme::Football;
+    std::vector<std::string> keys = GoalCries(player, theme, MatchSettings::Current().p2AIOn);
+    if (keys.size() > 1) std::erase(keys, _lastPraise);
+    _lastPraise = keys[Random::Range(0, static_cast<int>(keys.size()))];
+    return _lastPraise;
 }
 
 MatchResult FootballScene::BuildResult() const {
@@ -593,7 +594,7 @@ void FootballScene::ReloadGameAfterGoal() {
 
 void FootballScene::ReloadAfterGoal(bool markStarted) {
     CleanOldBalls();
-    GameStateChanged.Raise(GameStateEvent::GameStarted);
+    AnnounceGameStarted();
     // The start cleared the stars; the score of this game goes on.
     if (auto* panel = World::FindObjectOfType<FootballModeUI>()) panel->SetStarsBasedOnScore();
     if (markStarted) MatchState::Current().gameStarted = true;

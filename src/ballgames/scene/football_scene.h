@@ -1,13 +1,19 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/game/level_theme.h"
 #include "match/scene/classic_scene.h"
 
 namespace kelto {
 
 /// The match scene of every ball game, on the classic rounds: goals counted by the arena's score counter, the end of the match at the
 /// match length, a new round after each goal, and sudden death when a round goes on too long without one.
+/// The cries the goal banner may give the goal of `player` on a course of `theme`: praise for a human's goal, a
+/// groan when the computer scores. None of them is the side's "scores" line, which the panel above already shows.
+std::vector<std::string> GoalCries(int player, LevelTheme theme, bool againstComputer);
+
 class FootballScene : public ClassicScene {
 public:
     using DescribedBase = ClassicScene;
@@ -94,8 +100,6 @@ private:
     void DistanceStep();
     /// `CollectItem` hears the arena's collectables.
     void ListenToItems();
-    /// The ball games keep no head-hit tallies.
-    void UpdatePlayerStatistics() override {}
     /// False when the frame's work must end here.
     bool SuddenDeathStep();
     void StopSpawning();
@@ -104,7 +108,8 @@ private:
     void PlayGoalSoundEffects();
     /// After a goal that does not end the match: the controls go and the overlay's goal banner comes.
     void ShowGoalBanner(int player);
-    std::string RandomGoalText(int player) const;
+    std::string RandomGoalText(int player);
+    std::string _lastPraise;  // the goal banner's last cry, never said twice in a row
     void SoundAlarm();
     void HandleFootballSoundReset();
     void SpawnExtraOpponents();

@@ -86,14 +86,12 @@ void FootballScene::CarOutOfBoundsWithNewSpawnPoint(SceneObject& car, Vec3 pos, 
 }
 
 std::optional<Vec3> FootballScene::GetSpawnPointForCar(Vec3 initialPoint, int player) const {
+    // Cars and their drivers, balls and the level itself (ground, walls, props) all take a point.
+    static const uint32_t taken =
+        Physics2D::LayerMask({"Default", "Car", "FloatingVehicle", "Football", "GolfBall", "NoFootball"});
     auto free = [&](Vec3 at) {
-        for (Collider* found : Physics2D::OverlapCircleAll(at.XY(), FreeRadius)) {
-            if (found->IsTrigger()) continue;
-            const SceneObject& what = found->Owner();
-            if (what.HasTag("Football") || what.HasTag("UntaggedBall")) return false;
-            for (const Ref<SceneObject>& car : cars)
-                if (car && (&what == car.Get() || what.IsChildOf(*car))) return false;
-        }
+        for (Collider* found : Physics2D::OverlapCircleAll(at.XY(), FreeRadius, taken))
+            if (!found->IsTrigger()) return false;
         return true;
     };
     if (free(initialPoint)) return initialPoint;

@@ -44,7 +44,8 @@ PlayerDataObject* Profile() {
 void SuperSoccerModeMenu::Describe(Type<SuperSoccerModeMenu>& type) {
     type.Field("TournamentButton", &SuperSoccerModeMenu::TournamentButton)
         .Operation("OnClickBack", &SuperSoccerModeMenu::OnClickBack)
-        .Operation("OnClickInfo", &SuperSoccerModeMenu::OnClickInfo);
+        .Operation("OnClickInfo", &SuperSoccerModeMenu::OnClickInfo)
+        .Operation("OnClickTournament", &SuperSoccerModeMenu::OnClickTournament);
 }
 
 void SuperSoccerModeMenu::OnClickInfo() {
@@ -70,6 +71,16 @@ void SuperSoccerModeMenu::DidEnterMenu() {
     if (profile->seenGuideItems->Contains(InfoGuideKey)) return;
     profile->seenGuideItems->Add(InfoGuideKey);
     if (auto* dialog = DialogManager::GetDialog<SecretSoccerInfoDialog>()) dialog->Show();
+}
+
+void SuperSoccerModeMenu::OnStart() {
+    MenuScreenBase::OnStart();
+    if (SceneObject* card = TournamentButton.Get())
+        if (auto* button = card->Get<Button>()) button->onClick.Add(*this, [this] { OnClickTournament(); });
+}
+
+void SuperSoccerModeMenu::OnClickTournament() {
+    TransitionToNextScreen(Menus::SuperSoccer1PTournament);
 }
 
 void SuperSoccerModeMenu::OnClickBack() {
@@ -118,8 +129,6 @@ void LaunchSecretSoccer::OnSecretSoccerButtonOnClick() {
     AnalyticsManager::LogEventCustom(onePlayer ? AnalyticsManager::KeltoCustomEventType::StartSuperSoccer1P
                                                : AnalyticsManager::KeltoCustomEventType::StartSuperSoccer2P,
                                      {{"level", "Random"}});
-    // After the match the menus open on this screen again, over the hub.
-    game->initialMenuOrder = {Menus::GameModesMenu, Menus::SuperSoccerMenu};
     if (auto* scenes = SceneController::Instance()) scenes->LoadScene("Game");
 }
 

@@ -20,11 +20,14 @@ public:
     void OnClickBack();
     /// The odds button: the prize odds.
     void OnClickInfo();
+    /// The tournament card: the one-player tournament's screen.
+    void OnClickTournament();
 
     /// For whoever wants the slot row redrawn; the screen itself never raises it.
     Event<> OnGameModeMenuEvent;
 
 private:
+    void OnStart() override;
     Ref<SceneObject> TournamentButton;
 };
 

@@ -62,11 +62,6 @@ bool BeatTheComputer() {
     return MatchState::Current().footballScore1 >= MatchState::Current().matchLength && match.p2AIOn;
 }
 
-bool Player1Won() {
-    auto* scene = dynamic_cast<FootballScene*>(BaseScene::Find());
-    return scene ? scene->Player1Won() : MatchState::Current().footballScore1 >= MatchState::Current().matchLength;
-}
-
 PlayerDataObject* Profile() {
     GameManager* game = GameManager::Instance();
     return game && game->HasProfile() ? &game->PlayerData() : nullptr;
@@ -274,17 +269,7 @@ void FootballModeUI::PlayerScored(int player, int score, bool playerWon) {
     }
     Invoke([this] { HideScoreText(); }, HideScoreTextAfter);
 
-    const MatchSettings& match = MatchSettings::Current();
-    if (playerWon) {
-        const std::string label = match.p2AIOn ? "1p Soccer" : "2p Soccer";
-        AnalyticsController::Event(label + " Completed", {"Game"},
-                                   std::map<std::string, std::string>{{"winner", player == 1 ? "p1" : "p2"}});
-        if (PlayerDataObject* profile = Profile(); profile && profile->statistics) {
-            if (player == 1) ++profile->statistics->footballMatchesWon;
-            if (!match.p2AIOn) ++profile->statistics->football2PMatchesPlayed;
-        }
-        return;
-    }
+    if (playerWon) return;
     const QualitySettingsManager* quality = QualitySettingsManager::Instance();
     const bool lowPowered = quality && quality->GetQualityLevel() == 0;
     if (inRow && MatchState::Current().matchLength <= SpinnerMaxMatchLength && !lowPowered && (*row)[slot])
@@ -353,49 +338,14 @@ void FootballModeUI::OnGameEnded() {
         case SecretSoccer:
         case Tournament:
             Start(ShowChestDronesWithDelay(1));
-            ReportGameResult();
             break;
         case FootballMission:
             Time::SetScale(1);
             Start(ShowChestDronesWithDelay(1));
-            ReportMissionResult();
             break;
         case FootballKoth: Invoke([this] { ShowKothEnding(); }, 1); break;
         default: break;
     }
-}
-
-void FootballModeUI::ReportGameResult() const {
-    const MatchSettings& match = MatchSettings::Current();
-    const bool won = Player1Won();
-    const bool versusComputer = match.p2AIOn || match.gameMode == Tournament;
-    std::string result;
-    switch (match.gameMode) {
-        case Football:
-            result = versusComputer ? (won ? "SinglePlayer Won" : "SinglePlayer Lost") : (won ? "P1 Won" : "P2 Won");
-            break;
-        case SecretSoccer:
-            result = versusComputer ? (won ? "SuperSoccer SinglePlayer Won" : "SuperSoccer SinglePlayer Lost")
-                                    : (won ? "SuperSoccer P1 Won" : "SuperSoccer P2 Won");
-            break;
-        default: result = won ? "SuperSoccer Tournament Match Won" : "SuperSoccer Tournament Match Lost";
-    }
-    AnalyticsManager::LogEventCustom(AnalyticsManager::KeltoCustomEventType::GameResult,
-                                     {{"Result", result}, {"Level", std::to_string(match.level)}});
-    if (versusComputer)
-        NBKeltoEventManager::AddKeltoEvent(won ? NBKeltoEvents::Game_Won_Against_AI
-                                               : NBKeltoEvents::Game_Lost_Against_AI);
-}
-
-void FootballModeUI::ReportMissionResult() const {
-    // The mission's name and id come from the mission catalogue; without one the result is still reported.
-    const bool won = Player1Won();
-    const std::string level = std::to_string(MatchSettings::Current().level);
-    AnalyticsController::Event(
-        "Challenge ended", {"Challenge name: " + level},
-        std::map<std::string, std::string>{{"Challenge id", level}, {"Passed", won ? "true" : "false"}});
-    AnalyticsManager::LogEventCustom(AnalyticsManager::KeltoCustomEventType::MissionResult,
-                                     {{"Result", won ? "Won" : "Lost"}, {level, level}});
 }
 
 void FootballModeUI::ShowKothEnding() {
@@ -436,7 +386,7 @@ Routine FootballModeUI::ShowChestDronesWithDelay(float delay) {
     }
     // The match's result has paid its coins already; the meter counts them in.
     if (const MatchResult* result = MatchResults::Last(); result && result->coins > 0)
-        if (GameManager* game = GameManager::Instance()) game->AddCoins(result->coins);
+        if (GameManager* game = GameManager::Instance()) game->PlayCoinMeter(result->coins);
     co_await Seconds(delay);
     Time::SetScale(1);
     AdsHelper* ads = AdsHelper::Instance();

@@ -67,8 +67,6 @@ private:
     Routine ShowChestDronesWithDelay(float delay);
     void ShowOffer(Offer offer);
     void OnGameEnded();
-    void ReportGameResult() const;
-    void ReportMissionResult() const;
     void ShowKothEnding();
     Graphic* SpinnerGraphic(SceneObject& spinner) const;
 

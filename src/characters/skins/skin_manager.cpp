@@ -3,9 +3,9 @@
 #include "characters/skins/skin_set.h"
 #include "core/game/game_manager.h"
 #include "core/game/game_services.h"
-#include "engine/scene/time.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "match/car/car_behavior.h"
 #include "match/car/car_skin_anchors.h"
@@ -110,7 +110,8 @@ KeltoCustomOutfit SkinManager::GetDefaultOutfit(CarID character, bool isPlayer1)
 
 KeltoCustomOutfit SkinManager::GetCustomOufit(CarID character, bool isPlayer1) {
     const std::string set = DefaultSetId(character, isPlayer1);
-    if (!profile) return Outfit(character, "", {{SkinGroups::Helmet, set}, {SkinGroups::Car, set}, {SkinGroups::Effects, set}});
+    if (!profile)
+        return Outfit(character, "", {{SkinGroups::Helmet, set}, {SkinGroups::Car, set}, {SkinGroups::Effects, set}});
     if (!profile->CustomOutfits) profile->CustomOutfits.emplace();
     const std::string key = OutfitKey(character, isPlayer1);
     if (!profile->CustomOutfits->ContainsKey(key))
@@ -118,7 +119,8 @@ KeltoCustomOutfit SkinManager::GetCustomOufit(CarID character, bool isPlayer1) {
             key, Box<KeltoCustomOutfit>(Outfit(
                      character, "", {{SkinGroups::Helmet, set}, {SkinGroups::Car, set}, {SkinGroups::Effects, set}})));
     const Box<KeltoCustomOutfit>& saved = profile->CustomOutfits->At(key);
-    if (!saved) return Outfit(character, "", {{SkinGroups::Helmet, set}, {SkinGroups::Car, set}, {SkinGroups::Effects, set}});
+    if (!saved)
+        return Outfit(character, "", {{SkinGroups::Helmet, set}, {SkinGroups::Car, set}, {SkinGroups::Effects, set}});
     return *saved;
 }
 
@@ -141,9 +143,13 @@ bool SkinManager::UpdateOutfit(KeltoCustomOutfit& outfit, SkinGroups group, cons
     if (!outfit.SkinsetGroupToSkinsetID) outfit.SkinsetGroupToSkinsetID.emplace();
     outfit.SkinsetGroupToSkinsetID->Set(group, setId);
     if (!HasSkinPart(setId, group) || !profile) return false;
-    if (!profile->CustomOutfits) profile->CustomOutfits.emplace();
-    profile->CustomOutfits->Set(OutfitKey(outfit.character, blue), Box<KeltoCustomOutfit>(outfit));
-    if (GameServices* game = GameServices::Current()) game->SaveGame();
+    // Only this group reaches the saved outfit: the working one may be trying on sets of other groups that are not
+    // owned. The dialog asks for the save when it closes.
+    Box<KeltoCustomOutfit>* saved =
+        profile->CustomOutfits ? profile->CustomOutfits->Find(OutfitKey(outfit.character, blue)) : nullptr;
+    if (!saved || !*saved) return true;
+    auto& groups = (*saved)->SkinsetGroupToSkinsetID;
+    if (groups && groups->Find(group)) groups->Set(group, setId);
     return true;
 }
 

@@ -212,7 +212,7 @@ public:
 
     /// Lets the coin meter count up the last `coins` of the balance; the coins must be in the profile already.
     /// With `delayCoins` set, the count waits that long and the delay is used up.
-    void AddCoins(int coins);
+    void PlayCoinMeter(int coins);
 
     // Application state.
     void OnApplicationPause(bool paused) override;

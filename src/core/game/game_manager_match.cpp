@@ -197,7 +197,7 @@ Routine GameManager::SloMo(float duration) {
     _isSloMoing = false;
 }
 
-void GameManager::AddCoins(int coins) {
+void GameManager::PlayCoinMeter(int coins) {
     if (!activeCoinMeter) return;
     if (delayCoins > 0) {
         Start(AddCoinsDelayed(coins, delayCoins));

@@ -174,6 +174,11 @@ std::string LocalizationManager::GetFormattedString(std::string_view key,
     return text;
 }
 
+std::string LocalizationManager::WithUnit(std::string_view unitKey, const std::string& number) {
+    if (const LocalizationManager* texts = Instance()) return texts->GetFormattedString(unitKey, {number});
+    return number + (unitKey == "metres_short" ? " m" : " s");
+}
+
 std::string LocalizationManager::GetStringAndReplaceOccurences(std::string_view key, std::string_view toBeReplaced,
                                                                std::string_view toReplaceWith) const {
     std::string text = GetString(key);
@@ -189,7 +194,9 @@ Languages LocalizationManager::GetNextLanguage() const {
 }
 
 bool LocalizationManager::InFallbackSet(Languages language) {
-    constexpr unsigned FallbackMask = 0xdb06;  // the CJK languages, Polish, Russian, Turkish and Vietnamese
+    // The CJK languages: the heading face has Latin, Cyrillic and Vietnamese, and the content check holds every
+    // other language's texts to it.
+    constexpr unsigned FallbackMask = 0x0306;
     const int value = static_cast<int>(language);
     return value >= 0 && value < 16 && (FallbackMask >> value & 1) != 0;
 }

@@ -54,6 +54,9 @@ public:
     /// The text of `key` with {0}, {1}, ... replaced by the texts of the keys given; a value that is no key goes in
     /// as it is.
     std::string GetFormattedString(std::string_view key, const std::vector<std::string>& replaceStrings) const;
+    /// A number with its unit as the language writes it: `unitKey` is "seconds_short" or "metres_short". Without a
+    /// manager the symbol follows the number.
+    static std::string WithUnit(std::string_view unitKey, const std::string& number);
     std::string GetStringAndReplaceOccurences(std::string_view key, std::string_view toBeReplaced,
                                               std::string_view toReplaceWith) const;
     Languages GetCurrentLanguage() const { return _currentLanguage; }

@@ -74,6 +74,9 @@ void LocalizedLabel::SetKey(std::string key, std::vector<std::string> replaceStr
 }
 
 void LocalizedLabel::SetText() {
+    // A label given its key before its first frame shows it at once, not a frame late with what it held before.
+    if (!_lman) _lman = Ref<LocalizationManager>(LocalizationManager::Instance());
+    if (!_text || !_textOwner) _text = FindTextTarget(Owner(), &_textOwner);
     LocalizationManager* manager = _lman.Get();
     if (!manager || !_text || !_textOwner) return;
     FontFace font;

@@ -24,6 +24,7 @@
 #include "core/utilities/debug.h"
 #include "economy/boosters/booster_manager.h"
 #include "economy/offers/offer_manager.h"
+#include "economy/store/iap_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/time.h"
@@ -97,6 +98,7 @@ const std::vector<Step>& Steps() {
         {"NewBobbleheadManager", StartInit<NewBobbleheadManager>},
         {"AudioManager", StartInit<AudioManager>},
         {"ContentObserver", StartInit<ContentObserver>},
+        {"IAPManager", StartInit<IAPManager>},
         {"ContentProvider", StartInit<ContentProvider>},
         {"KeltoLeaderboardManager", nullptr},  // sought on the loader, below
         {"AdsHelper", StartAdsHelper},

@@ -62,6 +62,7 @@ Routine TimeManager::Init() {
     if (!_poll) {
         _poll = std::make_shared<TimePollState>();
         const std::string address = NobrechtRemoteSettingsManager::GetString(ServerSetting, DefaultServer);
+        _deviceClockTrusted = address.empty();
         if (!address.empty())
             std::thread(PollTimeServer, _poll, address, Milliseconds(successPollSeconds),
                         Milliseconds(failurePollSeconds))
@@ -92,6 +93,7 @@ DateTicks TimeManager::GetServerTime() {
         lastServerTime = _poll->lastServerTime;
         lastPoll = _poll->lastSuccessfulNetworkTimePoll;
     }
+    if (_deviceClockTrusted) return DeviceTime(uptime);
     constexpr DateTicks TicksPerMs = TicksPerSecond / 1000;
     DateTicks now;
     GameServices* profile = GameServices::Current();
@@ -110,6 +112,18 @@ DateTicks TimeManager::GetServerTime() {
         now = lastServerTime + (uptime - lastPoll) * TicksPerMs;
     }
     // Written with the profile's next save; no save is asked for here.
+    if (profile) profile->SetTimeReference(now, uptime);
+    isOnline = true;
+    return now;
+}
+
+DateTicks TimeManager::DeviceTime(int64_t uptime) {
+    DateTicks now = Clock::LocalNow();
+    GameServices* profile = GameServices::Current();
+    const DateTicks saved = profile ? profile->NetworkDateTimeReference() : NtpClient::UnsetTime;
+    if (saved != NtpClient::UnsetTime && saved > _latestDeviceTime) _latestDeviceTime = saved;
+    if (now < _latestDeviceTime) now = _latestDeviceTime;
+    _latestDeviceTime = now;
     if (profile) profile->SetTimeReference(now, uptime);
     isOnline = true;
     return now;

@@ -6,7 +6,10 @@
 #include "core/animation/nb_basic_animations.h"
 #include "core/audio/audio_manager.h"
 #include "core/game/game_manager.h"
+#include "economy/store/store_dialogs.h"
 #include "engine/scene/type.h"
+#include "engine/scene/world.h"
+#include "menus/dialogs/dialog_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -37,7 +40,8 @@ void CoinCountUpdater::Describe(Type<CoinCountUpdater>& type) {
         .Field("ParticleGeneratorForTens", &CoinCountUpdater::ParticleGeneratorForTens)
         .Field("ParticleGeneratorForHundreds", &CoinCountUpdater::ParticleGeneratorForHundreds)
         .Field("ParticleGeneratorForThousands", &CoinCountUpdater::ParticleGeneratorForThousands)
-        .Field("ChangeMoreAnimationTime", &CoinCountUpdater::ChangeMoreAnimationTime);
+        .Field("ChangeMoreAnimationTime", &CoinCountUpdater::ChangeMoreAnimationTime)
+        .Operation("OnClickCoin", &CoinCountUpdater::OnClickCoin);
 }
 
 std::array<int, 4> CoinCountUpdater::ParticleSplit(int gain) {
@@ -139,6 +143,13 @@ void CoinCountUpdater::LostItems(int) {
     ShowCount(currentCount);
     Pulse(LossPulse, CurveOnChangeLess, CoinText ? &CoinText->Owner() : nullptr);
     ResetBuffer();
+}
+
+void CoinCountUpdater::OnClickCoin() {
+    const GameManager* game = GameManager::Instance();
+    if (!game || !game->HasProfile() || game->PlayerData().gamePhase < 5) return;
+    if (World::ActiveScene() && World::ActiveScene()->Name() == "Game") return;
+    if (auto* dialog = DialogManager::GetDialog<CoinPackDialog>()) dialog->Show();
 }
 
 void CoinCountUpdater::ResetBuffer() {

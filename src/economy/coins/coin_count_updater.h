@@ -28,8 +28,11 @@ public:
 
     void ItemAdded(int amount) override;
     void ResetBuffer() override;
+    /// A tap: the coin packs, from onboarding phase 5 on and never in a match.
+    void OnClickCoin();
 
 protected:
+    void Tapped() override { OnClickCoin(); }
     void OnEnable() override;
     int GetCurrentCount() override;
     void CountChanged(int, int) override {}

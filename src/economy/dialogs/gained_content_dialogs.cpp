@@ -43,10 +43,9 @@ std::string Localized(std::string_view key) {
     return texts ? texts->GetString(key) : std::string(key);
 }
 
-/// The entrance of a gained-content dialog: what the elements reveal hides, the dialog's own in-animation plays on
-/// its element, and then its animated elements come in, `stagger` seconds apart. The button unlocks once the last
-/// has arrived, and at once when there is none, so that the dialog never traps the player.
-Routine Entrance(Dialog& dialog, const AnimationScriptable* inAnimation, Ref<SceneObject> element,
+}  // namespace
+
+Routine AnimatedEntrance(Dialog& dialog, const AnimationScriptable* inAnimation, Ref<SceneObject> element,
                  std::vector<Ref<SceneObject>> hidden, Ref<Button> button, float stagger, bool includeInactive) {
     if (!dialog.Owner().ActiveInHierarchy()) dialog.Owner().SetActive(true);
     for (const Ref<SceneObject>& part : hidden)
@@ -84,7 +83,6 @@ Routine Entrance(Dialog& dialog, const AnimationScriptable* inAnimation, Ref<Sce
     }
 }
 
-}  // namespace
 
 const std::string* SpriteForAmount(const std::vector<std::string>& sprites, const std::vector<int>& thresholds,
                                    int amount) {
@@ -139,7 +137,7 @@ void CoinsPurchasedDialog::CloseDialogWithBackButton() {
 }
 
 Routine CoinsPurchasedDialog::ShowRoutine() {
-    co_await Entrance(*this, _inAnimation, Element(), {}, _closeButton, 0.15f, false);
+    co_await AnimatedEntrance(*this, _inAnimation, Element(), {}, _closeButton, 0.15f, false);
     co_await NextFrame();
 }
 
@@ -164,7 +162,7 @@ Routine LevelPurchasedDialog::ShowRoutine() {
     if (LevelName) hidden.emplace_back(&LevelName->Owner());
     if (LevelThumbnail) hidden.emplace_back(&LevelThumbnail->Owner());
     if (_closeButton) hidden.emplace_back(&_closeButton->Owner());
-    co_await Entrance(*this, _inAnimation, Element(), hidden, _closeButton, 0.15f, true);
+    co_await AnimatedEntrance(*this, _inAnimation, Element(), hidden, _closeButton, 0.15f, true);
 }
 
 // Characters.
@@ -202,7 +200,7 @@ Routine CharacterPurchasedDialog::ShowRoutine() {
     if (CharacterName) hidden.emplace_back(&CharacterName->Owner());
     if (_characterPortrait) hidden.emplace_back(&_characterPortrait->Owner());
     if (_button) hidden.emplace_back(&_button->Owner());
-    co_await Entrance(*this, _inAnimation, Element(), hidden, _button, 0.15f, true);
+    co_await AnimatedEntrance(*this, _inAnimation, Element(), hidden, _button, 0.15f, true);
     co_await NextFrame();
 }
 
@@ -290,7 +288,7 @@ Routine SkinGainedDialog::ShowRoutine() {
     std::vector<Ref<SceneObject>> hidden;
     if (_previewImage) hidden.emplace_back(&_previewImage->Owner());
     if (_closeButton) hidden.emplace_back(&_closeButton->Owner());
-    co_await Entrance(*this, _inAnimation, Element(), hidden, _closeButton, 0.05f, true);
+    co_await AnimatedEntrance(*this, _inAnimation, Element(), hidden, _closeButton, 0.05f, true);
 }
 
 void SkinGainedDialog::OnDestroy() {

@@ -9,6 +9,7 @@
 
 namespace kelto {
 
+class AnimationScriptable;
 class Button;
 class RawImage;
 class Text;
@@ -18,6 +19,13 @@ class UiImage;
 /// list is empty or the two differ in length.
 const std::string* SpriteForAmount(const std::vector<std::string>& sprites, const std::vector<int>& thresholds,
                                    int amount);
+
+/// The entrance of a dialog whose parts come in one by one: what the elements reveal hides, the dialog's own
+/// in-animation plays on its element, and then its animated elements come in, `stagger` seconds apart. The button
+/// unlocks once the last has arrived, and at once when there is none, so that the dialog never traps the player.
+Routine AnimatedEntrance(Dialog& dialog, const AnimationScriptable* inAnimation, Ref<SceneObject> element,
+                         std::vector<Ref<SceneObject>> hidden, Ref<Button> button, float stagger,
+                         bool includeInactive);
 
 /// A dialog's own button: it does what the back key does on the dialog it stands in.
 class DialogBackButton : public CloseDialogButton {

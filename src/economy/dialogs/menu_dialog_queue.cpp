@@ -5,9 +5,12 @@
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
 #include "economy/dialogs/gained_content_dialogs.h"
+#include "economy/store/store_dialogs.h"
+#include "progression/upgrades/character_upgrade_menu.h"
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
 #include "menus/dialogs/dialog_manager.h"
+#include "tournament/seasons/season_changed_dialog.h"
 #include "menus/dialogs/generic_dialogs.h"
 
 namespace kelto {
@@ -23,16 +26,6 @@ T* Fresh() {
     return dialog;
 }
 
-std::string Localized(std::string_view key) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
-
-std::string Formatted(std::string_view key, const std::string& value) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetFormattedString(key, {value}) : std::string(key) + " " + value;
-}
-
 }  // namespace
 
 void MenuDialogQueue::Describe(Type<MenuDialogQueue>&) {}
@@ -45,8 +38,14 @@ void MenuDialogQueue::OnDestroy() {
     if (DialogQueue::Current() == this) DialogQueue::SetCurrent(nullptr);
 }
 
-void MenuDialogQueue::Notice(NoticeLook, const std::string& title, const std::string& text,
+void MenuDialogQueue::Notice(NoticeLook look, const std::string& title, const std::string& text,
                              std::function<void()> onOk) {
+    if (look != NoticeLook::Plain) {
+        if (auto* dialog = Fresh<SeasonChangedDialog>()) {
+            dialog->Show(title, text, std::move(onOk), look == NoticeLook::ThemedSeason);
+            return;
+        }
+    }
     if (auto* dialog = Fresh<OkWithDescDialog>()) dialog->Show(title, text, std::move(onOk));
 }
 
@@ -59,7 +58,7 @@ void MenuDialogQueue::LevelPurchased(int levelId) {
 }
 
 void MenuDialogQueue::MaximumTicketsPurchased(int maxTickets) {
-    if (auto* dialog = Fresh<OkDialog>()) dialog->Show(Formatted("max_tickets_raised", std::to_string(maxTickets)));
+    if (auto* dialog = Fresh<MaximumTicketsPurchasedDialog>()) dialog->Show(maxTickets);
 }
 
 void MenuDialogQueue::SkinGained(const std::string& carId, const std::string& skinId, const std::string& group) {
@@ -67,11 +66,7 @@ void MenuDialogQueue::SkinGained(const std::string& carId, const std::string& sk
 }
 
 void MenuDialogQueue::UpgradePointGained(int carId, int points) {
-    const GameManager* game = GameManager::Instance();
-    const CatalogueCar* car = game ? game->GetCar(carId) : nullptr;
-    const std::string name = car ? Localized(car->LocalizationKey()) : std::string();
-    if (auto* dialog = Fresh<OkWithDescDialog>())
-        dialog->Show(Formatted("x_upgrade_points", std::to_string(points)), name);
+    if (auto* dialog = Fresh<UpgradePointGainedDialog>()) dialog->Show(std::array<int, 2>{carId, points});
 }
 
 void MenuDialogQueue::UpdateAvailable(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game/game_manager.h"
+#include "core/resources/resource_manager.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
@@ -60,10 +61,8 @@ void DroneReward::claimNormalReward() {
     _normalClaimed = true;
     const int amount = NormalAmount() * GameManager::GetRewardMultiplier();
     if (GameManager* game = GameManager::Instance(); game && game->HasProfile()) {
-        game->PlayerData().SetCoins(game->PlayerData().coins() + amount);
-        game->GotIncomeFromSource(amount, "game reward");
-        game->SaveGame();
-        game->AddCoins(amount);
+        ResourceManager::AddCoins(amount, "game reward");
+        game->PlayCoinMeter(amount);
     }
     CallMatchHud("hideRewardDronesAndShowEndGameMenu");
     AnalyticsManager::LogEventCustom(MatchSettings::Current().gameMode == FootballMission

@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/internal/canvas_frame.h"
+#include "engine/ui/internal/focus.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -231,6 +232,7 @@ void EventSystem::Process(const Input& input) {
     ++frames;
     for (const Pointer& pointer : input.Pointers()) Follow(pointer);
     Wheel(input);
+    focus::Process(input);
     // A pointer gone without being lifted (the window lost the focus) is let go where it was.
     for (auto it = tracked.begin(); it != tracked.end();) {
         if (it->second.seen == frames) {

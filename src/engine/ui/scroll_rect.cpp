@@ -139,6 +139,32 @@ void ScrollRect::OnEndDrag(const PointerEvent&) {
     _dragging = false;
 }
 
+void ScrollRect::Reveal(const Rect& worldRect) {
+    RectTransform* moved = content.Get();
+    RectTransform* view = View();
+    if (!moved || !view) return;
+    constexpr float Margin = 4;
+    const Matrix toView = view->Owner().WorldToLocal();
+    const Vec2 a = toView.Point(Vec3(worldRect.min)).XY(), b = toView.Point(Vec3(worldRect.max)).XY();
+    const Rect target{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    const Rect shown = view->GetRect();
+    Vec2 shift;
+    const bool axes[2] = {horizontal, vertical};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!axes[axis]) continue;
+        const float low = Along(target.min, axis) - Margin, high = Along(target.max, axis) + Margin;
+        if (high - low >= Along(shown.Size(), axis) || low < Along(shown.min, axis))
+            Along(shift, axis) = Along(shown.min, axis) - low;
+        else if (high > Along(shown.max, axis))
+            Along(shift, axis) = Along(shown.max, axis) - high;
+    }
+    if (shift.x == 0 && shift.y == 0) return;
+    _velocity = {};
+    Vec2 position = moved->anchoredPosition + shift;
+    if (movementType != MovementType::Unrestricted) position += OutOfBounds(shift);
+    MoveContent(position);
+}
+
 void ScrollRect::OnScroll(const PointerEvent& event) {
     RectTransform* moved = content.Get();
     if (!moved || !View() || _dragging) return;

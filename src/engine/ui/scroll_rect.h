@@ -29,6 +29,9 @@ public:
     /// sideways takes the wheel's turn as sideways.
     void OnScroll(const PointerEvent& event) override;
 
+    /// Moves the content the least that brings a rectangle of it (canvas space) inside the view, with a small
+    /// margin; for the keyboard's focus.
+    void Reveal(const Rect& worldRect);
     /// Where the viewport is over the content, each axis 0 (left, bottom) to 1 (right, top).
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/field_codecs.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
@@ -19,6 +20,7 @@ void ColorBlock::Describe(Type<ColorBlock>& type) {
 
 void Selectable::Describe(Type<Selectable>& type) {
     type.Field("interactable", &Selectable::interactable)
+        .Field("navigable", &Selectable::navigable)
         .Field("targetGraphic", &Selectable::targetGraphic)
         .Field("colors", &Selectable::colors)
         .Field("face", &Selectable::face)
@@ -42,7 +44,7 @@ bool Selectable::IsInteractable() const {
 SelectionState Selectable::State() const {
     if (!IsInteractable()) return SelectionState::Disabled;
     if (!_pressing.empty()) return SelectionState::Pressed;
-    if (!_over.empty()) return SelectionState::Highlighted;
+    if (!_over.empty() || EventSystem::FocusShownOn(*this)) return SelectionState::Highlighted;
     return SelectionState::Normal;
 }
 

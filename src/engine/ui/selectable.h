@@ -24,7 +24,8 @@ struct ColorBlock {
 
 enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
-/// A control that a pointer presses: it tints its graphic by state and sinks its face while held.
+/// A control that a pointer presses: it tints its graphic by state and sinks its face while held. The keyboard and
+/// pads reach it too, through the event system's focus: a focused control shows highlighted.
 class Selectable : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler,
@@ -43,6 +44,7 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
 
     bool interactable = true;
+    bool navigable = true;  // the keyboard's and pads' focus may come to it; off for controls of play itself
     Ref<Graphic> targetGraphic;  // tinted by state; the graphic on this object when none
     ColorBlock colors;
     Ref<RectTransform> face;    // moved by `pressedOffset` while held; the target graphic's when none

@@ -6,6 +6,8 @@
 #include "engine/assets/assets.h"
 #include "engine/base/build_flags.h"
 #include "engine/base/log.h"
+#include "engine/net/network.h"
+#include "engine/net/network_identity.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/components/camera.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 #include "match/scene/base_scene.h"
+#include "services/network/sync_transform.h"
 
 namespace kelto {
 namespace {
@@ -29,7 +32,7 @@ constexpr float SpikeClearance = 50;  // units around a spawn point that must be
 constexpr float SpikesStartAbove = 50;
 constexpr float ShowerStartAbove = 100;
 constexpr int CowsInAHerd = 15;
-constexpr float HerdPause = 5;          // seconds
+constexpr float HerdPause = 5;  // seconds
 constexpr float CowPush = 2000;
 constexpr int PruneCount = 5;
 
@@ -106,8 +109,8 @@ void SuddenDeathWater::OnCreate() {
     const float maxHeight = arena ? arena->maxWaterHeight : 230, minHeight = arena ? arena->minWaterHeight : 50;
     _highestPosition = {0, maxHeight - half - inset, 0};
     _lowestPosition = {0, minHeight - half - inset, 0};
-    SceneObject* liquid = Assets::Instantiate(waterType == WaterType::Lava ? "Hazards/Lava" : "Hazards/Water",
-                                              _lowestPosition, &Owner());
+    SceneObject* liquid =
+        Assets::Instantiate(waterType == WaterType::Lava ? "Hazards/Lava" : "Hazards/Water", _lowestPosition, &Owner());
     if (!liquid) return;
     _water = *liquid;
     if (waterType != WaterType::Lava) {
@@ -383,9 +386,18 @@ void SuddenDeathVolcano::Invoke() {
 float SuddenDeathVolcano::SpawnNext() {
     constexpr float VentHeight = 65;
     const Vec3 at{(edges.left + edges.right) * 0.5f, VentHeight, 0};
-    if (SceneObject* rock = Make(asteroidPrefab, at))
+    if (SceneObject* rock = Make(asteroidPrefab, at)) {
         if (auto* rb = rock->Get<Rigidbody2D>())
             rb->AddForce({Random::Range(-400000.f, 400000.f), Random::Range(1000000.f, 1600000.f)});
+        // In a match shared over the network every client gets the rock, and follows its flight.
+        if (Network::ServerActive() && asteroidPrefab) {
+            auto& identity =
+                rock->Get<NetworkIdentity>() ? *rock->Get<NetworkIdentity>() : rock->Add<NetworkIdentity>();
+            identity.assetId = asteroidPrefab->Name();
+            if (!rock->Get<SyncTransform>()) rock->Add<SyncTransform>();
+            Network::Spawn(*rock);
+        }
+    }
     return spawnIntervalAsteroids;
 }
 

@@ -133,23 +133,36 @@ void MatchEndOfferDialog::OnFrame() {
 }
 
 void MatchEndOfferDialog::ShowTimeLeft() {
-    if (time) time->SetText(fmt::format("{}: {:02.0f} s", timeLeft, std::max(0.f, timeinseconds)));
+    if (time)
+        time->SetText(fmt::format("{}: {}", timeLeft,
+                                  LocalizationManager::WithUnit("seconds_short",
+                                                                fmt::format("{:02.0f}", std::max(0.f, timeinseconds)))));
 }
 
 Routine MatchEndOfferDialog::ShowRoutine() {
     if (!Owner().ActiveInHierarchy()) Owner().SetActive(true);
-    for (const Ref<SceneObject>& hidden : {bobblehead, BG, OKButton})
+    // The answer buttons keep their places from the start, so that no one of them stands alone: the yes pops in
+    // right after the mascot, and the rest follow one after the other.
+    for (const Ref<SceneObject>& hidden : {bobblehead, BG})
         if (hidden) hidden->SetActive(false);
+    if (OKButton) OKButton->SetLocalScale({0, 0, 1});
     std::vector<Ref<AnimatedElement>> elements;
     if (bobbleheadAE) elements.emplace_back(bobbleheadAE);
+    AnimatedElement* yes = OKButton ? OKButton->Get<AnimatedElement>() : nullptr;
+    if (yes && yes != bobbleheadAE.Get()) elements.emplace_back(yes);
     for (AnimatedElement* element : Owner().GetAllInChildren<AnimatedElement>(true))
-        if (element != bobbleheadAE.Get()) elements.emplace_back(element);
+        if (element != bobbleheadAE.Get() && element != yes) elements.emplace_back(element);
+    std::vector<RoutineHandle> entering;
     for (size_t j = 0; j < elements.size(); ++j) {
+        if (!elements[j]) continue;
+        if (j > 0) co_await RealSeconds(InStagger);
         if (!elements[j]) continue;
         // What was hidden for the entrance comes back as its turn comes.
         elements[j]->Owner().SetActive(true);
-        if (auto in = elements[j]->GetInAnimation(static_cast<float>(j) * InStagger)) co_await std::move(*in);
+        if (auto in = elements[j]->GetInAnimation(0)) entering.push_back(Start(std::move(*in)));
     }
+    for (const RoutineHandle& running : entering) co_await running;
+    if (OKButton) OKButton->SetLocalScale({1, 1, 1});
     co_await NextFrame();
 }
 

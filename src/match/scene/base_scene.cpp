@@ -37,6 +37,7 @@
 #include "save/records/shared_records.h"
 #include "services/recording/bg_screen.h"
 #include "services/recording/recording_manager.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace kelto {
 namespace {
@@ -406,7 +407,7 @@ void BaseScene::StartGame() {
     if (auto* recording = RecordingManager::Instance()) recording->StartRecordingVideo();
     MatchState::Current().gameStarted = true;
     _matchTimer = 0;
-    GameStateChanged.Raise(GameStateEvent::GameStarted);
+    AnnounceGameStarted();
     gameState = GameStateEvent::GameStarted;
     Unpause();
 }
@@ -431,6 +432,12 @@ void BaseScene::EndRound(bool gameOver) {
         audio->PlayRandomFXOneShot({"crowd_cheer", "crowd_cheer2", "crowd_cheer3"});
 }
 
+void BaseScene::AnnounceGameStarted() {
+    if (GameManager* game = GameManager::Instance(); game && game->HasProfile() && game->PlayerData().statistics)
+        game->PlayerData().statistics->footballGamesStarted += 1;
+    GameStateChanged.Raise(GameStateEvent::GameStarted);
+}
+
 MatchResult BaseScene::BuildResult() const {
     const MatchSettings& match = MatchSettings::Current();
     MatchResult result;
@@ -446,7 +453,6 @@ void BaseScene::EndGame() {
     MatchResults::Hand(BuildResult());
     GameStateChanged.Raise(GameStateEvent::GameEnded);
     gameState = GameStateEvent::GameEnded;
-    UpdatePlayerStatistics();
     // On a track the computer's cars stop where they are.
     if (mapScript && mapScript->theme == LevelTheme::MotorSports)
         for (const Ref<SceneObject>& car : cars)
@@ -457,7 +463,7 @@ void BaseScene::EndGame() {
 void BaseScene::Retry() {
     _matchTimer = 0;
     if (auto* recording = RecordingManager::Instance()) recording->StopRecordingVideo();
-    GameStateChanged.Raise(GameStateEvent::GameStarted);
+    AnnounceGameStarted();
     gameState = GameStateEvent::GameStarted;
     RestartRound();
     if (_paused) Unpause();
@@ -468,6 +474,25 @@ void BaseScene::Retry() {
 void BaseScene::Back() {
     if (auto* recording = RecordingManager::Instance()) recording->StopRecordingVideo();
     StopSlowMotion();
+    // The menus open on the screens the match was launched from; a quick match leaves the order as it is.
+    const GameMode mode = MatchSettings::Current().gameMode;
+    if (GameManager* game = GameManager::Instance()) {
+        switch (mode) {
+            case GameMode::FootballMission:
+                game->initialMenuOrder = {Menus::GameModesMenu, Menus::Main, Menus::NewProgressionMenu};
+                break;
+            case GameMode::SecretSoccer: game->initialMenuOrder = {Menus::GameModesMenu, Menus::SuperSoccerMenu}; break;
+            case GameMode::Tournament:
+                game->initialMenuOrder = {Menus::GameModesMenu, Menus::SuperSoccerMenu, Menus::SuperSoccer1PTournament};
+                break;
+            default: break;
+        }
+    }
+    // A mission left while it runs is quit; one that has ended was reported with its result.
+    if (mode == GameMode::FootballMission && !MatchState::Current().gameEnded)
+        if (const auto* missions = NewKeltoMissionManager::Instance())
+            if (const KeltoMissionTemplate* mission = missions->CurrentMission())
+                AnalyticsManager::LogMissionEvent(AnalyticsManager::MissionEvent::Quit, mission->MissionID());
     if (auto* scenes = SceneController::Instance())
         scenes->LoadScene("Menu");
     else

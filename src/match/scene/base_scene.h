@@ -96,8 +96,9 @@ protected:
     /// A car id of the catalogue, drawn evenly among the offered ones; 0 when none is.
     static int RandomCarId();
     virtual void HandleHits() {}
-    /// The profile's tallies of a finished match; from `EndGame`.
-    virtual void UpdatePlayerStatistics() {}
+    /// A game starts (its first start, a retry, the reload after a goal): the profile counts it, and the match
+    /// hears `GameStarted`.
+    void AnnounceGameStarted();
     /// The big screen's director: the replay after a round start, then a new target every few real seconds.
     void UpdateBgScreen(float dt);
     void CreateBgScreen();

@@ -124,25 +124,4 @@ void ClassicScene::HandleHits() {
     if (mapScript) mapScript->StopSuddenDeath();
 }
 
-void ClassicScene::UpdatePlayerStatistics() {
-    PlayerDataObject* profile = Profile();
-    if (profile && profile->statistics) {
-        Statistics& stats = *profile->statistics;
-        const MatchSettings& match = MatchSettings::Current();
-        if (!match.p1AIOn && match.p2AIOn) {
-            stats.gamesPlayed1PScore += 1;
-            if (p1Score > p2Score) {
-                stats.gamesWon1PScore += 1;
-                if (p2Score == 0) {
-                    stats.flawlessVictories += 1;
-                    Log::Info("flawless victory");
-                }
-            }
-        } else if (!match.p1AIOn && !match.p2AIOn) {
-            stats.gamesPlayed2PScore += 1;
-        }
-    }
-    RequestSave();
-}
-
 }  // namespace kelto

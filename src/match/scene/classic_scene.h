@@ -25,7 +25,6 @@ public:
 
 protected:
     void HandleHits() override;
-    void UpdatePlayerStatistics() override;
 
     int p1Score = 0, p2Score = 0;
 };

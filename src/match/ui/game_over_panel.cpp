@@ -23,6 +23,7 @@ KELTO_COMPONENT(GameOverPanel);
 
 namespace {
 constexpr float StripSlideSpeed = 4;  // strip heights a second
+constexpr float CoinCountSeconds = 0.6f;  // real seconds the count takes to reach a risen balance
 }  // namespace
 
 void GameOverPanel::Describe(Type<GameOverPanel>& type) {
@@ -52,7 +53,11 @@ void GameOverPanel::OnCreate() {
 
 void GameOverPanel::OnEnable() {
     const GameManager* game = GameManager::Instance();
-    if (coinCountLabel && game && game->HasProfile()) coinCountLabel->SetText(std::to_string(game->PlayerData().coins()));
+    if (coinCountLabel && game && game->HasProfile()) {
+        _shownCoins = static_cast<float>(game->PlayerData().coins());
+        _coinRate = 0;
+        coinCountLabel->SetText(std::to_string(game->PlayerData().coins()));
+    }
     if (infoText) infoText->SetText("");
 }
 
@@ -67,7 +72,23 @@ void GameOverPanel::OnDisable() {
     }
 }
 
+void GameOverPanel::FollowCoins() {
+    const GameManager* game = GameManager::Instance();
+    if (!coinCountLabel || !game || !game->HasProfile()) return;
+    const float coins = static_cast<float>(game->PlayerData().coins());
+    if (coins == _shownCoins) return;
+    if (coins < _shownCoins) {
+        _shownCoins = coins;
+    } else {
+        if (_coinRate <= 0) _coinRate = std::max(1.f, (coins - _shownCoins) / CoinCountSeconds);
+        _shownCoins = std::min(coins, _shownCoins + _coinRate * Time::UnscaledDelta());
+    }
+    if (_shownCoins == coins) _coinRate = 0;
+    coinCountLabel->SetText(std::to_string(static_cast<int>(_shownCoins)));
+}
+
 void GameOverPanel::OnFrame() {
+    FollowCoins();
     if (buttonBackObj)
         if (auto* animator = buttonBackObj->Get<Animator>()) animator->SetBool("Pulse", true);
     // A parked strip slides up into its frame once shown, on real time: the match behind may stand still.

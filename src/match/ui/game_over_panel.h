@@ -35,6 +35,10 @@ private:
     Ref<SceneObject> ButtonLayout1, ButtonLayout2, ButtonLayout3;
     Ref<SceneObject> buttonPanelObj, shineObj, coinCountObj;
     Ref<Text> coinCountLabel, infoText;
+    /// The balance may rise while the panel shows (a watched video's coins): the count runs up to it.
+    void FollowCoins();
+    float _shownCoins = 0;  // the count on the label, as it runs up
+    float _coinRate = 0;    // coins a second while it runs
 };
 
 }  // namespace kelto

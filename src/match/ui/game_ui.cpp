@@ -31,10 +31,15 @@
 #include "match/ui/kelto_hud_script.h"
 #include "match/ui/place_like.h"
 #include "menus/dialogs/dialog_manager.h"
+#include "tournament/dialogs/tournament_dialogs.h"
+#include "progression/missions/kelto_mission_template.h"
+#include "progression/missions/new_kelto_mission_manager.h"
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"
 #include "services/ads/ostwin_adapter.h"
 #include "services/analytics/analytics_manager.h"
+#include "tournament/koth/daily_koth_challenge.h"
+#include "tournament/koth/koth_challenge_manager.h"
 
 namespace kelto {
 
@@ -292,9 +297,14 @@ void GameUI::OnFrame() {
         }
     }
     if (Shown(GoalMenu)) {
+        // The count to play on shows on its badge, and goes with it once it reaches nothing rather than count on
+        // below it.
+        const int left = static_cast<int>(std::floor(counterValue));
+        for (const char* name : {"CounterBadge", "Counter"})
+            if (SceneObject* part = GoalMenu->Find(name); part && part->ActiveSelf() != (left >= 1))
+                part->SetActive(left >= 1);
         if (SceneObject* counter = GoalMenu->Find("Counter"))
-            if (auto* text = counter->Get<Text>())
-                text->SetText(std::to_string(static_cast<int>(std::floor(counterValue))));
+            if (auto* text = counter->Get<Text>()) text->SetText(std::to_string(left));
         counterValue -= BannerCountdownSpeed * Time::Delta();
     } else {
         counterValue = BannerCountdownStart;
@@ -383,21 +393,51 @@ void GameUI::ShowTutorialSplash() {
 
 void GameUI::SetHelpText() {
     if (!tutorialSplash) return;
-    SceneObject* help = tutorialSplash->Find("HelpText");
-    auto* label = help ? help->Get<LocalizedLabel>() : nullptr;
+    auto labelAt = [&](const char* path) -> LocalizedLabel* {
+        SceneObject* object = tutorialSplash->Find(path);
+        return object ? object->Get<LocalizedLabel>() : nullptr;
+    };
+    // The keys of the match at hand: alone, player 1 answers both sets of keys and red is the computer.
+    const MatchSettings& match = MatchSettings::Current();
+    const bool solo = !match.p1AIOn && match.p2AIOn;
+    if (LocalizedLabel* keys = labelAt("Frame/KeysP1/Text")) keys->SetKey(solo ? "keys_player1_solo" : "keys_player1");
+    if (LocalizedLabel* keys = labelAt("Frame/KeysP2/Text")) keys->SetKey(solo ? "keys_computer" : "keys_player2");
+    LocalizedLabel* label = labelAt("Frame/HelpText");
     if (!label) return;
+    const auto [key, replacements] = HelpLine();
+    label->SetKey(key, replacements);
+}
+
+std::pair<std::string, std::vector<std::string>> GameUI::HelpLine() const {
     const int mode = Mode();
-    if (mode != Football && mode != SecretSoccer && mode != Tournament) return;
+    // A mission and a challenge say their own task.
+    if (mode == FootballMission)
+        if (const auto* missions = NewKeltoMissionManager::Instance())
+            if (const KeltoMissionTemplate* mission = missions->CurrentMission()) {
+                if (!mission->OverrideHelpText().empty())
+                    return {mission->OverrideHelpText(), mission->OverrideHelpTextReplaceKeys()};
+                if (!mission->MissionDescrption().empty())
+                    return {mission->MissionDescrption(), mission->MissionDescriptionReplaceStrings()};
+            }
+    if (mode == FootballKoth)
+        if (GameManager* game = GameManager::Instance())
+            if (const DailyKothChallenge* challenge = game->kothChallengeManager().GetKothChallenge();
+                challenge && !challenge->descriptionKey.empty())
+                return {challenge->descriptionKey, challenge->descriptionReplaceStrings};
+    // Otherwise the sport's own goal.
     const BaseScene* scene = SceneScript();
     const Arena* arena = scene ? scene->MapScript() : nullptr;
     const LevelTheme theme = arena ? arena->theme : LevelTheme::Football;
-    const std::string length = std::to_string(MatchState::Current().matchLength);
-    if (theme == LevelTheme::MotorSports)
-        label->SetKey("race_to_finish");
-    else if (theme == LevelTheme::Football || theme == LevelTheme::Icehockey)
-        label->SetKey("score_x_goals", {length});
-    else
-        label->SetKey("score_x_points", {length});
+    const std::vector<std::string> length{std::to_string(MatchState::Current().matchLength)};
+    switch (theme) {
+        case LevelTheme::MotorSports: return {"race_x_leads", length};
+        case LevelTheme::Golf: return {"golf_x_holes", length};
+        case LevelTheme::Basketball: return {"score_x_baskets", length};
+        case LevelTheme::StreetBasketball: return {"score_x_baskets_last_touch", length};
+        case LevelTheme::AmericanFootball: return {"score_x_touchdowns", length};
+        case LevelTheme::Volleyball: return {"score_x_points", length};
+        default: return {"score_x_goals", length};
+    }
 }
 
 // The start tap, pause and the back key.
@@ -445,6 +485,22 @@ void GameUI::OnClickUnpause() {
 }
 
 void GameUI::OnClickBack() {
+    // Leaving a tournament match from its pause menu loses the round: the player is asked first.
+    if (_pauseMenuVisible && Mode() == Tournament) {
+        if (auto* dialog = DialogManager::GetDialog<TournamentForfeitDialog>()) {
+            Ref<GameUI> self(*this);
+            dialog->Show(
+                [self] {
+                    if (DialogManager* dialogs = DialogManager::Instance()) dialogs->CloseDialog();
+                    if (self)
+                        if (BaseScene* scene = self->SceneScript()) scene->Back();
+                },
+                [] {
+                    if (DialogManager* dialogs = DialogManager::Instance()) dialogs->CloseDialog();
+                });
+            return;
+        }
+    }
     if (StoredSettings* settings = &PlayerSettings(); settings->GetInt("SoundFXEnabled") == 1)
         if (auto* audio = AudioManager::Instance()) audio->UnMuteFX();
     if (BaseScene* scene = SceneScript()) scene->Back();

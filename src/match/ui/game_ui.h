@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,8 @@ public:
     void DelayedPause();
 
     void SetHelpText();
+    /// What the help splash says wins this match: the text key and what fills it in.
+    std::pair<std::string, std::vector<std::string>> HelpLine() const;
     void ShowTutorialSplash();
     void HideAllPanels();
 

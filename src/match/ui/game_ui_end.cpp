@@ -67,8 +67,6 @@ void GameUI::GameStateChanged(GameStateEvent state) {
             Show(panelGameOverMenu, false);
             // A banner or an end that was up when the player retried is gone with the match it belonged to.
             blockBackButton = false;
-            if (PlayerDataObject* profile = Profile(); profile && profile->statistics.get())
-                profile->statistics->footballGamesStarted += 1;
             break;
     }
 }

@@ -67,7 +67,10 @@ void SpecialRulesDialog::OnFrame() {
     // Real time: the match behind the offer stands still.
     timeinseconds -= Time::UnscaledDelta();
     if (timeinseconds < 0 && !inputGivenAlready) OnBooleanButtonOnClick(false);
-    if (time) time->SetText(fmt::format("{}: {:02d} s", timeLeft, static_cast<int>(std::round(std::max(0.f, timeinseconds)))));
+    if (time) {
+        const int seconds = static_cast<int>(std::round(std::max(0.f, timeinseconds)));
+        time->SetText(fmt::format("{}: {}", timeLeft, LocalizationManager::WithUnit("seconds_short", fmt::format("{:02d}", seconds))));
+    }
 }
 
 void SpecialRulesDialog::OnBooleanButtonOnClick(bool value) {

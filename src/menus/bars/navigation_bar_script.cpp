@@ -183,6 +183,11 @@ void NavigationBarScript::SetButtonColor(int tab, bool selectButton) {
     if (auto* image = button->Get<UiImage>()) image->color = color;
     if (SceneObject* end = button->Find("EndPiece"))
         if (auto* image = end->Get<UiImage>()) image->color = color;
+    // The selected tab's own look, where the tab has one: it reads as the screen that shows, not as an action.
+    if (SceneObject* mark = button->Find("Selected")) {
+        mark->SetSiblingIndex(0);  // under the tab's name and icon
+        mark->SetActive(selectButton);
+    }
 }
 
 Routine NavigationBarScript::Grow(int tab) {

@@ -4,6 +4,7 @@
 
 #include "core/animation/nb_basic_animations.h"
 #include "core/game/game_manager.h"
+#include "core/game_phase.h"
 #include "core/localization/localization_manager.h"
 #include "core/utilities/debug.h"
 #include "engine/scene/enum_names.h"
@@ -33,7 +34,6 @@ constexpr float TallHeight = 110, OvershootHeight = 115, ShortOvershoot = 5;
 constexpr float ResizeSeconds = 0.8f, BackgroundEvery = 0.6f, StutterSeconds = 0.5f, TurnSeconds = 0.25f;
 constexpr float MinimizedOpacity = 0.1f, FullOpacity = 0.8f;
 constexpr float ButtonOpacity = 0.2f;
-constexpr int CardsLockedFrom = 8, CardsLockedTo = 29;
 constexpr DateTicks TicksPerSecond = DateTime::TicksPerSecond;
 constexpr DateTicks Day = DateTime::TicksPerDay, Hour = 3600 * TicksPerSecond, Minute = 60 * TicksPerSecond;
 
@@ -82,8 +82,7 @@ Button* CardCarouselItem::GetButton() {
     auto& hit = object.Add<UiImage>();
     hit.color = Color{0, 0, 0, 0};
     auto& sound = object.Add<SoundButton>();
-    sound.onButtonDownSound = "ui/button_down";
-    sound.onButtonUpSound = "ui/button_up";
+    sound.onButtonDownSound = "ui/click";
     if (UiImage* icon = ImageAt(0)) sound.targetGraphic = Ref<Graphic>(icon);
     button = Ref<Button>(&sound);
     return &sound;
@@ -432,7 +431,7 @@ void CardCarousel::OnClickCard(CardCarouselItem& card) {
     }
     const PlayerDataObject* profile = Profile();
     const int phase = profile ? profile->gamePhase : 0;
-    if (card.Locked() || (phase >= CardsLockedFrom && phase <= CardsLockedTo)) {
+    if (card.Locked() || (phase >= GamePhase::TicketsWaiting && phase <= GamePhase::LastMessage)) {
         const AnimationCurve curve = CardLockedStutter;
         NBBasicAnimations::SimpleTransformScaling(&card.Owner(), StutterSeconds,
                                                   [curve](float t) { return curve.Evaluate(t); });

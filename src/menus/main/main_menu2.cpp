@@ -5,6 +5,7 @@
 
 #include "core/animation/nb_basic_animations.h"
 #include "core/game/game_manager.h"
+#include "core/game_phase.h"
 #include "core/localization/localization_manager.h"
 #include "core/utilities/debug.h"
 #include "economy/coins/coin_count_updater.h"
@@ -15,6 +16,7 @@
 #include "menus/main/card_carousel.h"
 #include "menus/onboarding/first_time_flow_highlighter.h"
 #include "menus/screens/menu_handler.h"
+#include "menus/settings/achievements_dialog.h"
 #include "progression/achievements/kelto_achievement_manager.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_controller.h"
@@ -26,8 +28,6 @@ KELTO_COMPONENT(MainMenu2);
 
 namespace {
 constexpr float PopInSeconds = 0.25f;
-constexpr int TicketsShowAbove = 7, TicketsIntro = 7, TicketsToClaim = 8, FlowUpgradeSeen = 15, VersusOpens = 18,
-              VersusLeft = 20, FlowEnd = 30, ArrowOnCardsUpTo = 3;
 constexpr int UnclaimedAtIntro = 3, UnclaimedAtVersusLeft = 3;
 constexpr int FacebookLikeCoins = 200;
 
@@ -127,11 +127,11 @@ void MainMenu2::DidEnterMenu() {
     AnalyticsController::Event("Enter Main Menu", {"Menu"});
     GameManager* game = Game();
     const int phase = game ? game->PlayerData().gamePhase : 0;
-    if (phase > TicketsShowAbove) PopInTickets(false);
-    if (CardCarousel_) CardCarousel_->touchEnabled = phase > TicketsShowAbove;
+    if (phase > GamePhase::TreeMatchPlayed) PopInTickets(false);
+    if (CardCarousel_) CardCarousel_->touchEnabled = phase > GamePhase::TreeMatchPlayed;
     _watching = true;
     Start(Watcher());
-    if (phase <= ArrowOnCardsUpTo) {
+    if (phase <= GamePhase::FirstMissionWon) {
         if (CardCarousel_) CardCarousel_->HighlightSelected();
         SetBackInteractable(false);
     }
@@ -140,7 +140,7 @@ void MainMenu2::DidEnterMenu() {
 void MainMenu2::WillExitMenu() {
     MenuScreenBase::WillExitMenu();
     if (CardCarousel_) CardCarousel_->Maximize();
-    if (GameManager* game = Game(); game && game->PlayerData().gamePhase >= FlowEnd) HideMascotMessages();
+    if (GameManager* game = Game(); game && game->PlayerData().gamePhase >= GamePhase::FlowDone) HideMascotMessages();
     _watching = false;
 }
 
@@ -182,13 +182,13 @@ void MainMenu2::DelayedTicketGiving() {
 Routine MainMenu2::Watcher() {
     _claimedMark = false;
     // The back button comes back on any entry past the ticket step, also when the step was left by the back key.
-    if (GameManager* game = Game(); game && game->PlayerData().gamePhase > TicketsToClaim) SetBackInteractable(true);
+    if (GameManager* game = Game(); game && game->PlayerData().gamePhase > GamePhase::TicketsWaiting) SetBackInteractable(true);
     while (_watching) {
         GameManager* game = Game();
         if (!game) co_return;
         PlayerDataObject& profile = game->PlayerData();
-        if (profile.gamePhase >= FlowEnd) co_return;
-        if (profile.gamePhase == TicketsToClaim) {
+        if (profile.gamePhase >= GamePhase::FlowDone) co_return;
+        if (profile.gamePhase == GamePhase::TicketsWaiting) {
             if (profile.UnclaimedTickets != 0) {
                 SetBackInteractable(false);
             } else if (!_claimedMark) {
@@ -203,19 +203,19 @@ Routine MainMenu2::Watcher() {
             }
         }
         if (profile.gamePhase != myGamePhase) {
-            if (profile.gamePhase == TicketsIntro) {
+            if (profile.gamePhase == GamePhase::TreeMatchPlayed) {
                 PopInTickets(true);
                 SetBackInteractable(false);
             }
-            if (profile.gamePhase == FlowUpgradeSeen) {
-                profile.gamePhase = VersusOpens;
-                AnalyticsManager::LogFirstTimeFlow(VersusOpens);
+            if (profile.gamePhase == GamePhase::ModesTab) {
+                profile.gamePhase = GamePhase::VersusOffered;
+                AnalyticsManager::LogFirstTimeFlow(GamePhase::VersusOffered);
                 game->SaveGame();
             }
-            if (profile.gamePhase == VersusOpens)
+            if (profile.gamePhase == GamePhase::VersusOffered)
                 if (auto* arrows = FirstTimeFlowHighlighter::Instance()) arrows->ResetHighlight();
-            if (profile.gamePhase == VersusLeft) {
-                profile.gamePhase = VersusLeft + 1;
+            if (profile.gamePhase == GamePhase::LeaveVersus) {
+                profile.gamePhase = GamePhase::MoreTickets;
                 AnalyticsManager::LogFirstTimeFlow(profile.gamePhase);
                 if (auto* arrows = FirstTimeFlowHighlighter::Instance()) arrows->ResetHighlight();
                 profile.UnclaimedTickets = UnclaimedAtVersusLeft;
@@ -241,7 +241,7 @@ void MainMenu2::OnClickVS() {
     game->matchSettings.p1AIOn = false;
     game->matchSettings.p2AIOn = true;
     TransitionToNextScreen(Menus::CarSelection);
-    if (game->HasProfile() && game->PlayerData().gamePhase == VersusOpens) HideMascotMessages();
+    if (game->HasProfile() && game->PlayerData().gamePhase == GamePhase::VersusOffered) HideMascotMessages();
 }
 
 void MainMenu2::OnClickSuperSoccer() {
@@ -250,8 +250,8 @@ void MainMenu2::OnClickSuperSoccer() {
 
 void MainMenu2::OnClickAchievements() {
     GameManager* game = GameManager::Instance();
-    if (!game || game->loadingSocial || game->achievementsInit) return;
-    game->SAM().Initialize();
+    if (!game || game->loadingSocial) return;
+    AchievementsDialog::ShowAll();
 }
 
 void MainMenu2::FacebookLikeClicked() {

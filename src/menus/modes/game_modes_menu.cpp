@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "characters/mascot/new_bobblehead_ui_script.h"
 #include "core/animation/nb_basic_animations.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
@@ -101,6 +102,7 @@ void GameModesMenu::EventHappened(const NBEvent& event) {
             PopIn(MissionsButton.Get());
         } else if (*text == "end") {
             PopIn(SuperSoccer.Get());
+            if (NewBobbleheadUIScript* mascot = NewBobbleheadUIScript::Find()) mascot->ShowMessage();
         }
         return;
     }
@@ -110,6 +112,7 @@ void GameModesMenu::EventHappened(const NBEvent& event) {
     } else if (const auto* value = std::any_cast<int>(&event.EventObject)) {
         TransitionToNextScreen(static_cast<Menus>(*value));
     }
+    if (NewBobbleheadUIScript* mascot = NewBobbleheadUIScript::Find()) mascot->HideMessages();
 }
 
 void GameModesMenu::WillEnterMenu() {
@@ -168,9 +171,13 @@ void GameModesMenu::DidEnterMenu() {
             SetPhase(StarterPack + 1);
         }
     }
+    // The mascot's next message, or during the flow the current step's bubble if a screen took it away.
+    if (NewBobbleheadUIScript* mascot = NewBobbleheadUIScript::Find()) mascot->ShowMessage();
 }
 
-void GameModesMenu::WillExitMenu() {}
+void GameModesMenu::WillExitMenu() {
+    if (NewBobbleheadUIScript* mascot = NewBobbleheadUIScript::Find()) mascot->HideMessages();
+}
 
 void GameModesMenu::TransitionToPreviousScreen() {
     if (MenuHandler* handler = MenuHandlerScript()) handler->ShowExitPrompt();

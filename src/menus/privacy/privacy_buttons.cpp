@@ -91,10 +91,14 @@ void PrivacyPolicyButton::OnClick() {
 }
 
 void PrivacyPolicyButton::OpenPolicy() {
-    // The address comes with the remote settings. Until one is there the player is told so; that is no error.
+    // A published policy, when the remote settings name one, opens in the browser. Without one the game's own
+    // statement shows: it keeps everything on the machine and sends nothing off it.
     const std::string page = NobrechtRemoteSettingsManager::GetString(SettingsMenu::PrivacyPolicySetting, "");
     if (!page.empty() && Links::Open(page)) return;
-    Tell("link_unavailable");
+    auto* texts = LocalizationManager::Instance();
+    if (auto* dialog = DialogManager::GetDialog<OkWithDescDialog>())
+        dialog->Show(texts ? texts->GetString("privacy_policy") : "privacy_policy",
+                     texts ? texts->GetString("privacy_statement") : "privacy_statement");
 }
 
 void PrivacyPolicySettingsButton::Describe(Type<PrivacyPolicySettingsButton>& type) {

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "characters/mascot/new_bobblehead_ui_script.h"
 #include "core/game/game_manager.h"
+#include "economy/store/store_screen.h"
 #include "core/localization/localization_manager.h"
 #include "economy/tickets/ticket_manager.h"
 #include "engine/app/application.h"
@@ -325,7 +327,11 @@ void MenuHandler::OnAndroidBackButtonClick() {
     if (DialogManager* dialogs = DialogManager::Instance(); dialogs && dialogs->CloseDialogWithBackButton()) return;
     if (_transitioningTo != Menus::Null) return;
     if (PopupBase* popup = _topMostPopup.Get()) return popup->Hide();
-    // The store's open pack and the mascot's bubble take the key first once they exist.
+    // The store's open pack, then the mascot's bubble, take the key first.
+    if (_currentMenu == Menus::IAPShop)
+        if (SceneObject* store = GetMenu(Menus::IAPShop))
+            if (auto* shop = store->GetInChildren<NewIAPShop>(true); shop && shop->CloseActiveSlot()) return;
+    if (NewBobbleheadUIScript* mascot = NewBobbleheadUIScript::Find(); mascot && mascot->OnAndroidClose()) return;
     if (menu_sets::Contains(menu_sets::BackKey, _currentMenu)) {
         if (IMenuScreen* screen = Screen(_currentMenu)) screen->TransitionToPreviousScreen();
         return;

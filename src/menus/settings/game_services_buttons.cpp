@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "menus/dialogs/generic_dialogs.h"
+#include "menus/settings/achievements_dialog.h"
 #include "progression/achievements/kelto_achievement_manager.h"
 
 namespace kelto {
@@ -35,11 +36,9 @@ void GameCenterServicesButtonScript::OnStart() {
 void GameCenterServicesButtonScript::OnClickGameCenterServices() {
     GameManager* game = GameManager::Instance();
     if (!game) return;
-    if (game->loadingSocial || game->achievementsInit) return;
-    if (game->SAM().Initialize()) return;
-    auto* texts = LocalizationManager::Instance();
-    if (auto* dialog = DialogManager::GetDialog<OkDialog>())
-        dialog->Show(texts ? texts->GetString("game_services_unavailable") : "game_services_unavailable");
+    if (game->loadingSocial) return;
+    // The achievements are kept on this machine: the button shows them.
+    AchievementsDialog::ShowAll();
 }
 
 void AndroidAchievemntButtonScript::Describe(Type<AndroidAchievemntButtonScript>& type) {

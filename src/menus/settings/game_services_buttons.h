@@ -8,8 +8,8 @@ namespace kelto {
 class Button;
 class UiImage;
 
-/// The settings screen's button for the platform's game service (achievements). It signs in when it can, and
-/// says plainly when this version has no service to sign in to.
+/// The settings screen's button for the game service: on this platform the achievements are kept on the machine,
+/// and the button shows them with their state.
 class GameCenterServicesButtonScript : public Component {
 public:
     static void Describe(Type<GameCenterServicesButtonScript>& type);

@@ -132,15 +132,15 @@ void ArenaScrollView::ItemSelected(SceneObject& item, ScrollViewBehavior&) {
     _randomTheme = AnyArena;
     _unlockedItemSelected = cell->objectId == 0 || Owns(cell->objectId);
     Text* label = currentItemName.Get();
-    if (label) label->text = _unlockedItemSelected ? cell->ItemName() : Localized("locked");
+    if (label) label->text = cell->ItemName();
     UpdateIcon(cell->objectId);
     if (label && !label->text.empty() && label->text[0] >= 'a' && label->text[0] <= 'z')
         label->text[0] = static_cast<char>(label->text[0] - 'a' + 'A');
     if (_unlockedItemSelected) {
         ShowBuyButton(false);
     } else {
+        // The price sits on the picture's lower edge, so a locked arena is still named under it.
         ShowBuyButton(true);
-        if (label) label->text.clear();
         if (SceneObject* price = FirstChild(FirstChild(label ? &label->Owner() : nullptr)))
             if (auto* text = price->Get<Text>())
                 text->text = Price(cell->objectId) > 0 ? std::to_string(Price(cell->objectId)) : "No Price Found";

@@ -174,7 +174,8 @@ void CarScrollView::ApplySelection(CarSelectionScrollViewItem& cell) {
         return;
     }
     ShowBuyButton(true);
-    if (label) label->text.clear();
+    // The price sits above the name, so a locked character is still named.
+    if (label) label->text = UpperFirst(label->text);
     if (SceneObject* price = FirstChild(FirstChild(label ? &label->Owner() : nullptr)))
         if (auto* text = price->Get<Text>())
             text->text = Price(cell.objectId) > 0 ? std::to_string(Price(cell.objectId)) : "No Price Found";

@@ -1,8 +1,14 @@
 #include "progression/achievements/kelto_achievement_manager.h"
 
+#include <algorithm>
+
 #include "core/game/game_manager.h"
+#include "core/game/player_settings.h"
+#include "core/utilities/debug.h"
 #include "engine/base/log.h"
+#include "engine/platform/stored_settings.h"
 #include "engine/scene/enum_names.h"
+#include "save/player_data_object.h"
 
 namespace kelto {
 
@@ -26,20 +32,66 @@ KeltoAchievementManager::KeltoAchievementManager(GameManager& game)
 
 bool KeltoAchievementManager::Initialize() {
     Log::Info("Init Achievement manager");
-    // Showing "signing in" here would never end: nothing would ever answer it.
+    _initialized = true;
     return false;
 }
 
-void KeltoAchievementManager::SetAchievementValue(AchievementType type, int) {
+std::string KeltoAchievementManager::ProgressSetting(AchievementType type) {
+    return "Achievement" + EnumName(type);
+}
+
+const char* KeltoAchievementManager::NameKey(AchievementType type) {
+    switch (type) {
+        case AchievementType::WinSoccerGames: return "ach_win_football";
+        case AchievementType::PlayMultiplayerMatches: return "ach_play_two_player";
+        case AchievementType::ShareClips: return "ach_share_clip";
+        case AchievementType::UnlockCharacters: return "ach_unlock_characters";
+        case AchievementType::CompleteMissions: return "ach_complete_missions";
+        case AchievementType::UseUpgradePoints: return "ach_use_upgrade_points";
+        case AchievementType::LeagueReached: return "ach_reach_league";
+    }
+    return "";
+}
+
+void KeltoAchievementManager::SetAchievementValue(AchievementType type, int progress) {
     if (!_initialized) return;
-    Log::Info("Finding Achievement: " + EnumName(type));
+    Debug::Log("Finding Achievement: " + EnumName(type));
+    StoredSettings& settings = PlayerSettings();
+    const std::string key = ProgressSetting(type);
+    if (progress > settings.GetInt(key, 0)) settings.SetInt(key, progress);
 }
 
 void KeltoAchievementManager::CompleteAchievementType(AchievementType type, int value) {
     if (!_initialized) return;
     for (const Achievement& achievement : _achievements)
-        if (achievement.type == type && achievement.requiredAmount == value)
-            Log::Info("Report achievement " + EnumName(type) + " progress: done");
+        if (achievement.type == type && achievement.requiredAmount == value) {
+            Debug::Log("Report achievement " + EnumName(type) + " progress: done");
+            SetAchievementValue(type, value);
+        }
+}
+
+int KeltoAchievementManager::Progress(AchievementType type) const {
+    int counted = 0;
+    const PlayerDataObject& p = _game.PlayerData();
+    const Statistics* stats = p.statistics ? &*p.statistics : nullptr;
+    switch (type) {
+        case AchievementType::WinSoccerGames: counted = stats ? stats->footballMatchesWon : 0; break;
+        case AchievementType::PlayMultiplayerMatches: counted = stats ? stats->football2PMatchesPlayed : 0; break;
+        case AchievementType::UnlockCharacters: counted = stats ? stats->charactersUnlocked : 0; break;
+        case AchievementType::UseUpgradePoints: counted = stats ? stats->upgradePointsUsed : 0; break;
+        case AchievementType::CompleteMissions:
+            counted = stats ? stats->missionCompleted : 0;
+            if (p.MissionStates) {
+                int won = 0;
+                for (const auto& [id, mission] : *p.MissionStates)
+                    if (mission && mission->MissionState >= MissionDataObject::MissionStateEnum::Played) ++won;
+                counted = std::max(counted, won);
+            }
+            break;
+        case AchievementType::ShareClips:
+        case AchievementType::LeagueReached: break;
+    }
+    return std::max(counted, PlayerSettings().GetInt(ProgressSetting(type), 0));
 }
 
 }  // namespace kelto

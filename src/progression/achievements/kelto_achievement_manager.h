@@ -16,8 +16,10 @@ enum class AchievementType {
     LeagueReached = 6
 };
 
-/// The achievements that a platform's game service would keep. No service is signed in to, so progress is heard
-/// and not evaluated; the table is kept for the day one is.
+/// The twelve achievements. On this platform the game is its own game service: the progress of each is read from
+/// the player's records where they count it (wins, two-player matches, characters, missions, upgrade points) and
+/// kept in the stored settings for what only the callers report (clips shared, the league reached), best value
+/// kept. Nothing leaves the machine.
 class KeltoAchievementManager {
 public:
     struct Achievement {
@@ -28,13 +30,20 @@ public:
 
     explicit KeltoAchievementManager(GameManager& game);
 
-    /// Asked by the achievements buttons: signs in to the platform's game service and says whether a sign-in
-    /// started. This version has no such service, so none starts and the button tells the player so.
+    /// Asked by the achievements buttons: the service is this machine, ready at once; says whether a sign-in is
+    /// still to be waited for, which it never is.
     bool Initialize();
-    /// Progress of every achievement of that type; ignored until a service is signed in.
+    /// Progress of every achievement of that type: kept when it is more than what was kept.
     void SetAchievementValue(AchievementType type, int progress);
-    /// Completes the achievements of that type that need exactly `value`; ignored until a service is signed in.
+    /// Completes the achievements of that type that need exactly `value`.
     void CompleteAchievementType(AchievementType type, int value);
+    /// How far the player is with the type: the larger of the records' count and what was reported.
+    int Progress(AchievementType type) const;
+    bool Achieved(const Achievement& achievement) const { return Progress(achievement.type) >= achievement.requiredAmount; }
+    /// The stored setting that keeps the reported progress of a type.
+    static std::string ProgressSetting(AchievementType type);
+    /// The text key of an achievement's name, with {1} for its amount.
+    static const char* NameKey(AchievementType type);
 
     const std::vector<Achievement>& Achievements() const { return _achievements; }
     bool Initialized() const { return _initialized; }
@@ -42,7 +51,7 @@ public:
 private:
     GameManager& _game;
     std::vector<Achievement> _achievements;
-    bool _initialized = false;
+    bool _initialized = true;
 };
 
 }  // namespace kelto

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_codecs.h"
 #include "engine/scene/field_codecs.h"
+#include "engine/scene/time.h"
 #include "engine/scene/type.h"
 
 namespace kelto {
@@ -18,6 +19,11 @@ void TournamentLeaderboardAIOpponents::Describe(Type<TournamentLeaderboardAIOppo
     type.Field("maxRounds", &TournamentLeaderboardAIOpponents::_maxRounds)
         .Field("aiUpdatesEveryThisRound", &TournamentLeaderboardAIOpponents::_aiUpdatesEveryThisRound)
         .Field("opponents", &TournamentLeaderboardAIOpponents::_opponents);
+}
+
+std::string TournamentLeaderboardAIOpponents::GetRandomAIOpponentName() const {
+    if (_opponents.empty()) return {};
+    return _opponents[static_cast<size_t>(Random::Range(0, static_cast<int>(_opponents.size())))].name;
 }
 
 }  // namespace kelto

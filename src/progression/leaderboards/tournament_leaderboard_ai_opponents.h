@@ -25,6 +25,8 @@ public:
     int MaxRounds() const { return _maxRounds; }
     int AIUpdatesEveryThisRound() const { return _aiUpdatesEveryThisRound; }
     const std::vector<Opponent>& Opponents() const { return _opponents; }
+    /// A rival's name drawn at random; empty when there is none.
+    std::string GetRandomAIOpponentName() const;
 
 private:
     int _maxRounds = 100;

@@ -5,6 +5,7 @@
 
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
+#include "core/game_phase.h"
 #include "core/localization/localization_manager.h"
 #include "core/scenes/scene_controller.h"
 #include "core/utilities/debug.h"
@@ -54,9 +55,6 @@ constexpr float MoveSmoothing = 0.25f, ArrivalSpeed = 10, CloseEnough = 0.1f, St
 constexpr float PopupScaleSeconds = 0.25f, RefusalSeconds = 0.5f;
 constexpr float ArrowOffset = 10;
 
-// The first-time flow's phases in the tree.
-constexpr int PhaseNew = 0, PhaseTree = 1, PhasePopupOpened = 2, PhaseWon = 3, PhaseUnlock = 5, PhasePlayNext = 6,
-              PhaseLeaveTree = 7, PhaseTicketsIntro = 8, PhaseTreeOpen = 9;
 
 PlayerDataObject* Profile() {
     GameManager* game = GameManager::Instance();
@@ -405,8 +403,8 @@ bool KeltoTree::UnlockNode(KeltoNode& node) {
     ShowButtons(false);
     SetLastSelectedNode(node);
     SetNodeState(node, State::Unlocked);
-    if (Phase() == PhaseUnlock) {
-        SetPhase(PhasePlayNext, false);
+    if (Phase() == GamePhase::UnlockANode) {
+        SetPhase(GamePhase::NodeUnlocked, false);
         Highlight(playButton.Get(), true);
     }
     RequestSave();
@@ -439,7 +437,7 @@ void KeltoTree::ShowTicketRefill() {
 }
 
 void KeltoTree::Launch(KeltoNode& node) {
-    if (Phase() == PhasePlayNext && node.status == State::Unlocked) SetPhase(PhaseLeaveTree, true);
+    if (Phase() == GamePhase::NodeUnlocked && node.status == State::Unlocked) SetPhase(GamePhase::TreeMatchPlayed, true);
     GameManager* game = GameManager::Instance();
     if (!game) return;
     game->matchSettings.gameMode = GameMode::FootballMission;
@@ -993,13 +991,13 @@ void KeltoTree::Highlight(SceneObject* target, bool reset) {
 
 void KeltoTree::PlaceFlowHighlight() {
     const int phase = Phase();
-    if (phase < PhaseWon) {
+    if (phase < GamePhase::FirstMissionWon) {
         Highlight(root ? &root->Owner() : nullptr, true);
-    } else if (phase == PhaseUnlock) {
+    } else if (phase == GamePhase::UnlockANode) {
         KeltoNode* first = GetFirstUnlockable(root.Get());
         if (!first) first = root.Get();
         Highlight(first ? &first->Owner() : nullptr, true);
-    } else if (phase == PhasePlayNext) {
+    } else if (phase == GamePhase::NodeUnlocked) {
         KeltoNode* last = FindNode(root.Get(), GetLastSelectedNode(), false);
         if (last) Highlight(&last->Owner(), true);
     }
@@ -1007,10 +1005,10 @@ void KeltoTree::PlaceFlowHighlight() {
 
 bool KeltoTree::FlowAllowsClick(const KeltoNode& node) {
     const int phase = Phase();
-    if (phase >= PhaseTreeOpen) return true;
-    if (phase == PhaseLeaveTree || phase == PhaseTicketsIntro) return false;
-    if (phase >= PhaseTree && phase < PhaseUnlock) return root && node.nodeID == root->nodeID;
-    if (phase == PhaseUnlock) {
+    if (phase >= GamePhase::CasinoTab) return true;
+    if (phase == GamePhase::TreeMatchPlayed || phase == GamePhase::TicketsWaiting) return false;
+    if (phase >= GamePhase::TreeSeen && phase < GamePhase::UnlockANode) return root && node.nodeID == root->nodeID;
+    if (phase == GamePhase::UnlockANode) {
         const KeltoNode* first = GetFirstUnlockable(root.Get());
         if (!first) first = root.Get();
         return first && node.nodeID == first->nodeID;
@@ -1019,27 +1017,27 @@ bool KeltoTree::FlowAllowsClick(const KeltoNode& node) {
 }
 
 void KeltoTree::FlowPopupShown(KeltoNode& node) {
-    if (Phase() == PhaseTree) SetPhase(PhasePopupOpened, true);
-    if (Phase() == PhasePopupOpened) Highlight(playButton.Get(), false);
-    if (Phase() == PhaseUnlock) {
+    if (Phase() == GamePhase::TreeSeen) SetPhase(GamePhase::MissionOffered, true);
+    if (Phase() == GamePhase::MissionOffered) Highlight(playButton.Get(), false);
+    if (Phase() == GamePhase::UnlockANode) {
         if (node.status == State::Unlockable) {
             Highlight(unlockButton.Get(), true);
         } else if (playButton) {
             if (auto* button = playButton->Get<Button>()) button->interactable = false;
         }
     }
-    if (Phase() == PhasePlayNext && node.status == State::Unlocked) Highlight(playButton.Get(), true);
+    if (Phase() == GamePhase::NodeUnlocked && node.status == State::Unlocked) Highlight(playButton.Get(), true);
 }
 
 Routine KeltoTree::FlowWatcher() {
     for (;;) {
         const int phase = Phase();
-        if (phase > PhaseUnlock) co_return;
+        if (phase > GamePhase::UnlockANode) co_return;
         if (phase != treeGamePhase) {
-            if (phase == PhaseNew) SetPhase(PhaseTree, true);
+            if (phase == GamePhase::NewProfile) SetPhase(GamePhase::TreeSeen, true);
             const int now = Phase();
-            if (now == PhaseTree) Highlight(root ? &root->Owner() : nullptr, true);
-            if (now == PhaseUnlock) {
+            if (now == GamePhase::TreeSeen) Highlight(root ? &root->Owner() : nullptr, true);
+            if (now == GamePhase::UnlockANode) {
                 KeltoNode* first = GetFirstUnlockable(root.Get());
                 if (!first) first = root.Get();
                 if (auto* arrows = FirstTimeFlowHighlighter::Instance(); arrows && first) {

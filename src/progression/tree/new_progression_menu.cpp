@@ -1,6 +1,7 @@
 #include "progression/tree/new_progression_menu.h"
 
 #include "core/game/game_manager.h"
+#include "core/game_phase.h"
 #include "core/utilities/debug.h"
 #include "engine/assets/asset_codecs.h"
 #include "engine/assets/assets.h"
@@ -23,7 +24,6 @@ namespace kelto {
 KELTO_COMPONENT(NewProgressionMenu);
 
 namespace {
-constexpr int BackOpensAbove = 6, BackArrowPhase = 7;
 constexpr float Right = 1, ArrowOffset = 10;
 
 int Phase() {
@@ -85,7 +85,7 @@ void NewProgressionMenu::WillEnterMenu() {
     tree->TryToFinishMission(game->missionThatWasPlayed);
     tree->Show(Parallax());
     UpdateBackButton();
-    if (Phase() == BackArrowPhase && BackButton)
+    if (Phase() == GamePhase::TreeMatchPlayed && BackButton)
         if (auto* arrows = FirstTimeFlowHighlighter::Instance()) {
             arrows->ResetHighlight();
             arrows->Highlight(BackButton.Get(), Right, 0, ArrowOffset);
@@ -137,7 +137,7 @@ void NewProgressionMenu::OnClickBackProgress() {
         tree->OnClickBackground();
         return;
     }
-    if (Phase() <= BackOpensAbove) return;
+    if (Phase() <= GamePhase::NodeUnlocked) return;
     if (tree) tree->CenterToRoot();
     if (ProgressionBackground* bg = Parallax()) bg->ResetPosition();
     TransitionToNextScreen(Menus::GameModesMenu);
@@ -151,7 +151,7 @@ void NewProgressionMenu::UpdateBackButton() {
     Selectable* button = BackButton ? BackButton->Get<Selectable>() : nullptr;
     if (!button) return;
     const KeltoTree* tree = _activeTree.Get();
-    const bool on = Phase() > BackOpensAbove && !(tree && tree->MovingToSomewhere());
+    const bool on = Phase() > GamePhase::NodeUnlocked && !(tree && tree->MovingToSomewhere());
     if (button->interactable != on) button->interactable = on;
 }
 

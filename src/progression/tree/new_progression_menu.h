@@ -29,8 +29,6 @@ public:
     bool SetupTree(SpecialEventType eType);
     void OnClickBackProgress();
     void OnClickBackground();
-    /// The back key does what the back button does.
-    void TransitionToPreviousScreen() override { OnClickBackProgress(); }
 
     const std::vector<const Template*>& Trees() const { return trees; }
     KeltoTree* ActiveTree() const { return _activeTree.Get(); }

@@ -22,7 +22,8 @@ const Node* Binder::Enter(const Value& value, bool& fits) {
                         value.reference));
     uint32_t index = _graph.IndexOf(*node);
     if (_active[index]) throw Damage(fmt::format("Object {} contains itself", node->id));
-    if (++_depth > MaxDepth) throw Damage("Records nest too deeply");
+    if (++_depth > MaxDepth)
+        throw Damage(fmt::format("Records nest deeper than the {} levels a profile may have", MaxDepth));
     _active[index] = true;
     Charge(1 + node->values.size());
     return node;
@@ -40,12 +41,14 @@ const TypeEntry* Binder::EntryOf(const Node& node) const {
 
 void Binder::Charge(std::size_t cells) {
     _cells += cells;
-    if (_cells > MaxCells) throw Damage("The stream refers to its objects too often");
+    if (_cells > MaxCells)
+        throw Damage(fmt::format("The stream refers to its objects more than the {} times a save may", MaxCells));
 }
 
 void Binder::ChargeText(std::size_t bytes) {
     _textBytes += bytes;
-    if (_textBytes > MaxTextBytes) throw Damage("The stream refers to its strings too often");
+    if (_textBytes > MaxTextBytes)
+        throw Damage(fmt::format("The stream refers to more than the {} bytes of text a save may", MaxTextBytes));
 }
 
 void Binder::Skip(const std::string& member, const char* why) {

@@ -13,6 +13,7 @@
 #include "save/format/graph.h"
 #include "save/format/record_type.h"
 #include "save/format/type_registry.h"
+#include "save/format/value_listing.h"
 #include "save/format/writer.h"
 #include "save/plist/import_codecs.h"
 #include "save/saved_types.h"
@@ -100,10 +101,11 @@ struct Codec<bool> : PrimitiveCodecBase<PrimitiveCode::Boolean, BooleanName> {
 
 template <>
 struct Codec<DateTime> : PrimitiveCodecBase<PrimitiveCode::DateTime, DateTimeName> {
-    static void Write(Writer& w, const DateTime& v) { w.Int64(v.ToBinary()); }
-    static bool Bind(Binder&, const Value& v, DateTime& out) {
+    static void Write(Writer& w, const DateTime& v) { w.Int64(v.ToStored()); }
+    static bool Bind(Binder& binder, const Value& v, DateTime& out) {
         if (v.kind != Value::Kind::Primitive || v.code != PrimitiveCode::DateTime) return false;
-        return DateTime::FromBinary(v.integer, out);
+        if (binder.Stream().universalLocalDates) return DateTime::FromBinary(v.integer, out);
+        return DateTime::FromStored(v.integer, out);
     }
 };
 
@@ -261,12 +263,13 @@ bool IsNone(const T& element) {
     }
 }
 
+// Writes the array record itself, under the id its member's reference gave it.
 template <class T, class Elements>
-void WriteArray(Writer& w, const Elements& elements) {
+void WriteArrayRecord(Writer& w, int32_t id, const Elements& elements) {
     auto count = static_cast<int32_t>(elements.size());
     if constexpr (Codec<T>::Primitive) {
         w.Record(RecordKind::ArrayOfPrimitiveType);
-        w.Int32(w.NewId());
+        w.Int32(id);
         w.Int32(count);
         w.Byte(static_cast<uint8_t>(Codec<T>::Code));
         for (const auto& element : elements) Codec<T>::Write(w, element);
@@ -274,13 +277,13 @@ void WriteArray(Writer& w, const Elements& elements) {
     } else {
         if constexpr (std::is_same_v<T, String> || std::is_same_v<T, std::string>) {
             w.Record(RecordKind::ArrayOfString);
-            w.Int32(w.NewId());
+            w.Int32(id);
             w.Int32(count);
         } else {
             MemberType element = Codec<T>::Member();
             if (element.gameLibrary) w.GameLibrary();
             w.Record(RecordKind::GenericArray);
-            w.Int32(w.NewId());
+            w.Int32(id);
             w.Byte(0);   // single-dimensional
             w.Int32(1);  // rank
             w.Int32(count);
@@ -298,6 +301,18 @@ void WriteArray(Writer& w, const Elements& elements) {
             Codec<T>::Write(w, item);
         }
         if (nulls) w.Nulls(nulls);
+    }
+}
+
+// An array member: a reference here, the array after the object being written. A view made for the write (the keys
+// of a dictionary) is kept by copy; elements that live in the profile, by address.
+template <class T, class Elements>
+void WriteArray(Writer& w, const Elements& elements) {
+    if constexpr (std::is_trivially_copyable_v<Elements>) {
+        w.Later([elements](Writer& later, int32_t id) { WriteArrayRecord<T>(later, id, elements); });
+    } else {
+        const Elements* kept = &elements;
+        w.Later([kept](Writer& later, int32_t id) { WriteArrayRecord<T>(later, id, *kept); });
     }
 }
 
@@ -608,6 +623,9 @@ RecordType<R>& RecordType<R>::Field(const char* name, F R::*member) {
         return ImportCodec<F>::Import(value, static_cast<R*>(record)->*member, type);
     };
     field.show = [member](const void* record) { return savefile::ShowField(static_cast<const R*>(record)->*member); };
+    field.list = [member](savefile::Listing& out, const std::string& path, const void* record) {
+        savefile::ListField(out, path, static_cast<const R*>(record)->*member);
+    };
     _description.fields.push_back(std::move(field));
     return *this;
 }

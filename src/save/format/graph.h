@@ -63,6 +63,9 @@ struct Graph {
     std::unordered_map<int32_t, uint32_t> byId;  // object id to index in `nodes`
     int32_t rootId = 0;
     bool headersPresent = false;
+    /// Our own writer once gave the header a root id other than the root's, and moved local dates to universal
+    /// ticks; the serializer keeps dates as the clock showed them. So the ids tell how a stream's dates read.
+    bool universalLocalDates = false;
 
     const Node* Find(int32_t id) const {
         auto found = byId.find(id);

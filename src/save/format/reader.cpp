@@ -68,9 +68,12 @@ std::string Reader::String() {
         length |= static_cast<uint32_t>(group & 0x7f) << shift;
         if (!(group & 0x80)) break;
     }
-    if (length > MaxStringBytes || length > Remaining()) throw Damage("A string is longer than the stream");
+    if (length > MaxStringBytes)
+        throw Damage(fmt::format("A string is longer than the {} bytes a save may hold in one", MaxStringBytes));
+    if (length > Remaining()) throw Damage("A string is longer than the stream");
     _textBytes += length;
-    if (_textBytes > MaxTextBytes) throw Damage("The stream holds too much text");
+    if (_textBytes > MaxTextBytes)
+        throw Damage(fmt::format("The stream holds more than the {} bytes of text a save may hold", MaxTextBytes));
     std::string text(reinterpret_cast<const char*>(_bytes.data() + _at), length);
     _at += length;
     return text;
@@ -78,7 +81,8 @@ std::string Reader::String() {
 
 void Reader::Charge(std::size_t values) {
     _values += values;
-    if (_values > MaxValues) throw Damage("The stream holds too many values");
+    if (_values > MaxValues)
+        throw Damage(fmt::format("The stream holds more than the {} values a save may hold", MaxValues));
 }
 
 void Reader::Trace(const char* record, uint8_t kind) {
@@ -86,8 +90,10 @@ void Reader::Trace(const char* record, uint8_t kind) {
 }
 
 uint32_t Reader::NewNode(int32_t id, Node::Kind kind) {
-    if (id <= 0) throw Damage("The objectID parameter is less than or equal to zero");
-    if (_graph.nodes.size() >= MaxObjects) throw Damage("The stream holds too many objects");
+    // The serializer gives negative ids to records that nothing refers to (enumeration values, for one).
+    if (id == 0) throw Damage("An object's id is zero");
+    if (_graph.nodes.size() >= MaxObjects)
+        throw Damage(fmt::format("The stream holds more than the {} objects a save may hold", MaxObjects));
     auto index = static_cast<uint32_t>(_graph.nodes.size());
     if (!_graph.byId.emplace(id, index).second)
         throw Damage(fmt::format("An object with Id {} has already been registered", id));
@@ -99,8 +105,8 @@ uint32_t Reader::NewNode(int32_t id, Node::Kind kind) {
 
 void Reader::Header() {
     if (_bytes.empty()) throw Damage("serializationStream supports seeking, but its length is 0");
-    Byte();  // the header's record type is not checked, nor are the root id and the versions
-    Int32();
+    Byte();  // the header's record type is not checked, nor are the versions
+    _headerRootId = Int32();
     _graph.headersPresent = Int32() == 2;
     Int32();
     Int32();
@@ -124,6 +130,7 @@ void Reader::ReadGraph(uint8_t kind) {
         kind = Byte();
     }
     if (_graph.rootId == 0) throw Damage("The objectID parameter is less than or equal to zero");
+    _graph.universalLocalDates = _headerRootId != _graph.rootId;
 }
 
 Graph Reader::Read() {
@@ -234,13 +241,14 @@ RemoteMessage Reader::ReadMessage() {
 }
 
 Value Reader::Record(uint8_t kind, int depth) {
-    if (depth > MaxDepth) throw Damage("Records nest too deeply");
+    if (depth > MaxDepth) throw Damage(fmt::format("Records nest deeper than the {} levels a save may hold", MaxDepth));
     // A library record stands in front of the record that names it.
     while (kind == static_cast<uint8_t>(RecordKind::Assembly)) {
         Trace("Assembly", kind);
         int32_t id = Int32();
         std::string name = String();
-        if (_libraries.size() >= 1024) throw Damage("The stream names too many libraries");
+        if (_libraries.size() >= MaxLibraries)
+            throw Damage(fmt::format("The stream names more than the {} libraries a save may name", MaxLibraries));
         _libraries[id] = std::move(name);
         kind = Byte();
     }
@@ -322,7 +330,9 @@ Value Reader::ClassRecord(uint8_t kind, int depth) {
         auto made = std::make_unique<ClassShape>();
         made->name = String();
         int32_t count = Int32();
-        if (count < 0 || count > MaxMembers) throw Damage("A class names too many members");
+        if (count < 0) throw Damage("A class has a negative number of members");
+        if (count > MaxMembers)
+            throw Damage(fmt::format("A class names more than the {} members a save may give one", MaxMembers));
         made->memberNames.reserve(static_cast<std::size_t>(count));
         for (int32_t i = 0; i < count; ++i) made->memberNames.push_back(String());
         bool typed = record == RecordKind::RuntimeObject || record == RecordKind::ExternalObject;
@@ -402,7 +412,7 @@ Value Reader::Primitive(PrimitiveCode code) {
         case PrimitiveCode::DateTime: {
             value.integer = Int64();
             DateTime date;
-            if (!DateTime::FromBinary(value.integer, date)) throw Damage("A date lies outside the calendar");
+            if (!DateTime::FromStored(value.integer, date)) throw Damage("A date lies outside the calendar");
             break;
         }
         case PrimitiveCode::Single: value.real = Take<float>(); break;
@@ -493,7 +503,8 @@ Value Reader::GenericArray(int depth) {
         if (length < 0) throw Damage("An array has a negative length");
         lengths.push_back(length);
         count = length == 0 || count == 0 ? 0 : count * static_cast<std::size_t>(length);
-        if (count > MaxValues) throw Damage("The stream holds too many values");
+        if (count > MaxValues)
+            throw Damage(fmt::format("The stream holds more than the {} values a save may hold", MaxValues));
     }
     MemberType element = TypeInfo(static_cast<TypeTag>(Byte()));
     Charge(count);

@@ -20,6 +20,7 @@ public:
     static constexpr int MaxMembers = 1024;
     static constexpr int MaxRank = 8;
     static constexpr int MaxDepth = 64;
+    static constexpr std::size_t MaxLibraries = 1024;
 
     Reader(std::span<const uint8_t> bytes, bool trace) : _bytes(bytes), _trace(trace) {}
 
@@ -63,6 +64,7 @@ private:
 
     std::span<const uint8_t> _bytes;
     std::size_t _at = 0;
+    int32_t _headerRootId = 0;
     bool _trace;
     Graph _graph;
     std::unordered_map<int32_t, std::string> _libraries;

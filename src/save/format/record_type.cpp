@@ -12,6 +12,11 @@ void WriteRecord(Writer& writer, const RecordDescription& description, const voi
     for (const auto& field : description.fields) field.write(writer, record);
 }
 
+void ListRecord(Listing& out, const std::string& path, const RecordDescription& description, const void* record) {
+    for (const auto& field : description.fields)
+        field.list(out, path.empty() ? field.name : path + "." + field.name, record);
+}
+
 void BindRecord(Binder& binder, const RecordDescription& description, const Node& node, void* record) {
     const ClassShape& shape = *node.shape;
     for (std::size_t i = 0; i < node.values.size(); ++i) {

@@ -14,6 +14,7 @@ namespace kelto {
 struct ImportedValue;
 namespace savefile {
 class Binder;
+struct Listing;
 struct Node;
 struct TypeEntry;
 struct Value;
@@ -30,6 +31,8 @@ struct RecordField {
     std::function<bool(const ImportedValue&, void* record)> import;
     /// A number, flag, text or date as text ("null" for no text); none for collections and records.
     std::function<std::optional<std::string>(const void* record)> show;
+    /// Every value the field holds, nested records and collections too, as lines under the given path.
+    std::function<void(savefile::Listing&, const std::string& path, const void* record)> list;
 };
 
 /// Everything the save file knows of one record type, built once from its `Describe`.

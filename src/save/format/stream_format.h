@@ -74,8 +74,9 @@ struct MemberType {
 /// The library that the game's own records resolve through. Its name holds none of the words by which the
 /// reader recognises element types in list names.
 inline constexpr const char* GameLibraryName = "Kelto, Version=2.0.0.0, Culture=neutral, PublicKeyToken=null";
-/// How element types in list and collection names name the platform's core library.
-inline constexpr const char* CoreLibraryName = "corelib";
+/// The platform's core library, by the full name its serializer gives element types in list and collection names.
+inline constexpr const char* CoreLibraryName =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
 bool IsValidPrimitive(PrimitiveCode code);
 

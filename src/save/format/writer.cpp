@@ -17,7 +17,19 @@ Writer::Writer() {
 }
 
 void Writer::Finish() {
+    while (!_later.empty()) {
+        auto [id, write] = std::move(_later.front());
+        _later.pop_front();
+        write(*this, id);
+    }
     Record(RecordKind::End);
+}
+
+void Writer::Later(std::function<void(Writer&, int32_t)> write) {
+    int32_t id = NewId();
+    Record(RecordKind::ObjectReference);
+    Int32(id);
+    _later.emplace_back(id, std::move(write));
 }
 
 void Writer::Raw(const void* data, std::size_t size) {
@@ -71,12 +83,13 @@ int32_t Writer::BeginClass(const ClassLayout& shape) {
         Int32(found->second);
         return id;
     }
+    // The id comes before the library's, so that the first object, the root, has the id the header gives.
+    int32_t id = NewId();
     // The library and any library named by a member type come before the record.
     if (shape.gameLibrary) GameLibrary();
     for (const auto& type : shape.memberTypes) {
         if (type.tag == TypeTag::GenericType) GameLibrary();
     }
-    int32_t id = NewId();
     Record(shape.gameLibrary ? RecordKind::ExternalObject : RecordKind::RuntimeObject);
     Int32(id);
     String(shape.name);

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,13 +19,16 @@ struct ClassLayout {
     std::vector<MemberType> memberTypes;
 };
 
-/// Writes one object graph. Every object gets the next id; a class is described in full the first time and
+/// Writes one object graph as the platform's serializer lays it out: the root gets id 1, class records and strings
+/// stand where their member is, and arrays follow as records of their own, in the order their members were met,
+/// after the object being written. Every object gets the next id; a class is described in full the first time and
 /// by reference to that first object afterwards.
 class Writer {
 public:
     Writer();
 
     std::string& Bytes() { return _bytes; }
+    /// Writes what is still to follow, then the end record.
     void Finish();
 
     void Byte(uint8_t value) { _bytes.push_back(static_cast<char>(value)); }
@@ -48,12 +53,16 @@ public:
     void AdditionalInfo(const MemberType& type);
     /// A run of null elements of an array.
     void Nulls(int32_t count);
+    /// A reference to a record written after the object being written: `write` gets the record's id. What it
+    /// refers to must outlive `Finish`.
+    void Later(std::function<void(Writer&, int32_t id)> write);
 
 private:
     std::string _bytes;
     int32_t _nextId = 1;
     int32_t _gameLibraryId = 0;
     std::unordered_map<const ClassLayout*, int32_t> _described;
+    std::deque<std::pair<int32_t, std::function<void(Writer&, int32_t)>>> _later;
 };
 
 }  // namespace kelto::savefile

@@ -122,9 +122,13 @@ PlistValue NSCodingDeserializer::DecodeObject(uint64_t number) {
         }
         case 1: {
             DebugLog("Decoding integer");
-            std::size_t bytes = std::size_t{1} << std::min(marker & 0x0f, 4);
-            if (bytes > 8) Fail("an integer is too wide");
-            uint64_t raw = ReadUnsigned(offset + 1, bytes);
+            std::size_t bytes = std::size_t{1} << (marker & 0x0f);
+            if (bytes > 16) Fail("an integer is wider than 16 bytes");
+            // 16 bytes hold the values from 2^63 to 2^64 - 1; the low 64 bits are kept, as for every width.
+            std::size_t high = bytes > 8 ? bytes - 8 : 0;
+            if (high && (offset + 1 > data.size() || high > data.size() - offset - 1))
+                Fail("a number lies past the end");
+            uint64_t raw = ReadUnsigned(offset + 1 + high, bytes - high);
             value.kind = PlistValue::Kind::Integer;
             value.integer = static_cast<int64_t>(raw);  // 8 bytes are signed; fewer are unsigned
             DebugLog(fmt::format("Integer value {}", value.integer));

@@ -39,18 +39,21 @@ struct Codec<std::optional<UntypedList>> {
         w.BeginClass(Shape());
         auto count = static_cast<int32_t>(v->items.size());
         w.Int32(count);
-        w.Record(RecordKind::ArrayOfObject);
-        w.Int32(w.NewId());
-        w.Int32(count);
-        for (const auto& item : v->items) {
-            if (item) {
-                w.Record(RecordKind::BoxedPrimitiveTypeValue);
-                w.Byte(static_cast<uint8_t>(PrimitiveCode::Int32));
-                w.Int32(*item);
-            } else {
-                w.Record(RecordKind::NullValue);
+        const UntypedList* list = &*v;
+        w.Later([list](Writer& later, int32_t id) {
+            later.Record(RecordKind::ArrayOfObject);
+            later.Int32(id);
+            later.Int32(static_cast<int32_t>(list->items.size()));
+            for (const auto& item : list->items) {
+                if (item) {
+                    later.Record(RecordKind::BoxedPrimitiveTypeValue);
+                    later.Byte(static_cast<uint8_t>(PrimitiveCode::Int32));
+                    later.Int32(*item);
+                } else {
+                    later.Record(RecordKind::NullValue);
+                }
             }
-        }
+        });
         w.Int32(count);
     }
     static bool Bind(Binder& binder, const Value& v, std::optional<UntypedList>& out) {
@@ -109,6 +112,12 @@ struct ImportCodec<std::optional<UntypedList>> {
         return true;
     }
 };
+
+// Found by the listing beside its type: its elements are boxed numbers or none.
+void ListValue(savefile::Listing& out, const std::string& path, const std::optional<UntypedList>& v) {
+    if (!v) return out.Line(path, "null");
+    savefile::ListElements(out, path, v->items);
+}
 
 void Mission::Describe(RecordType<Mission>& type) {
     type.Field("active", &Mission::active)

@@ -5,6 +5,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
+#include "core/resources/resource_manager.h"
 #include "core/scenes/scene_controller.h"
 #include "core/utilities/debug.h"
 #include "engine/base/log.h"
@@ -116,10 +117,9 @@ void AdsHelper::PayCoins() {
         return;
     }
     _coinReward *= GameManager::GetRewardMultiplier();
-    PlayerDataObject& profile = game->PlayerData();
-    profile.SetCoins(profile.coins() + _coinReward);
-    game->GotIncomeFromSource(_coinReward, "ad");
-    game->SaveGame();
+    ResourceManager::AddCoins(_coinReward, "ad");
+    // In a match the end panel's meter counts them in (after the delay a drone's video asked for).
+    game->PlayCoinMeter(_coinReward);
     if (_from == StoreSource) return;
     AnalyticsManager::LogEventCustom(MatchSettings::Current().gameMode == FootballMission
                                          ? AnalyticsManager::KeltoCustomEventType::MissionModeRewardUpgraded

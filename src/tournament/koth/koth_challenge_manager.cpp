@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/game/game_manager.h"
+#include "core/localization/localization_manager.h"
 #include "progression/leaderboards/kelto_leaderboard_manager.h"
 #include "save/player_data_object.h"
 
@@ -167,7 +168,8 @@ std::string KothChallengeManager::CurrentKothScoreToText() {
     // Hundredths, shown with two decimals.
     const std::string text = WithGroups(score / 100) + fmt::format(".{:02}", std::abs(score % 100));
     const bool negative = score < 0 && score / 100 == 0;
-    return (negative ? "-" : "") + text + (challenge->ScoreIsTime() ? " s" : " m");
+    return LocalizationManager::WithUnit(challenge->ScoreIsTime() ? "seconds_short" : "metres_short",
+                                         (negative ? "-" : "") + text);
 }
 
 }  // namespace kelto

@@ -46,6 +46,9 @@ void MultiImageButton::StateChanged(SelectionState state) {
         else if (state == SelectionState::Highlighted || state == SelectionState::Normal) {
             sprite = &swap.normalSprite;
             shown = SelectionState::Normal;
+        } else if (state == SelectionState::Disabled) {
+            // A button that cannot be pressed looks it: its own sprite where it has one, not a darkened face.
+            sprite = &swap.disabledSprite;
         }
         if (!sprite || sprite->empty()) continue;
         image->sprite = *sprite;

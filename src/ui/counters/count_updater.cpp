@@ -26,6 +26,10 @@ Routine CountUpdater::Init() {
     co_await NextFrame();
 }
 
+void CountUpdater::OnStart() {
+    if (Button* press = button.Get()) press->onClick.Add(*this, [this] { Tapped(); });
+}
+
 void CountUpdater::ItemAdded(int amount) {
     itemBuffer -= amount;
 }

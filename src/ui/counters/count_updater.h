@@ -42,7 +42,10 @@ public:
     Ref<UiImage> itemImage;  // the icon the particles fly to
 
 protected:
+    void OnStart() override;
     void OnFrame() override;
+    /// The counter's button was pressed.
+    virtual void Tapped() {}
 
     /// The resource's value now.
     virtual int GetCurrentCount() = 0;

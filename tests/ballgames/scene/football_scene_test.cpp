@@ -7,13 +7,16 @@
 #include "ballgames/scene/score_counter.h"
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
+#include "core/localization/localization_manager.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/base/log.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "match/arena/arena.h"
 #include "match/car/car_behavior.h"
 #include "match/scene/match_settings.h"
@@ -105,6 +108,56 @@ TEST_F(FootballMatch, WithMatchesOneAfterAnotherTheRoundPlaysOnAfterAGoalAndTheB
     EXPECT_TRUE(Counter().BallSpawned());
     EXPECT_TRUE(ui.OnAndroidBackButtonClick(false)) << "the back key pauses the match";
     EXPECT_TRUE(ui.PauseMenuVisible());
+}
+
+TEST_F(FootballMatch, EachGoalHasOneCryOnItsBannerNeverEmptyNorTheLineAboveNorTheOneBefore) {
+    PlayerSettings().SetInt("ContinousMatchesEnabled", 1);  // the banner shows while the round plays on
+    for (const bool againstComputer : {false, true}) {
+        if (againstComputer) {
+            MatchSettings::Current().p2AIOn = true;
+            LoadMatch();
+        }
+        GameUI& ui = *GameUI::Find();
+        ui.tutorialSplash->SetActive(false);  // the fixture starts the match without the start tap
+        SceneObject* cry = ui.GoalMenu->Find("GoalText");
+        SceneObject* above = World::FindByPathEnding("FootballModeUI/ScoreText", true);
+        ASSERT_TRUE(cry && above);
+        std::string before;
+        // Two goals each leave the match undecided.
+        for (int player : {1, 1, 2, 2}) {
+            Counter().ScoreForPlayer(player, false, nullptr);
+            for (int frame = 0; frame < 120 && !ui.GoalMenu->ActiveInHierarchy(); ++frame)
+                World::Frame(testing::GameBoot::Frame);
+            ASSERT_TRUE(ui.GoalMenu->ActiveInHierarchy());
+            const std::string said = cry->Get<Text>()->text;
+            EXPECT_FALSE(said.empty()) << "an empty ribbon";
+            EXPECT_NE(said, above->Get<Text>()->text) << "the banner repeats the line above it";
+            EXPECT_NE(said, before) << "the same cry twice in a row";
+            before = said;
+            // The count to play on never shows nothing or less.
+            for (int frame = 0; frame < 6 * 60; ++frame) {
+                World::Frame(testing::GameBoot::Frame);
+                if (SceneObject* count = ui.GoalMenu->Find("Counter"); count && count->ActiveInHierarchy()) {
+                    EXPECT_GE(std::stoi(count->Get<Text>()->text), 1);
+                }
+            }
+        }
+    }
+}
+
+TEST(GoalCries, EverySportHasCriesOfItsOwnThatAreTextsAndNotTheScoresLine) {
+    for (LevelTheme theme : {LevelTheme::Football, LevelTheme::Icehockey, LevelTheme::AmericanFootball,
+                             LevelTheme::Golf, LevelTheme::Basketball, LevelTheme::StreetBasketball,
+                             LevelTheme::MotorSports, LevelTheme::Volleyball})
+        for (int player : {1, 2})
+            for (bool againstComputer : {false, true}) {
+                const std::vector<std::string> cries = GoalCries(player, theme, againstComputer);
+                EXPECT_GE(cries.size(), 2u) << "one cry alone would come twice in a row";
+                for (const std::string& key : cries) {
+                    EXPECT_TRUE(LocalizationManager::IsEnglishKey(key)) << key;
+                    EXPECT_TRUE(key != "blue_scores" && key != "red_scores") << key;
+                }
+            }
 }
 
 TEST_F(FootballMatch, SuddenDeathComesAfterTwelveSecondsWithoutAGoalAndFillsTheFieldWithBalls) {
@@ -219,6 +272,20 @@ TEST_F(FootballMatch, ASpawnPointTakenByACarMovesUpThenAwayFromTheOwnGoal) {
     const std::optional<Vec3> kept = scene->GetSpawnPointForCar(high, 1);
     ASSERT_TRUE(kept);
     EXPECT_FLOAT_EQ(kept->y, high.y) << "a free point is kept";
+}
+
+TEST_F(FootballMatch, ASpawnPointInsideTheGroundOrAWallIsNotFree) {
+    // Inside the slab under the pitch, and inside the back wall behind player 1's goal.
+    for (const Vec3 inside : {Vec3{-160, -200, 0}, Vec3{-330, 0, 0}}) {
+        for (int player : {1, 2}) {
+            const std::optional<Vec3> found = scene->GetSpawnPointForCar(inside, player);
+            ASSERT_TRUE(found) << inside.x << ", " << inside.y;
+            EXPECT_FALSE(found->x == inside.x && found->y == inside.y) << "the start point itself is taken";
+            for (Collider* touching : Physics2D::OverlapCircleAll(found->XY(), 30))
+                EXPECT_TRUE(touching->IsTrigger()) << touching->Owner().Name() << " takes the point found from "
+                                                   << inside.x << ", " << inside.y << " for player " << player;
+        }
+    }
 }
 
 TEST_F(FootballMatch, TheOpponentsStrengthIsTheProfilesAndGoalsAgainstTheComputerMoveIt) {

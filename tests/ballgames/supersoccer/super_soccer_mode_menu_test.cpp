@@ -5,6 +5,7 @@
 #include "ballgames/supersoccer/secret_soccer_dialogs.h"
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
+#include "economy/store/store_dialogs.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/ui/rect_transform.h"
 #include "menus/menu_boot.h"
@@ -43,6 +44,11 @@ TEST(SuperSoccerModeMenu, TheFirstEntryAdvancesThePhaseAndExplainsTheTechniquesO
     menu.Seconds(1);
     MenuBoot::BackKey();
     menu.Settle();
+    // Back on the game modes at phase 31 the starter pack is offered once.
+    menu.Seconds(1);
+    ASSERT_NE(dynamic_cast<StarterPackSpecialOfferDialog*>(MenuBoot::Dialogs().ActiveDialog()), nullptr);
+    MenuBoot::Dialogs().CloseDialog();
+    menu.Seconds(1);
     menu.handler->TransitionToNextScreen(Menus::SuperSoccerMenu);
     menu.Settle();
     menu.Seconds(1);

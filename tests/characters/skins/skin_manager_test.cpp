@@ -108,6 +108,8 @@ TEST(SkinOutfits, AnOwnedSetIsSavedToTheOutfitAndAnUnownedOneOnlyTriedOn) {
     EXPECT_EQ(skins.GetCharacterSkinId(SkinGroups::Car, CarID::formula, true), "DefaultformulaSkin");
     EXPECT_TRUE(skins.UpdateOutfit(working, SkinGroups::Helmet, "RedformulaSkin", true));
     EXPECT_EQ(skins.GetCharacterSkinId(SkinGroups::Helmet, CarID::formula, true), "RedformulaSkin");
+    EXPECT_EQ(skins.GetCharacterSkinId(SkinGroups::Car, CarID::formula, true), "DefaultformulaSkin")
+        << "the body only tried on is not worn for free";
     EXPECT_EQ(skins.GetCharacterSkinId(SkinGroups::Helmet, CarID::tank, true), "") << "no record is made";
     skins.UnlockAllSkins();
     EXPECT_TRUE(skins.HasSkinPart("UpgradedformulaSkin", SkinGroups::Car));

@@ -197,7 +197,7 @@ TEST(GameManager, TheCoinMeterCountsAGainAtOnceOrAfterTheDelayWhichOneGainUsesUp
     testing::GameBoot boot;
     GameManager& game = boot.ToMenu();
     CounterProfile::coins = [] { return 500; };
-    game.AddCoins(100);  // no meter: nothing to do, nothing fails
+    game.PlayCoinMeter(100);  // no meter: nothing to do, nothing fails
 
     SceneObject& meter = Assets::Build(ContentNode::Parse(R"(
 Canvas: {}
@@ -214,7 +214,7 @@ children:
     game.activeCoinMeter = meter;
 
     game.delayCoins = 0.5f;
-    game.AddCoins(100);
+    game.PlayCoinMeter(100);
     EXPECT_EQ(game.delayCoins, 0);
     EXPECT_EQ(shown.text, "");
     // Three waits of 0.2 s cover the 0.5 s; just before the third ends nothing shows yet.
@@ -225,11 +225,11 @@ children:
 
     for (int i = 0; i < 200; ++i) World::Frame(testing::GameBoot::Frame);
     EXPECT_EQ(shown.text, "500");
-    game.AddCoins(50);  // the delay was used up
+    game.PlayCoinMeter(50);  // the delay was used up
     EXPECT_EQ(shown.text, "450");
 
     meter.SetActive(false);
-    game.AddCoins(20);
+    game.PlayCoinMeter(20);
     EXPECT_EQ(shown.text, "450");
     CounterProfile::coins = nullptr;
 }

@@ -73,22 +73,32 @@ TEST_F(Localization, FormatsWithTheTextsOfKeysOrPlainValues) {
     EXPECT_EQ(manager->GetStringAndReplaceOccurences("name", "l", "L"), "KeLto");
 }
 
+TEST_F(Localization, UnitsAreWrittenAsTheLanguageWritesThem) {
+    manager->LoadLanguage("English");
+    EXPECT_EQ(LocalizationManager::WithUnit("seconds_short", "10"), "10 s");
+    manager->LoadLanguage("Russian");
+    EXPECT_EQ(LocalizationManager::WithUnit("seconds_short", "10"), "10 с");
+}
+
 TEST_F(Localization, PicksFontsAndTheNextLanguageByTheLanguageLoaded) {
     struct Case {
         const char* language;
         FontFace family, freshman;
     };
     for (const Case& c :
-         {Case{"English", FontFace::Heading, FontFace::Body}, Case{"Russian", FontFace::Regular, FontFace::Regular}}) {
+         {Case{"English", FontFace::Heading, FontFace::Body}, Case{"Russian", FontFace::Heading, FontFace::Heading}}) {
         manager->LoadLanguage(c.language);
         EXPECT_EQ(manager->GetCurrentFontFamily(), c.family) << c.language;
         EXPECT_EQ(manager->GetFreshmanFont(), c.freshman) << c.language;
     }
     EXPECT_EQ(manager->GetNextLanguage(), Languages::Spanish);
     for (auto [language, fallback] : {std::pair{Languages::Japanese, true},
-                                      {Languages::Polish, true},
+                                      {Languages::Korean, true},
+                                      {Languages::ChineseTraditional, true},
+                                      {Languages::Polish, false},
+                                      {Languages::Russian, false},
                                       {Languages::German, false},
-                                      {Languages::Vietnamese, true}})
+                                      {Languages::Vietnamese, false}})
         EXPECT_EQ(LocalizationManager::InFallbackSet(language), fallback);
 }
 
@@ -120,7 +130,7 @@ TEST_F(Localization, ALabelFollowsTheLanguageWhileEnabledWithItsFontRulesAndTags
     EXPECT_EQ(shown.font, FontFace::Heading);
     manager->LoadLanguage("Russian");
     EXPECT_EQ(shown.text, "Играть name");
-    EXPECT_EQ(shown.font, FontFace::Regular);
+    EXPECT_EQ(shown.font, FontFace::Heading);  // the heading face has Cyrillic
 
     object.SetActive(false);
     manager->LoadLanguage("English");

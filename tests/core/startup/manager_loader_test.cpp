@@ -8,6 +8,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/scenes/scene_controller.h"
+#include "core/time/ntp_client.h"
 #include "core/time/time_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_system.h"
@@ -71,6 +72,7 @@ const std::vector<std::string> StartOrder{"NBKeltoEventManger",
                                           "NewBobbleheadManager",
                                           "AudioManager",
                                           "ContentObserver",
+                                          "IAPManager",
                                           "ContentProvider",
                                           "KeltoLeaderboardManager",
                                           "AdsHelper",
@@ -97,6 +99,7 @@ std::vector<std::string> Keys(const ManagerLoader& loader) {
 }
 
 TEST(ManagerLoader, BootsThroughEveryManagerToTheMenuWithAndWithoutATimeServer) {
+    std::chrono::steady_clock::duration took[2] = {};
     for (const bool withServer : {true, false}) {
         SCOPED_TRACE(withServer ? "with a time server" : "without one");
         Boot boot;
@@ -114,7 +117,7 @@ TEST(ManagerLoader, BootsThroughEveryManagerToTheMenuWithAndWithoutATimeServer) 
         World::LoadSceneNow("Boot");
         const auto started = std::chrono::steady_clock::now();
         const int frames = boot.RunUntilScene("Menu");
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900));
+        took[withServer] = std::chrono::steady_clock::now() - started;
         // One frame a step, one for the load.
         EXPECT_EQ(frames, static_cast<int>(StartOrder.size()) + 1);
         ManagerLoader* loader = ManagerLoader::Instance();
@@ -135,6 +138,9 @@ TEST(ManagerLoader, BootsThroughEveryManagerToTheMenuWithAndWithoutATimeServer) 
         World::Clear();
         RemoteSettings::ClearOverrides();
     }
+    // A server that never answers costs the start-up nothing: no frame waits out the time request. Measured against
+    // the start with a server, so that a loaded machine slows both alike.
+    EXPECT_LT(took[false] - took[true], NtpClient::Timeout) << "the start-up waited on the silent server";
 }
 
 TEST(ManagerLoader, ASecondCopyOfAManagerDestroysItsWholeObjectAndTheFirstStaysInCharge) {

@@ -123,5 +123,44 @@ TEST_F(TimeTest, AnAnswerOfTheServerIsFollowedByTheUptimeAndPollsComeAtTheirInte
     RemoteSettings::ClearOverrides();
 }
 
+/// A device clock the player sets by hand.
+struct SettableClock : ClockSource {
+    DateTicks now = June;
+    int64_t UptimeMs() const override { return 5'000'000; }
+    DateTicks UtcNow() const override { return now; }
+    DateTicks LocalNow() const override { return now; }
+};
+
+TEST_F(TimeTest, WithNoServerSetTheDeviceClockIsTrustedAndNeverRunsBackwards) {
+    RemoteSettings::OverrideString(TimeManager::ServerSetting, "");
+    auto settable = std::make_unique<SettableClock>();
+    SettableClock* device = settable.get();
+    Clock::Use(std::move(settable));
+    struct SetNow {
+        SettableClock* device;
+        void operator()(DateTicks when) const { device->now = when; }
+    } setNow{device};
+    TimeManager& time = Make();
+    EXPECT_EQ(time.GetServerTime(), June);
+    EXPECT_TRUE(time.IsOnline());
+    EXPECT_EQ(profile.NetworkDateTimeReference(), June);
+    setNow(June + 2 * 3600 * TicksPerSecond);
+    EXPECT_EQ(time.GetServerTime(), June + 2 * 3600 * TicksPerSecond);
+
+    // The clock set back a day gives the latest time seen until it passes it.
+    setNow(June - 24 * 3600 * TicksPerSecond);
+    EXPECT_EQ(time.GetServerTime(), June + 2 * 3600 * TicksPerSecond);
+    setNow(June + 3 * 3600 * TicksPerSecond);
+    EXPECT_EQ(time.GetServerTime(), June + 3 * 3600 * TicksPerSecond);
+
+    // The latest time seen comes from the profile in a later run too.
+    World::Clear();
+    setNow(June);
+    TimeManager& later = Make();
+    EXPECT_EQ(later.GetServerTime(), June + 3 * 3600 * TicksPerSecond);
+    EXPECT_EQ(later.GetServerOrDeviceTime(), June + 3 * 3600 * TicksPerSecond);
+    RemoteSettings::ClearOverrides();
+}
+
 }  // namespace
 }  // namespace kelto

@@ -7,6 +7,7 @@
 #include "ballgames/scene/football_scene.h"
 #include "ballgames/scene/score_counter.h"
 #include "core/game/game_manager.h"
+#include "save/player_data_object.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -167,6 +168,8 @@ TEST_F(MatchOverlay, AGoalBlocksTheBackKeyUntilTheNextRoundAndARetryClearsTheBlo
 }
 
 TEST_F(MatchOverlay, TheEndPanelComesAfterTheMatchAndItsRetryStartsAgainBehindTheSplash) {
+    // Past the first-time flow, whose early matches end on the continue button alone.
+    GameManager::Instance()->PlayerData().gamePhase = 40;
     Start();
     for (int goal = 0; goal < 3 && !MatchState::Current().gameEnded; ++goal) {
         scene->GetScoreCounter()->ScoreForPlayer(1, false, nullptr);

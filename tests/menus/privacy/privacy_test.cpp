@@ -152,16 +152,18 @@ children:
     EXPECT_FALSE(DataCollectionSettings::IsAllowedToShowTargetedAds());
 }
 
-TEST(PrivacyPolicyButton, WithoutAnAddressThePlayerIsToldThePageIsMissing) {
+TEST(PrivacyPolicyButton, WithoutAnAddressTheGameSaysItSendsNothingOffTheMachine) {
     Privacy menu;
     ::testing::internal::CaptureStderr();
     menu.screen->OnClickPrivacy();
     const std::string logged = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(logged.find("error"), std::string::npos) << "an address not set yet is no error: " << logged;
     menu.Seconds(1);
-    auto* dialog = menu.Showing<OkDialog>();
+    auto* dialog = menu.Showing<OkWithDescDialog>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->Owner().GetInChildren<Text>()->text, "This version has no address for that page yet.");
+    EXPECT_EQ(dialog->Owner().Find("Frame/Heading/Label")->Get<Text>()->text, "Privacy policy");
+    EXPECT_NE(dialog->Owner().Find("Frame/Body")->Get<Text>()->text.find("sends nothing off the machine"),
+              std::string::npos);
 }
 
 /// Keeps copied text in memory, or refuses it.

@@ -92,6 +92,11 @@ TEST(NSCodingDeserializer, DecodesNumbersStringsAndUnknownKinds) {
     EXPECT_EQ(decode("\x12\xff\xff\xff\xff").integer, 4294967295);
     EXPECT_EQ(decode(std::string("\x62\x00\x41\x00\x42", 5)).text, "AB");
     EXPECT_EQ(decode("\x81\x01\x02").integer, 258);
+    // 16 bytes carry the values from 2^63 to 2^64 - 1: the low 64 bits are kept.
+    std::string wide = "\x14" + std::string(8, '\0');
+    EXPECT_EQ(static_cast<uint64_t>(decode(wide + std::string(8, '\xff')).integer), UINT64_MAX);
+    EXPECT_EQ(static_cast<uint64_t>(decode(wide + "\x80" + std::string(7, '\0')).integer), uint64_t{1} << 63);
+    EXPECT_THROW(decode("\x15" + std::string(32, '\0')), std::exception);
     EXPECT_EQ(decode("\xc0").kind, PlistValue::Kind::None);  // a set is a kind it does not know
 }
 

@@ -127,6 +127,32 @@ TEST_F(Bake, PacksAGroupWithItsPaletteVariantsSizesAndPivots) {
     }
 }
 
+TEST_F(Bake, AComposedLayerCanFaceTheOtherWayAndTakeOtherColours) {
+    // A flag shade on the left and base on the right, stacked as it is, turned, and turned and recoloured.
+    Write("art/cards/flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 4">
+  <rect x="0" y="0" width="4" height="4" fill="#1b5fc4"/><rect x="4" y="0" width="4" height="4" fill="#2f8cff"/>
+</svg>)");
+    Write("art/cards/compose.yaml", R"(pictures:
+  as_is: {viewBox: [-4, -2, 8, 4], layers: [{svg: cards/flag.svg}]}
+  turned: {viewBox: [-4, -2, 8, 4], layers: [{svg: cards/flag.svg, mirror: true}]}
+  red_turned:
+    viewBox: [-4, -2, 8, 4]
+    layers: [{svg: cards/flag.svg, mirror: true, recolour: {"#2f8cff": "#ff4d5e", "#1b5fc4": "#c42a45"}}]
+)");
+    const auto result = Run("art " + (out / "art/cards").string() + " " + (out / "baked").string());
+    ASSERT_EQ(result.status, 0) << result.said;
+    const auto atlas = nlohmann::json::parse(std::ifstream(out / "baked/cards.json"));
+    const Page page = Load(out / "baked/cards-0.png");
+    for (auto [name, left, right] : {std::tuple{"as_is", 0x1b5fc4, 0x2f8cff}, {"turned", 0x2f8cff, 0x1b5fc4},
+                                     {"red_turned", 0xff4d5e, 0xc42a45}}) {
+        const auto& sprite = atlas["sprites"][name];
+        ASSERT_TRUE(sprite.is_object()) << name;
+        const int x = sprite["x"], y = sprite["y"], w = sprite["w"], h = sprite["h"];
+        EXPECT_EQ(page.At(x + 2, y + h / 2), Hex(left)) << name;
+        EXPECT_EQ(page.At(x + w - 3, y + h / 2), Hex(right)) << name;
+    }
+}
+
 TEST_F(Bake, MarksOnlyPicturesWithoutAnyClearPixelAsOpaque) {
     const std::string open = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8">)";
     Write("group/wall.svg", open + R"(<rect width="8" height="8" fill="#336699"/></svg>)");

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "../bake_error.h"
+#include "palettes.h"
 
 namespace kelto::bake {
 namespace {
@@ -96,13 +97,22 @@ public:
             } else {
                 throw BakeError(_file, "has a layer with neither svg nor picture");
             }
+            // `recolour` swaps colours of the layer, "#rrggbb" to "#rrggbb": the red side of a blue car.
+            if (layer["recolour"]) {
+                Recolouring colours;
+                for (const auto& pair : layer["recolour"])
+                    colours[pair.first.as<std::string>()] = pair.second.as<std::string>();
+                text = Recolour(text, colours);
+            }
             const Drawing drawing = Parse(text, what, _file);
             const auto at = layer["at"] ? layer["at"].as<std::vector<double>>() : std::vector<double>{0, 0};
             const double scale = layer["scale"] ? layer["scale"].as<double>() : 1.0;
+            // `mirror` turns the layer about its pivot to face the other way: a car that faces -x.
+            const double across = layer["mirror"] && layer["mirror"].as<bool>() ? -scale : scale;
             // The layer's pivot lands on `at`.
-            svg << "<g transform=\"translate(" << at.at(0) - scale * drawing.pivotPoint[0] << ' '
-                << at.at(1) - scale * drawing.pivotPoint[1] << ") scale(" << scale << ")\">" << drawing.inner
-                << "</g>\n";
+            svg << "<g transform=\"translate(" << at.at(0) - across * drawing.pivotPoint[0] << ' '
+                << at.at(1) - scale * drawing.pivotPoint[1] << ") scale(" << across << ' ' << scale << ")\">"
+                << drawing.inner << "</g>\n";
         }
         svg << "</svg>\n";
         return svg.str();

@@ -14,11 +14,13 @@
 #include "engine/render/sprite_library.h"
 #include "engine/render/texture.h"
 #include "engine/render/view.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/internal/focus.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
@@ -180,6 +182,45 @@ const Sprite& UiDraw::White() {
     return sprite;
 }
 
+namespace {
+
+/// A ring around the focused control, gently breathing so that the eye finds it.
+void DrawFocusFrame(UiDraw& draw, const Rect& box) {
+    const EventSystem::FocusStyle& style = EventSystem::GetFocusStyle();
+    Color color = style.color;
+    color.a *= 0.8f + 0.2f * std::sin(static_cast<float>(Time::RealNow()) * 6.f);
+    draw.transform = Matrix{};
+    draw.clip.reset();
+    draw.maskDepth = 0;
+    const Sprite* picture = style.sprite.empty() ? nullptr : draw.FindSprite(style.sprite);
+    if (picture && picture->border.Any()) {
+        SpriteDraw item;
+        static_cast<DrawState&>(item) = draw.Next(box.min + box.Size() * picture->pivot);
+        item.sprite = *picture;
+        item.tint = color;
+        item.size = box.Size();
+        item.mode = SpriteDrawMode::Sliced;
+        draw.list->Add(std::move(item));
+        return;
+    }
+    constexpr float Width = 2;
+    const Rect bars[] = {{box.min, {box.max.x, box.min.y + Width}},
+                         {{box.min.x, box.max.y - Width}, box.max},
+                         {{box.min.x, box.min.y + Width}, {box.min.x + Width, box.max.y - Width}},
+                         {{box.max.x - Width, box.min.y + Width}, {box.max.x, box.max.y - Width}}};
+    for (const Rect& bar : bars) {
+        SpriteDraw item;
+        static_cast<DrawState&>(item) = draw.Next(bar.min);
+        item.sprite = UiDraw::White();
+        item.sprite.pivot = {0, 0};
+        item.tint = color;
+        item.size = bar.Size();
+        draw.list->Add(std::move(item));
+    }
+}
+
+}  // namespace
+
 namespace canvas_frame {
 
 void Install() {
@@ -252,10 +293,15 @@ void Draw() {
     draw.list = &list;
     draw.sprites = &app->Sprites();
     draw.fonts = fonts->Ready() ? fonts.get() : nullptr;
+    const std::optional<focus::Frame> frame = focus::ShownFrame();
     for (const CanvasPass& pass : passes) {
+        bool focusHere = false;
         for (const ShownGraphic& shown : pass.graphics) {
             const RectTransform* rect = shown.graphic->Rectangle();
             if (!rect || shown.alpha <= 0) continue;
+            if (frame && !focusHere)
+                for (const SceneObject* at = &shown.graphic->Owner(); at && !focusHere; at = at->Parent())
+                    focusHere = at == frame->object;
             draw.transform = shown.graphic->Owner().LocalToWorld();
             draw.rect = rect->GetRect();
             draw.alpha = shown.alpha;
@@ -273,6 +319,8 @@ void Draw() {
             }
             if (shown.visible) shown.graphic->Draw(draw);
         }
+        // The focus frame goes over the pass that shows the focused control.
+        if (focusHere) DrawFocusFrame(draw, frame->rect);
     }
     const Vec2 size = passes.front().root->Size();
     View view;
