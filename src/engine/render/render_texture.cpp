@@ -38,6 +38,7 @@ void RenderTexture::AddStencil() {
 }
 
 Image RenderTexture::ReadPixels() const {
+    _read = true;
     Image image = ReadFramebuffer(_framebuffer, _width, _height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return image;

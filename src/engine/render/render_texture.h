@@ -29,12 +29,19 @@ public:
     /// Gives the picture its stencil, if it has none yet: for draws that mask.
     void AddStencil();
     bool HasStencil() const { return _stencil != 0; }
+    /// Whether any view has drawn into it yet, and whether its pixels have been read: a picture read back is wanted
+    /// whether or not anything shows it.
+    bool DrawnInto() const { return _drawnInto; }
+    void MarkDrawnInto() { _drawnInto = true; }
+    bool Read() const { return _read; }
 
 private:
     int _width, _height;
     std::shared_ptr<Texture> _colour;
     unsigned _framebuffer = 0;
     unsigned _stencil = 0;
+    bool _drawnInto = false;
+    mutable bool _read = false;
 };
 
 }  // namespace kelto

@@ -545,6 +545,7 @@ void Renderer::BeginFrame() {
 
 bool Renderer::ShownLastFrame(const RenderTexture& texture) const {
     const unsigned id = texture.Colour()->Id();
+    if (!texture.DrawnInto() || texture.Read()) return true;
     std::set<unsigned> reached{0};
     std::vector<unsigned> open{0};
     while (!open.empty()) {
@@ -769,6 +770,7 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     glActiveTexture(GL_TEXTURE0);
 
     const unsigned targetId = view.target ? view.target->Colour()->Id() : 0;
+    if (view.target) view.target->MarkDrawnInto();
     std::set<unsigned>& texturesShown = _drawnFrom[targetId];
     for (const Batch& batch : d.batches) {
         if (batch.indexCount == 0) continue;

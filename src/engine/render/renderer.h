@@ -36,7 +36,7 @@ public:
     void Draw(const View& view, const DrawList& list);
     const FrameStats& Stats() const { return _stats; }
     /// Whether the last frame showed the texture's picture in the window, directly or through the pictures of other
-    /// textures that it showed. A texture first shown shows what it holds (nothing, when new) for that one frame.
+    /// textures that it showed. A texture never drawn into, or whose pixels have been read, counts as shown.
     bool ShownLastFrame(const RenderTexture& texture) const;
     /// Waits until everything asked has been drawn: for timing, since drawing otherwise runs behind the CPU.
     void Finish();

@@ -54,8 +54,7 @@ void DrawFrame() {
     for (Camera* camera : cameras) {
         const View view = camera->MakeView();
         // A camera filming into a texture that the last frame did not show (the big screen behind the hub's own
-        // stadium) waits until its picture shows; the texture keeps its last picture meanwhile. Nor are the pages
-        // of what it films read for nothing.
+        // stadium) waits until its picture shows; the texture keeps its last picture meanwhile.
         if (view.target && !renderer->ShownLastFrame(*view.target)) continue;
         list.Clear();
         for (const Placed& placed : drawables)
