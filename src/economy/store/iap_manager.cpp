@@ -113,7 +113,7 @@ std::string VelkoraStoreAssets::GetMarketPriceAndCurrencyForItem(const std::stri
 // The manager.
 
 void IAPManager::Describe(Type<IAPManager>& type) {
-    type.Field("AllIAPInfos", &IAPManager::_allIAPInfos);
+    type.Field("AllIAPInfos", &IAPManager::_allIAPInfos).Operation("ProvideContent", &IAPManager::ProvideContent);
 }
 
 void IAPManager::OnDestroy() {

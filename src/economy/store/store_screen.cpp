@@ -18,6 +18,7 @@
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menus/backgrounds/menu_background.h"
@@ -215,6 +216,11 @@ void IAPSlot::Collect() {
 
 void IAPSlot::OnStart() {
     Collect();
+    // The open slot's large picture is the pack's own.
+    SceneObject* big = Owner().Find("BigPicture");
+    SceneObject* small = Owner().Find("Picture");
+    if (auto* image = big ? big->Get<UiImage>() : nullptr; image && image->sprite.empty() && small)
+        if (auto* own = small->Get<UiImage>()) image->sprite = own->sprite;
     // The details show only while the slot is open.
     if (!_isSlotActive)
         for (const Ref<AnimatedElement>& element : _uiElements)

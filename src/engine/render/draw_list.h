@@ -55,6 +55,7 @@ struct MeshDraw : DrawState {
     std::shared_ptr<const Mesh> mesh;
     std::shared_ptr<Texture> texture;  // plain white when none, or a soft round dot with `dots`
     bool dots = false;                 // quads without a texture of their own are round, as particles are
+    bool hatch = false;                // without a texture of its own, a repeating diagonal hatch, as ground has
     Color tint;
 };
 

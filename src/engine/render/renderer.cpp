@@ -148,6 +148,7 @@ struct Renderer::Device {
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     std::shared_ptr<Texture> white;
     std::shared_ptr<Texture> dot;
+    std::shared_ptr<Texture> hatch;
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -232,6 +233,26 @@ struct Renderer::Device {
         pixel.pixels = {255, 255, 255, 255};
         white = Texture::Create(pixel, {.smooth = false});
         dot = Texture::Create(SoftDot());
+        hatch = Texture::Create(Hatch(), {.smooth = true, .repeat = true});
+    }
+
+    // White crossed by one diagonal band a little darker, which tiles seamlessly: earth and walls under a surface.
+    static Image Hatch() {
+        constexpr int Size = 32;
+        constexpr float Band = 9, Shade = 0.9f;
+        Image image = Image::Blank(Size, Size);
+        for (int y = 0; y < Size; ++y)
+            for (int x = 0; x < Size; ++x) {
+                // The distance across the band, whose centre runs through the tile's corners.
+                const float along = std::fmod(static_cast<float>(x + y) + 1, static_cast<float>(Size));
+                const float across = std::min(along, Size - along);
+                const float t = std::clamp(Band / 2 + 0.5f - across, 0.f, 1.f);
+                const auto value = static_cast<std::uint8_t>(std::lround((1 - t * (1 - Shade)) * 255));
+                std::uint8_t* pixel = image.At(x, y);
+                pixel[0] = pixel[1] = pixel[2] = value;
+                pixel[3] = 255;
+            }
+        return image;
     }
 
     // A white disc, solid in the middle and fading over its outer half; premultiplied, as every texture is.
@@ -676,7 +697,7 @@ void Renderer::Draw(const View& view, const DrawList& list) {
             }
         } else if (const auto* mesh = std::get_if<MeshDraw>(&item)) {
             if (!mesh->mesh || mesh->mesh->indices.empty()) continue;
-            key.texture = (mesh->texture ? mesh->texture : mesh->dots ? d.dot : d.white)->Id();
+            key.texture = (mesh->texture ? mesh->texture : mesh->dots ? d.dot : mesh->hatch ? d.hatch : d.white)->Id();
             d.StartBatch(key);
             auto base = static_cast<std::uint32_t>(d.vertices.size());
             for (const MeshVertex& v : mesh->mesh->vertices) {

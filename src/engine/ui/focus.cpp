@@ -30,6 +30,8 @@ constexpr double RepeatAfter = 0.45;
 constexpr double RepeatEvery = 0.12;
 /// Stick travel that counts as a push.
 constexpr float StickPush = 0.5f;
+/// Frames between looks at whether the focused control still shows, while no key is pressed.
+constexpr uint64_t RecheckFrames = 8;
 
 enum class Step { None, Up, Down, Left, Right, Next, Previous };
 
@@ -44,6 +46,18 @@ constexpr double SettleSeconds = 0.25;
 std::vector<Ref<Selectable>> lastSeen;
 double settledSince = 0;
 EventSystem::FocusStyle style;
+
+/// What a tap at the point would land on, over passes made once for all the controls tested.
+SceneObject* TopmostIn(const std::vector<CanvasPass>& passes, Vec2 pixels) {
+    for (auto pass = passes.rbegin(); pass != passes.rend(); ++pass) {
+        const Vec2 point = pass->root->PixelsToUnits(pixels);
+        for (auto shown = pass->graphics.rbegin(); shown != pass->graphics.rend(); ++shown) {
+            if (!shown->graphic->raycastTarget || !shown->blocksRaycasts) continue;
+            if (canvas_frame::Hits(*shown, point)) return &shown->graphic->Owner();
+        }
+    }
+    return nullptr;
+}
 
 bool Within(const SceneObject* inner, const SceneObject& outer) {
     for (const SceneObject* at = inner; at; at = at->Parent())
@@ -276,6 +290,12 @@ void Process(const Input& input) {
     const bool press = PressDown(input);
     if (pressing && !PressHeld(input)) Release(pressing == focused);
     if (step == Step::None && !press && !shown) return;
+    // While only the frame shows, whether its control is still there is looked at a few times a second: the
+    // controls showing cost a walk of every canvas to find.
+    if (step == Step::None && !press && input.Frame() % RecheckFrames != 0) {
+        Selectable* still = focused.Get();
+        if (!still || still->ActiveAndEnabled()) return;
+    }
 
     const std::vector<Selectable*> candidates = EventSystem::Focusable();
     Selectable* now = focused.Get();
@@ -358,7 +378,8 @@ bool EventSystem::FocusShownOn(const Selectable& control) {
 std::vector<Selectable*> EventSystem::Focusable() {
     std::vector<Selectable*> found;
     const Rect screen{{0, 0}, Canvas::ScreenSize()};
-    for (const CanvasPass& pass : canvas_frame::Passes()) {
+    const std::vector<CanvasPass> passes = canvas_frame::Passes();
+    for (const CanvasPass& pass : passes) {
         for (const ShownGraphic& graphic : pass.graphics) {
             if (!graphic.visible || graphic.alpha <= 0.05f || !graphic.interactable) continue;
             Selectable* control = graphic.graphic->Owner().GetInParent<Selectable>();
@@ -374,8 +395,8 @@ std::vector<Selectable*> EventSystem::Focusable() {
                 const Vec2 inset{std::min(r.Width(), view.Width()) / 2, std::min(r.Height(), view.Height()) / 2};
                 const Vec2 inside{std::clamp(r.Center().x, view.min.x + inset.x, view.max.x - inset.x),
                                   std::clamp(r.Center().y, view.min.y + inset.y, view.max.y - inset.y)};
-                if (!screen.Contains(inside) || !Within(HitTest(inside), list->Owner())) continue;
-            } else if (!screen.Contains(r.Center()) || !Within(HitTest(r.Center()), control->Owner())) {
+                if (!screen.Contains(inside) || !Within(TopmostIn(passes, inside), list->Owner())) continue;
+            } else if (!screen.Contains(r.Center()) || !Within(TopmostIn(passes, r.Center()), control->Owner())) {
                 continue;
             }
             found.push_back(control);

@@ -4,6 +4,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "engine/scene/enum_names.h"
+#include "engine/render/components/draw_codecs.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"
 
@@ -28,6 +29,7 @@ void Arena::Describe(Type<Arena>& type) {
         .Field("suddenDeathTime", &Arena::suddenDeathTime)
         .Field("suddenDeathDelays", &Arena::suddenDeathDelays)
         .Field("theme", &Arena::theme)
+        .Field("cameraLimits", &Arena::cameraLimits)
         .Field("allowedInKothMode", &Arena::allowedInKothMode)
         .Field("unlockedBy", &Arena::unlockedBy)
         .Field("cameraPosition", &Arena::cameraPosition)

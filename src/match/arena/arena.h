@@ -60,6 +60,8 @@ public:
     int aiMinDifficulty = 1;
     WaterType suddenDeathWaterType = WaterType::Water;
     float minWaterHeight = 50, maxWaterHeight = 230;  // the water hazard's range, level pixels from the bottom
+    /// The part of the arena the match's camera may show; when empty, the goals and the cannon decide it.
+    Rect cameraLimits;
 
 private:
     Ref<SceneObject> _spawn1, _spawn2;

@@ -13,6 +13,7 @@
 #include "core/scenes/scene_controller.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/components/camera.h"
 #include "engine/scene/field_codecs.h"
@@ -49,6 +50,16 @@ constexpr float BallMargin = 25;               // units kept round a ball
 constexpr int MaxFramedSuddenDeathBalls = 19;  // more than this and the camera frames none of them
 constexpr float GoalHalfHeight = 100;
 constexpr float CannonHeadroom = 150;                             // the view never rises further above the cannon
+constexpr float PitchHeadroom = 60;   // above the goals' tops, where there is no cannon to say
+constexpr float BehindGoal = 52;      // the view ends this far behind a goal's centre, at its back wall
+constexpr float Unbounded = 1'000'000;
+constexpr float TrackLimitBelow = -230, TrackLimitAbove = 280;
+// In normal play a car fills at least a tenth of the view's width: the view is at most this many cars wide.
+constexpr float CarsAcrossTheView = 10;
+constexpr float GroundShare = 0.2f;    // of the view's height, kept under the lowest car
+constexpr float BelowGoals = 30;       // the view's lowest edge under a goal's foot
+constexpr float BelowSpawns = 110;     // and under the cars' spawn points
+constexpr float DesignCarWidth = 58;  // wheel to wheel, when no car is there to measure
 constexpr float CameraSmoothTime = 0.25f, ZoomSmoothTime = 0.4f;  // seconds
 constexpr const char* BigScreenTemplate = "Scene/BgScreen";
 constexpr int SuperSoccerCarId = 5;  // the formula's skins dress the super-soccer car
@@ -197,6 +208,31 @@ void BaseScene::PlaceCamera() {
     const bool motordrome = mapScript && mapScript->cameraPosition == LevelCameraPosition::Motordrome;
     camera.SetPosition({0, motordrome ? _cameraHeight * -0.33f : _cameraHeight, CameraZ});
     camera.SetAngle(0);
+    _levelCamera->limits = CameraLimits();
+}
+
+Rect BaseScene::CameraLimits() const {
+    if (mapScript && mapScript->cameraLimits.Width() > 0 && mapScript->cameraLimits.Height() > 0)
+        return mapScript->cameraLimits;
+    const ScoreCounter* counter = _scoreCounter.Get();
+    if (!counter) return {};
+    // A track runs on to the right as it is laid: only its height is held, between the ground under the cars and
+    // the sky over the stands.
+    if (counter->keltoType == KeltoType::MotorSports) return {{-Unbounded, TrackLimitBelow}, {Unbounded, TrackLimitAbove}};
+    // A pitch ends just behind its goals, a little under their floor and a little above the cannon.
+    SceneObject* blue = counter->BlueGoal();
+    SceneObject* red = counter->RedGoal();
+    if (!blue || !red) return {};
+    float left = std::min(blue->Position().x, red->Position().x), right = std::max(blue->Position().x, red->Position().x);
+    if (SceneObject* mark = counter->CameraLeftPosition()) left = std::min(left, mark->Position().x);
+    if (SceneObject* mark = counter->CameraRightPosition()) right = std::max(right, mark->Position().x);
+    float bottom = std::min(blue->Position().y, red->Position().y) - GoalHalfHeight - BelowGoals;
+    // Hoops hang high: the cars' ground is lower still, and the ground under it shows too.
+    if (mapScript)
+        bottom = std::min(bottom, std::min(mapScript->SpawnPositionP1().y, mapScript->SpawnPositionP2().y) - BelowSpawns);
+    float top = std::max(blue->Position().y, red->Position().y) + GoalHalfHeight + PitchHeadroom;
+    if (BallLauncher* cannon = counter->Launcher()) top = std::max(top, cannon->Owner().Position().y + CannonHeadroom);
+    return {{left - BehindGoal, bottom}, {right + BehindGoal, top}};
 }
 
 int BaseScene::LoadLevel(int levelId) {
@@ -619,6 +655,26 @@ void BaseScene::OnPhysicsStep() {
     FrameCamera();
 }
 
+float BaseScene::NarrowestCarWidth() const {
+    float narrowest = 0;
+    for (const Ref<SceneObject>& car : cars) {
+        if (!car) continue;
+        // Wheel to wheel: the width of its colliders.
+        std::optional<Rect> extent;
+        for (Collider* collider : car->GetAllInChildren<Collider>()) {
+            if (collider->IsTrigger()) continue;
+            if (std::optional<Rect> bounds = collider->Bounds())
+                extent = extent ? Rect{{std::min(extent->min.x, bounds->min.x), std::min(extent->min.y, bounds->min.y)},
+                                       {std::max(extent->max.x, bounds->max.x), std::max(extent->max.y, bounds->max.y)}}
+                                : *bounds;
+        }
+        if (!extent) continue;
+        const float width = extent->Width();
+        if (narrowest == 0 || width < narrowest) narrowest = width;
+    }
+    return narrowest > 0 ? narrowest : DesignCarWidth;
+}
+
 void BaseScene::FrameCamera() {
     if (!_levelCamera) return;
     if (_scoreCounter && _scoreCounter->keltoType == KeltoType::MotorSports) {
@@ -634,10 +690,13 @@ void BaseScene::FrameCamera() {
         maxY = std::max(maxY, at.y + margin);
         minY = std::min(minY, at.y - margin - below);
     };
+    float lowestCar = Far;
     for (const Ref<SceneObject>& car : cars) {
         if (!car) continue;
         SceneObject* body = car->Find("Body");
-        widen((body ? *body : *car).Position(), 0, 50);
+        const Vec3 at = (body ? *body : *car).Position();
+        widen(at, 0, 50);
+        lowestCar = std::min(lowestCar, at.y);
     }
     float leftGoal = 0, rightGoal = 0;
     ScoreCounter* counter = _scoreCounter.Get();
@@ -675,11 +734,18 @@ void BaseScene::FrameCamera() {
     maxX = std::min(maxX, rightGoal + side);
     maxY += top;
     if (minX > maxX) return;  // nothing to frame
+    // Big enough for what is framed, in the screen's own shape, but never so far out that the cars turn small: the
+    // view is at most ten of the narrowest car wide, and a ball or a car beyond that leaves it for a moment.
+    const float cap = CarsAcrossTheView * NarrowestCarWidth() / (2 * aspect);
+    const float tall = std::abs(maxY - minY) / 2 + 20, wide = std::abs(maxX - minX) / (2 * aspect) + 20;
+    const float size = std::min(std::max(tall, wide), cap);
+    // The lowest car keeps the lower part of the screen under it, where the controls sit.
     SceneObject& camera = _levelCamera->Owner();
-    const Vec3 target{(minX + maxX) / 2, (minY + maxY) / 2, camera.Position().z};
+    float centreY = (minY + maxY) / 2;
+    if (lowestCar < Far) centreY = std::min(centreY, lowestCar + size * (1 - 2 * GroundShare));
+    const Vec3 target{(minX + maxX) / 2, centreY, camera.Position().z};
     const float step = Time::FixedDelta();
     camera.SetPosition(SmoothDamp(camera.Position(), target, _cameraVelocity, CameraSmoothTime, step));
-    const float size = 0.5f * std::max(std::abs(maxX - minX), std::abs(maxY - minY)) + 20;
     _levelCamera->orthographicSize =
         SmoothDamp(_levelCamera->orthographicSize, size, _cameraSizeVelocity, ZoomSmoothTime, step);
 }
@@ -748,7 +814,9 @@ void BaseScene::FrameTrack() {
     const float span = std::abs(spanX) >= std::abs(spanY) ? spanX : spanY;
     float size = _levelCamera->orthographicSize;
     size += ((MaxSize - size + std::abs(span)) * 0.5f - size) * ZoomRate;
-    _levelCamera->orthographicSize = std::min(size, MaxSize);
+    // As on a pitch, the cars stay at least a tenth of the view's width.
+    const float cap = CarsAcrossTheView * NarrowestCarWidth() / (2 * _levelCamera->Aspect());
+    _levelCamera->orthographicSize = std::min({size, MaxSize, cap});
     if (motorsportsArena) motorsportsArena->CheckIfWeNeedANewPiece(*leader);
 }
 

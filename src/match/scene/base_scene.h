@@ -145,6 +145,10 @@ private:
     /// while a car lags too far behind.
     void FrameTrack();
     void PlaceCamera();
+    /// Where the match's camera may look: the arena's own limits, else those of its goals, cannon or track.
+    Rect CameraLimits() const;
+    /// The width of the narrowest car in the match, wheel to wheel, in units.
+    float NarrowestCarWidth() const;
 };
 
 }  // namespace kelto

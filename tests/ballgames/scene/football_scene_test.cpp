@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
+#include "engine/render/components/camera.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/scene/time.h"
@@ -140,6 +141,46 @@ TEST_F(FootballMatch, EachGoalHasOneCryOnItsBannerNeverEmptyNorTheLineAboveNorTh
                 if (SceneObject* count = ui.GoalMenu->Find("Counter"); count && count->ActiveInHierarchy()) {
                     EXPECT_GE(std::stoi(count->Get<Text>()->text), 1);
                 }
+            }
+        }
+    }
+}
+
+TEST_F(FootballMatch, TheCameraStaysInsideThePitchAndKeepsTheCarsBigOnEveryScreenShape) {
+    // The soccer field's walls stand at x = +-314 and its roof at y = 320; the cars are the formula and the monster.
+    float narrowest = 0;
+    for (CarBehavior* car : World::FindObjectsOfType<CarBehavior>()) {
+        std::optional<Rect> extent;
+        for (Collider* collider : car->Owner().GetAllInChildren<Collider>())
+            if (std::optional<Rect> b = collider->Bounds(); b && !collider->IsTrigger())
+                extent = extent ? Rect{{std::min(extent->min.x, b->min.x), std::min(extent->min.y, b->min.y)},
+                                       {std::max(extent->max.x, b->max.x), std::max(extent->max.y, b->max.y)}}
+                                : *b;
+        ASSERT_TRUE(extent);
+        if (narrowest == 0 || extent->Width() < narrowest) narrowest = extent->Width();
+    }
+    ASSERT_GT(narrowest, 30);
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2400, 1080}}) {
+        LoadMatch();
+        Camera* camera = nullptr;
+        for (SceneObject* tagged : World::FindWithTag("MainCamera")) camera = tagged->Get<Camera>();
+        ASSERT_TRUE(camera);
+        camera->targetTexture = {width, height, ""};  // the shape of the screen, with nothing drawn
+        // First the play as it starts, then sudden death, which fills the field with balls and spreads the play as
+        // far as it goes: the view is ten cars wide at most all the while.
+        Run(3);  // the serve lands and the camera settles from where the scene put it
+        for (const bool suddenDeath : {false, true}) {
+            Counter().suddenDeathNow = suddenDeath;
+            const float cars = 10;
+            for (int frame = 0; frame < 10 * 60; ++frame) {
+                World::Frame(testing::GameBoot::Frame);
+                const Vec3 low = camera->ScreenToWorld({0, 0, 10});
+                const Vec3 high = camera->ScreenToWorld({1.f * width, 1.f * height, 10});
+                ASSERT_GE(low.x, -314) << width << "x" << height << " at frame " << frame;
+                ASSERT_LE(high.x, 314) << width << "x" << height << " at frame " << frame;
+                ASSERT_LE(high.y, 320) << width << "x" << height << " at frame " << frame;
+                ASSERT_LE(high.x - low.x, cars * narrowest * 1.05f)  // the zoom eases, and a tilted car measures wider
+                    << width << "x" << height << " at frame " << frame << (suddenDeath ? " of sudden death" : "");
             }
         }
     }

@@ -74,3 +74,26 @@ TEST(CharacterUpgradeMenu, WithoutPointsAPlusChangesNothingAndLateInTheGameOffer
 
 }  // namespace
 }  // namespace kelto
+
+namespace kelto {
+namespace {
+
+TEST(CharacterUpgradeMenu, AProfileSavedAtTheUpgradeStepOpensTheMenusOnTheUpgradeScreen) {
+    MenuBoot boot;
+    PlayerDataObject& p = GameManager::Instance()->PlayerData();
+    p.FirstTimeFlowDone = false;
+    p.gamePhase = CharacterUpgradeMenu::UpgradePhase + 1;
+    // As at a start of the game: no screen order handed over by a match.
+    GameManager::Instance()->initialMenuOrder.clear();
+    World::LoadSceneNow("Menu");
+    MenuBoot::Frames(3);
+    boot.handler = World::FindObjectOfType<MenuHandler>();
+    ASSERT_TRUE(boot.Settle());
+    EXPECT_EQ(boot.handler->CurrentMenu(), Menus::CharacterUpgrade);
+    SceneObject* screen = boot.handler->GetCurrentMenu();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace kelto

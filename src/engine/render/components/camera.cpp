@@ -63,7 +63,8 @@ void Camera::Describe(Type<Camera>& type) {
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("clearFlags", &Camera::clearFlags)
         .Field("targetTexture", &Camera::targetTexture, Optional, DeclareTarget)
-        .Field("viewport", &Camera::viewport);
+        .Field("viewport", &Camera::viewport)
+        .Field("limits", &Camera::limits);
 }
 
 Camera::Camera() = default;
@@ -106,7 +107,24 @@ float Camera::Aspect() {
     return size.y > 0 ? size.x / size.y : 1;
 }
 
+void Camera::OnLateFrame() {
+    KeepWithinLimits();
+}
+
+void Camera::KeepWithinLimits() {
+    if (projection != Projection::Orthographic || limits.Width() <= 0 || limits.Height() <= 0) return;
+    const float aspect = Aspect();
+    orthographicSize = std::min({orthographicSize, limits.Height() / 2, limits.Width() / (2 * aspect)});
+    const Vec2 half{orthographicSize * aspect, orthographicSize};
+    SceneObject& owner = Owner();
+    Vec3 at = owner.Position();
+    at.x = std::clamp(at.x, limits.min.x + half.x, limits.max.x - half.x);
+    at.y = std::clamp(at.y, limits.min.y + half.y, limits.max.y - half.y);
+    if (at != owner.Position()) owner.SetPosition(at);
+}
+
 View Camera::MakeView() {
+    KeepWithinLimits();
     const Matrix world = SceneDrawing::DrawTransform(Owner());
     View view;
     view.projection = projection;

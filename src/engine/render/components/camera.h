@@ -48,6 +48,12 @@ public:
     Rect viewport{{0, 0}, {1, 1}};  // a fraction of the target, from its bottom left
     /// Scales what it sees before projecting; (-1, 1, 1) shows the world mirrored left to right.
     Vec3 projectionScale{1, 1, 1};
+    /// The part of the world an orthographic camera may show, none when empty: whatever size and place it is
+    /// given, it shrinks to fit inside and moves back within before it draws, so no screen shape shows past it.
+    Rect limits;
+
+    /// Puts the camera's size and position within `limits` for the target's shape; drawing does it too.
+    void KeepWithinLimits();
 
     /// None when it draws to the window; made on first use once the application can draw.
     RenderTexture* Target();
@@ -62,6 +68,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnLateFrame() override;
     static void DeclareTarget(Camera& camera, const ContentNode& node, ReadContext& context);
     std::shared_ptr<RenderTexture> _target;
 };

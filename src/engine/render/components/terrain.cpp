@@ -19,7 +19,11 @@ void TerrainStyle::Describe(Type<TerrainStyle>& type) {
         .Field("surfaceWidth", &TerrainStyle::surfaceWidth)
         .Field("ink", &TerrainStyle::ink)
         .Field("inkWidth", &TerrainStyle::inkWidth)
-        .Field("surfaceSlope", &TerrainStyle::surfaceSlope);
+        .Field("surfaceSlope", &TerrainStyle::surfaceSlope)
+        .Field("surfaceHighlight", &TerrainStyle::surfaceHighlight)
+        .Field("surfaceInk", &TerrainStyle::surfaceInk)
+        .Field("hatchSize", &TerrainStyle::hatchSize)
+        .Field("cornerRadius", &TerrainStyle::cornerRadius);
 }
 
 void Terrain::Describe(Type<Terrain>& type) {
@@ -38,6 +42,14 @@ bool CounterClockwise(const std::vector<Vec2>& points) {
     return area > 0;
 }
 
+/// The outward normal of the face from `a` to `b`; an open line's is the one on its upper side.
+Vec2 FaceNormal(Vec2 a, Vec2 b, bool closed, bool ccw) {
+    const Vec2 along = (b - a).Normalized();
+    Vec2 normal = ccw ? Vec2{along.y, -along.x} : Vec2{-along.y, along.x};
+    if (!closed && normal.y < 0) normal = -normal;
+    return normal;
+}
+
 /// Runs of faces that look up, each as a polyline.
 std::vector<std::vector<Vec2>> Surfaces(const std::vector<Vec2>& points, bool closed, float slope) {
     std::vector<std::vector<Vec2>> runs;
@@ -46,11 +58,8 @@ std::vector<std::vector<Vec2>> Surfaces(const std::vector<Vec2>& points, bool cl
     std::vector<Vec2> run;
     for (size_t i = 0; i < faces; ++i) {
         const Vec2 a = points[i], b = points[(i + 1) % points.size()];
-        const Vec2 along = (b - a).Normalized();
         // Outward is to the right of a counter-clockwise outline; an open line's surface is its upper side.
-        Vec2 normal = ccw ? Vec2{along.y, -along.x} : Vec2{-along.y, along.x};
-        if (!closed && normal.y < 0) normal = -normal;
-        if (normal.y >= slope) {
+        if (FaceNormal(a, b, closed, ccw).y >= slope) {
             if (run.empty()) run.push_back(a);
             run.push_back(b);
         } else if (!run.empty()) {
@@ -99,6 +108,57 @@ std::vector<std::vector<Vec2>> InkRuns(const std::vector<Vec2>& points, bool clo
     return runs;
 }
 
+/// The run moved `depth` units inwards, square to its faces, with its joins mitred.
+std::vector<Vec2> Inset(const std::vector<Vec2>& run, float depth, bool closed, bool ccw) {
+    std::vector<Vec2> moved;
+    moved.reserve(run.size());
+    for (size_t i = 0; i < run.size(); ++i) {
+        const Vec2 before = i > 0 ? FaceNormal(run[i - 1], run[i], closed, ccw) : Vec2{};
+        const Vec2 after = i + 1 < run.size() ? FaceNormal(run[i], run[i + 1], closed, ccw) : Vec2{};
+        Vec2 normal = before + after;
+        if (normal.Length() < 1e-4f) normal = i > 0 ? before : after;
+        normal = normal.Normalized();
+        // A mitre grows as the faces turn; past a right angle it is held so that the band never spikes.
+        const float cosine = std::max(Dot(normal, i > 0 ? before : after), 0.7f);
+        moved.push_back(run[i] - normal * (depth / cosine));
+    }
+    return moved;
+}
+
+/// The outline with its corners rounded to `radius` (less where the faces beside a corner are short), except the
+/// ends of an open line and the points on seams, where a piece meets the next one.
+std::vector<Vec2> RoundCorners(const std::vector<Vec2>& points, bool closed, float radius,
+                               const std::vector<float>& seams) {
+    if (radius <= 0 || points.size() < 3) return points;
+    constexpr int Steps = 5;
+    constexpr float Straight = 0.985f;  // the cosine under which two faces make a corner
+    std::vector<Vec2> rounded;
+    const size_t n = points.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 at = points[i];
+        const bool end = !closed && (i == 0 || i + 1 == n);
+        bool onSeam = false;
+        for (float x : seams) onSeam = onSeam || std::abs(at.x - x) < 0.01f;
+        if (end || onSeam) {
+            rounded.push_back(at);
+            continue;
+        }
+        const Vec2 before = points[(i + n - 1) % n], after = points[(i + 1) % n];
+        const float in = (at - before).Length(), out = (after - at).Length();
+        if (in < 1e-4f || out < 1e-4f || Dot((at - before) / in, (after - at) / out) > Straight) {
+            rounded.push_back(at);
+            continue;
+        }
+        const float r = std::min({radius, in * 0.45f, out * 0.45f});
+        const Vec2 from = at + (before - at) / in * r, to = at + (after - at) / out * r;
+        for (int step = 0; step <= Steps; ++step) {
+            const float t = static_cast<float>(step) / Steps;
+            rounded.push_back(from * ((1 - t) * (1 - t)) + at * (2 * t * (1 - t)) + to * (t * t));
+        }
+    }
+    return rounded;
+}
+
 /// Appends `part` to `into`, as one mesh.
 void Append(Mesh& into, const Mesh& part) {
     const auto base = static_cast<uint32_t>(into.vertices.size());
@@ -126,21 +186,33 @@ std::vector<Vec2> Terrain::Outline() const {
     return outline;
 }
 
-void Terrain::Rebuild(const std::vector<Vec2>& points, bool closed) {
-    _builtFrom = points;
+void Terrain::Rebuild(const std::vector<Vec2>& outline, bool closed) {
+    _builtFrom = outline;
     static const TerrainStyle defaults;
     const TerrainStyle& s = style ? *style : defaults;
-    _fill = closed ? std::make_shared<Mesh>(Mesh::Polygon(points, {1, 1}, s.fill)) : nullptr;
+    const std::vector<Vec2> points = RoundCorners(outline, closed, s.cornerRadius, seams);
+    const Vec2 tile = s.hatchSize > 0 ? Vec2{s.hatchSize, s.hatchSize} : Vec2{1, 1};
+    if (closed) {
+        Mesh fill = Mesh::Polygon(points, tile, s.fill);
+        for (MeshVertex& vertex : fill.vertices) vertex.uv += Vec2{_builtAt.x / tile.x, _builtAt.y / tile.y};
+        _fill = std::make_shared<Mesh>(std::move(fill));
+    } else {
+        _fill = nullptr;
+    }
+    const bool ccw = !closed || CounterClockwise(points);
     Mesh surface;
+    const float w = s.surfaceWidth;
     for (const auto& run : Surfaces(points, closed, s.surfaceSlope)) {
+        if (w <= 0) break;
         // The band lies just under the surface, with a darker lower half for depth.
-        std::vector<Vec2> shade, band;
-        for (Vec2 p : run) {
-            shade.push_back(p + Vec2{0, -s.surfaceWidth * 0.55f});
-            band.push_back(p + Vec2{0, -s.surfaceWidth * 0.25f});
+        Append(surface, Mesh::Line(Inset(run, w * 0.55f, closed, ccw), w * 0.6f, s.surfaceShade));
+        Append(surface, Mesh::Line(Inset(run, w * 0.25f, closed, ccw), w * 0.6f, s.surface));
+        if (s.surfaceHighlight > 0) {
+            const float h = s.surfaceHighlight;
+            const Color light{Lerp(s.surface.r, 1, h), Lerp(s.surface.g, 1, h), Lerp(s.surface.b, 1, h), s.surface.a};
+            Append(surface, Mesh::Line(Inset(run, w * 0.22f, closed, ccw), w * 0.16f, light));
         }
-        Append(surface, Mesh::Line(shade, s.surfaceWidth * 0.6f, s.surfaceShade));
-        Append(surface, Mesh::Line(band, s.surfaceWidth * 0.6f, s.surface));
+        if (s.surfaceInk) Append(surface, Mesh::Line(Inset(run, w * 0.85f, closed, ccw), s.inkWidth, s.ink));
     }
     _surface = std::make_shared<Mesh>(std::move(surface));
     if (seams.empty()) {
@@ -156,12 +228,19 @@ void Terrain::Collect(DrawList& list, const Matrix& world) {
     const bool closed = Owner().Get<EdgeCollider2D>() == nullptr;
     const std::vector<Vec2> points = Outline();
     if (points.size() < 2) return;
-    if (points != _builtFrom) Rebuild(points, closed);
+    // The hatch is laid in world space, so that pieces of ground meeting end to end continue it without a seam.
+    const Vec2 at{world.origin.x, world.origin.y};
+    if (points != _builtFrom || (style && style->hatchSize > 0 && at != _builtAt)) {
+        _builtAt = at;
+        Rebuild(points, closed);
+    }
+    const bool hatched = style && style->hatchSize > 0;
     for (const auto& mesh : {_fill, _surface, _ink}) {
         if (!mesh || mesh->indices.empty()) continue;
         MeshDraw item;
         static_cast<DrawState&>(item) = StateAt(world);
         item.mesh = mesh;
+        item.hatch = hatched && mesh == _fill;
         list.Add(std::move(item));
     }
 }

@@ -23,6 +23,14 @@ public:
     float inkWidth = 1.2f;
     /// A face whose outward normal points up at least this much (its y) is a surface.
     float surfaceSlope = 0.35f;
+    /// How much lighter than `surface` the thin highlight along its top edge is; 0 draws none.
+    float surfaceHighlight = 0;
+    /// Whether an ink line runs along the lower edge of the band too, as a pitch's edge is drawn.
+    bool surfaceInk = false;
+    /// The period of a diagonal hatch across the fill, in units; 0 fills it plain.
+    float hatchSize = 0;
+    /// The radius the corners of the picture are rounded to, in units; the collider keeps its corners.
+    float cornerRadius = 0;
 };
 
 /// Ground drawn from the outline that collides, so that the picture and the physics cannot disagree. Given an
@@ -49,6 +57,7 @@ private:
     std::vector<float> seams;
     std::shared_ptr<const Mesh> _fill, _surface, _ink;
     std::vector<Vec2> _builtFrom;
+    Vec2 _builtAt;  // where in the world the hatch was laid from
 };
 
 }  // namespace kelto

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
@@ -89,6 +91,36 @@ ParticleSystem:
     ASSERT_EQ(system.bursts.size(), 1u);
     EXPECT_EQ(system.bursts[0].count, 12);
     EXPECT_EQ(system.shape.shape, ParticleShape::Box);
+}
+
+TEST_F(DrawCodecsTest, ACameraWithLimitsNeverShowsPastThemWhateverTheScreensShape) {
+    SceneObject& object = SceneObject::Create("Eye");
+    Camera& camera = object.Add<Camera>();
+    camera.limits = {{-300, -150}, {300, 280}};
+    // Tall, 4:3, 16:9 and very wide pictures, each asked for a view too big and off to a side.
+    for (const auto& [width, height] : {std::pair{600, 900}, {1024, 768}, {1280, 720}, {2400, 1080}}) {
+        camera.targetTexture = {width, height, ""};
+        for (const Vec3 asked : {Vec3{0, 0, -10}, Vec3{900, -400, -10}, Vec3{-250, 260, -10}}) {
+            object.SetPosition(asked);
+            camera.orthographicSize = 400;
+            const View view = camera.MakeView();
+            const Vec3 low = camera.ScreenToWorld({0, 0, 10}), high = camera.ScreenToWorld({1.f * width, 1.f * height, 10});
+            EXPECT_GE(low.x, -300.01f) << width << "x" << height;
+            EXPECT_GE(low.y, -150.01f) << width << "x" << height;
+            EXPECT_LE(high.x, 300.01f) << width << "x" << height;
+            EXPECT_LE(high.y, 280.01f) << width << "x" << height;
+            // As large as the limits allow: one of the two spans fills them.
+            EXPECT_TRUE(std::abs(high.x - low.x - 600) < 0.1f || std::abs(high.y - low.y - 430) < 0.1f);
+            EXPECT_EQ(view.size, camera.orthographicSize);
+        }
+    }
+    // A view that fits is left as it was.
+    camera.targetTexture = {1280, 720, ""};
+    object.SetPosition({10, 20, -10});
+    camera.orthographicSize = 100;
+    camera.MakeView();
+    EXPECT_EQ(object.Position(), (Vec3{10, 20, -10}));
+    EXPECT_EQ(camera.orthographicSize, 100);
 }
 
 TEST_F(DrawCodecsTest, ScreenAndWorldPointsMapBothWays) {
