@@ -87,6 +87,12 @@ foreach(seed 101 102 103)
     set_tests_properties(journey.first_mission.idle_player.${seed} PROPERTIES TIMEOUT 300)
 endforeach()
 
+# Every mission of every tree, computer against computer, ends in its time.
+add_test(NAME journey.missions.every_mission_ends
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/missions/every_mission_ends.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.missions.every_mission_ends PROPERTIES TIMEOUT 600)
+
 # The gap on the seed of a pair that once looped through its ditch: play goes on and the match ends.
 add_test(NAME journey.gap.slow_pair
          COMMAND kelto-drive --seed 284 ${PROJECT_SOURCE_DIR}/tests/journeys/gap/slow_pair.drive
@@ -137,3 +143,15 @@ add_test(NAME window.ResizeAndFocusLoss
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/window/resize_and_focus.sh $<TARGET_FILE:kelto-drive>)
 # It keeps to real time, so it runs alone.
 set_tests_properties(window.ResizeAndFocusLoss PROPERTIES TIMEOUT 200 RUN_SERIAL TRUE)
+# The tournament screen's tutorial on the first visit, and never again after a restart.
+add_test(NAME journey.TournamentTutorialOnce
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/tournament_tutorial/two_runs.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.TournamentTutorialOnce PROPERTIES TIMEOUT 300)
+# The boosters by video on the tournament screen, on the device's own clock as the shipped game has no time server.
+# Its half hour of game time outlasts the driver's loopback time server, which answers on real time, so the
+# trusted-time case is the booster tests' own (a simulated device clock under a loopback server).
+add_test(NAME journey.booster_energy.device_clock
+         COMMAND kelto-drive --offline ${PROJECT_SOURCE_DIR}/tests/journeys/boosters/energy.drive
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.booster_energy.device_clock PROPERTIES TIMEOUT 300)

@@ -7,6 +7,7 @@
 
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
+#include "core/resources/resource_manager.h"
 #include "core/utilities/debug.h"
 #include "engine/base/build_flags.h"
 #include "engine/assets/asset_codecs.h"
@@ -52,8 +53,9 @@ Routine ContentProvider::Init() {
     pdo = game && game->HasProfile() ? &game->PlayerData() : nullptr;
     if (pdo) {
         // A spin that took its coins and never paid out: the coins come back.
-        if (pdo->pendingCoins > 0) pdo->SetCoins(pdo->coins() + pdo->pendingCoins);
+        const int refund = pdo->pendingCoins;
         pdo->pendingCoins = 0;
+        if (refund > 0) ResourceManager::AddCoins(refund, "PrizeMachineRefund");
     }
     GetUnlockedItems();
     if (IsDebugBuild()) {
@@ -228,7 +230,7 @@ void ContentProvider::AfterGrant(const PrizeMachineObject& prize) {
 
 bool ContentProvider::GivePrize(const PrizeMachineItemCoins& prize) {
     if (!pdo) return false;
-    pdo->SetCoins(pdo->coins() + prize.CoinAmount());
+    ResourceManager::AddCoins(prize.CoinAmount(), "PrizeMachine");
     AfterGrant(prize);
     return true;
 }

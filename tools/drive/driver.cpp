@@ -221,9 +221,9 @@ std::optional<std::string> Driver::Run(const Command& command) {
         if (!seconds || *seconds < 0) return std::string("playout takes seconds");
         int winner = 0;
         if (w.size() >= 3) {
-            if (w[2] != "winner=1" && w[2] != "winner=2")
-                return std::string("playout's winner is winner=1 or winner=2");
-            winner = w[2].back() - '0';
+            if (w[2] != "winner=1" && w[2] != "winner=2" && w[2] != "ended")
+                return std::string("playout's winner is winner=1 or winner=2, or it asks that the match ended");
+            winner = w[2] == "ended" ? -1 : w[2].back() - '0';
         }
         if (w.size() == 4 && w[3] != "force") return std::string("playout's last word is force");
         return Playout(*seconds, winner, w.size() == 4);

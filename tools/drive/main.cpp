@@ -64,13 +64,14 @@ Commands, one a line, # for comments:
                                   skin1=SET and skin2=SET dress a side's car in a whole skin set
   p1driver simple|none            the same simple player (or nobody) for player 1 in the matches that the menus
                                   start from then on
-  playout SECONDS [winner=1|2 [force]]
+  playout SECONDS [winner=1|2|ended [force]]
                                   plays on, without drawing, until the match ends or the time is up, and prints
                                   the score, the seconds played, what left the field and the end state (the
                                   result, where the cars and the ball lie, the profile's changes) with its
                                   hash, which the same seeded match always shares; with a winner, fails
-                                  unless that player won in time; force scores every ball served for that
-                                  player. A shot after it first draws one frame.
+                                  unless that player won in time, and with ended unless someone did; force
+                                  scores every ball served for that player. A shot after it first draws one
+                                  frame.
                                   Missions and challenges also print the items, distance and time, and the score
 )";
 

@@ -253,6 +253,7 @@ std::optional<std::string> Driver::Playout(double seconds, int winner, bool forc
     }
     if (winner == 0) return std::nullopt;
     if (!state.gameEnded) return fmt::format("the match had not ended after {:.0f} s", played);
+    if (winner < 0) return std::nullopt;
     const int won = state.footballScore1 > state.footballScore2 ? 1 : 2;
     if (won != winner) return fmt::format("player {} won {}:{}", won, state.footballScore1, state.footballScore2);
     return std::nullopt;

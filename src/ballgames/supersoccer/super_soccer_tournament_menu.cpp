@@ -27,6 +27,7 @@
 #include "engine/ui/text.h"
 #include "menus/backgrounds/menu_background.h"
 #include "save/player_data_object.h"
+#include "services/notifications/notification_handler.h"
 #include "tournament/bracket/tournament_controller.h"
 #include "tournament/prizes/tournament_prize_bar_ui.h"
 
@@ -201,6 +202,9 @@ Routine SuperSoccer1PTournamentMenu::LateSetup() {
 
 void SuperSoccer1PTournamentMenu::DidEnterMenu() {
     MenuScreenBase::DidEnterMenu();
+    NotificationHandler::SetAllNotifications();
+    if (const ResourceManager* resources = ResourceManager::Instance(); resources && resources->HasLowEnergy())
+        NotificationHandler::AskNotifications();
 }
 
 void SuperSoccer1PTournamentMenu::WillExitMenu() {

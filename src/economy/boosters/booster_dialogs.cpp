@@ -52,6 +52,7 @@ void BoosterDialog<Self>::OnBooleanButtonOnClick(bool value) {
         Ref<Self> self(static_cast<Self*>(this));
         OstwinAdapter::ShowRewardVideoAd([self] {
             if (self) self->Success();
+            else NBKeltoEventManager::AddKeltoEvent(NBKeltoAdEvents::BoosterTryToActivate, KindOf<Self>());
         });
         return;
     }

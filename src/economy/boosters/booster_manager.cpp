@@ -15,6 +15,7 @@
 #include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"
+#include "tournament/ranks/tournament_rank_manager.h"
 
 namespace kelto {
 
@@ -45,11 +46,8 @@ bool Online() {
 
 // Tournaments won over every season.
 int LifetimeWins() {
-    const PlayerDataObject* p = Profile();
-    if (!p || !p->KeltoStatistics || !p->KeltoStatistics->seasonWins) return 0;
-    int wins = 0;
-    for (const auto& [season, count] : *p->KeltoStatistics->seasonWins) wins += count;
-    return wins;
+    const TournamentRankManager* ranks = TournamentRankManager::Instance();
+    return ranks ? ranks->GetLifetimeWins() : 0;
 }
 
 }  // namespace

@@ -384,6 +384,16 @@ void BaseScene::DressCar(SceneObject& car, int carId, int player, bool ai, const
         return;
     }
     const CarID character = static_cast<CarID>(carId);
+    // A computer opponent whose look the launcher chose (a tournament's entrant) wears it whole, where it exists.
+    const MatchSettings& match = MatchSettings::Current();
+    if (player == 2 && match.gameMode == GameMode::Tournament && !match.aiSkinBody.empty() &&
+        skins->HasSkinPart(match.aiSkinBody, SkinGroups::Car)) {
+        const KeltoCustomOutfit chosen =
+            skins->GetCustomOufit(character, match.aiSkinHelmet, match.aiSkinBody, match.aiSkinTyre);
+        skins->LoadOutfit(chosen, *anchors);
+        if (auto* behavior = car.Get<CarBehavior>()) behavior->CurrentOutfit = std::make_shared<KeltoCustomOutfit>(chosen);
+        return;
+    }
     KeltoCustomOutfit outfit = skins->GetDefaultOutfit(character, player == 1);
     // A stronger computer car shows its upgrades: one group per upgraded stat wears the upgraded set.
     const std::string plainSet = SkinManager::DefaultSetId(character, true);  // "Default" + name + "Skin"

@@ -11,7 +11,9 @@
 #include "core/utilities/debug.h"
 #include "economy/coins/coin_count_updater.h"
 #include "economy/dialogs/gained_content_dialogs.h"
+#include "economy/tickets/ticket_count_updater.h"
 #include "economy/tickets/ticket_manager.h"
+#include "core/resources/resource_manager.h"
 #include "core/animation/nb_basic_animations.h"
 #include "engine/base/build_flags.h"
 #include "engine/scene/time.h"
@@ -354,13 +356,13 @@ void KeltoTree::RewardPlayerWith(const KeltoNodeReward& reward, KeltoNode& node)
         case KeltoNodeReward::RewardType::Coins:
             Debug::Log("====PlayerData.coins :" + std::to_string(profile->coins()));
             Debug::Log("====add coins :" + std::to_string(reward.Amount()));
-            profile->SetCoins(profile->coins() + reward.Amount());
+            ResourceManager::AddCoins(reward.Amount(), "KeltoTree");
             Debug::Log("====PlayerData.coins :" + std::to_string(profile->coins()));
             CoinCountUpdater::CoinsAddedFrom({0, 0, 0});
             break;
         case KeltoNodeReward::RewardType::Tickets:
             profile->tickets += reward.Amount();
-            (void)node;
+            TicketCountUpdater::TicketsAddedFrom(node.Owner().Position());
             break;
         case KeltoNodeReward::RewardType::UpgradePoints: break;
     }

@@ -290,6 +290,9 @@ void PrizeMachineUI::ShowButton() {
         else PriceLabel->SetKey("spin_price_x", {std::to_string(SpinPrice)});
     }
     if (CoinIcon) CoinIcon->SetActive(!free);
+    // The count of free spins stands in the middle; a price leaves room for the coin at its left.
+    if (PriceLabel)
+        if (auto* rect = PriceLabel->Owner().Get<RectTransform>()) rect->anchoredPosition.x = free ? 0 : 8;
 }
 
 Routine PrizeMachineUI::WaitForInput() {
