@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,9 @@ public:
     std::optional<Vec3> GetSpawnPointForCar(Vec3 initialPoint, int player) const;
     /// Takes the car out of play and fades it out over a second.
     void RemoveCar(SceneObject& car, float delay) override;
+    /// A car that cannot go on (on its roof, on its nose, wedged) is put back at its spawn, with no goal for
+    /// anyone: a fresh car of its player comes in there and the stuck one fades out.
+    void PutBack(SceneObject& car);
     /// One more computer-driven car for player 1 or 2, remembered as that side's double.
     virtual void DuplicateCar(bool p1);
     void CreateCarDoubles();
@@ -76,7 +81,14 @@ public:
     bool ReloadPending() const { return _reloadPending; }
     void SetReloadPending() { _reloadPending = true; }
 
+    /// How long a car may lie on its roof or stand on an end before it is kicked upright, and before it is put back;
+    /// a computer's car that sits upright without getting anywhere is wedged and is treated alike, a little later.
+    static constexpr float StallKickAfter = 1.5f, StallPutBackAfter = 4, WedgedKickAfter = 3, WedgedPutBackAfter = 6;
+
 protected:
+    void OnPhysicsStep() override;
+    /// One physics step of watching each car for a stall (on its roof, on an end, wedged) and ending it.
+    void WatchForStalls();
     /// The first reaction to a goal: the eased slow motion, ended after a second.
     virtual void StartGoalSlowMotion();
     /// Whether the fresh car after a fall is the computer's: the fallen car's driver by default.
@@ -127,6 +139,13 @@ private:
     int maxNumberOfSuddenDeathBalls = 10;
     bool player1Won = false;
     bool _reloadPending = false;
+    /// What the stall watch knows of a car, by its serial.
+    struct StallWatch {
+        float stalled = 0, wedged = 0;  // seconds without a way on, of game time
+        float sinceKick = 1000;         // seconds since the last kick upright
+        Vec2 anchor;                    // where a computer's car was when it last got somewhere
+    };
+    std::unordered_map<std::uint64_t, StallWatch> _stalls;
     int spawnedEnemies = 0;
     RoutineHandle _explodeWithDelayRoutine, _spawning;
 };

@@ -23,6 +23,11 @@ constexpr int SearchColumns = 50, SearchRows = 4;
 constexpr float SearchRetry = 0.3f;      // real seconds between searches while there is no room
 constexpr float ExtraOpponentEvery = 5;  // seconds of play
 constexpr int LowQuality = 0, MostDoublesOnLowQuality = 9, ManyDoubles = 11;
+// A stalled car: tilted past this (degrees), slower than this (units a second).
+constexpr float OnAnEnd = 60, StallSpeed = 25;
+constexpr float WedgedReach = 15;  // units a computer's car must get away from a spot to count as going somewhere
+constexpr float KickUp = 200, KickTurn = 400, KickEvery = 1.2f;  // units and degrees a second; seconds
+constexpr float Never = 1000;  // seconds since a kick, for a car never kicked
 
 bool InMission() {
     return MatchSettings::Current().gameMode == GameMode::FootballMission;
@@ -59,6 +64,67 @@ void FootballScene::CarOutOfBounds(SceneObject& car) {
     }
     if (!_reloadPending && !MatchState::Current().gameEnded) Start(TryToSpawn(player, ai));
     RemoveCar(car, 0);
+}
+
+void FootballScene::PutBack(SceneObject& car) {
+    if (!mapScript || car.IsDestroying() || _reloadPending || MatchState::Current().gameEnded) return;
+    if (std::find_if(cars.begin(), cars.end(), [&](const Ref<SceneObject>& c) { return c.Get() == &car; }) ==
+        cars.end())
+        return;
+    const int player = PlayerOf(car);
+    Start(TryToSpawn(player, RespawnsAsComputer(car, player)));
+    RemoveCar(car, 0);
+}
+
+void FootballScene::OnPhysicsStep() {
+    ClassicScene::OnPhysicsStep();
+    WatchForStalls();
+}
+
+void FootballScene::WatchForStalls() {
+    const MatchState& state = MatchState::Current();
+    if (!state.gameStarted || state.gameEnded || _reloadPending || Paused()) return;
+    const float step = Time::FixedDelta();
+    std::vector<Ref<SceneObject>> putBack;
+    for (const Ref<SceneObject>& car : cars) {
+        if (!car || car->IsDestroying()) continue;
+        SceneObject* bodyObject = car->Find("Body");
+        SceneObject& body = bodyObject ? *bodyObject : *car;
+        auto* rigidbody = body.Get<Rigidbody2D>();
+        if (!rigidbody || !rigidbody->Simulated()) continue;
+        StallWatch& watch = _stalls[car->Serial()];
+        watch.sinceKick = std::min(watch.sinceKick + step, Never);
+        // Upright is 0 degrees; past 60 either way it stands on an end, past 100 it lies on its roof.
+        const float tilt = std::abs(std::remainder(rigidbody->Rotation(), 360.f));
+        // Rocking in place does not count as getting anywhere, nor does the hop of its own last kick.
+        const bool still = rigidbody->Velocity().Length() < StallSpeed || watch.sinceKick < KickEvery;
+        watch.stalled = tilt > OnAnEnd && still ? watch.stalled + step : 0;
+        // A computer's car that stays upright in one place a long time is wedged: on a crossbar, in a corner.
+        const auto* behavior = car->Get<CarBehavior>();
+        const Vec2 at = rigidbody->Position();
+        if (!behavior || !behavior->AIControlled() || (at - watch.anchor).Length() > WedgedReach) {
+            watch.anchor = at;
+            watch.wedged = 0;
+        } else {
+            watch.wedged += step;
+        }
+        if (watch.stalled >= StallPutBackAfter || watch.wedged >= WedgedPutBackAfter) {
+            putBack.push_back(car);
+            continue;
+        }
+        // First it is helped to right itself: a hop, and a turn towards upright.
+        const bool kick = (watch.stalled >= StallKickAfter || watch.wedged >= WedgedKickAfter) && watch.sinceKick > KickEvery;
+        if (!kick) continue;
+        watch.sinceKick = 0;
+        const float towardsUpright = std::remainder(rigidbody->Rotation(), 360.f) > 0 ? -1.f : 1.f;
+        rigidbody->SetVelocity(rigidbody->Velocity() + Vec2{0, KickUp});
+        rigidbody->SetAngularVelocity(towardsUpright * (tilt > OnAnEnd ? KickTurn : 0));
+    }
+    for (const Ref<SceneObject>& car : putBack) {
+        if (!car) continue;
+        _stalls.erase(car->Serial());
+        PutBack(*car);
+    }
 }
 
 bool FootballScene::RespawnsAsComputer(const SceneObject& car, int player) const {

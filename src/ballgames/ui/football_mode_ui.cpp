@@ -302,6 +302,8 @@ void FootballModeUI::GameStateChanged(GameStateEvent state) {
             ResetScores();
             Show(fadeScreen, false);
             Show(winText, false);  // a retry starts without the last game's result on screen
+            // Nor with its drones: the slot machine and the rewards of the end panel go with the game they came for.
+            if (auto* drones = World::FindObjectOfType<DroneMenuHandler>()) drones->RemoveAllDrones();
             if (_myAnimator) _myAnimator->SetBool("MoveStars", false);
             // The end of a game moves the rows aside; a new one puts them back where they were made.
             auto place = [](const std::vector<Ref<SceneObject>>& row, Vec2 anchors) {

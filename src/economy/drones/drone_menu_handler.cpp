@@ -117,6 +117,15 @@ void DroneMenuHandler::HideAllMenuItems() {
         if (held) HideMenuItem(*held);
 }
 
+void DroneMenuHandler::RemoveAllDrones() {
+    for (DroneLayout& layout : _layouts)
+        for (Ref<DroneMenuItem>& held : layout.items) held = nullptr;
+    for (Ref<SceneObject>& drone : _drones) {
+        if (drone) SceneObject::Destroy(*drone);
+        drone = nullptr;
+    }
+}
+
 Vec2 DroneMenuHandler::PositionVector(int position) const {
     const DroneLayout* layout = Layout();
     return layout && position >= 0 && position < layout->positionAmount ? layout->positions[position] : Vec2{};

@@ -51,6 +51,8 @@ public:
     void HideMenuItem(DroneMenuItem& item);
     void HideMenuItem(int) {}
     void HideAllMenuItems();
+    /// Takes every drone away at once, with whatever it carries: a new game starts with none of the last one's.
+    void RemoveAllDrones();
     Vec2 PositionVector(int position) const;
     Vec2 OffsetVector(const DroneMenuItem& item) const;
 

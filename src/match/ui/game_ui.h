@@ -86,6 +86,8 @@ public:
     static SpecialRules DrawRule(int gameMode, int draw);
     void StartAd(const std::string& specialRule);
     void StartNormalMatch();
+    /// The special-rules offer let run out: a normal match, started from the help splash.
+    void OfferTimedOut();
     void StartSpecialRound();
     void ClosePause();
     /// Sets up an accepted rule on the match in progress; the next start tap plays it.

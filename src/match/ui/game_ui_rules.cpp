@@ -109,6 +109,10 @@ void GameUI::ShowSpecialRulesPopup() {
             LogRule(gameType, rule, "skip");
             if (self) self->StartNormalMatch();
         });
+    dialog->SetOnTimeOut([self, rule, gameType] {
+        LogRule(gameType, rule, "skip");
+        if (self) self->OfferTimedOut();
+    });
 }
 
 void GameUI::StartAd(const std::string& specialRule) {
@@ -133,6 +137,15 @@ void GameUI::StartAd(const std::string& specialRule) {
         if (self && !MatchState::Current().gameEnded) self->StartNormalMatch();
     };
     ads->ShowRewardedAd(specialRule, AdRewardType::SpecialRules, ModeName(Mode()), 0, setUp, normal, "", normal);
+}
+
+void GameUI::OfferTimedOut() {
+    // No answer in time: a normal match, which starts when the player says so on the help splash.
+    MatchSettings::Current().rules = SpecialRules::None;
+    ShowPanel(specialOfferSplash, false);
+    if (PlayerDataObject* profile = Profile()) profile->twovstwocounter = 0;
+    if (GameManager* game = GameManager::Instance()) game->normalMatchCounter = 0;
+    ShowTutorialSplash();
 }
 
 void GameUI::StartNormalMatch() {

@@ -45,7 +45,9 @@ void SpecialRulesDialog::Describe(Type<SpecialRulesDialog>& type) {
 }
 
 void SpecialRulesDialog::Show(const std::string& message, OnClickYes onYes, OnClickNo onNo) {
-    if (coinAmount) coinAmount->SetText("+" + message);
+    // The reward says in words what the video brings; a rule without a text of its own shows its name.
+    const std::string reward = "special_reward_" + message;
+    if (coinAmount) coinAmount->SetText(LocalizationManager::IsEnglishKey(reward) ? Localized(reward) : "+" + message);
     SubscribeToButtons(true);
     DoOnClickYes = std::move(onYes);
     DoOnClickNo = std::move(onNo);
@@ -66,7 +68,15 @@ void SpecialRulesDialog::OnFrame() {
     if (timeinseconds < 0) return;
     // Real time: the match behind the offer stands still.
     timeinseconds -= Time::UnscaledDelta();
-    if (timeinseconds < 0 && !inputGivenAlready) OnBooleanButtonOnClick(false);
+    if (timeinseconds < 0 && !inputGivenAlready) {
+        if (DoOnTimeOut) {
+            inputGivenAlready = true;
+            DoOnTimeOut();
+            CloseIfShowing();
+        } else {
+            OnBooleanButtonOnClick(false);
+        }
+    }
     if (time) {
         const int seconds = static_cast<int>(std::round(std::max(0.f, timeinseconds)));
         time->SetText(fmt::format("{}: {}", timeLeft, LocalizationManager::WithUnit("seconds_short", fmt::format("{:02d}", seconds))));

@@ -19,6 +19,8 @@ public:
     using OnClickNo = std::function<void()>;
 
     void Show(const std::string& message, OnClickYes onYes, OnClickNo onNo);
+    /// What the offer running out does in place of no: a player who did not answer may not be watching at all.
+    void SetOnTimeOut(OnClickNo onTimeOut) { DoOnTimeOut = std::move(onTimeOut); }
     void OnBooleanButtonOnClick(bool value);
     /// Runs no and closes the dialog.
     void StopVideoError();
@@ -40,6 +42,7 @@ private:
     bool buttonValue = false;
     OnClickYes DoOnClickYes;
     OnClickNo DoOnClickNo;
+    OnClickNo DoOnTimeOut;
     Ref<SceneObject> bobblehead, BG, OKButton;
     Ref<Text> coinAmount, time;
     float timeinseconds = 12;  // real seconds left

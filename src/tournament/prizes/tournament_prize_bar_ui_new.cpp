@@ -8,8 +8,8 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_call.h"
 #include "save/player_data_object.h"
+#include "tournament/prizes/prize_tier_views.h"
 #include "tournament/prizes/tournament_prize_manager.h"
 
 namespace kelto {
@@ -49,15 +49,11 @@ int TournamentPrizeBarUINew::GetCurrentTier(const std::vector<TournamentPrizeTie
     return count;
 }
 
-void TournamentPrizeBarUINew::CallSlotRow(const char* operation, int points) {
-    if (!PrizeManager) return;
-    InvokeCalls({UiCall{PrizeManager, operation, std::to_string(points)}}, "the season's prize bar");
-}
-
 void TournamentPrizeBarUINew::OnStart() {
     InitFill();
-    if (TournamentPrizeManager* prizes = TournamentPrizeManager::Instance())
-        CallSlotRow("InitializeState", prizes->GetPrizePoints());
+    TournamentPrizeManager* prizes = TournamentPrizeManager::Instance();
+    if (PrizeUIManagerNew* row = PrizeManager.Get(); row && prizes)
+        row->InitializeState(prizes->GetPrizePoints(), prizes->GetPrizeTiers());
 }
 
 void TournamentPrizeBarUINew::OnEnable() {
@@ -156,7 +152,7 @@ Routine TournamentPrizeBarUINew::UpdateFill() {
             gained -= n - old;
             oldPointAmount = n;
             last = prizes->GetLastPrizePoints(n);
-            CallSlotRow("UpdateState", n);
+            if (PrizeUIManagerNew* row = PrizeManager.Get()) row->UpdateState(n);
             co_await Start(Pulse());
             continue;
         }

@@ -9,6 +9,7 @@
 
 namespace kelto {
 
+class PrizeUIManagerNew;
 class Text;
 
 /// The season's prize bar one segment at a time: from the last tier reached to the next, with the two tier numbers
@@ -44,13 +45,12 @@ private:
     Routine Counter(int from, int to, float seconds);
     Routine Pulse();
     void SetFill(float ratio);
-    void CallSlotRow(const char* operation, int points);
 
     Ref<SceneObject> BarFill;
     Ref<Text> PrizePointsText, TierCurrentText, TierNextText;
     AnimationCurve SimpleBounce = AnimationCurve::EaseInOut(0, 0, 1, 1);
     AnimationCurve BarFilledAnimationCurve = AnimationCurve::EaseInOut(0, 0, 1, 0);
-    Ref<SceneObject> PrizeManager;  // the slot row: it answers "InitializeState" and "UpdateState" with the points
+    Ref<PrizeUIManagerNew> PrizeManager;  // the slot row, which opens each tier the bar reaches
     Ref<SceneObject> ProgressBar;
     int oldPointAmount = -1;
     bool isInit = false;

@@ -8,6 +8,7 @@
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
 #include "core/localization/localization_manager.h"
+#include "economy/drones/drone_menu_handler.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
@@ -279,6 +280,48 @@ TEST_F(FootballMatch, ABallIsNeverQueuedTwiceNorFiredAgainWhileInPlay) {
         fastest = std::max(fastest, body.Velocity().Length());
     }
     EXPECT_LT(fastest, 50);
+}
+
+TEST_F(FootballMatch, ARetryTakesTheEndPanelsDronesAwayWithTheFinishedMatch) {
+    for (int player : {1, 1, 1}) Goal(player);
+    ASSERT_TRUE(MatchState::Current().gameEnded);
+    auto* drones = World::FindObjectOfType<DroneMenuHandler>();
+    ASSERT_TRUE(drones);
+    // The end panel's slot machine, as the match end flies it in.
+    Ref<SceneObject> casino(drones->EnterMenuItem(DroneType::Casino, 0));
+    ASSERT_TRUE(casino);
+    Run(1);
+    GameUI::Find()->OnClickRetry();
+    Run(0.1f);
+    EXPECT_FALSE(casino && casino->ActiveInHierarchy()) << "the slot machine stays over the next match";
+    EXPECT_FALSE(MatchState::Current().gameEnded);
+}
+
+TEST_F(FootballMatch, ACarOnItsRoofIsUprightAgainWithinSecondsAndNobodyScores) {
+    // Nobody drives it: turned over in the air above its spawn, it lands on its roof and cannot rock itself back.
+    SceneObject* car = scene->GetCarByTeam(1);
+    ASSERT_NE(car, nullptr);
+    const Vec2 centre = car->Get<CarBehavior>()->Body()->Position() + Vec2{0, 40};
+    for (auto* body : car->GetAllInChildren<Rigidbody2D>()) {
+        body->SetPosition(centre * 2 - body->Position() + Vec2{0, 80});
+        body->SetRotation(body->Rotation() + 180);
+        body->SetVelocity({});
+        body->SetAngularVelocity(0);
+    }
+    Run(1);
+    const auto tilt = [&] {
+        SceneObject* now = scene->GetCarByTeam(1);
+        return now ? std::abs(std::remainder(now->Get<CarBehavior>()->Body()->Rotation(), 360.f)) : 180.f;
+    };
+    ASSERT_GT(tilt(), 100) << "the car lies on its roof";
+    float upright = -1;
+    for (int frame = 0; frame < 7 * 60 && upright < 0; ++frame) {
+        World::Frame(testing::GameBoot::Frame);
+        if (tilt() < 45) upright = frame / 60.f;
+    }
+    EXPECT_GE(upright, 0) << "still on its roof after eight seconds";
+    EXPECT_EQ(MatchState::Current().footballScore1, 0);
+    EXPECT_EQ(MatchState::Current().footballScore2, 0);
 }
 
 TEST_F(FootballMatch, AFallenCarIsReplacedOnceAtItsSpawnAndFadesOut) {

@@ -60,7 +60,8 @@ TEST(SpecialRulesDialog, EachRuleHasItsOfferWhichShowsTheRewardAndCountsDownOnRe
     MenuBoot boot;
     Offer offer;
     offer.Show<SpecialRulesHyperDialog>();
-    EXPECT_EQ(offer.dialog->Owner().Find("Frame/Reward")->Get<Text>()->text, "+2vs2");
+    EXPECT_EQ(offer.dialog->Owner().Find("Frame/Reward")->Get<Text>()->text, "A match with two cars a side")
+        << "the reward in words, not the rule's raw name";
     EXPECT_EQ(offer.dialog->Owner().Find("Frame/Time")->Get<Text>()->text, "Time left: 11 s");
     // A match behind the offer stands still; the countdown does not.
     Time::SetScale(0);
@@ -73,6 +74,17 @@ TEST(SpecialRulesDialog, EachRuleHasItsOfferWhichShowsTheRewardAndCountsDownOnRe
     EXPECT_FALSE(offer.dialog) << "closed and gone";
     EXPECT_EQ(MenuBoot::Dialogs().ActiveDialog(), nullptr);
     Time::SetScale(1);
+
+    // The match's own offer says what running out does: not what no does, which starts the match at once.
+    {
+        Offer timed;
+        timed.Show<SpecialRules2vs2Dialog>();
+        timed.dialog->SetOnTimeOut([&timed] { timed.answers.push_back("time out"); });
+        MenuBoot::Seconds(12);
+        EXPECT_EQ(timed.answers, std::vector<std::string>{"time out"});
+        MenuBoot::Seconds(1);
+        EXPECT_FALSE(timed.dialog) << "closed and gone";
+    }
 
     for (bool crazy : {false, true}) {
         Offer other;
