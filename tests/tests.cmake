@@ -45,6 +45,12 @@ add_test(NAME journey.ProfileSurvivesARestart
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.ProfileSurvivesARestart PROPERTIES TIMEOUT 300)
 
+# The last match watched back in the replay scene and kept as an ordinary video file.
+add_test(NAME journey.ReplayWatchedAndKept
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/replay/watch_and_keep.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.ReplayWatchedAndKept PROPERTIES TIMEOUT 300)
+
 # A save that the platform's serializer wrote is a player's save like any other.
 add_test(NAME journey.PlatformWrittenSaveLoads
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/profile/platform_save.sh $<TARGET_FILE:kelto-drive>

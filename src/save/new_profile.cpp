@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/current_bundle_version.h"
+#include "core/game_phase.h"
 #include "engine/base/build_flags.h"
 #include "engine/base/log.h"
 #include "save/car_catalogue_view.h"
@@ -95,7 +96,7 @@ void SaveLifeCycle::CreateEmptyPlayerData() {
     for (int key = 0; key < cars; ++key) p.characterUpgradePoints->Set(key, IsDebugBuild() ? 100 : 0);
     p.saveVersion = std::string(CurrentBundleVersion::version);
 
-    p.gamePhase = 0;
+    p.gamePhase = GamePhase::NewProfile;
     p.FirstMatch = true;
     p.statistics->footballGamesStarted = 0;
     p.fbLikeRewardReclaimed = false;

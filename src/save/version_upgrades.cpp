@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/current_bundle_version.h"
+#include "core/game_phase.h"
 #include "engine/base/build_flags.h"
 #include "engine/base/log.h"
 #include "save/car_catalogue_view.h"
@@ -90,7 +91,7 @@ void SaveLifeCycle::RunUpgradeSteps() {
     }
     if (older("1.4.0")) {
         LogOlderThan("1.4.0");
-        p.gamePhase = 3;
+        p.gamePhase = GamePhase::FirstMissionWon;
     }
     if (older("1.5.0")) {
         LogOlderThan("1.5.0");
@@ -185,7 +186,7 @@ void SaveLifeCycle::RunUpgradeSteps() {
         p.kothTickets = false;
         p.kothCoins = false;
         p.kothUpgradePoints = false;
-        p.gamePhase = 12;
+        p.gamePhase = GamePhase::StoreVisited;
     }
     if (older("1.14.0")) {
         LogOlderThan("1.14.0");
@@ -227,17 +228,17 @@ void SaveLifeCycle::RunUpgradeSteps() {
         p.ShownBobbleheadMessages.emplace();
         p.FirstTimeFlowTimes.reset();
         p.FirstTimeFlowStarted = DateTime::MinValue();
-        p.gamePhase = 0;
+        p.gamePhase = GamePhase::NewProfile;
     }
     if (older("2.0.1")) {
         LogOlderThan("2.0.1");
-        if (p.gamePhase > 10) p.FirstTimeFlowDone = true;
+        if (p.gamePhase > GamePhase::CasinoSpin) p.FirstTimeFlowDone = true;
         p.FirstTimeFlowTimes.reset();
         p.FirstTimeFlowStarted = DateTime::MinValue();
         p.CarouselTarget = "Football";
         p.MaxTicketsBought20 = false;
         if (p.FirstTimeFlowDone) {
-            p.gamePhase = 30;
+            p.gamePhase = GamePhase::FlowDone;
             p.FirstTimeFlowStarted = DateTime::LongPast();
         } else {
             p.ShownBobbleheadMessages.emplace();
@@ -245,7 +246,7 @@ void SaveLifeCycle::RunUpgradeSteps() {
         }
     }
     // The phase may go down here: a player still in the first-time flow restarts it at 18.
-    if (older("2.0.3") && p.gamePhase <= 29) p.gamePhase = 18;
+    if (older("2.0.3") && p.gamePhase <= GamePhase::LastMessage) p.gamePhase = GamePhase::VersusOffered;
     if (older("2.1.0")) {
         p.PurchasedProducts.emplace();
         p.MaxTickets = 10;

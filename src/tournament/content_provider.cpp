@@ -1,3 +1,4 @@
+#include "core/game_phase.h"
 #include "tournament/content_provider.h"
 
 #include <fmt/format.h>
@@ -241,7 +242,7 @@ bool ContentProvider::GivePrize(const PrizeMachineItemCharacter& prize) {
     if (UsesTestTree() || !pdo) return false;
     if (!pdo->openCarIds) pdo->openCarIds.emplace();
     pdo->openCarIds->Add(id);
-    if (pdo->gamePhase >= 30) NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::Car_Unlocked, id);
+    if (pdo->gamePhase >= GamePhase::FlowDone) NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::Car_Unlocked, id);
     AfterGrant(prize);
     return true;
 }

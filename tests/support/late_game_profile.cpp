@@ -1,4 +1,5 @@
 #include "support/late_game_profile.h"
+#include "core/game_phase.h"
 
 #include <string>
 
@@ -77,7 +78,7 @@ PlayerDataObject LateGameProfile() {
     p.playerProfile->sessionCount = 400;
     p.playerProfile->averageSessionLength = 312.5f;
     p.settings->musicOn = false;
-    p.gamePhase = 30;
+    p.gamePhase = GamePhase::FlowDone;
     p.saveVersion = "2.19.0";
     p.askLogin = true;
     p.newKeltoChallengeTime = Day(2019, 1, 2, DateTime::Kind::Unspecified);

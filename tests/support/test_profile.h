@@ -44,7 +44,7 @@ public:
         networkReference = network;
         uptimeReference = uptime;
     }
-    int MatchGameMode() const override { return gameMode; }
+    GameMode MatchGameMode() const override { return gameMode; }
     bool MatchDemoMode() const override { return demoMode; }
     int CurrentSeasonRoundsWon() const override { return seasonRoundsWon; }
     bool AnyBoosterActive() const override { return boosterActive; }
@@ -58,7 +58,7 @@ public:
     int language = -1;
     DateTicks networkReference = 0;
     int64_t uptimeReference = 0;
-    int gameMode = 3;
+    GameMode gameMode = GameMode::Football;
     bool demoMode = false;
     int seasonRoundsWon = 0;
     bool boosterActive = false;

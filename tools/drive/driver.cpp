@@ -197,6 +197,11 @@ std::optional<std::string> Driver::Run(const Command& command) {
         if (!window || !window->Screenshot(w[1])) return fmt::format("could not write {}", w[1]);
         return std::nullopt;
     }
+    // draw on|off: whether frames are drawn between pictures, as a window would show them (recordings need it).
+    if (verb == "draw" && needs(1) && (w[1] == "on" || w[1] == "off")) {
+        World::SetDrawing(w[1] == "on");
+        return std::nullopt;
+    }
     if (verb == "call" && (needs(1) || needs(2))) return Call(command);
     if ((verb == "get" && needs(1)) || ((verb == "set" || verb == "expect") && w.size() >= 3)) return Field(command);
     if (verb == "monkey" && needs(1)) {

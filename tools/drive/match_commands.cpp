@@ -49,7 +49,7 @@ public:
     DateTicks NetworkDateTimeReference() const override { return {}; }
     int64_t ProcessorTimeReference() const override { return 0; }
     void SetTimeReference(DateTicks, int64_t) override {}
-    int MatchGameMode() const override { return static_cast<int>(MatchSettings::Current().gameMode); }
+    GameMode MatchGameMode() const override { return MatchSettings::Current().gameMode; }
     bool MatchDemoMode() const override { return MatchSettings::Current().demoMode; }
     int CurrentSeasonRoundsWon() const override { return 0; }
     bool AnyBoosterActive() const override { return false; }

@@ -35,7 +35,7 @@
 namespace kelto {
 namespace {
 
-constexpr int FootballMission = 4, FootballKoth = 5;
+using enum GameMode;
 constexpr float QuickMatchSuddenDeath = 12;  // seconds of play
 constexpr float AlarmAfter = 3;              // seconds after sudden death starts
 constexpr float ClockAfterGoal = -10;
@@ -46,8 +46,8 @@ constexpr float ForcedSuddenDeathInterval = 0.8f;
 constexpr float ScoredBallBlast = 4500, ClearedBallBlast = 500;
 constexpr float BlastDelay = 0.3f, MissionBlastDelay = 0.8f, BetweenBlasts = 0.1f;
 
-int Mode() {
-    return static_cast<int>(MatchSettings::Current().gameMode);
+GameMode Mode() {
+    return MatchSettings::Current().gameMode;
 }
 
 KeltoHudScript* Hud() {
@@ -354,7 +354,7 @@ void FootballScene::StopSpawning() {
 Routine FootballScene::SpawnSuddenDeathBalls() {
     auto spawnOne = [this] {
         if (!_scoreCounter) return;
-        const int mode = Mode();
+        const GameMode mode = Mode();
         const bool plain =
             PlayerSettings().GetInt("SpecialBallsEnabled") == -1 && mode != FootballMission && mode != FootballKoth;
         SceneObject* ball = _scoreCounter->SpawnBall(plain ? BallType::Classic : BallType::SuddenDeath);
@@ -376,7 +376,7 @@ void FootballScene::GoalScored(int player) {
     if (player == 2) _p2Goal = true;
     gameTime = ClockAfterGoal;
     suddenDeathStarted = suddenDeathAlarmStarted = false;
-    const int mode = Mode();
+    const GameMode mode = Mode();
     const float delay = mode == FootballMission || mode == FootballKoth ? MissionBlastDelay : BlastDelay;
     _explodeWithDelayRoutine.Stop();
     _explodeWithDelayRoutine = Start(ExplodeBallWithDelay(delay));

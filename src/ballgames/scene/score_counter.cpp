@@ -27,7 +27,7 @@
 namespace kelto {
 namespace {
 
-constexpr int FootballMission = 4, FootballKoth = 5, SecretSoccer = 6, Tournament = 7;
+using enum GameMode;
 constexpr int BeachBallPercent = 15;
 constexpr float ContinuousSlowMotion = 1.1f, ReloadDelay = 2, StopRecordingDelay = 0.1f;  // game seconds
 constexpr int TopDifficulty = 30, FloorOfHardDifficulties = 10;
@@ -35,12 +35,12 @@ constexpr float ScoredBallBlast = 4500;
 // Challenges whose goals the counter treats apart.
 constexpr int ScoreFast = 4, ReachCheckpoints = 11, FinishFastWatchOut = 13;
 
-int ModeOf(const MatchSettings& match) {
-    return static_cast<int>(match.gameMode);
+GameMode ModeOf(const MatchSettings& match) {
+    return match.gameMode;
 }
 
-bool IsFootballFamilyPlay(int mode) {
-    return mode == 3 || mode == SecretSoccer || mode == Tournament;
+bool IsFootballFamilyPlay(GameMode mode) {
+    return mode == Football || mode == SecretSoccer || mode == Tournament;
 }
 
 }  // namespace
@@ -179,7 +179,7 @@ void ScoreCounter::BlowUpScoredBall(Collider* other) {
 
 bool ScoreCounter::GoalTakenByRules(int player, bool forceGoal, Collider* other) {
     const MatchSettings& match = MatchSettings::Current();
-    const int mode = ModeOf(match);
+    const GameMode mode = ModeOf(match);
     FootballScene* scene = sceneScript.Get();
     if (mode == FootballMission) {
         if (player == 2 || !match.scoreIsCollectable || forceGoal || trophiesToCollect <= 0) return false;

@@ -5,6 +5,7 @@
 #include "ballgames/supersoccer/secret_soccer_dialogs.h"
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
+#include "core/game_phase.h"
 #include "core/scenes/scene_controller.h"
 #include "economy/casino/probabilities_dialog.h"
 #include "engine/platform/stored_settings.h"
@@ -28,7 +29,7 @@ KELTO_COMPONENT(LaunchSecretSoccer);
 KELTO_COMPONENT(SecretSoccerProgressionSlotController);
 
 namespace {
-constexpr int PhaseFlowDone = 30, PhaseSuperSoccerSeen = 31;
+constexpr int PhaseFlowDone = GamePhase::FlowDone, PhaseSuperSoccerSeen = GamePhase::SuperSoccerSeen;
 constexpr const char* InfoGuideKey = "super_soccer_info";
 // The computer's strength in super soccer; a larger value is a weaker opponent.
 constexpr int OnePlayerDifficulty = 2000, TwoPlayerDifficulty = 800;

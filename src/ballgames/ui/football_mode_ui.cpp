@@ -11,6 +11,7 @@
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game_mode.h"
+#include "core/game_phase.h"
 #include "core/localization/localization_manager.h"
 #include "core/quality/quality_settings_manager.h"
 #include "core/utilities/debug.h"
@@ -41,13 +42,10 @@ KELTO_COMPONENT(FootballModeUI);
 
 namespace {
 
-// The football family's game modes, as `MatchSettings::gameMode` holds them.
-constexpr GameMode Football = GameMode::Football, FootballMission = GameMode::FootballMission,
-                   FootballKoth = GameMode::FootballKoth, SecretSoccer = GameMode::SecretSoccer,
-                   Tournament = GameMode::Tournament;
+using enum GameMode;
 constexpr float HideScoreTextAfter = 2.25f;  // game seconds after a goal
 constexpr int SpinnerMaxMatchLength = 7;     // longer matches fill their stars without a burst
-constexpr int FirstTimeFlowMegaPhase = 7;
+constexpr int FirstTimeFlowMegaPhase = GamePhase::TreeMatchPlayed;
 
 void Show(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);

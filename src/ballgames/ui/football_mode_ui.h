@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_phase.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "match/scene/game_state_event.h"
@@ -52,7 +53,7 @@ public:
 
     static constexpr int OfferCoins = 45, OfferCoinsWon = 60, MegaCoins = 250;
     static constexpr double MegaRewardHours = 23;     // at most one mega reward in this many hours
-    static constexpr int OfferPhase = 6;              // the onboarding phase after which the offer is made
+    static constexpr int OfferPhase = GamePhase::NodeUnlocked;              // the onboarding phase after which the offer is made
     static constexpr float SpinnerFadeStep = 0.005f;  // alpha a frame
 
     int RowSize() const { return static_cast<int>(p1ScoreStars.size()); }

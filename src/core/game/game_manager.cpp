@@ -1,5 +1,6 @@
 #include "core/game/game_manager.h"
 
+#include "core/game_phase.h"
 #include "ui/counters/counter_profile.h"
 
 #include <fmt/format.h>
@@ -173,7 +174,7 @@ void GameManager::InitSettings(StoredSettings& settings) {
 
 void GameManager::SkipOldOnboarding() {
     PlayerDataObject& p = PlayerData();
-    p.gamePhase = 33;
+    p.gamePhase = GamePhase::SkippedFlow;
     p.FirstTimeFlowDone = true;
     p.FirstTimeFlowStarted = DateTime::LongPast();
     // Hours after the start at which each sport's card opens.

@@ -120,7 +120,7 @@ public:
     DateTicks NetworkDateTimeReference() const override;
     int64_t ProcessorTimeReference() const override;
     void SetTimeReference(DateTicks networkTime, int64_t uptimeMs) override;
-    int MatchGameMode() const override { return static_cast<int>(matchSettings.gameMode); }
+    GameMode MatchGameMode() const override { return matchSettings.gameMode; }
     bool MatchDemoMode() const override { return matchSettings.demoMode; }
     int CurrentSeasonRoundsWon() const override;
     bool AnyBoosterActive() const override;

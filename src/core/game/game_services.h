@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/game_mode.h"
 #include "engine/platform/clock.h"
 
 namespace kelto {
@@ -49,7 +50,7 @@ public:
 
     /// The match set up for next: its game mode (3 to 7 are the football family) and whether it is the background
     /// match behind the menus.
-    virtual int MatchGameMode() const = 0;
+    virtual GameMode MatchGameMode() const = 0;
     virtual bool MatchDemoMode() const = 0;
 
     /// What the statistics and the boosters answer, through the game manager, for the commercial-break test.

@@ -1,3 +1,4 @@
+#include "core/game_phase.h"
 #include "core/promotions/promotion_manager.h"
 
 #include <numeric>
@@ -53,7 +54,7 @@ bool MoreToWinThanOwned() {
 
 constexpr int CoinsToSpend = 300;
 constexpr int UpgradePointsToHint = 15;
-constexpr int LastOnboardingPhase = 6;
+constexpr int LastOnboardingPhase = GamePhase::NodeUnlocked;
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "core/game_phase.h"
 #include "core/quality/quality_settings_manager.h"
 
 #include <numeric>
@@ -24,7 +25,7 @@ void QualitySettingsManager::Describe(Type<QualitySettingsManager>& type) {
 
 namespace {
 // Onboarding phases up to this one turn replays off on a slow device.
-constexpr int EarlyOnboardingPhase = 1;
+constexpr int EarlyOnboardingPhase = GamePhase::TreeSeen;
 }  // namespace
 
 void QualitySettingsManager::OnAwake() {

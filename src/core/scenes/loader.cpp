@@ -9,8 +9,6 @@
 namespace kelto {
 namespace {
 
-/// Football, FootballMission, FootballKoth, SecretSoccer and Tournament.
-constexpr int FirstFootballMode = 3, LastFootballMode = 7;
 
 }  // namespace
 
@@ -25,8 +23,7 @@ void Loader::Describe(Type<Loader>& type) {
 void Loader::OnCreate() {
     SceneObject& manager = SceneObject::Create(SCENE_MANAGER_NAME);
     const GameServices* game = GameServices::Current();
-    const int mode = game ? game->MatchGameMode() : 0;
-    if (mode < FirstFootballMode || mode > LastFootballMode) {
+    if (!game || !IsBallGame(game->MatchGameMode())) {
         Debug::LogError("GameMode in main scene is not football or koth or football mission");
         return;
     }

@@ -13,7 +13,6 @@
 namespace kelto {
 namespace {
 
-constexpr int TournamentGameMode = 7;
 
 bool Contains(const std::string& text, std::string_view part) {
     return text.find(part) != std::string::npos;
@@ -59,7 +58,7 @@ void SceneController::LoadScene(std::string sceneName) {
     GameServices* game = GameServices::Current();
     if (sceneName == "Menu" && game && game->GetFlag("SuperSoccerOnly")) {
         const bool fromTournament = _currentScene == CommercialBreak ||
-                                    (_currentScene == "Game" && game->MatchGameMode() == TournamentGameMode);
+                                    (_currentScene == "Game" && game->MatchGameMode() == GameMode::Tournament);
         sceneName = fromTournament ? "TournamentMenu" : "MainMenu";
     }
     if (IsRequirementsForCommercialBreakMet()) {

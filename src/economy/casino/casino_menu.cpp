@@ -1,3 +1,4 @@
+#include "core/game_phase.h"
 #include "economy/casino/casino_menu.h"
 
 #include <algorithm>
@@ -42,9 +43,9 @@ KELTO_COMPONENT(CasinoMenu);
 namespace {
 
 // The onboarding phase in which the first spin is taught, and the last one in which no popup may interrupt.
-constexpr int SpinLessonPhase = 10;
-constexpr int QuietOnboardingPhase = 25;
-constexpr int MenusOpenPhase = 30;
+constexpr int SpinLessonPhase = GamePhase::CasinoSpin;
+constexpr int QuietOnboardingPhase = GamePhase::ModesOnly;
+constexpr int MenusOpenPhase = GamePhase::FlowDone;
 constexpr float PopUpSeconds = 3.5f;  // real seconds the pop-up stays
 constexpr float PopUpInSeconds = 0.25f;
 constexpr float PopUpOutSeconds = 0.3f;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/game_phase.h"
 #include "menus/screens/menu_screen.h"
 
 namespace kelto {
@@ -17,7 +18,7 @@ public:
     /// Opens the odds dialog.
     void OnClickInfo();
 
-    static constexpr int CasinoPhase = 9;
+    static constexpr int CasinoPhase = GamePhase::CasinoTab;
 
 private:
     Ref<SceneObject> Drone2;  // the object holding the screen's `CasinoMenu`

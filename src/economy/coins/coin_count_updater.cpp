@@ -1,3 +1,4 @@
+#include "core/game_phase.h"
 #include "economy/coins/coin_count_updater.h"
 
 #include <cmath>
@@ -147,7 +148,7 @@ void CoinCountUpdater::LostItems(int) {
 
 void CoinCountUpdater::OnClickCoin() {
     const GameManager* game = GameManager::Instance();
-    if (!game || !game->HasProfile() || game->PlayerData().gamePhase < 5) return;
+    if (!game || !game->HasProfile() || game->PlayerData().gamePhase < GamePhase::UnlockANode) return;
     if (World::ActiveScene() && World::ActiveScene()->Name() == "Game") return;
     if (auto* dialog = DialogManager::GetDialog<CoinPackDialog>()) dialog->Show();
 }

@@ -23,7 +23,7 @@ KELTO_COMPONENT(DroneReplay);
 
 namespace {
 
-constexpr GameMode FootballMission = GameMode::FootballMission;
+using enum GameMode;
 
 /// Player 1 reached the match length against the computer.
 bool BeatTheComputer() {

@@ -1,3 +1,4 @@
+#include "core/game_phase.h"
 #include "economy/energy/energy_count_updater.h"
 
 #include "core/animation/nb_basic_animations.h"
@@ -18,7 +19,7 @@ namespace kelto {
 KELTO_COMPONENT(EnergyCountUpdater);
 
 namespace {
-constexpr int TapPhase = 5;
+constexpr int TapPhase = GamePhase::UnlockANode;
 
 const PlayerDataObject* Profile() {
     const GameManager* game = GameManager::Instance();

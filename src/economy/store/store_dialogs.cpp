@@ -1,3 +1,4 @@
+#include "core/game_phase.h"
 #include "economy/store/store_dialogs.h"
 
 #include "core/events/event_enums.h"
@@ -238,8 +239,8 @@ void StarterPackSpecialOfferDialog::Describe(Type<StarterPackSpecialOfferDialog>
 
 void StarterPackSpecialOfferDialog::FirstTimeFlowStep() {
     GameManager* game = GameManager::Instance();
-    if (!game || !game->HasProfile() || game->PlayerData().gamePhase != 31) return;
-    game->PlayerData().gamePhase = 32;
+    if (!game || !game->HasProfile() || game->PlayerData().gamePhase != GamePhase::SuperSoccerSeen) return;
+    game->PlayerData().gamePhase = GamePhase::StarterPackOffered;
     AnalyticsManager::LogFirstTimeFlow(32);
     game->SaveGame();
 }

@@ -1,3 +1,4 @@
+#include "core/game_phase.h"
 #include "economy/store/store_screen.h"
 
 #include <array>
@@ -49,7 +50,7 @@ KELTO_COMPONENT(NewIAPMenu);
 
 namespace {
 
-constexpr int StorePhase = 11;
+constexpr int StorePhase = GamePhase::StoreTab;
 constexpr int RestingOrder = 5, OpenOrder = 10;
 
 std::string Localized(std::string_view key) {
@@ -372,16 +373,20 @@ Routine IAPSlot::Collapse() {
 }
 
 Routine IAPSlot::ElementsIn() {
-    auto completed = std::make_shared<size_t>(0);
-    size_t started = 0;
+    // Arrivals are counted on the slot: a callback outlives neither it nor this run of the sequence.
+    const int run = ++_elementsRun;
+    _elementsArrived = 0;
+    int started = 0;
     for (const Ref<AnimatedElement>& element : _uiElements) {
         if (!element) continue;
         element->Owner().SetActive(true);
         TweenCallbacks callbacks;
-        callbacks.onComplete = [completed] { ++*completed; };
+        callbacks.onComplete = [self = Ref<IAPSlot>(this), run] {
+            if (self && self->_elementsRun == run) ++self->_elementsArrived;
+        };
         std::optional<Routine> in = element->GetInAnimation(0, callbacks);
         if (!in || !element->Owner().ActiveInHierarchy()) {
-            ++*completed;
+            ++_elementsArrived;
         } else if (_playInAnimationsParallel) {
             element->Start(std::move(*in));
         } else {
@@ -391,7 +396,8 @@ Routine IAPSlot::ElementsIn() {
         ++started;
         if (_inDelayBetweenElements > 0) co_await Seconds(_inDelayBetweenElements);
     }
-    if (_playInAnimationsParallel) co_await Until([completed, started] { return *completed >= started; });
+    _elementsExpected = started;
+    if (_playInAnimationsParallel) co_await Until([this] { return _elementsArrived >= _elementsExpected; });
 }
 
 Routine IAPSlot::ElementsOut() {

@@ -169,6 +169,7 @@ private:
     RoutineHandle _animationRoutine;
     bool _isSlotActive = false, _collected = false;
     int _restingSibling = -1;
+    int _elementsRun = 0, _elementsArrived = 0, _elementsExpected = 0;
     std::vector<Ref<AnimatedElement>> _uiElements;
     std::vector<Ref<IapShopElement>> _iapShopElements;
     std::vector<Ref<HidableIAPShopElement>> _hidableElements;

@@ -1,3 +1,4 @@
+#include "core/game_phase.h"
 #include "economy/tickets/ticket_count_updater.h"
 
 #include <cmath>
@@ -23,7 +24,7 @@ namespace {
 constexpr float Nowhere = std::numeric_limits<float>::quiet_NaN();
 Vec3 PositionTicketsAreComingFrom{Nowhere, Nowhere, Nowhere};
 std::vector<Vec3> PositionListWhereTicketsAreComingFrom;
-constexpr int TapPhase = 5;
+constexpr int TapPhase = GamePhase::UnlockANode;
 
 const PlayerDataObject* Profile() {
     const GameManager* game = GameManager::Instance();

@@ -1,3 +1,4 @@
+#include "core/game_phase.h"
 #include "economy/tickets/ticket_manager.h"
 
 #include <fmt/format.h>
@@ -11,7 +12,7 @@ namespace kelto {
 KELTO_COMPONENT(TicketManager);
 
 namespace {
-constexpr int MenusOpenPhase = 30;
+constexpr int MenusOpenPhase = GamePhase::FlowDone;
 }
 
 namespace TicketRules {

@@ -1,7 +1,9 @@
 #include "engine/platform/paths.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
+#include <string>
 #include <system_error>
 
 #include "engine/base/log.h"
@@ -105,6 +107,26 @@ std::optional<std::filesystem::path> DataFolder() {
         state.resolved = true;
     }
     return state.folder;
+}
+
+std::filesystem::path VideosFolder() {
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path homeFolder = home && *home ? home : ".";
+    if (const char* set = std::getenv("XDG_VIDEOS_DIR"); set && *set) return set;
+    // user-dirs.dirs holds lines such as XDG_VIDEOS_DIR="$HOME/Videos"; only $HOME is expanded there.
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::filesystem::path configFolder = config && *config ? config : homeFolder / ".config";
+    std::ifstream dirs(configFolder / "user-dirs.dirs");
+    std::string line;
+    constexpr std::string_view key = "XDG_VIDEOS_DIR=\"";
+    while (std::getline(dirs, line)) {
+        if (!line.starts_with(key) || line.size() <= key.size() || line.back() != '"') continue;
+        const std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+        if (value == "$HOME") return homeFolder;
+        if (value.starts_with("$HOME/")) return homeFolder / value.substr(6);
+        if (value.starts_with("/")) return value;
+    }
+    return homeFolder / "Videos";
 }
 
 }  // namespace kelto::Paths

@@ -25,5 +25,9 @@ void SetDataFolder(std::filesystem::path folder);
 /// ~/.local/share/kelto. None when it cannot be made: the game then plays on with saving off, and says so once.
 std::optional<std::filesystem::path> DataFolder();
 
+/// Where the player keeps videos: the desktop's videos folder ($XDG_VIDEOS_DIR, or as user-dirs.dirs names it), else
+/// ~/Videos. It may not exist yet.
+std::filesystem::path VideosFolder();
+
 }  // namespace Paths
 }  // namespace kelto

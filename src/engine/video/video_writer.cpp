@@ -104,6 +104,18 @@ struct VideoWriter::State {
     }
 };
 
+namespace {
+// The codecs' own notes would fill the game's log; only their errors are real problems.
+const bool quietCodecs = [] {
+    av_log_set_level(AV_LOG_ERROR);
+    return true;
+}();
+}  // namespace
+
+bool VideoWriter::Available() {
+    return avcodec_find_encoder_by_name("libx264") || avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+}
+
 std::unique_ptr<VideoWriter> VideoWriter::Open(const std::string& path, const Settings& settings) {
     auto state = std::make_shared<State>();
     state->settings = settings;

@@ -17,6 +17,8 @@ public:
         int framesPerSecond = 30;
         int64_t bitsPerSecond = 1'500'000;
     };
+    /// Whether an encoder is installed.
+    static bool Available();
     /// None, with the reason logged, when the file cannot be written.
     static std::unique_ptr<VideoWriter> Open(const std::string& path, const Settings& settings);
     ~VideoWriter();

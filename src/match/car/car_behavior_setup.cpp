@@ -15,15 +15,10 @@
 namespace kelto {
 
 namespace {
-constexpr int FootballMission = 4;
 constexpr int FirstArena = 1;
 // Strength 0 to 12 shows no upgraded look, then one more stat for every six.
 constexpr int StrengthPerUpgradedStat = 6;
 constexpr int StrengthOfFirstUpgradedStat = 13;
-
-bool IsFootballFamily(int gameMode) {
-    return gameMode >= 3 && gameMode <= 7;
-}
 
 Quat Mirrored(Quat q) {
     return Quat{q.x, -q.y, -q.z, q.w};
@@ -138,7 +133,7 @@ std::vector<std::string> CarBehavior::InitCar(int player, int helmetId, bool ai)
     SetPlayer(player, helmetId, player);
     _aiControlled = ai;
     MatchView& match = MatchView::Current();
-    const int gameMode = match.GameMode();
+    const GameMode gameMode = match.GameMode();
     float strength = 1;
     if (!ai) {
         // In a one-player match player 1 answers the second set of controls too.
@@ -146,10 +141,10 @@ std::vector<std::string> CarBehavior::InitCar(int player, int helmetId, bool ai)
         for (CarBehavior* car : match.Cars())
             if (car != this && car->GetPlayer() != player && !car->AIControlled()) otherIsHuman = true;
         _controller = std::make_unique<HumanController>(player, !otherIsHuman);
-    } else if (IsFootballFamily(gameMode)) {
+    } else if (IsBallGame(gameMode)) {
         _controller = MakeOpponent(*this, match.ArenaId(), match.ArenaTheme());
         const int minimum = match.ArenaMinDifficulty();
-        if (gameMode == FootballMission)
+        if (gameMode == GameMode::FootballMission)
             strength = match.AIDifficultyChallenges() / 30.f +
                        (match.ArenaTheme() == LevelTheme::Volleyball ? 0.25f : 0.5f);
         else if (match.AIDifficulty() < minimum)
@@ -193,7 +188,7 @@ std::vector<std::string> CarBehavior::UpgradedStats(bool ai, const UpgradeLevels
     std::vector<std::string> stats;
     if (ai) {
         MatchView& match = MatchView::Current();
-        const int k = match.GameMode() == FootballMission ? match.AIDifficultyChallenges() : match.AIDifficulty();
+        const int k = match.GameMode() == GameMode::FootballMission ? match.AIDifficultyChallenges() : match.AIDifficulty();
         const int n = k < StrengthOfFirstUpgradedStat ? 0
                                                       : std::min(3, 1 + (k - StrengthOfFirstUpgradedStat) /
                                                                             StrengthPerUpgradedStat);

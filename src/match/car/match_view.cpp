@@ -6,7 +6,7 @@ namespace {
 /// No match around the car: the answers that the header promises.
 class NoMatch final : public MatchView {
 public:
-    int GameMode() const override { return 3; }
+    kelto::GameMode GameMode() const override { return kelto::GameMode::Football; }
     int ArenaId() const override { return 0; }
     LevelTheme ArenaTheme() const override { return LevelTheme::Default; }
     int ArenaMinDifficulty() const override { return 0; }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/game/level_theme.h"
+#include "core/game_mode.h"
 #include "engine/base/math.h"
 #include "engine/scene/event.h"
 
@@ -36,7 +37,7 @@ public:
 
     // The match settings and the arena
     /// 3 to 7 are the football family.
-    virtual int GameMode() const = 0;
+    virtual kelto::GameMode GameMode() const = 0;
     virtual int ArenaId() const = 0;
     virtual LevelTheme ArenaTheme() const = 0;
     /// The arena's `aiMinDifficulty`.

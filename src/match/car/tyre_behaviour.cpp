@@ -18,7 +18,6 @@ KELTO_COMPONENT(TyreBehaviour);
 
 namespace {
 constexpr float BoostDecayPerStep = 0.02f;
-constexpr int FootballGameMode = 3;
 constexpr float ContinuousDetectionSeconds = 2;
 constexpr float DustReferenceRadius = 5;  // units: a wheel of this size throws the template's dust as it stands
 constexpr float DustBackLeft = 60, DustBackRight = -60;  // degrees the spray turns from straight up
@@ -109,7 +108,7 @@ void TyreBehaviour::Detach() {
 }
 
 void TyreBehaviour::BreakJoint() {
-    if (HasTag("InvisibleTyre") || MatchView::Current().GameMode() == FootballGameMode) return;
+    if (HasTag("InvisibleTyre") || MatchView::Current().GameMode() == GameMode::Football) return;
     if (CarBehavior* car = _carScript.Get()) car->RemoveTyre(*this);
     Owner().SetTag("DetachedPart");
     if (auto* body = Body()) body->SetCollisionDetection(CollisionDetection2D::Continuous);

@@ -33,7 +33,6 @@ constexpr std::array<Chances, 8> ChanceTable{{
     {0.5f, 0.3f, 0, 0, 0.7f, 0},         // Ramp
 }};
 
-constexpr int MultiplayerMode = 2;
 constexpr const char* OpponentNameChanged = "OpponentNameChanged";
 
 }  // namespace
@@ -58,7 +57,7 @@ void ItemSpawner::OnStart() {
     if (PlayerSettings().GetInt("RandomObjectsEnabled", 1) != 1) return;
     if (IsDebugBuild())
         if (auto* manager = GameManager::Instance(); manager && manager->randomItemsDisabledInDebug) return;
-    if (MatchView::Current().GameMode() == MultiplayerMode) {
+    if (MatchView::Current().GameMode() == GameMode::Multiplayer) {
         Start(HandleMultiplyerSpawning());
         return;
     }

@@ -10,7 +10,6 @@
 namespace kelto {
 
 namespace {
-constexpr int FootballKoth = 5;
 constexpr int RimArena = 110;
 constexpr float RimX = 275;
 constexpr float StuckDistance = 35;  // units over a sampling period
@@ -38,7 +37,7 @@ AIFootballController::AIFootballController(CarBehavior& car, const std::vector<C
 void AIFootballController::EvaluateMovement(float moved) {
     if (moved < StuckDistance) {
         ++didNotMoveCount;
-        if (didNotMoveCount >= StuckEvaluationsToRespawn && MatchView::Current().GameMode() == FootballKoth)
+        if (didNotMoveCount >= StuckEvaluationsToRespawn && MatchView::Current().GameMode() == GameMode::FootballKoth)
             if (CarBehavior* car = myCarBehaviour.Get()) MatchView::Current().CarOutOfBounds(*car);
     } else {
         didNotMoveCount = 0;

@@ -230,10 +230,10 @@ void BackgroundScene::LoadRandomCars() {
     LoadCar(RandomCarId(), -1, 2, true, mapScript->SpawnPositionP2());
 }
 
-void BackgroundScene::PlayBGScene(int, int mode, const std::vector<int>&, const std::vector<int>&) {
+void BackgroundScene::PlayBGScene(int, GameMode mode, const std::vector<int>&, const std::vector<int>&) {
     MatchSettings& match = MatchSettings::Current();
     match.level = bgLevelID;
-    match.gameMode = static_cast<GameMode>(mode);
+    match.gameMode = mode;
     match.demoMode = true;
     helmetHitEffect = menuHelmetHitEffect;
     for (SceneObject* tagged : World::FindWithTag("MainCamera"))

@@ -24,7 +24,7 @@ public:
     void SpawnCar(int player);
     void LoadBGCars();
     void LoadRandomCars();
-    void PlayBGScene(int arenaID, int gameMode, const std::vector<int>& helmets, const std::vector<int>& carIds);
+    void PlayBGScene(int arenaID, GameMode gameMode, const std::vector<int>& helmets, const std::vector<int>& carIds);
 
     const std::vector<Ref<SceneObject>>& SpawnedCars() const { return spawnedCars; }
     /// Whether the camera follows the first of the two cars.
@@ -44,6 +44,7 @@ protected:
     void OnFrame() override;
     void OnPhysicsStep() override;
     void HandleHits() override;
+    bool RecordsVideo() const override { return false; }
 
 private:
     void LoadPair();

@@ -174,7 +174,7 @@ void BaseScene::RestartRound() {
     _gameTimer = 0;
     GameStateChanged.Raise(GameStateEvent::RoundStarted);
     StopSlowMotion();
-    if (auto* recording = RecordingManager::Instance()) recording->StartRecordingVideo();
+    if (auto* recording = RecordingManager::Instance(); recording && RecordsVideo()) recording->StartRecordingVideo();
     // The big screen stays from round to round: what it caught of the last one is the replay of this one's start.
     if (!_bgScreenScript) CreateBgScreen();
     LoadLevel(MatchSettings::Current().level);
@@ -450,7 +450,7 @@ SceneObject* BaseScene::GetCarByTeam(int team) const {
 }
 
 void BaseScene::StartGame() {
-    if (auto* recording = RecordingManager::Instance()) recording->StartRecordingVideo();
+    if (auto* recording = RecordingManager::Instance(); recording && RecordsVideo()) recording->StartRecordingVideo();
     MatchState::Current().gameStarted = true;
     _matchTimer = 0;
     AnnounceGameStarted();
@@ -578,12 +578,12 @@ void BaseScene::StopSlowMotion() {
 }
 
 void BaseScene::OnFrame() {
-    const int mode = static_cast<int>(MatchSettings::Current().gameMode);
-    if (mode == static_cast<int>(GameMode::Classic)) {
+    const GameMode mode = MatchSettings::Current().gameMode;
+    if (mode == GameMode::Classic) {
         HandleHits();
         _helmet1Hit = _helmet2Hit = false;
         _aiHelmetsHit.clear();
-    } else if (mode >= 3 && mode <= 7) {
+    } else if (IsBallGame(mode)) {
         HandleHits();
     } else {
         return;
@@ -636,9 +636,8 @@ void BaseScene::UpdateBgScreen(float dt) {
         screen->FollowTransform(*head);
         _cameraTarget = team;
     };
-    const int mode = static_cast<int>(MatchSettings::Current().gameMode);
     const bool motorSports = mapScript && mapScript->theme == LevelTheme::MotorSports;
-    if (mode >= 3 && mode <= 7) {
+    if (IsBallGame(MatchSettings::Current().gameMode)) {
         if (_cameraTarget >= 2) _cameraTarget = 0;
         if (_cameraTarget == 0) {
             if (motorSports)

@@ -96,6 +96,8 @@ protected:
     /// A car id of the catalogue, drawn evenly among the offered ones; 0 when none is.
     static int RandomCarId();
     virtual void HandleHits() {}
+    /// Whether its rounds are filmed for the replay: not the endless match behind the menus.
+    virtual bool RecordsVideo() const { return true; }
     /// A game starts (its first start, a retry, the reload after a goal): the profile counts it, and the match
     /// hears `GameStarted`.
     void AnnounceGameStarted();

@@ -14,8 +14,8 @@
 
 namespace kelto {
 
-int SceneMatchView::GameMode() const {
-    return static_cast<int>(MatchSettings::Current().gameMode);
+GameMode SceneMatchView::GameMode() const {
+    return MatchSettings::Current().gameMode;
 }
 
 int SceneMatchView::ArenaId() const {

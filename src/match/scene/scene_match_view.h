@@ -11,7 +11,7 @@ class SceneMatchView final : public MatchView {
 public:
     explicit SceneMatchView(BaseScene& scene) : _scene(scene) {}
 
-    int GameMode() const override;
+    kelto::GameMode GameMode() const override;
     int ArenaId() const override;
     LevelTheme ArenaTheme() const override;
     int ArenaMinDifficulty() const override;

@@ -16,13 +16,14 @@
 #include "match/ui/game_ui.h"
 #include "match/ui/place_like.h"
 #include "save/player_data_object.h"
+#include "services/recording/recording_manager.h"
 
 namespace kelto {
 
 KELTO_COMPONENT(GameOverPanel);
 
 namespace {
-constexpr float StripSlideSpeed = 4;  // strip heights a second
+constexpr float StripSlideSpeed = 4;      // strip heights a second
 constexpr float CoinCountSeconds = 0.6f;  // real seconds the count takes to reach a risen balance
 }  // namespace
 
@@ -129,7 +130,7 @@ void GameOverPanel::OnClickRetry() {
 
 void GameOverPanel::OnClickWatchReplay() {
     if (IsDebugBuild()) Log::Info("watch replay clicked");
-    // The scene has no recording to play back yet; the button that calls this stays hidden until it has.
+    if (RecordingManager* recording = RecordingManager::Instance()) recording->ShowRecordedVideo();
 }
 
 }  // namespace kelto

@@ -48,13 +48,7 @@ KELTO_COMPONENT(GameUI);
 
 namespace {
 
-constexpr int Classic = static_cast<int>(GameMode::Classic);
-constexpr int Multiplayer = static_cast<int>(GameMode::Multiplayer);
-constexpr int Football = static_cast<int>(GameMode::Football);
-constexpr int FootballMission = static_cast<int>(GameMode::FootballMission);
-constexpr int FootballKoth = static_cast<int>(GameMode::FootballKoth);
-constexpr int SecretSoccer = static_cast<int>(GameMode::SecretSoccer);
-constexpr int Tournament = static_cast<int>(GameMode::Tournament);
+using enum GameMode;
 
 constexpr float BannerCountdownStart = 4.15f;
 constexpr float BannerCountdownSpeed = 1.8f;  // banner counts a second
@@ -74,7 +68,7 @@ bool VideoReady() {
     return ads && ads->IsAdReady();
 }
 
-bool FootballFamily(int mode) {
+bool FootballFamily(GameMode mode) {
     return mode == Classic || mode == Football || mode == SecretSoccer || mode == Tournament;
 }
 
@@ -167,8 +161,8 @@ GameUI* GameUI::Find() {
     return found;
 }
 
-int GameUI::Mode() const {
-    return static_cast<int>(MatchSettings::Current().gameMode);
+GameMode GameUI::Mode() const {
+    return MatchSettings::Current().gameMode;
 }
 
 BaseScene* GameUI::SceneScript() const {
@@ -268,7 +262,7 @@ void GameUI::OnStart() {
     _sceneScript = Ref<BaseScene>(BaseScene::Find());
     if (GameManager* game = GameManager::Instance()) game->activeCoinMeter = CoinCounter;
     ShowPanel(skipMissionButton, false);
-    if (Mode() >= Football && Mode() <= Tournament) ShowPanel(panelFootballModeUI, true);
+    if (IsBallGame(Mode())) ShowPanel(panelFootballModeUI, true);
     _activeControlPanel = _currentPanel = MatchSettings::Current().p2AIOn ? panel1PControls : panel2PControls;
 }
 
@@ -280,7 +274,7 @@ void GameUI::OnFrame() {
         started = true;
         SetHelpText();
     }
-    const int mode = Mode();
+    const GameMode mode = Mode();
     if (mode == Classic || mode == Football || mode == SecretSoccer || mode == Tournament) {
         if (!init) {
             init = true;
@@ -376,7 +370,7 @@ void GameUI::SetStandardMatchLength() {
 
 void GameUI::ShowTutorialSplash() {
     GameManager* game = GameManager::Instance();
-    const int mode = Mode();
+    const GameMode mode = Mode();
     ShowPanel(tutorialSplash, true);
     if (FootballFamily(mode)) {
         SetStandardMatchLength();
@@ -409,7 +403,7 @@ void GameUI::SetHelpText() {
 }
 
 std::pair<std::string, std::vector<std::string>> GameUI::HelpLine() const {
-    const int mode = Mode();
+    const GameMode mode = Mode();
     // A mission and a challenge say their own task.
     if (mode == FootballMission)
         if (const auto* missions = NewKeltoMissionManager::Instance())
@@ -587,7 +581,7 @@ Routine GameUI::TryToPause(float maxTime) {
 
 void GameUI::OnClickRetry() {
     OstwinAdapter::ShowInterstitial();
-    const int mode = Mode();
+    const GameMode mode = Mode();
     if (FootballFamily(mode))
         OnClickRetryFootball();
     else if (mode == FootballMission || mode == FootballKoth)

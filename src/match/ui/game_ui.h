@@ -83,7 +83,7 @@ public:
     void ShowSpecialOfferSplash();
     void ShowSpecialRulesPopup();
     /// The rule a draw from 0 to 6 gives in that game mode.
-    static SpecialRules DrawRule(int gameMode, int draw);
+    static SpecialRules DrawRule(GameMode gameMode, int draw);
     void StartAd(const std::string& specialRule);
     void StartNormalMatch();
     /// The special-rules offer let run out: a normal match, started from the help splash.
@@ -143,11 +143,13 @@ private:
     static void ApplyHyperBonuses(SecretSoccerCarBehaviour& car);
     void SetAxis(const std::string& name, float value);
     void ShowReplayButton();
+    /// A recorder films the match, so the end panel offers its replay.
+    static bool ReplayAvailable();
     Routine TryToPause(float maxTime);
     Routine DelayedEnding(float t);
     Routine ShowEndMenuLater();
     GameOverPanel* OverPanel() const;
-    int Mode() const;
+    GameMode Mode() const;
 
     Ref<SceneObject> retryButton, backButton, backButtonMissionComplete, watchReplyButton, skipMissionButton;
     Ref<SceneObject> P1SingleJump, P1Jump, P2Jump;

@@ -4,24 +4,25 @@
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game_mode.h"
+#include "core/game_phase.h"
 #include "engine/scene/time.h"
 #include "match/car/car_behavior.h"
+#include "match/rewards/match_end_dialogs.h"
 #include "match/scene/match_settings.h"
 #include "match/ui/game_over_panel.h"
 #include "match/ui/game_ui.h"
-#include "match/rewards/match_end_dialogs.h"
 #include "menus/dialogs/dialog_manager.h"
-#include "services/ads/ads_helper.h"
 #include "save/player_data_object.h"
+#include "services/ads/ads_helper.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/recording/recording_manager.h"
 
 namespace kelto {
 
 namespace {
 
-constexpr int FootballMission = static_cast<int>(GameMode::FootballMission);
-constexpr int Tournament = static_cast<int>(GameMode::Tournament);
-constexpr int LastFirstTimePhase = 7;  // the first-time flow's matches end with only the continue button
+using enum GameMode;
+constexpr int LastFirstTimePhase = GamePhase::TreeMatchPlayed;  // the first-time flow's matches end with only the continue button
 constexpr float CoinCounterBehind = -500;
 constexpr float EndMenuDelay = 1;  // real seconds from the match's end, through its slow motion
 
@@ -76,16 +77,20 @@ Routine GameUI::ShowEndMenuLater() {
     if (MatchState::Current().gameEnded) hideRewardDronesAndShowEndGameMenu();
 }
 
+bool GameUI::ReplayAvailable() {
+    RecordingManager* recording = RecordingManager::Instance();
+    return recording && recording->IsSupported();
+}
+
 void GameUI::ShowReplayButton() {
-    // The match keeps no recording to replay yet: the button stays hidden.
-    Show(watchReplyButton, false);
+    Show(watchReplyButton, ReplayAvailable());
 }
 
 void GameUI::hideRewardDronesAndShowEndGameMenu() {
     Show(panelGameOverMenu, true);
     GameOverPanel* over = OverPanel();
     if (over) {
-        over->UseButtonLayout(1);
+        over->UseButtonLayout(ReplayAvailable() ? 3 : 1);  // the third places the replay beside retry and leave
         if (SceneObject* strip = over->ButtonPanel()) strip->SetActive(true);
     }
     ShowReplayButton();
@@ -152,7 +157,7 @@ Routine GameUI::DelayedEnding(float t) {
     }
     Show(panelGameOverMenu, true);
     if (GameOverPanel* over = OverPanel()) {
-        over->UseButtonLayout(1);
+        over->UseButtonLayout(ReplayAvailable() ? 3 : 1);  // the third places the replay beside retry and leave
         if (SceneObject* strip = over->ButtonPanel()) strip->SetActive(true);
     }
     ShowReplayButton();

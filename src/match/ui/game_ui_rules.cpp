@@ -24,8 +24,7 @@ namespace kelto {
 
 namespace {
 
-constexpr int SecretSoccer = static_cast<int>(GameMode::SecretSoccer);
-constexpr int Tournament = static_cast<int>(GameMode::Tournament);
+using enum GameMode;
 constexpr int SpecialMatchLength = 5;
 constexpr float CrazyBig = 1.2f, CrazySmall = 0.8f;
 constexpr float HyperJumpChargeBonus = 50;  // per second
@@ -36,8 +35,8 @@ PlayerDataObject* Profile() {
     return game && game->HasProfile() ? &game->PlayerData() : nullptr;
 }
 
-std::string ModeName(int mode) {
-    return std::string(EnumName(static_cast<GameMode>(mode)));
+std::string ModeName(GameMode mode) {
+    return std::string(EnumName(mode));
 }
 
 void LogRule(const std::string& gameType, SpecialRules rule, const char* value) {
@@ -52,7 +51,7 @@ void SetSpecialMatchLength() {
 
 }  // namespace
 
-SpecialRules GameUI::DrawRule(int gameMode, int draw) {
+SpecialRules GameUI::DrawRule(GameMode gameMode, int draw) {
     // Seven entries: super soccer offers hyper mode and two a side three times each, the others two a side six
     // times; crazy mode once in both.
     if (draw >= 6) return SpecialRules::CrazyMode;

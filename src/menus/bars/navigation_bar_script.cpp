@@ -1,3 +1,4 @@
+#include "core/game_phase.h"
 #include "menus/bars/navigation_bar_script.h"
 
 #include "core/game/game_manager.h"
@@ -25,7 +26,7 @@ KELTO_STRUCT(NavigationButton);
 namespace {
 Ref<NavigationBarScript> CurrentBar;
 
-constexpr int PhaseLeftAlone = 1, PhaseAllOpen = 30;
+constexpr int PhaseLeftAlone = GamePhase::TreeSeen, PhaseAllOpen = GamePhase::FlowDone;
 constexpr float ArrowOffset = -20;
 const Color White{1, 1, 1, 1};
 
@@ -37,13 +38,13 @@ struct OpenTab {
 
 OpenTab OpenTabAt(int phase) {
     switch (phase) {
-        case 9: return {Menus::Casino, true};
-        case 11: return {Menus::IAPShop, true};
-        case 13: return {Menus::CharacterUpgrade, true};
-        case 15: return {Menus::GameModesMenu, true};
+        case GamePhase::CasinoTab: return {Menus::Casino, true};
+        case GamePhase::StoreTab: return {Menus::IAPShop, true};
+        case GamePhase::UpgradeTab: return {Menus::CharacterUpgrade, true};
+        case GamePhase::ModesTab: return {Menus::GameModesMenu, true};
         default: break;
     }
-    if (phase >= 25 && phase <= 29) return {Menus::GameModesMenu, false};
+    if (phase >= GamePhase::ModesOnly && phase <= GamePhase::LastMessage) return {Menus::GameModesMenu, false};
     return {};
 }
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/game_phase.h"
 #include "menus/bars/sidebar_script.h"
 
 #include "core/audio/audio_manager.h"
@@ -109,23 +110,23 @@ void SidebarScript::UpdateOnBoarding() {
     // 1P, settings, upgrade, casino, mission.
     std::array<bool, 5> open{true, true, true, true, true};
     switch (phase) {
-        case 0: open = {true, false, false, false, false}; break;
-        case 1: open = {true, true, false, false, true}; break;
-        case 2:
-        case 3:
-        case 4:
-        case 5: open = {true, true, true, false, true}; break;
+        case GamePhase::NewProfile: open = {true, false, false, false, false}; break;
+        case GamePhase::TreeSeen: open = {true, true, false, false, true}; break;
+        case GamePhase::MissionOffered:
+        case GamePhase::FirstMissionWon:
+        case GamePhase::BackInMainMenu:
+        case GamePhase::UnlockANode: open = {true, true, true, false, true}; break;
         default: break;
     }
     const auto buttons = Buttons();
     for (size_t i = 0; i < buttons.size(); ++i) SetPressable(buttons[i], open[i]);
-    if (phase == 2) {
+    if (phase == GamePhase::MissionOffered) {
         Lift(UpgradeButton);
         Pulse(UpgradeButton);
-    } else if (phase == 3) {
+    } else if (phase == GamePhase::FirstMissionWon) {
         Lift(Button1PSide);
         Pulse(Button1PSide);
-    } else if (phase == 6) {
+    } else if (phase == GamePhase::NodeUnlocked) {
         Pulse(Button1PSide);
     }
     ShowPopUps();

@@ -158,6 +158,8 @@ void MainMenu2::StartTicketSpawning() {
 
 void MainMenu2::PopInTickets(bool givesTickets) {
     if (!DailyTicketsButton) return;
+    // Shown first: the dispenser lets bubbles out only once it has shown up, after the scale-in.
+    DailyTicketsButton->SetActive(true);
     if (auto* tickets = DailyTicketsButton->Get<Selectable>()) tickets->interactable = true;
     const AnimationCurve curve = ButtonShowUpAnimation;
     Ref<MainMenu2> self(this);

@@ -1,3 +1,4 @@
+#include "core/game_phase.h"
 #include "menus/modes/game_modes_menu.h"
 
 #include <any>
@@ -211,7 +212,7 @@ void GameModesMenu::StepPhase(int phase) {
     if (phase == MissionsClose) {
         SetPhase(phase = MissionsClose + 1);
     }
-    if (phase == 15) {
+    if (phase == GamePhase::ModesTab) {
         SetPhase(phase = VersusOpens);
     }
     if (phase == VersusOpens) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/events/nb_event.h"
+#include "core/game_phase.h"
 #include "engine/animation/animation_curve.h"
 #include "menus/screens/menu_screen.h"
 
@@ -28,8 +29,10 @@ public:
     int HandledPhase() const { return myGamePhase; }
 
     // The onboarding phases the hub reacts to.
-    static constexpr int VersusOpens = 18, VersusLeft = 20, FlowEnds = 30, StarterPack = 31, AllOpen = 40;
-    static constexpr int MissionsClose = 8, UnclaimedTicketsAtVersusLeft = 3;
+    static constexpr int VersusOpens = GamePhase::VersusOffered, VersusLeft = GamePhase::LeaveVersus,
+                         FlowEnds = GamePhase::FlowDone, StarterPack = GamePhase::SuperSoccerSeen,
+                         AllOpen = GamePhase::EverythingOpen;
+    static constexpr int MissionsClose = GamePhase::TicketsWaiting, UnclaimedTicketsAtVersusLeft = 3;
 
 private:
     void OnCreate() override;

@@ -1,3 +1,4 @@
+#include "core/game_phase.h"
 #include "menus/onboarding/onboarding_black_layer.h"
 
 #include "core/game/game_manager.h"
@@ -85,17 +86,17 @@ void OnboardingBlackLayer::ApplyPhase(int phase) {
         _objectsToSort.insert(_objectsToSort.end(), objects.begin(), objects.end());
     };
     switch (phase) {
-        case 0: dim(false); break;
-        case 1:
+        case GamePhase::NewProfile: dim(false); break;
+        case GamePhase::TreeSeen:
             dim(true);
             wait(onboardingPhase1ActiveObjects);
             break;
-        case 2:
+        case GamePhase::MissionOffered:
             LowerAll(onboardingPhase1ActiveObjects);
             dim(true);
             wait(onboardingPhase2ActiveObjects);
             break;
-        case 3:
+        case GamePhase::FirstMissionWon:
             LowerAll(onboardingPhase2ActiveObjects);
             dim(true);
             wait(onboardingPhase3ActiveObjects);

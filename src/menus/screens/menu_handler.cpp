@@ -1,3 +1,4 @@
+#include "core/game_phase.h"
 #include "menus/screens/menu_handler.h"
 
 #include <fmt/format.h>
@@ -136,16 +137,16 @@ void MenuHandler::InitMenuStack() {
     if (order.empty()) {
         order.push_back(Menus::GameModesMenu);
         const int phase = game && game->HasProfile() ? game->PlayerData().gamePhase : 0;
-        if (phase >= 1 && phase <= 6) {
+        if (phase >= GamePhase::TreeSeen && phase <= GamePhase::NodeUnlocked) {
             order.push_back(Menus::Main);
             order.push_back(Menus::NewProgressionMenu);
-        } else if (phase == 8) {
+        } else if (phase == GamePhase::TicketsWaiting) {
             order.push_back(Menus::Main);
-        } else if (phase == 10) {
+        } else if (phase == GamePhase::CasinoSpin) {
             order.push_back(Menus::Casino);
-        } else if (phase == 14) {
+        } else if (phase == GamePhase::UpgradeButtons) {
             order.push_back(Menus::CharacterUpgrade);
-        } else if (phase == 19) {
+        } else if (phase == GamePhase::VersusEntered) {
             order.push_back(Menus::CarSelection);
         }
     }

@@ -1,3 +1,4 @@
+#include "core/game_phase.h"
 #include "menus/versus/car_selection_menu.h"
 
 #include <map>
@@ -31,7 +32,6 @@ KELTO_COMPONENT(CarSelectionMenu);
 
 namespace {
 constexpr int TestLevel = 142;
-constexpr int PhaseEntersVersus = 18, PhaseLeavesVersus = 20, PhaseFlowDone = 30;
 
 template <class T>
 T* On(const Ref<SceneObject>& object) {
@@ -153,8 +153,8 @@ void CarSelectionMenu::WillEnterMenu() {
     if (!game || !game->HasProfile()) return;
     PlayerDataObject& profile = game->PlayerData();
     if (profile.showThemeTutorial) SetShown(ThemeButtonTutorial, true);
-    if (profile.gamePhase == PhaseEntersVersus) {
-        profile.gamePhase = PhaseEntersVersus + 1;
+    if (profile.gamePhase == GamePhase::VersusOffered) {
+        profile.gamePhase = GamePhase::VersusEntered;
         AnalyticsManager::LogFirstTimeFlow(profile.gamePhase);
         game->SaveGame();
     }
@@ -176,7 +176,7 @@ bool CarSelectionMenu::PlayAllowed() const {
     bool allowed = (!arenas || arenas->UnlockedItemSelected()) && (!blue || blue->UnlockedItemSelected()) &&
                    (!red || red->UnlockedItemSelected());
     const GameManager* game = GameManager::Instance();
-    if (game && game->HasProfile() && game->PlayerData().gamePhase < PhaseFlowDone) allowed = false;
+    if (game && game->HasProfile() && game->PlayerData().gamePhase < GamePhase::FlowDone) allowed = false;
     return allowed;
 }
 
@@ -186,7 +186,7 @@ void CarSelectionMenu::OnFrame() {
     const GameManager* game = GameManager::Instance();
     if (!game || !game->HasProfile()) return;
     const int phase = game->PlayerData().gamePhase;
-    if (phase == PhaseLeavesVersus && currentGamePhase != PhaseLeavesVersus) {
+    if (phase == GamePhase::LeaveVersus && currentGamePhase != GamePhase::LeaveVersus) {
         if (auto* arrows = FirstTimeFlowHighlighter::Instance()) {
             arrows->ResetHighlight();
             arrows->Highlight(BackButton.Get());

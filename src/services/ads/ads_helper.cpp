@@ -24,7 +24,7 @@ KELTO_COMPONENT(AdsHelper);
 
 namespace {
 
-constexpr GameMode FootballMission = GameMode::FootballMission;
+using enum GameMode;
 
 AnalyticsManagerV2::AdType AdTypeOf(const std::string& placementId) {
     return placementId == AdsHelper::InterstitialPlacement ? AnalyticsManagerV2::AdType::Interstitial

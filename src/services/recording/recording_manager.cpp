@@ -1,8 +1,13 @@
 #include "services/recording/recording_manager.h"
 
+#include "engine/app/application.h"
 #include "engine/base/log.h"
+#include "engine/platform/paths.h"
+#include "engine/render/window.h"
 #include "engine/scene/type.h"
+#include "services/recording/screen_video_package.h"
 #include "services/recording/video_recorder.h"
+#include "services/recording/vornik_recorder.h"
 
 namespace kelto {
 
@@ -17,8 +22,21 @@ void RecordingManager::Describe(Type<RecordingManager>& type) {
 RecordingManager::RecordingManager() = default;
 RecordingManager::~RecordingManager() = default;
 
+// The recorder films the window into the data folder; without a data folder there is nowhere to keep a video.
 Routine RecordingManager::Init() {
     _recorder.reset();
+    if (std::optional<std::filesystem::path> data = Paths::DataFolder()) {
+        int width = 1280, height = 720;
+        if (Application::Current() && Application::Current()->GetWindow()) {
+            width = Application::Current()->GetWindow()->Width();
+            height = Application::Current()->GetWindow()->Height();
+        }
+        auto recorder =
+            std::make_unique<VornikRecorder>(std::make_unique<ScreenVideoPackage>(*data / "replays"), width, height,
+                                             static_cast<int>(1 / Application::FrameSeconds + 0.5f));
+        recorder->Initialize(RecorderConfig());
+        _recorder = std::move(recorder);
+    }
     co_await NextFrame();
 }
 

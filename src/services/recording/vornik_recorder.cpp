@@ -6,6 +6,7 @@
 #include "engine/base/build_flags.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
+#include "services/recording/recording_player.h"
 
 namespace kelto {
 
@@ -16,7 +17,10 @@ VornikRecorder::VornikRecorder(std::unique_ptr<GameplayVideoPackage> package, in
       _screenHeight(screenHeight),
       _applicationFrameRate(applicationFrameRate) {}
 
-VornikRecorder::~VornikRecorder() = default;
+VornikRecorder::~VornikRecorder() {
+    RecordingPlayer::ReplayUIOpened.Remove(this);
+    RecordingPlayer::ReplayUIShareClicked.Remove(this);
+}
 
 int VornikRecorder::MyCustomVideoBitrate(int width, int height, int frameRate, float motionFactor) {
     const int32_t pixelsPerSecond = width * height * frameRate;
@@ -49,7 +53,20 @@ void VornikRecorder::Initialize(const RecorderConfig& config) {
 }
 
 void VornikRecorder::StartRecording() {
-    if (IsSupported()) _package->StartRecording();
+    if (!IsSupported()) return;
+    _package->StartRecording();
+    RecordingPlayer::ReplayUIOpened.Remove(this);
+    RecordingPlayer::ReplayUIOpened.Add(this, [this] { PlayReplay(); });
+    RecordingPlayer::ReplayUIShareClicked.Remove(this);
+    RecordingPlayer::ReplayUIShareClicked.Add(this, [this] { Share(); });
+}
+
+void VornikRecorder::PlayReplay() {
+    SceneObject* canvas = World::Find("ReplayCanvas");
+    RecordingPlayer* player = canvas ? canvas->Get<RecordingPlayer>() : nullptr;
+    if (!player) return;
+    player->SetVideoURL(_videoPath);
+    player->PlayRecording();
 }
 
 void VornikRecorder::StopRecording() {

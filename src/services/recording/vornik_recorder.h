@@ -59,6 +59,8 @@ public:
     std::string GetVideoURL() override;
 
     void RecordingExported(int64_t session, const std::string& path, int error);
+    /// The replay screen opened: it gets the file and plays it.
+    void PlayReplay();
     const RecorderConfig& Config() const { return _recorderConfig; }
 
     static constexpr int fullHDWidth = 1920;

@@ -1,3 +1,4 @@
+#include "core/game_phase.h"
 #include "tournament/prizes/prize_machine_ui.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ KELTO_COMPONENT(PrizeMachineUI);
 namespace {
 
 // The first-time flow walks a new player through a spin at this phase.
-constexpr int SpinPhase = 10;
+constexpr int SpinPhase = GamePhase::CasinoSpin;
 constexpr float SnapRange = 50;
 
 PlayerDataObject* Profile() {

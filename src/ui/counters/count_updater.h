@@ -1,4 +1,5 @@
 #pragma once
+#include "core/game_phase.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/scene/component.h"
 
@@ -18,7 +19,7 @@ public:
     static void Describe(Type<CountUpdater>& type);
 
     /// The button opens its shop only from this onboarding phase on.
-    static constexpr int ButtonPhase = 30;
+    static constexpr int ButtonPhase = GamePhase::FlowDone;
 
     /// Starts the counter's value loop on the counter and ends a frame later; menus run it for each counter of a
     /// scene they load.

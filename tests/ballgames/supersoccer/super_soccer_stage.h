@@ -9,7 +9,7 @@ namespace kelto::testing {
 struct SuperSoccerStage : CarStage {
     void SetUp() override {
         CarStage::SetUp();
-        match.gameMode = 6;
+        match.gameMode = GameMode::SecretSoccer;
         MatchSettings::Current() = {};
         MatchSettings::Current().gameMode = GameMode::SecretSoccer;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/mascot/bobblehead_bubble.h"
+#include "core/game_phase.h"
 #include "characters/mascot/bobblehead_controller.h"
 #include "core/promotions/promotion_manager.h"
 #include "engine/assets/assets.h"
@@ -63,7 +64,7 @@ struct Stage {
 
     Stage() {
         PlayerDataObject& p = game.PlayerData();
-        p.gamePhase = 33;
+        p.gamePhase = GamePhase::SkippedFlow;
         p.waitingForNewLevel = true;
         p.fbLikeRewardReclaimed = true;
         p.SetCoins(0);
@@ -85,7 +86,7 @@ TEST(BobbleheadController, WithNoPromotionToShowTheFigureStaysAway) {
 // The figure shows the onboarding's tickets reward; dismissing the promotion takes bubble and figure away.
 TEST(BobbleheadController, ThePromotionShowsInTheBubbleAndDismissingItTakesTheFigureAway) {
     Stage stage;
-    stage.game.PlayerData().gamePhase = 6;
+    stage.game.PlayerData().gamePhase = GamePhase::NodeUnlocked;
     stage.figure.AppearAnimation();
     ASSERT_TRUE(stage.mascot.ActiveSelf());
     ASSERT_NE(stage.bubble.Item(), nullptr);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/game_phase.h"
 #include "characters/mascot/new_bobblehead_ui_script.h"
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
@@ -168,7 +169,7 @@ TEST(NewBobbleheadUIScript, TheTicketsBubbleGivesFourAndTheLastOneEndsTheFlow) {
     EXPECT_EQ(mascot.profile.tickets, 5);
     EXPECT_EQ(mascot.profile.gamePhase, 5);
 
-    mascot.profile.gamePhase = 29;
+    mascot.profile.gamePhase = GamePhase::LastMessage;
     MenuBoot::Seconds(2);
     ASSERT_TRUE(mascot.view().Visible());
     EXPECT_EQ(mascot.view().Current()->Id(), 29);

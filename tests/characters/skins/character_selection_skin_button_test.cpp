@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_phase.h"
 #include "characters/skins/custom_skin_menu_controller.h"
 #include "characters/skins/customize_skin_dialog.h"
 #include "characters/skins/skin_manager.h"
@@ -22,7 +23,7 @@ struct VersusScreen : MenuBoot {
     SceneObject* skin = nullptr;
 
     VersusScreen() {
-        game.PlayerData().gamePhase = 40;
+        game.PlayerData().gamePhase = GamePhase::EverythingOpen;
         game.PlayerData().FirstTimeFlowDone = true;
         handler->GetMenu(Menus::GameModesMenu)->Get<GameModesMenu>()->OnClickVersus();
         Settle();

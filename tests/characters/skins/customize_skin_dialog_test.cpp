@@ -5,6 +5,7 @@
 #include <any>
 #include <array>
 
+#include "core/game_phase.h"
 #include "characters/skins/custom_skin_menu_controller.h"
 #include "characters/skins/customization_action_buttons.h"
 #include "characters/skins/skin_buttons.h"
@@ -132,7 +133,7 @@ TEST(CustomSkinMenuController, AGroupChangeEndsAlsoWithNoSetShowing) {
 TEST(CarSelectionMenu, TheSkinButtonOfARandomCarOpensNothingAndLeavesThePickersWorking) {
     MenuBoot menus;
     GameManager& game = *GameManager::Instance();
-    game.PlayerData().gamePhase = 40;
+    game.PlayerData().gamePhase = GamePhase::EverythingOpen;
     game.PlayerData().FirstTimeFlowDone = true;
     menus.handler->GetMenu(Menus::GameModesMenu)->Get<GameModesMenu>()->OnClickVersus();
     menus.Settle();

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "core/game_phase.h"
 #include "core/game/game_manager.h"
 #include "menus/screens/menu_screen.h"
 #include "save/player_data_object.h"
@@ -20,7 +21,7 @@ struct Mascot {
     PromotionManager& promotions = game.Promotions();
 
     Mascot() {
-        p.gamePhase = 33;
+        p.gamePhase = GamePhase::SkippedFlow;
         p.waitingForNewLevel = true;         // 101 off
         p.fbLikeRewardReclaimed = true;      // 102 off
         p.SetCoins(0);                       // 103 off
@@ -42,7 +43,7 @@ TEST(Promotions, TheOnboardingRewardComesEveryTimeAndNothingIsRecordedWhenNothin
     EXPECT_EQ(t.Next(), 0);
     EXPECT_EQ(t.p.seenPromotionItemsCount, 0);
     EXPECT_FALSE(t.p.seenPromotionItems);
-    t.p.gamePhase = 6;
+    t.p.gamePhase = GamePhase::NodeUnlocked;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(t.Next(), PromotionData::TicketsRewardId);
     EXPECT_EQ(t.p.seenPromotionItemsCount, 3);
     EXPECT_EQ((*t.p.seenPromotionItems->Find(PromotionData::TicketsRewardId))->times, 3);

@@ -141,7 +141,7 @@ TEST_F(Scenes, ACommercialBreakTakesThePlaceOfAnySceneWhenOneIsDue) {
 TEST_F(Scenes, TheSuperSoccerProfileGoesBackToItsOwnMenus) {
     profile.flags["SuperSoccerOnly"] = true;
     StartIn("Game", false);
-    for (auto [mode, menu] : {std::pair{7, "TournamentMenu"}, {3, "MainMenu"}}) {
+    for (auto [mode, menu] : {std::pair{GameMode::Tournament, "TournamentMenu"}, {GameMode::Football, "MainMenu"}}) {
         World::LoadSceneNow("Game");
         Run(1);
         profile.gameMode = mode;
@@ -179,7 +179,7 @@ namespace {
 
 TEST(Loader, MakesTheSceneManagerAndRefusesAModeOutsideTheFootballFamily) {
     testing::TestProfile profile;
-    profile.gameMode = 1;
+    profile.gameMode = GameMode::Koth;
     ::testing::internal::CaptureStderr();
     SceneObject::Create("Game").Add<Loader>();
     EXPECT_NE(::testing::internal::GetCapturedStderr().find(

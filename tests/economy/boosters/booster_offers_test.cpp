@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/events/nb_kelto_event_manager.h"
+#include "core/game_phase.h"
 #include "core/resources/resource_manager.h"
 #include "economy/boosters/booster_dialogs.h"
 #include "economy/boosters/booster_manager.h"
@@ -41,7 +42,7 @@ struct BoosterFixture : ::testing::Test {
         game = &boot->ToMenu();
         ASSERT_TRUE(game->IsOnline());
         p = &game->PlayerData();
-        p->gamePhase = 40;
+        p->gamePhase = GamePhase::EverythingOpen;
         p->FirstTimeFlowDone = true;
         boosters = BoosterManager::Instance();
         listener = std::make_shared<GenericObserver>([] { return std::string("test"); }, [this](const NBEvent& e) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_phase.h"
 #include "core/game/game_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/button.h"
@@ -24,7 +25,7 @@ struct Casino : MenuBoot {
 
     explicit Casino(int coins, int phase = 40) {
         profile.gamePhase = phase;
-        profile.FirstTimeFlowDone = phase >= 30;
+        profile.FirstTimeFlowDone = phase >= GamePhase::FlowDone;
         profile.SetCoins(coins);
         handler->TransitionToNextScreen(Menus::Casino);
         Settle();
@@ -121,7 +122,7 @@ TEST(CasinoMenu, TooFewCoinsOffersMoreOnlyAfterTheOnboarding) {
         EXPECT_EQ(casino.profile.coins(), 99);
         EXPECT_FALSE(casino.machine->IsSpinning());
         EXPECT_TRUE(casino.machine->isStartButtonInteractable());
-        EXPECT_EQ(casino.handler->TopMostPopup() != nullptr, phase > 25) << phase;
+        EXPECT_EQ(casino.handler->TopMostPopup() != nullptr, phase > GamePhase::ModesOnly) << phase;
     }
 }
 

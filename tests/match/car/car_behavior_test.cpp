@@ -105,7 +105,7 @@ TEST_F(CarDriving, ANewCarClearsItsPlayersGreyedJump) {
 }
 
 TEST_F(CarDriving, AKnockedOffWheelGroundsItsCarNoMore) {
-    match.gameMode = 4;
+    match.gameMode = GameMode::FootballMission;
     CarBehavior& car = Place(5, 1, 0);
     Run(0.5f);
     ASSERT_EQ(car.TyresOnGround(), 2);

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/scene/enum_names.h"
 #include "match/car/car_stage.h"
 #include "match/car/tyre_behaviour.h"
 
@@ -24,16 +25,17 @@ using CarSetup = CarStage;
 
 TEST_F(CarSetup, TheOpponentsStrengthMakesItsCarHeavier) {
     struct Case {
-        int gameMode, arena, difficulty, challenges, minimum;
+        GameMode gameMode;
+        int arena, difficulty, challenges, minimum;
         LevelTheme theme;
         float strength;
     };
-    for (auto c : {Case{3, 51, 15, 0, 0, LevelTheme::Football, 1},
-                   Case{3, 51, 30, 0, 0, LevelTheme::Football, 1.5f},
-                   Case{3, 1, 30, 0, 0, LevelTheme::Football, 1},
-                   Case{3, 51, 3, 0, 12, LevelTheme::Football, 0.9f},
-                   Case{4, 51, 30, 0, 0, LevelTheme::Football, 0.5f},
-                   Case{4, 125, 30, 0, 0, LevelTheme::Volleyball, 0.25f}}) {
+    for (auto c : {Case{GameMode::Football, 51, 15, 0, 0, LevelTheme::Football, 1},
+                   Case{GameMode::Football, 51, 30, 0, 0, LevelTheme::Football, 1.5f},
+                   Case{GameMode::Football, 1, 30, 0, 0, LevelTheme::Football, 1},
+                   Case{GameMode::Football, 51, 3, 0, 12, LevelTheme::Football, 0.9f},
+                   Case{GameMode::FootballMission, 51, 30, 0, 0, LevelTheme::Football, 0.5f},
+                   Case{GameMode::FootballMission, 125, 30, 0, 0, LevelTheme::Volleyball, 0.25f}}) {
         match.gameMode = c.gameMode;
         match.arena = c.arena;
         match.difficulty = c.difficulty;
@@ -43,7 +45,7 @@ TEST_F(CarSetup, TheOpponentsStrengthMakesItsCarHeavier) {
         CarBehavior& human = Place(5, 1, -200);
         CarBehavior& computer = Place(5, 2, 200, true);
         EXPECT_NEAR(computer.Body()->Mass() / human.Body()->Mass(), c.strength, 1e-3f)
-            << "mode " << c.gameMode << " arena " << c.arena << " strength " << c.difficulty;
+            << "mode " << EnumName(c.gameMode) << " arena " << c.arena << " strength " << c.difficulty;
         SceneObject::Destroy(human.Owner());
         SceneObject::Destroy(computer.Owner());
         match.cars.clear();

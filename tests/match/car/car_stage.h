@@ -28,7 +28,7 @@ namespace kelto::testing {
 struct TestMatch : MatchView {
     TestMatch() { SetCurrent(this); }
     ~TestMatch() override { SetCurrent(nullptr); }
-    int GameMode() const override { return gameMode; }
+    kelto::GameMode GameMode() const override { return gameMode; }
     int ArenaId() const override { return arena; }
     LevelTheme ArenaTheme() const override { return theme; }
     int ArenaMinDifficulty() const override { return minDifficulty; }
@@ -46,7 +46,8 @@ struct TestMatch : MatchView {
     int BallLastTouchedPlayer() const override { return lastToucher; }
     void CarOutOfBounds(CarBehavior& car) override { outOfBounds.push_back(&car); }
 
-    int gameMode = 3, arena = 51, minDifficulty = 0, difficulty = 15, challenges = 15, tournament = 2;
+    kelto::GameMode gameMode = kelto::GameMode::Football;
+    int arena = 51, minDifficulty = 0, difficulty = 15, challenges = 15, tournament = 2;
     LevelTheme theme = LevelTheme::Football;
     UpgradeLevels levels;
     bool jumped[2] = {false, false};

@@ -1,3 +1,4 @@
+#include "engine/scene/enum_names.h"
 #include "match/opponents/ai_football_controller.h"
 
 #include "match/car/car_stage.h"
@@ -76,7 +77,7 @@ TEST_F(Opponents, AJumpRequestIsSeenOnce) {
 }
 
 TEST_F(Opponents, AStuckFootballerIsRespawnedOnlyInKingOfTheHill) {
-    for (int mode : {3, 5}) {
+    for (GameMode mode : {GameMode::Football, GameMode::FootballKoth}) {
         match.gameMode = mode;
         Make();
         match.ball = Vec2{-100, -86};
@@ -86,7 +87,7 @@ TEST_F(Opponents, AStuckFootballerIsRespawnedOnlyInKingOfTheHill) {
             Control();
             HeadAt(0);
         }
-        EXPECT_EQ(match.outOfBounds.size(), mode == 5 ? 1u : 0u) << "mode " << mode;
+        EXPECT_EQ(match.outOfBounds.size(), mode == GameMode::FootballKoth ? 1u : 0u) << EnumName(mode);
         match.outOfBounds.clear();
         SceneObject::Destroy(car->Owner());
         match.cars.clear();

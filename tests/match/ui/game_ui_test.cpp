@@ -1,3 +1,5 @@
+#include "engine/scene/enum_names.h"
+#include "core/game_phase.h"
 #include "match/ui/game_ui.h"
 
 #include <gtest/gtest.h>
@@ -169,7 +171,7 @@ TEST_F(MatchOverlay, AGoalBlocksTheBackKeyUntilTheNextRoundAndARetryClearsTheBlo
 
 TEST_F(MatchOverlay, TheEndPanelComesAfterTheMatchAndItsRetryStartsAgainBehindTheSplash) {
     // Past the first-time flow, whose early matches end on the continue button alone.
-    GameManager::Instance()->PlayerData().gamePhase = 40;
+    GameManager::Instance()->PlayerData().gamePhase = GamePhase::EverythingOpen;
     Start();
     for (int goal = 0; goal < 3 && !MatchState::Current().gameEnded; ++goal) {
         scene->GetScoreCounter()->ScoreForPlayer(1, false, nullptr);
@@ -317,19 +319,19 @@ TEST_F(RuledMatch, CrazyModeDrawsCarSizesThatTheCarsTakeOnAndPlaysToTheEnd) {
 
 TEST(SpecialRules, SevenEntriesOfWhichCrazyModeIsOneAndHyperModeOnlyInSuperSoccer) {
     struct Case {
-        int mode;
+        GameMode mode;
         std::map<SpecialRules, int> counts;
     };
     const Case cases[] = {
-        {static_cast<int>(GameMode::Football), {{SpecialRules::TwoVSTwo, 6}, {SpecialRules::CrazyMode, 1}}},
-        {static_cast<int>(GameMode::Tournament), {{SpecialRules::TwoVSTwo, 6}, {SpecialRules::CrazyMode, 1}}},
-        {static_cast<int>(GameMode::SecretSoccer),
+        {GameMode::Football, {{SpecialRules::TwoVSTwo, 6}, {SpecialRules::CrazyMode, 1}}},
+        {GameMode::Tournament, {{SpecialRules::TwoVSTwo, 6}, {SpecialRules::CrazyMode, 1}}},
+        {GameMode::SecretSoccer,
          {{SpecialRules::HyperMode, 3}, {SpecialRules::TwoVSTwo, 3}, {SpecialRules::CrazyMode, 1}}},
     };
     for (const Case& c : cases) {
         std::map<SpecialRules, int> counts;
         for (int draw = 0; draw < 7; ++draw) ++counts[GameUI::DrawRule(c.mode, draw)];
-        EXPECT_EQ(counts, c.counts) << c.mode;
+        EXPECT_EQ(counts, c.counts) << EnumName(c.mode);
     }
 }
 

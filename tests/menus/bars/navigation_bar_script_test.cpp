@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_phase.h"
 #include "engine/ui/button.h"
 #include "menus/menu_boot.h"
 #include "save/player_data_object.h"
@@ -29,7 +30,7 @@ TEST(NavigationBarScript, TheBarHidesOnTheScreensThatStandWithoutIt) {
     MenuBoot boot;
     SceneObject* shown = NavigationBarScript::Instance()->Owner().Children().front();
     EXPECT_TRUE(shown->ActiveSelf());
-    GameManager::Instance()->PlayerData().gamePhase = 40;
+    GameManager::Instance()->PlayerData().gamePhase = GamePhase::EverythingOpen;
     ASSERT_TRUE(boot.handler->TransitionToNextScreen(Menus::CarSelection));
     boot.Settle();
     EXPECT_FALSE(shown->ActiveSelf());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_phase.h"
 #include "core/game/game_manager.h"
 #include "engine/ui/selectable.h"
 #include "menus/menu_boot.h"
@@ -55,7 +56,7 @@ TEST(GameModesMenu, ThePhaseOfTheStarterPackOffersItOnce) {
     MenuBoot boot;
     GameManager& game = *GameManager::Instance();
     PlayerDataObject& profile = game.PlayerData();
-    profile.gamePhase = 31;
+    profile.gamePhase = GamePhase::SuperSoccerSeen;
     profile.FirstTimeFlowDone = true;
     auto* hub = boot.handler->GetMenu(Menus::GameModesMenu)->Get<GameModesMenu>();
     hub->DidEnterMenu();

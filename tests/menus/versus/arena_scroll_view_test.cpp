@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_phase.h"
 #include "core/game/game_manager.h"
 #include "menus/menu_boot.h"
 #include "menus/modes/game_modes_menu.h"
@@ -17,7 +18,7 @@ using testing::MenuBoot;
 TEST(ArenaScrollView, ARefreshShowsTheRandomItemAndWritesItAndLeavesNoOldCells) {
     MenuBoot menus;
     GameManager& game = *GameManager::Instance();
-    game.PlayerData().gamePhase = 40;
+    game.PlayerData().gamePhase = GamePhase::EverythingOpen;
     game.PlayerData().FirstTimeFlowDone = true;
     menus.handler->GetMenu(Menus::GameModesMenu)->Get<GameModesMenu>()->OnClickVersus();
     menus.Settle();

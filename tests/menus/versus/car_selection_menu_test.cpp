@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_phase.h"
 #include "core/game/game_manager.h"
 #include "engine/ui/text.h"
 #include "menus/menu_boot.h"
@@ -23,7 +24,7 @@ struct Versus : MenuBoot {
 
     explicit Versus(int phase = 40) {
         game.PlayerData().gamePhase = phase;
-        game.PlayerData().FirstTimeFlowDone = phase >= 30;
+        game.PlayerData().FirstTimeFlowDone = phase >= GamePhase::FlowDone;
         handler->GetMenu(Menus::GameModesMenu)->Get<GameModesMenu>()->OnClickVersus();
         Settle();
         Frames(2);

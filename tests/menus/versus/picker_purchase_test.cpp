@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_phase.h"
 #include "core/game/game_manager.h"
 #include "menus/menu_boot.h"
 #include "menus/modes/game_modes_menu.h"
@@ -20,7 +21,7 @@ TEST(PickerPurchase, ThePickerComesBackWhenTheBackKeyClosesItsPopup) {
     for (int coins : {5000, 10}) {
         MenuBoot menus;
         GameManager& game = *GameManager::Instance();
-        game.PlayerData().gamePhase = 40;
+        game.PlayerData().gamePhase = GamePhase::EverythingOpen;
         game.PlayerData().FirstTimeFlowDone = true;
         game.PlayerData().SetCoins(coins);
         menus.handler->GetMenu(Menus::GameModesMenu)->Get<GameModesMenu>()->OnClickVersus();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_phase.h"
 #include "core/game/game_manager.h"
 #include "engine/base/log.h"
 #include "menus/menu_boot.h"
@@ -22,7 +23,7 @@ struct FootballTree : ::testing::Test, MenuBoot {
     PlayerDataObject& profile = game.PlayerData();
 
     FootballTree() {
-        profile.gamePhase = 33;
+        profile.gamePhase = GamePhase::SkippedFlow;
         Open();
     }
     void Open() {
@@ -116,7 +117,7 @@ TEST_F(FootballTree, TheFirstTimeFlowLetsOnlyItsNodeOpen) {
         EXPECT_EQ(Tree().FlowAllowsClick(root), c.root) << "phase " << c.phase;
         EXPECT_EQ(Tree().FlowAllowsClick(third), c.third) << "phase " << c.phase;
     }
-    profile.gamePhase = 5;
+    profile.gamePhase = GamePhase::UnlockANode;
     EXPECT_TRUE(Tree().FlowAllowsClick(root)) << "with nothing unlockable the root is the one";
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/events/nb_kelto_event_manager.h"
+#include "core/game_phase.h"
 #include "engine/assets/assets.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
@@ -173,7 +174,7 @@ struct MachineFixture : ::testing::Test {
 
     void SetUp() override {
         p = &boot.ToMenu().PlayerData();
-        p->gamePhase = 40;
+        p->gamePhase = GamePhase::EverythingOpen;
         p->openCarIds->Add(Sheriff);
         machine = Assets::Instantiate("Menus/PrizeMachine", {}, World::Find("Canvas"));
         ASSERT_NE(machine, nullptr);
