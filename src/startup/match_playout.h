@@ -7,7 +7,7 @@
 
 #include "core/game/match_settings.h"
 #include "engine/base/math.h"
-#include "match/scene/match_result.h"
+#include "core/game/match_result.h"
 
 namespace kelto {
 

@@ -3,8 +3,8 @@
 // (asking for a save itself); it never changes the result, and it returns at once for the modes it ignores.
 #include "startup/match_result_consumers.h"
 
-#include "economy/coins/match_coins.h"
-#include "match/scene/match_result.h"
+#include "core/resources/resource_manager.h"
+#include "core/game/match_result.h"
 #include "progression/missions/mission_result.h"
 #include "progression/statistics/match_statistics.h"
 #include "services/analytics/match_analytics.h"
@@ -14,7 +14,7 @@ namespace kelto {
 
 void PlugMatchResultConsumers() {
     MatchResults::Plug({
-        {"resources", &PayMatchCoins},       // the profile's coins, with one save request
+        {"resources", &ResourceManager::PayMatchCoins},  // the profile's coins, with one save request
         {"mission", &RecordMissionResult},   // the mission played, the first-time flow's first mission
         {"tournament", &RecordTournamentResult},  // the round's result, kept for the bracket
         // to come at its turn: king of the hill

@@ -1,6 +1,6 @@
-// What a football match costs: played out undrawn, its reload after a goal, the draw calls of a drawn frame, a frame
-// with ten sudden-death balls in play, loading the match and the menu scenes, and a tournament round's result
-// applied.
+// What a football match costs: played out undrawn, its reload after a goal, the draw calls of a drawn frame and the
+// cost of filming it for the replay, a frame with ten sudden-death balls in play, loading the match and the menu
+// scenes, and a tournament round's result applied.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,8 +19,9 @@
 #include "match/scene/match_settings.h"
 #include "mirrored_driver.h"
 #include "save/player_data_object.h"
-#include "tournament/bracket/tournament_controller.h"
+#include "services/recording/recording_manager.h"
 #include "support/temporary_folder.h"
+#include "tournament/bracket/tournament_controller.h"
 
 namespace kelto {
 namespace {
@@ -130,12 +131,13 @@ void ReloadAfterGoal(benchmark::State& state) {
 }
 BENCHMARK(ReloadAfterGoal)->Unit(benchmark::kMillisecond)->Iterations(50);
 
-/// A drawn frame of play, headless; the counter is its draw calls.
+/// A drawn frame of play, headless and not filmed; the counter is its draw calls.
 void MatchFrameDrawn(benchmark::State& state) {
     Match& match = Match::Get();
     if (!match.Ready()) return state.SkipWithError("the match did not start");
     Renderer* renderer = match.App().GetRenderer();
     if (!renderer) return state.SkipWithError("no drawing context");
+    if (auto* recording = RecordingManager::Instance()) recording->StopRecordingVideo();
     int most = 0;
     for (auto _ : state) {
         match.App().Step(Frame);
@@ -145,6 +147,20 @@ void MatchFrameDrawn(benchmark::State& state) {
     state.counters["mostDrawCalls"] = most;
 }
 BENCHMARK(MatchFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+/// The same frame while the match is filmed for its replay, as a player's match is: what filming adds to the main
+/// thread (the encoding itself runs on its own worker).
+void MatchFrameFilmed(benchmark::State& state) {
+    Match& match = Match::Get();
+    if (!match.Ready()) return state.SkipWithError("the match did not start");
+    RecordingManager* recording = RecordingManager::Instance();
+    if (!match.App().GetRenderer() || !recording || !recording->IsSupported())
+        return state.SkipWithError("nothing to film with");
+    if (!recording->IsRecording()) recording->StartRecordingVideo();
+    for (auto _ : state) match.App().Step(Frame);
+    recording->StopRecordingVideo();
+}
+BENCHMARK(MatchFrameFilmed)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 int LiveSuddenDeathBalls() {
     const auto* counter = World::FindObjectOfType<ScoreCounter>();

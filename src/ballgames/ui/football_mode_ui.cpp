@@ -27,7 +27,7 @@
 #include "engine/ui/text.h"
 #include "match/rewards/match_end_dialogs.h"
 #include "match/scene/match_hud_call.h"
-#include "match/scene/match_result.h"
+#include "core/game/match_result.h"
 #include "match/scene/match_settings.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"

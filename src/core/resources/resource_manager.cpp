@@ -9,6 +9,7 @@
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
+#include "core/game/match_result.h"
 #include "core/localization/localization_manager.h"
 #include "core/utilities/nb_extensions.h"
 #include "economy/boosters/ad_data.h"
@@ -153,6 +154,10 @@ void ResourceManager::AddCoins(int coins, const std::string& source) {
     if (!source.empty()) game->GotIncomeFromSource(coins, source);
     game->SaveGame();
     NBKeltoEventManager::AddKeltoEvent(NBKeltoResourceEvents::CoinsAdded, coins);
+}
+
+void ResourceManager::PayMatchCoins(const MatchResult& result) {
+    if (result.coins > 0) AddCoins(result.coins);
 }
 
 bool ResourceManager::HasMaxEnergy() const {

@@ -8,6 +8,8 @@
 
 namespace kelto {
 
+struct MatchResult;
+
 enum class PlayerResourceType { Coins = 0, Tickets = 1, Energy = 2 };
 
 /// Coins and energy: spending them, and the energy that refills by a fixed amount for every full interval of
@@ -42,6 +44,8 @@ public:
     /// with the amount and a save is asked for. A `source` is reported to the analytics as the income's origin.
     /// Works without the manager's object, as the profile is the game manager's.
     static void AddCoins(int coins, const std::string& source = {});
+    /// A decided match's coins go to the profile, with one save request.
+    static void PayMatchCoins(const MatchResult& result);
     bool HasMaxEnergy() const;
     bool HasLowEnergy() const;
 

@@ -295,6 +295,13 @@ bool ServerActive() {
     return N().serving;
 }
 
+uint16_t ServerPort() {
+    if (!N().serving || !N().host) return 0;
+    ENetAddress bound{};
+    if (enet_socket_get_address(N().host->socket, &bound) != 0) return 0;
+    return bound.port;
+}
+
 bool ClientActive() {
     return N().serving || N().server;
 }

@@ -35,7 +35,8 @@ inline constexpr int ChannelCount = 3;
 /// The longest message; anything longer arriving is dropped.
 inline constexpr std::size_t MaxMessage = 1200;
 
-/// Hosts on the address and port (loopback unless given); false when it cannot bind.
+/// Hosts on the address and port (loopback unless given; port 0 takes a free one, see `ServerPort`); false when it
+/// cannot bind.
 bool StartServer(uint16_t port, const std::string& address = "127.0.0.1", int maxClients = 8);
 /// Joins a server; the connection completes in later frames (`Connected`).
 bool StartClient(const std::string& host, uint16_t port);
@@ -43,6 +44,8 @@ bool StartClient(const std::string& host, uint16_t port);
 void Stop();
 
 bool ServerActive();
+/// The port the server listens on; 0 when none does.
+uint16_t ServerPort();
 /// Also on the host, which is a client of itself.
 bool ClientActive();
 /// A client that the server has taken; the host always.

@@ -8,7 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "match/scene/game_state_event.h"
-#include "match/scene/match_result.h"
+#include "core/game/match_result.h"
 
 namespace kelto {
 

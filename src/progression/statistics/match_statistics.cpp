@@ -2,7 +2,7 @@
 
 #include "core/game/game_manager.h"
 #include "engine/base/log.h"
-#include "match/scene/match_result.h"
+#include "core/game/match_result.h"
 #include "save/player_data_object.h"
 #include "save/records/statistics.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
-#include "match/scene/match_result.h"
+#include "core/game/match_result.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_manager.h"
 

@@ -1,7 +1,7 @@
 #include "tournament/bracket/tournament_result.h"
 
 #include "core/game/game_manager.h"
-#include "match/scene/match_result.h"
+#include "core/game/match_result.h"
 #include "save/player_data_object.h"
 #include "tournament/bracket/tournament_match.h"
 

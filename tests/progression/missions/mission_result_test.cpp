@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_phase.h"
-#include "match/scene/match_result.h"
+#include "core/game/match_result.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
 

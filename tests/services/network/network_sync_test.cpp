@@ -35,8 +35,11 @@ namespace {
 constexpr float FrameSeconds = 1.f / 60;
 constexpr float PhysicsStep = 0.02f;
 
-uint16_t FreePort() {
-    return static_cast<uint16_t>(20000 + getpid() % 20000);
+// The port a raw host was given when it asked for any.
+uint16_t PortOf(ENetHost* host) {
+    ENetAddress bound{};
+    enet_socket_get_address(host->socket, &bound);
+    return bound.port;
 }
 
 void Prepare() {
@@ -135,9 +138,10 @@ std::map<std::pair<int, int>, Track> ReadTracks(const std::string& file, std::st
 TEST(NetworkSync, ServerAndClientProcessesKeepPropsInStepOverALossyLink) {
     Prepare();
     testing::TemporaryFolder folder;
-    const uint16_t port = FreePort();
     const int frames = static_cast<int>(60 / FrameSeconds);  // a minute of play
-    ASSERT_TRUE(Network::StartServer(port));
+    ASSERT_TRUE(Network::StartServer(0));
+    const uint16_t port = Network::ServerPort();
+    ASSERT_NE(port, 0);
     Box("Floor", {0, -110}, {1200, 20});
     Box("Left", {-500, 0}, {20, 600});
     Box("Right", {500, 0}, {20, 600});
@@ -264,13 +268,13 @@ std::vector<uint8_t> Bytes(const NetworkWriter& writer) {
 TEST(NetworkSync, AClientDropsAndCountsWhatArrivesDamagedOversizedOrShort) {
     Prepare();
     enet_initialize();
-    const uint16_t port = FreePort();
     ENetAddress address{};
     enet_address_set_host_ip(&address, "127.0.0.1");
-    address.port = port;
+    address.port = 0;
     RawPeer server;
     server.host = enet_host_create(&address, 2, Network::ChannelCount, 0, 0);
     ASSERT_TRUE(server.host);
+    const uint16_t port = PortOf(server.host);
     ASSERT_TRUE(Network::StartClient("127.0.0.1", port));
     for (int i = 0; i < 200 && (!server.peer || !Network::Connected()); ++i) Frames(1, server);
     ASSERT_TRUE(Network::Connected());
@@ -347,8 +351,8 @@ TEST(NetworkSync, AClientDropsAndCountsWhatArrivesDamagedOversizedOrShort) {
 TEST(NetworkSync, AServerRefusesWhatClientsSendAndSpawnsForLateJoiners) {
     Prepare();
     enet_initialize();
-    const uint16_t port = FreePort() + 1;
-    ASSERT_TRUE(Network::StartServer(port));
+    ASSERT_TRUE(Network::StartServer(0));
+    const uint16_t port = Network::ServerPort();
     Network::Spawn(*Assets::Instantiate("Net/Crate", {0, 50, 0}));
     RawPeer client;
     client.host = enet_host_create(nullptr, 1, Network::ChannelCount, 0, 0);
@@ -393,7 +397,7 @@ TEST(NetworkSync, IdleWithoutANetworkAndTheHostKeepsItsOwnTurn) {
     EXPECT_FALSE(crate->Get<NetworkIdentity>()->Enabled());
     EXPECT_EQ(crate->Find("Tag")->Get<NetworkTag>()->Tag(), "CowHead");
 
-    ASSERT_TRUE(Network::StartServer(FreePort() + 2));
+    ASSERT_TRUE(Network::StartServer(0));
     SceneObject& wheel = SceneObject::Create("Wheel");
     wheel.Add<NetworkIdentity>();
     auto& turn = wheel.Add<SyncConstant>();

@@ -1,4 +1,4 @@
-#include "match/scene/match_result.h"
+#include "core/game/match_result.h"
 
 #include <fmt/format.h>
 
