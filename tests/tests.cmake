@@ -99,6 +99,19 @@ add_test(NAME journey.missions.every_mission_ends
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.missions.every_mission_ends PROPERTIES TIMEOUT 600)
 
+# The whole first-time flow from an empty data folder, by taps, with a time server and offline.
+foreach(variant online offline)
+    if(variant STREQUAL offline)
+        set(flag --offline)
+    else()
+        set(flag)
+    endif()
+    add_test(NAME journey.first_time_flow.${variant}
+             COMMAND kelto-drive --seed 3 ${flag} ${PROJECT_SOURCE_DIR}/tests/journeys/first_time_flow/flow.drive
+             WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(journey.first_time_flow.${variant} PROPERTIES TIMEOUT 600)
+endforeach()
+
 # The gap on the seed of a pair that once looped through its ditch: play goes on and the match ends.
 add_test(NAME journey.gap.slow_pair
          COMMAND kelto-drive --seed 284 ${PROJECT_SOURCE_DIR}/tests/journeys/gap/slow_pair.drive

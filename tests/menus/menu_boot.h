@@ -1,8 +1,12 @@
 #pragma once
+#include "characters/mascot/new_bobblehead_ui_script.h"
+#include "core/game/game_manager.h"
+#include "core/game_phase.h"
 #include "engine/scene/world.h"
 #include "match/input/input_manager.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "menus/screens/menu_handler.h"
+#include "save/player_data_object.h"
 #include "support/game_boot.h"
 
 namespace kelto::testing {
@@ -30,6 +34,13 @@ struct MenuBoot : GameBoot {
     static void Seconds(float seconds) { Frames(static_cast<int>(seconds / Frame + 0.5f)); }
     static void BackKey() { InputManager::Instance()->OnKeyDown(InputManager::Keys::AndroidBackButton); }
     static DialogManager& Dialogs() { return *DialogManager::Instance(); }
+    /// The profile past the first-time flow, and the flow's bubble gone from the mascot.
+    void PastTheFirstTimeFlow() {
+        GameManager::Instance()->PlayerData().gamePhase = GamePhase::EverythingOpen;
+        GameManager::Instance()->PlayerData().FirstTimeFlowDone = true;
+        if (NewBobbleheadUIScript* mascot = NewBobbleheadUIScript::Find()) mascot->HideMessages();
+        Seconds(1);
+    }
 };
 
 }  // namespace kelto::testing

@@ -43,7 +43,7 @@ void GameManager::Describe(Type<GameManager>& type) {
         .Field("randomItemsDisabledInDebug", &GameManager::randomItemsDisabledInDebug)
         .Field("overrideSuddenDeathTimeInDebug", &GameManager::overrideSuddenDeathTimeInDebug)
         .Field("suddenDeathTime", &GameManager::suddenDeathTime)
-        .Operation("SkipOldOnboarding", &GameManager::SkipOldOnboarding);
+        .Operation("SkipFirstTimeFlow", &GameManager::SkipFirstTimeFlow);
 }
 
 namespace {
@@ -123,11 +123,6 @@ Routine GameManager::Init() {
         GameManager* manager = Instance();
         return manager && manager->HasProfile() ? manager->PlayerData().gamePhase : 0;
     };
-    if (_firstRun) {
-        // STOP-GAP until the first-time flow exists: without it a new player could never pass the phase gates, so a
-        // new profile starts past the old onboarding. Remove this when the first-time flow arrives.
-        SkipOldOnboarding();
-    }
     achievementsInit = false;
     _kothChallengeManager = std::make_unique<KothChallengeManager>(*this);
 
@@ -172,7 +167,7 @@ void GameManager::InitSettings(StoredSettings& settings) {
     settings.Save();
 }
 
-void GameManager::SkipOldOnboarding() {
+void GameManager::SkipFirstTimeFlow() {
     PlayerDataObject& p = PlayerData();
     p.gamePhase = GamePhase::SkippedFlow;
     p.FirstTimeFlowDone = true;

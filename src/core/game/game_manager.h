@@ -83,7 +83,7 @@ public:
     /// Writes the seven settings keys that do not exist yet; existing values are never changed.
     static void InitSettings(StoredSettings& settings);
     /// Takes a profile past the onboarding phases and opens the sport cards at once.
-    void SkipOldOnboarding();
+    void SkipFirstTimeFlow();
     /// The default unlock hours of the sport cards, when the profile has none; the carousel starts at football.
     void SetDefaultFTFCardOrder();
 

@@ -32,7 +32,7 @@ void ABTestManager::FTUEExperiment201902() {
         if (remote == "a") {
             variant = "a";
             received = true;
-            game->SkipOldOnboarding();
+            game->SkipFirstTimeFlow();
             game->SetFlag("show_new_ftue", true);
             if (ManagerLoader* loader = ManagerLoader::Instance()) loader->SetInitialMenu("Practice");
             PlayerDataObject& profile = game->PlayerData();

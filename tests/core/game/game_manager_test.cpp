@@ -32,9 +32,9 @@ TEST(GameManager, ANewPlayerBootsToTheMenuWithAProfileAndTheSettingsDefaultsWith
     EXPECT_TRUE(game.firstTimeInMainMenu);
     EXPECT_EQ(GameServices::Current(), &game);
     EXPECT_EQ(game.PlayerData().sessionNumber, 1);
-    // Until the first-time flow exists, a new player starts past the old onboarding.
-    EXPECT_EQ(game.PlayerData().gamePhase, 33);
-    EXPECT_TRUE(game.FirstTimeFlowDone());
+    // A new player starts the first-time flow.
+    EXPECT_EQ(game.PlayerData().gamePhase, 0);
+    EXPECT_FALSE(game.FirstTimeFlowDone());
 
     StoredSettings& settings = PlayerSettings();
     for (auto [key, value] : {std::pair{"MusicEnabled", -1},
@@ -127,7 +127,7 @@ TEST(GameManager, SkippingTheOldOnboardingOpensEverySportAndTheDefaultOrderKeeps
     game.SetDefaultFTFCardOrder();
     EXPECT_EQ(p.FirstTimeFlowTimes->At("MotorSports"), 7);
     EXPECT_EQ(p.CarouselTarget, "Football");
-    game.SkipOldOnboarding();
+    game.SkipFirstTimeFlow();
     EXPECT_EQ(p.FirstTimeFlowTimes->At("MotorSports"), 6);
     EXPECT_EQ(p.FirstTimeFlowStarted, DateTime::LongPast());
 }

@@ -136,6 +136,8 @@ TEST(MenuHandler, ATimedPopupIgnoresHideAndGoesByItselfOnGameTime) {
 TEST(MenuHandler, TheBackKeyGoesToTheDialogThenThePopupThenTheScreenThenAsksWhetherToQuit) {
     MenuBoot boot;
     MenuHandler& menus = *boot.handler;
+    // Past the first-time flow, whose mascot speaks on the hub and takes the back key first.
+    boot.PastTheFirstTimeFlow();
     ASSERT_TRUE(menus.TransitionToNextScreen(Menus::Main));
     ASSERT_TRUE(boot.Settle());
 

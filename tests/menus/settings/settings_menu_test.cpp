@@ -84,6 +84,7 @@ TEST(SettingsMenu, ALanguageOutOfRangeIsEnglishAndTheMenusComeBackOnTheSettings)
 
 TEST(SettingsMenu, TheBackKeyLeavesTheLanguagesFirstAndThenTheScreen) {
     Settings menu;
+    menu.PastTheFirstTimeFlow();
     menu.screen->ShowLanguageMenu();
     MenuBoot::BackKey();
     menu.Frames(2);

@@ -1,4 +1,4 @@
-#include "menus/main/main_menu2.h"
+#include "progression/cards/main_menu2.h"
 
 #include <algorithm>
 #include <map>
@@ -8,12 +8,14 @@
 #include "core/game_phase.h"
 #include "core/localization/localization_manager.h"
 #include "core/utilities/debug.h"
+#include "characters/mascot/new_bobblehead_ui_script.h"
 #include "economy/coins/coin_count_updater.h"
+#include "economy/tickets/daily_ticket_script.h"
 #include "engine/animation/animation_codecs.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/selectable.h"
-#include "menus/main/card_carousel.h"
+#include "progression/cards/card_carousel.h"
 #include "menus/onboarding/first_time_flow_highlighter.h"
 #include "menus/screens/menu_handler.h"
 #include "menus/settings/achievements_dialog.h"
@@ -47,11 +49,9 @@ GameManager* Game() {
     return game && game->HasProfile() ? game : nullptr;
 }
 
-// The screens' components answer by operation name, so the menu needs no header of the mascot or the dispenser.
-void CallOn(const Ref<SceneObject>& object, std::string_view operation) {
-    if (!object) return;
-    for (const auto& component : object->Components())
-        if (component->Call(operation)) return;
+NewBobbleheadUIScript* Mascot(const Ref<SceneObject>& field) {
+    if (auto* view = field ? field->Get<NewBobbleheadUIScript>() : nullptr) return view;
+    return NewBobbleheadUIScript::Find();
 }
 }  // namespace
 
@@ -113,10 +113,18 @@ void MainMenu2::SetupCardPlacements() {
 
 void MainMenu2::WillEnterMenu() {
     MenuScreenBase::WillEnterMenu();
-    if (!registerToBobblehead) {
-        registerToBobblehead = true;
-        // The mascot's bubble shrinks the ring while it speaks: its view raises these by name once it exists.
-    }
+    // The ring makes room while the mascot speaks.
+    if (!registerToBobblehead && CardCarousel_)
+        if (NewBobbleheadUIScript* mascot = Mascot(BobbleheadUI)) {
+            registerToBobblehead = true;
+            Ref<CardCarousel> ring = CardCarousel_;
+            mascot->BobbleheadMessageShow.Add(*this, [ring] {
+                if (ring) ring->Minimize();
+            });
+            mascot->BobbleheadMessageHide.Add(*this, [ring] {
+                if (ring) ring->Maximize();
+            });
+        }
     if (auto* tickets = DailyTicketsButton ? DailyTicketsButton->Get<Selectable>() : nullptr)
         tickets->interactable = false;
     if (FadeScreen) FadeScreen->SetActive(false);
@@ -149,11 +157,12 @@ void MainMenu2::SetBackInteractable(bool on) {
 }
 
 void MainMenu2::HideMascotMessages() {
-    CallOn(BobbleheadUI, "HideMessages");
+    if (NewBobbleheadUIScript* mascot = Mascot(BobbleheadUI)) mascot->HideMessages();
 }
 
 void MainMenu2::StartTicketSpawning() {
-    CallOn(DailyTicketsButton, "StartTicketSpawning");
+    if (auto* dispenser = DailyTicketsButton ? DailyTicketsButton->Get<DailyTicketScript>() : nullptr)
+        dispenser->StartTicketSpawning();
 }
 
 void MainMenu2::PopInTickets(bool givesTickets) {

@@ -1,4 +1,4 @@
-#include "menus/main/card_carousel.h"
+#include "progression/cards/card_carousel.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menus/backgrounds/menu_background.h"
-#include "menus/main/main_menu2.h"
+#include "progression/cards/main_menu2.h"
 #include "menus/onboarding/first_time_flow_highlighter.h"
 #include "save/player_data_object.h"
 #include "ui/buttons/sound_button.h"
