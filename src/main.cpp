@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "characters/skins/skin_anchor_check.h"
+#include "core/current_bundle_version.h"
 #include "core/localization/language_rules.h"
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
@@ -19,7 +21,9 @@ constexpr const char* Usage = R"(Usage: kelto [options]
   --fullscreen       play in full screen
   --size WxH         the window's size in pixels (1280x720)
   --data DIR         keep the save and the settings in DIR
+  --debug            show the debug lines of the log too, not only its problems
   --check-content    check every scene, template, data asset and text, then exit
+  --version          show the game's version
   --help             show this
 )";
 
@@ -37,6 +41,7 @@ int CheckContent() {
     if (const auto* physics = dynamic_cast<const kelto::PhysicsSettings2D*>(kelto::Assets::LoadData("Physics", false)))
         physics->Apply();
     kelto::AddLanguageRulesToContentCheck();
+    kelto::AddSkinAnchorsToContentCheck();
     kelto::AddTreesToContentCheck();
     const auto errors = kelto::Assets::CheckAll();
     for (const auto& error : errors) std::fprintf(stderr, "%s\n", error.c_str());
@@ -54,6 +59,12 @@ int main(int argc, char** argv) {
         if (arg == "--help") {
             std::fputs(Usage, stdout);
             return 0;
+        } else if (arg == "--version") {
+            std::printf("Kelto %.*s\n", static_cast<int>(kelto::CurrentBundleVersion::version.size()),
+                        kelto::CurrentBundleVersion::version.data());
+            return 0;
+        } else if (arg == "--debug") {
+            kelto::Log::SetDebugLines(true);
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
         } else if (arg == "--size") {

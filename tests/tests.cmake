@@ -152,6 +152,11 @@ add_test(NAME journey.ClockChanges
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/clock/clock_changes.sh $<TARGET_FILE:kelto-drive>
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.ClockChanges PROPERTIES TIMEOUT 300)
+# The game installed, started from there in full screen on a display with no window manager, quiet on a normal start.
+add_test(NAME window.InstalledFullscreen
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/desktop/install_and_fullscreen.sh $<TARGET_FILE:kelto>
+                 ${PROJECT_BINARY_DIR})
+set_tests_properties(window.InstalledFullscreen PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
 # The game in a real window resized and robbed of the focus in the menus, a transition, a dialog and a match.
 add_test(NAME window.ResizeAndFocusLoss
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/window/resize_and_focus.sh $<TARGET_FILE:kelto-drive>)

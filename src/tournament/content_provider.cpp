@@ -45,7 +45,7 @@ void ContentProvider::Describe(Type<ContentProvider>& type) {
         .Operation("CalculateProbabilities", &ContentProvider::CalculateProbabilities);
 }
 
-ContentProvider::~ContentProvider() {
+void ContentProvider::OnDestroy() {
     Listen(false);
 }
 

@@ -30,7 +30,6 @@ public:
     };
 
     static void Describe(Type<ContentProvider>& type);
-    ~ContentProvider() override;
 
     /// Its step of the start-up: refunds a spin that paid and never paid out, learns what is owned and listens to
     /// direct unlocks.
@@ -66,6 +65,9 @@ public:
     std::string ObserverId() override { return "ContentProvider"; }
 
 private:
+    /// Stops listening while the event manager can still be found: a destructor runs when the scene is torn down,
+    /// and a search of the scene then meets components already gone.
+    void OnDestroy() override;
     bool UsesTestTree() const;
     bool Owned(const PrizeMachineObject& leaf) const;
     void AfterGrant(const PrizeMachineObject& prize);

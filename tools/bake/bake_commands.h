@@ -8,6 +8,9 @@ namespace kelto::bake {
 void BakeArt(const std::filesystem::path& groupFolder, const std::filesystem::path& outFolder,
              const std::optional<std::filesystem::path>& palettesFile);
 
+/// Draws a square SVG icon into a PNG of `size` pixels a side.
+void BakeIcon(const std::filesystem::path& svg, const std::filesystem::path& png, int size);
+
 /// Runs a sox recipe into a 44.1 kHz mono 16-bit WAV.
 void BakeSound(const std::filesystem::path& recipe, const std::filesystem::path& wav);
 

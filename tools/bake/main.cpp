@@ -11,7 +11,8 @@ namespace {
 constexpr const char* usage =
     "usage: kelto-bake art GROUP_FOLDER OUT_FOLDER [--palettes FILE]\n"
     "       kelto-bake sound RECIPE.sox OUT.wav\n"
-    "       kelto-bake music TUNE.abc OUT.ogg --soundfont FILE.sf2\n";
+    "       kelto-bake music TUNE.abc OUT.ogg --soundfont FILE.sf2\n"
+    "       kelto-bake icon ICON.svg OUT.png SIZE\n";
 
 int Bake(const std::vector<std::string>& args) {
     using namespace kelto::bake;
@@ -21,6 +22,8 @@ int Bake(const std::vector<std::string>& args) {
         BakeArt(args[1], args[2], args[4]);
     } else if (args.size() == 3 && args[0] == "sound") {
         BakeSound(args[1], args[2]);
+    } else if (args.size() == 4 && args[0] == "icon") {
+        BakeIcon(args[1], args[2], std::stoi(args[3]));
     } else if (args.size() == 5 && args[0] == "music" && args[3] == "--soundfont") {
         BakeMusic(args[1], args[2], args[4]);
     } else {

@@ -26,8 +26,9 @@ namespace {
 
 constexpr const char* Usage =
     R"(Usage: kelto-drive [--data DIR] [--seed N] [--size WxH] [--date 2026-06-01T12:00:00] [--offline] [--debug]
-                   [--window | --draw] [--content DIR --scene NAME] SCRIPT | -
-Without a window a frame is drawn only for a shot; --draw draws every one.
+                   [--verbose] [--window | --draw] [--content DIR --scene NAME] SCRIPT | -
+Without a window a frame is drawn only for a shot; --draw draws every one. --debug plays a debug build (its
+cheats, tuning and debug lines); --verbose shows the debug lines alone.
 
 Commands, one a line, # for comments:
   wait SECONDS                    runs that much (simulated) time
@@ -121,6 +122,8 @@ int main(int argc, char** argv) {
             options.offline = true;
         } else if (arg == "--debug") {
             kelto::SetDebugBuild(true);
+        } else if (arg == "--verbose") {
+            kelto::Log::SetDebugLines(true);
         } else if (arg == "--content" && hasValue) {
             options.contentFolder = argv[++i];
         } else if (arg == "--scene" && hasValue) {

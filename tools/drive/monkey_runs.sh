@@ -18,7 +18,7 @@ script="$logs/run.drive"
 } >"$script"
 
 one_run() {
-    local seed=$1 flags=()
+    local seed=$1 flags=(--verbose)
     ((seed % 2)) && flags+=(--offline)
     ((seed / 2 % 2)) && flags+=(--debug)
     local started=$SECONDS
@@ -29,7 +29,8 @@ one_run() {
     local result=ok
     ((rc != 0)) && result="FAILED: $(grep -m1 '^kelto-drive:' "$logs/$seed.log" || tail -1 "$logs/$seed.log")"
     ((rc == 0)) && rm -f "$logs/$seed.log"
-    echo "seed $seed ${flags[*]:-online} game ${game:-?} s real $real s $result"
+    local shown="${flags[*]:1}"
+    echo "seed $seed ${shown:-online} game ${game:-?} s real $real s $result"
 }
 export -f one_run
 export driver script logs

@@ -383,7 +383,7 @@ void GameManager::OnApplicationQuit() {
 }
 
 void GameManager::OnDestroy() {
-    Log::Warning("Game manager is destroyed!");
+    Log::Info("Game manager is destroyed!");
 }
 
 }  // namespace kelto

@@ -20,7 +20,7 @@ bool isDebugBuild() {
 }
 
 void Log(std::string_view message, const SceneObject* context) {
-    if (IsDebugBuild()) kelto::Log::Info(WithContext(message, context));
+    if (kelto::Log::DebugLines()) kelto::Log::Info(WithContext(message, context));
 }
 
 void LogInfo(std::string_view message, const SceneObject* context) {
@@ -28,7 +28,7 @@ void LogInfo(std::string_view message, const SceneObject* context) {
 }
 
 void LogWarning(std::string_view message, const SceneObject* context) {
-    if (IsDebugBuild()) kelto::Log::Warning(WithContext(message, context));
+    if (kelto::Log::DebugLines()) kelto::Log::Warning(WithContext(message, context));
 }
 
 void LogError(std::string_view message, const SceneObject* context) {

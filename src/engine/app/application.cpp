@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 #include <thread>
 
 #include "engine/app/frame_report.h"
@@ -70,6 +71,10 @@ struct Application::Parts {
 };
 
 Application::Application(ApplicationOptions options) : _parts(std::make_unique<Parts>()) {
+    // The C library would otherwise raise its threshold for handing big blocks back to the system after each freed
+    // one, and keep the freed pixels of every decoded page in the arena of the worker that decoded it: tens of MiB
+    // the game never uses again. Blocks of a MiB and more (pages, glyph sheets, sounds) go straight back.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     _parts->options = std::move(options);
     current = this;
 }
@@ -118,6 +123,7 @@ bool Application::Boot(const std::string& firstScene) {
     window.width = o.width;
     window.height = o.height;
     window.fullscreen = o.fullscreen;
+    window.icon = Paths::IconFile().string();
     window.headless = o.headless;
     p.window = Window::Open(window);
     if (!p.window) return false;

@@ -1,5 +1,8 @@
 #include "engine/base/log.h"
 
+#include "engine/base/build_flags.h"
+
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -21,14 +24,24 @@ Faults& TheFaults() {
     return faults;
 }
 
+std::atomic<bool> debugLines{false};
+
 void Print(const char* level, std::string_view message) {
     std::fprintf(stderr, "%s%.*s\n", level, static_cast<int>(message.size()), message.data());
 }
 
 }  // namespace
 
+bool DebugLines() {
+    return debugLines || IsDebugBuild();
+}
+
+void SetDebugLines(bool show) {
+    debugLines = show;
+}
+
 void Info(std::string_view message) {
-    Print("", message);
+    if (DebugLines()) Print("", message);
 }
 
 void Warning(std::string_view message) {

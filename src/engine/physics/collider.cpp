@@ -98,14 +98,20 @@ Matrix ObjectToBody(const Collider& collider, const b2Body& body) {
 }
 
 /// Everything the fixtures depend on: placement and scale, the fields, the layer, the shape.
-std::vector<float> KeyOf(const Collider& collider, const b2Body& body) {
-    std::vector<float> key;
+/// Into `key`, which keeps its memory: every physics step makes one for every collider.
+void MakeKey(const Collider& collider, const b2Body& body, std::vector<float>& key) {
+    key.clear();
     const Matrix m = ObjectToBody(collider, body);
     key.insert(key.end(), {m.x.x, m.x.y, m.y.x, m.y.y, m.origin.x, m.origin.y});
     key.insert(key.end(), {collider.IsTrigger() ? 1.f : 0.f, collider.Density(), collider.Offset().x,
                            collider.Offset().y, static_cast<float>(collider.Owner().Layer())});
     KeySink sink(key);
     PhysicsAccess::MakeShape(collider, sink);
+}
+
+std::vector<float> KeyOf(const Collider& collider, const b2Body& body) {
+    std::vector<float> key;
+    MakeKey(collider, body, key);
     return key;
 }
 
@@ -217,7 +223,9 @@ void PhysicsAccess::SyncCollider(Collider& collider) {
         state.ownBody->SetTransform(units::Metres(pose.position), pose.angle * DegToRad);
         state.seenVersion = collider.Owner().TransformVersion();
     }
-    if (!physics::SameKey(KeyOf(collider, *state.body), state.key)) return Rebuild(collider);
+    static std::vector<float> key;
+    MakeKey(collider, *state.body, key);
+    if (!physics::SameKey(key, state.key)) return Rebuild(collider);
     const PhysicsMaterial2D* material = PhysicsAccess::MaterialOf(collider);
     const float friction = material ? material->Friction() : DefaultFriction;
     const float bounciness = material ? material->Bounciness() : 0;

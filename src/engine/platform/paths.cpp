@@ -13,6 +13,10 @@ namespace {
 
 constexpr const char* AppFolderName = "kelto";
 
+#ifndef KELTO_INSTALLED_DATA
+#define KELTO_INSTALLED_DATA "../share/kelto"
+#endif
+
 struct DataFolderState {
     std::mutex lock;
     std::optional<std::filesystem::path> chosen;  // from --data
@@ -64,12 +68,28 @@ const std::filesystem::path& ProgramFolder() {
     return folder;
 }
 
+const std::filesystem::path& GameFilesFolder() {
+    static const std::filesystem::path folder = [] {
+        std::error_code error;
+        if (std::filesystem::is_directory(ProgramFolder() / "content", error)) return ProgramFolder();
+        const auto installed = (ProgramFolder() / KELTO_INSTALLED_DATA).lexically_normal();
+        if (std::filesystem::is_directory(installed / "content", error)) return installed;
+        Log::Error(fmt::format("The game's content is neither beside the program nor in {}", installed.string()));
+        return ProgramFolder();
+    }();
+    return folder;
+}
+
 std::filesystem::path ContentFolder() {
-    return ProgramFolder() / "content";
+    return GameFilesFolder() / "content";
 }
 
 std::filesystem::path BakedFolder() {
-    return ProgramFolder() / "baked";
+    return GameFilesFolder() / "baked";
+}
+
+std::filesystem::path IconFile() {
+    return BakedFolder() / "icons" / "64" / "kelto.png";
 }
 
 void SetDataFolder(std::filesystem::path folder) {

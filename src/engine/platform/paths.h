@@ -9,10 +9,15 @@ namespace Paths {
 
 /// The folder that holds the running program.
 const std::filesystem::path& ProgramFolder();
-/// `content` beside the program: the text sources the game loads.
+/// The folder that holds `content` and `baked`: the program's own folder when they are beside it (as in the build
+/// folder), else where the install puts them relative to the program (../share/kelto from bin/).
+const std::filesystem::path& GameFilesFolder();
+/// The text sources the game loads.
 std::filesystem::path ContentFolder();
-/// `baked` beside the program: what the build made of the content.
+/// What the build made of the content.
 std::filesystem::path BakedFolder();
+/// The game's icon, as the window shows it.
+std::filesystem::path IconFile();
 
 /// The program's `--data DIR`; call before the first `DataFolder()`.
 void SetDataFolder(std::filesystem::path folder);

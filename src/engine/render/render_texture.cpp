@@ -9,13 +9,9 @@ namespace kelto {
 
 RenderTexture::RenderTexture(int width, int height)
     : _width(width), _height(height), _colour(Texture::CreateBlank(width, height)) {
-    glGenRenderbuffers(1, &_depthStencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, _depthStencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colour->Id(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthStencil);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Log::Fault(fmt::format("A render texture of {}x{} cannot be drawn into", width, height));
     }
@@ -24,10 +20,25 @@ RenderTexture::RenderTexture(int width, int height)
 
 RenderTexture::~RenderTexture() {
     glDeleteFramebuffers(1, &_framebuffer);
-    glDeleteRenderbuffers(1, &_depthStencil);
+    if (_stencil) glDeleteRenderbuffers(1, &_stencil);
+}
+
+void RenderTexture::AddStencil() {
+    if (_stencil) return;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glGenRenderbuffers(1, &_stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, _stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, _width, _height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencil);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Fault(fmt::format("A render texture of {}x{} cannot take a stencil", _width, _height));
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
 }
 
 Image RenderTexture::ReadPixels() const {
+    _read = true;
     Image image = ReadFramebuffer(_framebuffer, _width, _height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return image;

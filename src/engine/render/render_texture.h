@@ -9,7 +9,8 @@ namespace kelto {
 class Texture;
 struct Image;
 
-/// A picture that cameras draw into, with its own depth and stencil; usable as a sprite.
+/// A picture that cameras draw into, usable as a sprite. It has a stencil only once a draw into it masks: most never
+/// do, and a stencil the size of the picture would be memory that nothing reads.
 class RenderTexture {
 public:
     RenderTexture(int width, int height);
@@ -25,12 +26,22 @@ public:
     /// Premultiplied, rows from the top.
     Image ReadPixels() const;
     unsigned Framebuffer() const { return _framebuffer; }
+    /// Gives the picture its stencil, if it has none yet: for draws that mask.
+    void AddStencil();
+    bool HasStencil() const { return _stencil != 0; }
+    /// Whether any view has drawn into it yet, and whether its pixels have been read: a picture read back is wanted
+    /// whether or not anything shows it.
+    bool DrawnInto() const { return _drawnInto; }
+    void MarkDrawnInto() { _drawnInto = true; }
+    bool Read() const { return _read; }
 
 private:
     int _width, _height;
     std::shared_ptr<Texture> _colour;
     unsigned _framebuffer = 0;
-    unsigned _depthStencil = 0;
+    unsigned _stencil = 0;
+    bool _drawnInto = false;
+    mutable bool _read = false;
 };
 
 }  // namespace kelto

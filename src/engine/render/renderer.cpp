@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -53,8 +55,9 @@ void main() {
 )";
 
 // Distance fields hold 0.5 at a glyph's edge and grow inwards; half the byte range spans the field's reach.
-// The shader comes in two: only masks cut by alpha, since a shader that may discard costs a software rasteriser its
-// quickest paths even when it never does.
+// The shader comes in three: pictures, masks (pictures cut by alpha) and distance-field text. Only masks may
+// discard, and only text takes derivatives and the field's arithmetic: either costs a software rasteriser its
+// quickest paths, for every pixel, even where it changes nothing.
 // High precision, because a tall glyph atlas needs more than medium's ten bits to address its rows.
 constexpr const char* FragmentShader = R"(
 precision highp float;
@@ -68,9 +71,10 @@ out vec4 o_color;
 void main() {
     vec4 texel = texture(u_texture, v_uv);
     vec4 color;
-    if (v_params.x < 0.5) {
-        color = texel * v_color;
-    } else {
+#ifndef FIELD
+    color = texel * v_color;
+#else
+    {
         float distance = texel.r;
         float edge = max(fwidth(distance) * 0.7, 0.001) + v_params.z * 0.5;
         float outline = v_params.y * 0.5;
@@ -82,6 +86,7 @@ void main() {
             color = v_color * fill;
         }
     }
+#endif
 #ifdef CUTOFF
     if (color.a < u_cutoff) discard;
 #endif
@@ -114,6 +119,7 @@ struct BatchKey {
     std::uint8_t stencilValue = 0;
     float cutoff = 0;
     bool opaque = false;  // drawn without blending: nothing under it shows through
+    bool field = false;   // distance-field text, with its own shader
     PixelRect scissor;
     bool operator==(const BatchKey&) const = default;
 };
@@ -138,7 +144,7 @@ struct Program {
 }  // namespace
 
 struct Renderer::Device {
-    Program plain, cutting;  // without and with the alpha cutoff
+    Program plain, cutting, field;  // pictures, pictures cut by alpha (masks), distance-field text
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     std::shared_ptr<Texture> white;
     std::shared_ptr<Texture> dot;
@@ -157,6 +163,7 @@ struct Renderer::Device {
     ~Device() {
         glDeleteProgram(plain.id);
         glDeleteProgram(cutting.id);
+        glDeleteProgram(field.id);
         glDeleteBuffers(1, &vertexBuffer);
         glDeleteBuffers(1, &indexBuffer);
         glDeleteVertexArrays(1, &vertexArray);
@@ -176,9 +183,9 @@ struct Renderer::Device {
         return shader;
     }
 
-    static Program Link(bool cutoff) {
-        const std::string fragmentSource =
-            std::string("#version 300 es\n") + (cutoff ? "#define CUTOFF\n" : "") + FragmentShader;
+    static Program Link(bool cutoff, bool distanceField) {
+        const std::string fragmentSource = std::string("#version 300 es\n") + (cutoff ? "#define CUTOFF\n" : "") +
+                                           (distanceField ? "#define FIELD\n" : "") + FragmentShader;
         unsigned vertex = Compile(GL_VERTEX_SHADER, VertexShader);
         unsigned fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource.c_str());
         Program made;
@@ -199,8 +206,9 @@ struct Renderer::Device {
     }
 
     void Setup() {
-        plain = Link(false);
-        cutting = Link(true);
+        plain = Link(false, false);
+        cutting = Link(true, false);
+        field = Link(false, true);
 
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(1, &vertexBuffer);
@@ -553,6 +561,25 @@ void Renderer::Finish() {
 
 void Renderer::BeginFrame() {
     _stats = {};
+    _lastDrawnFrom = std::exchange(_drawnFrom, {});
+}
+
+bool Renderer::ShownLastFrame(const RenderTexture& texture) const {
+    const unsigned id = texture.Colour()->Id();
+    if (!texture.DrawnInto() || texture.Read()) return true;
+    std::set<unsigned> reached{0};
+    std::vector<unsigned> open{0};
+    while (!open.empty()) {
+        const unsigned target = open.back();
+        open.pop_back();
+        const auto found = _lastDrawnFrom.find(target);
+        if (found == _lastDrawnFrom.end()) continue;
+        for (unsigned drawn : found->second) {
+            if (drawn == id) return true;
+            if (reached.insert(drawn).second) open.push_back(drawn);
+        }
+    }
+    return false;
 }
 
 void Renderer::Draw(const View& view, const DrawList& list) {
@@ -687,6 +714,7 @@ void Renderer::Draw(const View& view, const DrawList& list) {
             if (!text->layout || !text->layout->atlas || text->layout->glyphs.empty()) continue;
             const TextLayout& layout = *text->layout;
             key.texture = layout.atlas->Upload()->Id();
+            key.field = true;
             d.StartBatch(key);
             float atlasWidth = static_cast<float>(layout.atlas->Width());
             float atlasHeight = static_cast<float>(layout.atlas->Height());
@@ -718,7 +746,10 @@ void Renderer::Draw(const View& view, const DrawList& list) {
         }
     }
 
-    // Out it goes: one upload, then a call a batch.
+    // Out it goes: one upload, then a call a batch. A picture gets its stencil with its first mask.
+    const bool masks = std::any_of(d.batches.begin(), d.batches.end(),
+                                   [](const Batch& batch) { return batch.key.stencil != Stencil::Off; });
+    if (view.target && masks) view.target->AddStencil();
     unsigned framebuffer = view.target ? view.target->Framebuffer() : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(d.viewport.x, d.viewport.y, d.viewport.width, d.viewport.height);
@@ -730,11 +761,10 @@ void Renderer::Draw(const View& view, const DrawList& list) {
         glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
         clear |= GL_COLOR_BUFFER_BIT;
     }
-    if (view.clearDepthStencil) {
+    if (view.clearDepthStencil && (!view.target || view.target->HasStencil())) {
         glStencilMask(0xff);
         glClearStencil(0);
-        glDepthMask(GL_TRUE);
-        clear |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+        clear |= GL_STENCIL_BUFFER_BIT;
     }
     if (clear) glClear(clear);
 
@@ -744,7 +774,7 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     _stats.indices += static_cast<int>(d.indices.size());
     if (d.indices.empty()) return;
 
-    for (const Program* program : {&d.cutting, &d.plain}) {
+    for (const Program* program : {&d.cutting, &d.field, &d.plain}) {
         glUseProgram(program->id);
         glUniformMatrix4fv(program->projectionLocation, 1, GL_FALSE, d.projection.data());
     }
@@ -760,14 +790,18 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     glEnable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
 
+    const unsigned targetId = view.target ? view.target->Colour()->Id() : 0;
+    if (view.target) view.target->MarkDrawnInto();
+    std::set<unsigned>& texturesShown = _drawnFrom[targetId];
     for (const Batch& batch : d.batches) {
         if (batch.indexCount == 0) continue;
         _stats.batches += 1;
         const BatchKey& key = batch.key;
         if (key.scissor.width <= 0 || key.scissor.height <= 0) continue;  // clipped away whole
+        texturesShown.insert(key.texture);
         glScissor(key.scissor.x, key.scissor.y, key.scissor.width, key.scissor.height);
         glBindTexture(GL_TEXTURE_2D, key.texture);
-        if (const Program* wanted = key.cutoff > 0 ? &d.cutting : &d.plain; wanted != current) {
+        if (const Program* wanted = key.cutoff > 0 ? &d.cutting : key.field ? &d.field : &d.plain; wanted != current) {
             glUseProgram(wanted->id);
             current = wanted;
         }

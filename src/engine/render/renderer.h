@@ -1,5 +1,7 @@
 #pragma once
+#include <map>
 #include <memory>
+#include <set>
 
 namespace kelto {
 
@@ -33,6 +35,9 @@ public:
     /// that a stage far from the origin draws as steadily as one at it.
     void Draw(const View& view, const DrawList& list);
     const FrameStats& Stats() const { return _stats; }
+    /// Whether the last frame showed the texture's picture in the window, directly or through the pictures of other
+    /// textures that it showed. A texture never drawn into, or whose pixels have been read, counts as shown.
+    bool ShownLastFrame(const RenderTexture& texture) const;
     /// Waits until everything asked has been drawn: for timing, since drawing otherwise runs behind the CPU.
     void Finish();
 
@@ -41,6 +46,8 @@ private:
     std::unique_ptr<Device> _device;
     Window& _window;
     FrameStats _stats;
+    // The textures each target drew from (0 for the window), this frame and the last.
+    std::map<unsigned, std::set<unsigned>> _drawnFrom, _lastDrawnFrom;
 };
 
 }  // namespace kelto

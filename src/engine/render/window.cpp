@@ -31,9 +31,38 @@ void AskForContext() {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Nothing tests depth; masks need the stencil.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+void SetIcon(SDL_Window* window, const std::string& file) {
+    if (file.empty()) return;
+    std::string error;
+    Image icon = Image::Read(file, error);
+    if (icon.Empty()) {
+        Log::Warning(fmt::format("The window has no icon: {}", error));
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+/// A full screen that no window manager makes full: the window takes the whole display itself. With a manager the
+/// window already covers it, and nothing changes.
+void CoverDisplay(SDL_Window* window) {
+    const int display = SDL_GetWindowDisplayIndex(window);
+    SDL_Rect bounds;
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (width >= bounds.w && height >= bounds.h) return;
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
 }
 
 }  // namespace
@@ -67,12 +96,19 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (headless) flags |= SDL_WINDOW_HIDDEN;
-    native->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      options.width, options.height, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, width = options.width, height = options.height;
+    if (options.fullscreen && !headless) {
+        // Asked for at the display's size and place, so that it covers the display even where nothing resizes it.
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(0, &bounds) == 0) x = bounds.x, y = bounds.y, width = bounds.w, height = bounds.h;
+    }
+    native->window = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
     if (!native->window) {
         Log::Error(fmt::format("No window can be opened: {}", SDL_GetError()));
         return nullptr;
     }
+    if (!headless) SetIcon(native->window, options.icon);
+    if (options.fullscreen && !headless) CoverDisplay(native->window);
     native->context = SDL_GL_CreateContext(native->window);
     if (!native->context) {
         Log::Error(fmt::format("No OpenGL ES 3.0 context can be had: {}", SDL_GetError()));

@@ -9,7 +9,8 @@ struct Image;
 struct WindowOptions {
     std::string title = "Kelto";
     int width = 1280, height = 720;  // pixels, the window's size or the headless picture's
-    bool fullscreen = false;
+    bool fullscreen = false;  // covers the display, with or without a window manager
+    std::string icon;         // a PNG the window shows as its icon; none when empty
     bool resizable = true;
     bool headless = false;  // draws without a display, into a picture that only screenshots show
 };

@@ -139,6 +139,8 @@ public:
     static void Destroy(SceneObject& object, float delay = 0);
     /// Destroys at once; only for tearing down what the engine itself owns.
     static void DestroyImmediately(SceneObject& object);
+    /// Whether a component of `Components()` is on its way out, so that no lookup finds it.
+    static bool IsGone(const Component& component);
 
 private:
     friend class World;
@@ -146,7 +148,6 @@ private:
     friend struct WorldAccess;
     SceneObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
-    static bool IsGone(const Component& component);
     void UpdateActivity(bool parentActive);
     void MarkDestroying();
     void MarkTransformChanged();

@@ -20,6 +20,11 @@ constexpr Vec2 NoWindowSize{1280, 720};
 
 std::optional<Vec2> setScreenSize;
 
+std::vector<Canvas*>& EnabledCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
 }  // namespace
 
 KELTO_COMPONENT(Canvas);
@@ -33,6 +38,22 @@ void Canvas::Describe(Type<Canvas>& type) {
 void Canvas::OnCreate() {
     if (!Get<RectTransform>()) Owner().Add<RectTransform>();
     canvas_frame::Install();
+}
+
+Canvas::~Canvas() {
+    std::erase(EnabledCanvases(), this);
+}
+
+void Canvas::OnEnable() {
+    EnabledCanvases().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(EnabledCanvases(), this);
+}
+
+const std::vector<Canvas*>& Canvas::AllEnabled() {
+    return EnabledCanvases();
 }
 
 Vec2 Canvas::ReferenceSize(Vec2 window) {

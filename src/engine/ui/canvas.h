@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
@@ -12,6 +14,7 @@ class Type;
 class Canvas : public Component {
 public:
     static void Describe(Type<Canvas>& type);
+    ~Canvas() override;
 
     /// The canvas's size in units: the reference size scaled onto the window, keeping the matched side.
     Vec2 Size() const;
@@ -30,6 +33,9 @@ public:
     /// The window's size in pixels; a set size (for tests and runs without a window) wins over the window's.
     static Vec2 ScreenSize();
     static void SetScreenSize(Vec2 pixels);
+    /// The canvases enabled on active objects, in no set order: what the frame lays out, hit tests and draws
+    /// without searching the scene.
+    static const std::vector<Canvas*>& AllEnabled();
 
     int sortOrder = 0;             // higher draws later, over lower
     bool overrideSorting = false;  // a nested canvas with its own order
@@ -37,6 +43,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace kelto

@@ -25,6 +25,7 @@ public:
     /// The forms every text draws Han characters in: those of the language shown.
     static void SetHanForms(HanForms forms);
     /// Makes up to `most` of the glyphs the text will need in that face, ahead of its first draw; says how many.
+    /// None while frames are not drawn.
     static int MakeGlyphsAhead(std::string_view text, FontFace face, int most);
 
     std::string text;

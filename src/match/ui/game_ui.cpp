@@ -3,7 +3,9 @@
 #include "ballgames/supersoccer/secret_soccer_bar.h"
 #include "ballgames/supersoccer/secret_soccer_car_behaviour.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ballgames/scene/football_scene.h"
 #include "core/audio/audio_manager.h"
@@ -124,8 +126,39 @@ void GameUI::Describe(Type<GameUI>& type) {
         .Operation("DelayedPause", &GameUI::DelayedPause);
 }
 
+namespace {
+
+/// Every overlay made, live or a template's: `Find` runs several times a frame, and would otherwise search the whole
+/// scene, with a cast at every component, each time.
+std::vector<GameUI*>& Overlays() {
+    static std::vector<GameUI*> overlays;
+    return overlays;
+}
+
+}  // namespace
+
+GameUI::GameUI() {
+    Overlays().push_back(this);
+}
+
+GameUI::~GameUI() {
+    std::erase(Overlays(), this);
+}
+
 GameUI* GameUI::Find() {
-    return World::FindObjectOfType<GameUI>(true);
+    // The one in the scenes, on an active object or not: not a template's, nor one going with its scene.
+    GameUI* found = nullptr;
+    std::vector<SceneObject*> roots;
+    for (GameUI* overlay : Overlays()) {
+        const SceneObject* root = &overlay->Owner();
+        while (root->Parent()) root = root->Parent();
+        if (roots.empty()) roots = World::Roots();
+        if (std::find(roots.begin(), roots.end(), root) == roots.end()) continue;
+        // Two at once (one scene's leaving while the next starts): the scenes' order decides, as a search would.
+        if (found) return World::FindObjectOfType<GameUI>(true);
+        found = overlay;
+    }
+    return found;
 }
 
 GameMode GameUI::Mode() const {

@@ -29,6 +29,8 @@ class SecretSoccerCarBehaviour;
 class GameUI : public Component, public INBEventObserver {
 public:
     static void Describe(Type<GameUI>& type);
+    GameUI();
+    ~GameUI() override;
 
     // The axes the on-screen buttons write and the human drivers read.
     static inline std::string P1HorizontalVirtualAxisName = "HorizontalP1";

@@ -27,7 +27,7 @@ std::shared_ptr<AudioDevice> OpenDevice(const AudioOptions& options) {
     switch (options.output) {
         case AudioOutput::Device:
             if (auto device = AudioDevice::OpenDefault()) return device;
-            Log::Info("No sound device: the game plays in silence");
+            Log::Warning("No sound device: the game plays in silence");
             return nullptr;
         case AudioOutput::Loopback:
             if (auto device = AudioDevice::OpenLoopback(options.sampleRate)) return device;

@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"
+#include "engine/scene/world.h"
 
 namespace kelto {
 
@@ -14,6 +15,8 @@ void ReadPagesAhead::Describe(Type<ReadPagesAhead>& type) {
 }
 
 void ReadPagesAhead::OnStart() {
+    // Frames that are not drawn read no page: those of the first drawn frame are read when it comes.
+    if (!World::Drawing()) return;
     std::vector<const Texture*> pages;
     for (const Sprite& sprite : sprites)
         if (sprite.texture) pages.push_back(sprite.texture.get());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "engine/app/application.h"
@@ -35,6 +36,9 @@ constexpr int DrawOrder = 1000;
 constexpr float SmallestScale = 1e-6f;
 
 bool installed = false;
+/// Set at each frame's layout step while frames are not drawn: the layout is then made only when something asks
+/// what the canvases show (a hit test, a picture, a look from a tool), not every frame.
+bool layoutStale = false;
 std::unique_ptr<Fonts> fonts;
 HanForms hanForms = HanForms::Japanese;
 
@@ -47,11 +51,38 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     return both;
 }
 
+/// Where an object stands in the scene's order: its root's place among the world's roots, then its place among its
+/// siblings at every level down. Ordered as a walk of the whole scene would meet them; none when its root is not
+/// among them (a prototype's tree, or one being destroyed).
+std::optional<std::vector<std::size_t>> TreePlace(const SceneObject& object, const std::vector<SceneObject*>& roots) {
+    std::vector<std::size_t> place;
+    const SceneObject* at = &object;
+    for (const SceneObject* parent = at->Parent(); parent; at = parent, parent = parent->Parent()) {
+        const auto& siblings = parent->Children();
+        place.push_back(static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), at) - siblings.begin()));
+    }
+    const auto root = std::find(roots.begin(), roots.end(), at);
+    if (root == roots.end()) return std::nullopt;
+    place.push_back(static_cast<std::size_t>(root - roots.begin()));
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+/// The root canvases shown, in the scene's order: the canvases enabled on active objects, which keep their own
+/// list, so no frame searches the scene for them.
 std::vector<Canvas*> RootCanvases() {
-    std::vector<Canvas*> roots;
-    for (Canvas* canvas : World::FindObjectsOfType<Canvas>())
-        if (canvas->Enabled() && canvas->IsRoot()) roots.push_back(canvas);
-    return roots;
+    std::vector<std::pair<std::vector<std::size_t>, Canvas*>> placed;
+    std::vector<SceneObject*> roots;
+    for (Canvas* canvas : Canvas::AllEnabled()) {
+        if (!canvas->IsRoot() || !canvas->Owner().ActiveInHierarchy()) continue;
+        if (roots.empty()) roots = World::Roots();
+        if (auto place = TreePlace(canvas->Owner(), roots)) placed.emplace_back(std::move(*place), canvas);
+    }
+    std::sort(placed.begin(), placed.end());
+    std::vector<Canvas*> shown;
+    shown.reserve(placed.size());
+    for (const auto& [place, canvas] : placed) shown.push_back(canvas);
+    return shown;
 }
 
 void LayOutChildren(SceneObject& object, const Rect& rect) {
@@ -198,11 +229,17 @@ void Install() {
     World::AddSystem(FramePhase::Input, EventOrder, [] {
         if (const Input* input = EventSystem::CurrentInput()) EventSystem::Process(*input);
     });
-    World::AddSystem(FramePhase::Layout, LayoutOrder, LayOut);
+    World::AddSystem(FramePhase::Layout, LayoutOrder, [] {
+        if (World::Drawing())
+            LayOut();
+        else
+            layoutStale = true;
+    });
     World::AddSystem(FramePhase::Draw, DrawOrder, Draw);
 }
 
 void LayOut() {
+    layoutStale = false;
     for (Canvas* canvas : RootCanvases()) {
         SceneObject& object = canvas->Owner();
         auto* rect = object.Get<RectTransform>();
@@ -217,6 +254,7 @@ void LayOut() {
 }
 
 std::vector<CanvasPass> Passes() {
+    if (layoutStale) LayOut();
     std::vector<std::pair<int, CanvasPass>> apart;
     for (Canvas* canvas : RootCanvases()) {
         CanvasPass pass{canvas, canvas, {}};
@@ -295,6 +333,8 @@ void Draw() {
 }
 
 int MakeGlyphs(std::string_view text, FontFace face, int most) {
+    // Undrawn frames need no glyphs ahead: a text makes its own when it is first drawn.
+    if (!World::Drawing()) return 0;
     if (!fonts) {
         fonts = std::make_unique<Fonts>();
         fonts->SetHanForms(hanForms);

@@ -58,9 +58,10 @@ namespace canvas_frame {
 
 /// Registers the layout, event and drawing steps of the frame, once.
 void Install();
-/// Lays out every canvas: roots take the screen, children follow their anchors and layout groups.
+/// Lays out every canvas: roots take the screen, children follow their anchors and layout groups. Every frame that
+/// is drawn does; an undrawn one leaves it to the next `Passes`.
 void LayOut();
-/// Every canvas that draws apart, in drawing order, bottom first.
+/// Every canvas that draws apart, in drawing order, bottom first, laid out.
 std::vector<CanvasPass> Passes();
 /// Draws the passes over the cameras; nothing without an application.
 void Draw();
