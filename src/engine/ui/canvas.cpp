@@ -21,8 +21,9 @@ constexpr Vec2 NoWindowSize{1280, 720};
 std::optional<Vec2> setScreenSize;
 
 std::vector<Canvas*>& EnabledCanvases() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
+    // Never freed: canvases still alive at the program's end leave it after its statics are gone.
+    static auto* canvases = new std::vector<Canvas*>();
+    return *canvases;
 }
 
 }  // namespace

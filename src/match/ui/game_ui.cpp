@@ -131,8 +131,10 @@ namespace {
 /// Every overlay made, live or a template's: `Find` runs several times a frame, and would otherwise search the whole
 /// scene, with a cast at every component, each time.
 std::vector<GameUI*>& Overlays() {
-    static std::vector<GameUI*> overlays;
-    return overlays;
+    // Never freed: overlays of templates and scenes still alive at the program's end leave it after its statics
+    // are gone, and must still find the list.
+    static auto* overlays = new std::vector<GameUI*>();
+    return *overlays;
 }
 
 }  // namespace
