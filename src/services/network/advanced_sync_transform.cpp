@@ -1,7 +1,5 @@
 #include "services/network/advanced_sync_transform.h"
 
-#include <cmath>
-
 #include "engine/net/network.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/field_codecs.h"
@@ -34,13 +32,8 @@ void AdvancedSyncTransform::OnStart() {
 void AdvancedSyncTransform::SetTransforms(const std::vector<float>& positionsX, const std::vector<float>& positionsY,
                                           const std::vector<float>& rotations, const std::vector<float>& velocitiesX,
                                           const std::vector<float>& velocitiesY) {
-    if (isServer || Network::ServerActive() || children.empty()) return;
+    if (!TakesPoses({&positionsX, &positionsY, &rotations, &velocitiesX, &velocitiesY})) return;
     const std::size_t count = children.size();
-    for (const auto* values : {&positionsX, &positionsY, &rotations, &velocitiesX, &velocitiesY})
-        if (values->size() != count) return CountDropped();
-    for (const auto* values : {&positionsX, &positionsY, &rotations, &velocitiesX, &velocitiesY})
-        for (float value : *values)
-            if (!std::isfinite(value)) return CountDropped();
     Snapshot arrived{std::vector<TransformInfo>(count), Time::RealNow()};
     for (std::size_t i = 0; i < count; ++i)
         arrived.transforms[i] = {{positionsX[i], positionsY[i]}, {velocitiesX[i], velocitiesY[i], 0}, rotations[i], 0};

@@ -73,6 +73,14 @@ void SyncTransform::CountDropped() {
     ++droppedCalls;
 }
 
+bool SyncTransform::TakesPoses(std::initializer_list<const std::vector<float>*> arrays) const {
+    if (isServer || Network::ServerActive() || children.empty()) return false;
+    for (const auto* values : arrays)
+        if (values->size() != children.size()) return CountDropped(), false;
+    if (!AllFinite(arrays)) return CountDropped(), false;
+    return true;
+}
+
 void SyncTransform::SetNetworkoriginalRotation(float degrees) {
     originalRotation = degrees;
     SetDirtyBit(OriginalRotationBit);
@@ -184,11 +192,8 @@ void SyncTransform::TransmitPosition() {
 void SyncTransform::SetTransforms(const std::vector<float>& positionsX, const std::vector<float>& positionsY,
                                   const std::vector<float>& rotations, const std::vector<float>& velocitiesX,
                                   const std::vector<float>& velocitiesY) {
-    if (isServer || Network::ServerActive() || children.empty()) return;
+    if (!TakesPoses({&positionsX, &positionsY, &rotations, &velocitiesX, &velocitiesY})) return;
     const std::size_t count = children.size();
-    for (const auto* values : {&positionsX, &positionsY, &rotations, &velocitiesX, &velocitiesY})
-        if (values->size() != count) return CountDropped();
-    if (!AllFinite({&positionsX, &positionsY, &rotations, &velocitiesX, &velocitiesY})) return CountDropped();
     startTransforms.resize(count);
     destinationTransforms.resize(count);
     for (std::size_t i = 0; i < count; ++i) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -74,6 +75,9 @@ protected:
     Rigidbody2D* BodyAt(std::size_t index) const;
     void Place(std::size_t index, Vec2 position, float degrees) const;
     static void CountDropped();
+    /// Whether a client takes these arrays as poses: one entry per observed body each, every number finite. A call
+    /// that does not fit is counted as dropped.
+    bool TakesPoses(std::initializer_list<const std::vector<float>*> arrays) const;
 
 private:
     friend struct SyncTransformCalls;
