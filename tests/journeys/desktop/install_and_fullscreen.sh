@@ -40,7 +40,8 @@ for _ in $(seq 100); do window=$(xdotool search --name '^Kelto$' 2>/dev/null | h
 [ -n "$window" ] || { kill $game; fail "no window showed"; }
 sleep 5  # the boot scene and the hub's first seconds
 geometry=$(xdotool getwindowgeometry "$window")
-icon=$(xprop -id "$window" _NET_WM_ICON | head -c 200)
+icon=$(xprop -id "$window" _NET_WM_ICON)
+icon=${icon:0:200}
 kill -0 $game 2>/dev/null || fail "the game ended before it was asked to: $(cat "$work/log")"
 kill -TERM $game
 # How it ends is left out: the teardown at quit still crashes now and then, a fault of its own.
