@@ -13,6 +13,9 @@ if(test_sources)
                          PROPERTIES TIMEOUT 120)
 endif()
 
+# The content as a debug build sees it: the developers' own with the rest (./check sees it as a release build does).
+add_test(NAME content.AsADebugBuildSeesIt COMMAND kelto-drive --debug --check-content WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+
 # Journeys: scripts that kelto-drive plays through the whole game, one test each.
 file(GLOB journeys CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/journeys ${PROJECT_SOURCE_DIR}/tests/journeys/*.drive)
 foreach(journey IN LISTS journeys)
