@@ -6,9 +6,9 @@
 #include <array>
 #include <vector>
 
-#include "core/game_phase.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
+#include "core/game_phase.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/button.h"
 #include "menus/dialogs/generic_dialogs.h"
@@ -129,7 +129,7 @@ TEST(CasinoMenu, TheFreeSpinTakesNoCoinsAndNotesItsDay) {
 }
 
 TEST(CasinoMenu, TooFewCoinsOffersMoreOnlyAfterTheOnboarding) {
-    for (const int phase : {25, 26}) {
+    for (const int phase : {GamePhase::ModesOnly, GamePhase::ModesSecondMessage}) {
         Casino casino(99, phase);
         casino.machine->OnStartButtonClick();
         MenuBoot::Frames(3);
