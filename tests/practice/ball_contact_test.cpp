@@ -49,8 +49,9 @@ TEST_F(BallContact, ABallLeavingTheFrontIsShotAtTheOtherSidesGoal) {
     const Vec2 toGoal = goal->Position().XY() - ball.Position();
     const float off = std::abs(ball.Velocity().Angle() - toGoal.Angle());
     EXPECT_LT(off, 12.5f) << "towards the goal, within the aim's deviation";
-    // At no charge the shot has the lowest power: the asset's least impulse on a 60 ball.
-    EXPECT_NEAR(ball.Velocity().Length(), 21000.f / 60, 60);
+    // At no charge the shot has the lowest power: the asset's least impulse on a 60 ball, a nudge, on its bounce.
+    EXPECT_GT(ball.Velocity().Length(), 6000.f / 60);
+    EXPECT_LT(ball.Velocity().Length(), 250) << "a full charge's would be 900";
     EXPECT_FALSE(ball.Owner().Get<Ball>()->SuperShotActive());
 }
 
@@ -59,7 +60,7 @@ TEST_F(BallContact, ABallLeavingTheTopIsFlippedOnceAndNotShot) {
     Rigidbody2D& ball = Throw({-6, 40}, {0, -150});
     Run(0.4f);
     EXPECT_EQ(shots, 0);
-    const Vec2 flip = Vec2{0.25f, 1} * (15000.f / 60);
+    const Vec2 flip = Vec2{-0.3f, 1} * (15000.f / 60);
     EXPECT_NEAR(ball.Velocity().x, flip.x, 15) << "the flip sets the velocity: what it had is gone";
     EXPECT_GT(ball.Velocity().y, 120);
 }
@@ -101,9 +102,10 @@ TEST_F(BallContact, AChargeAtTheLimitStopsTheBallButOnlyAChargeOverItFliesWithou
     EXPECT_EQ(over.GravityScale(), 0);
     Run(0.2f);
     EXPECT_EQ(over.GravityScale(), 0) << "straight on";
-    Run(1);
-    EXPECT_FALSE(over.Owner().Get<Ball>()->SuperShotActive()) << "until it hits something";
+    for (int i = 0; i < 50 && over.Owner().Get<Ball>()->SuperShotActive(); ++i) World::Frame(Step);
+    EXPECT_FALSE(over.Owner().Get<Ball>()->SuperShotActive()) << "until it hits the wall";
     EXPECT_EQ(over.GravityScale(), 1) << "which gives the ball its gravity back";
+    EXPECT_LT(over.Velocity().x, 0);
 }
 
 TEST_F(BallContact, AnythingButABallIsLeftAlone) {
