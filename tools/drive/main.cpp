@@ -37,6 +37,7 @@ Commands, one a line, # for comments:
   wait SECONDS                    runs that much (simulated) time
   until NAME [SECONDS]            runs until an object of that name, or path ending, is showing
   until X VALUE [SECONDS]         runs until X (as for expect) has that value
+  until X > N [SECONDS]           runs until an object's own number (position.x, angle...) passes N; < too
   tap NAME, tap X Y               a tap through hit testing: a covered or disabled button fails
   press NAME, release NAME        holds a button down, and lets it go
   drag X1 Y1 X2 Y2                real pointer input, in window pixels from the bottom left
