@@ -240,9 +240,12 @@ std::optional<std::string> Driver::Run(const Command& command) {
                 return std::string("playout's winner is winner=1 or winner=2, or it asks that the match ended");
             winner = w[2] == "ended" ? -1 : w[2].back() - '0';
         }
-        if (w.size() == 4 && w[3] != "force") return std::string("playout's last word is force");
-        return Playout(*seconds, winner, w.size() == 4);
+        if (w.size() == 4 && w[3] != "force" && w[3] != "kept")
+            return std::string("playout's last word is force or kept");
+        return Playout(*seconds, winner, w.size() == 4 && w[3] == "force", w.size() == 4 && w[3] == "kept");
     }
+    // koth score=N [stars=K]: the running challenge ends now with that score, as its run would have scored it.
+    if (verb == "koth" && (needs(1) || needs(2))) return KothScore(command);
     return fmt::format("'{}' is not a command I know, or its arguments are wrong", command.text);
 }
 
@@ -269,12 +272,14 @@ std::optional<std::string> Driver::WindowField(const Command& command) {
 }
 
 std::optional<std::string> Driver::UntilField(const Command& command) {
-    // until X VALUE [SECONDS]: runs until `expect X VALUE` holds. Some answers come from the world outside the
-    // simulated clock (the time server's, on a worker), so each frame also leaves a little real time for them.
+    // until X VALUE [SECONDS], or until X > BOUND [SECONDS] for an object's own number: runs until the same `expect`
+    // holds. Some answers come from the world outside the simulated clock (the time server's, on a worker), so each
+    // frame also leaves a little real time for them.
     Command expect = command;
     expect.words[0] = "expect";
     double limit = 10;
-    if (expect.words.size() == 4) {
+    const bool bound = expect.words.size() >= 4 && (expect.words[2] == ">" || expect.words[2] == "<");
+    if (expect.words.size() == (bound ? 5u : 4u)) {
         auto seconds = Number(expect.words[3]);
         if (!seconds) return std::string("until X VALUE [SECONDS]");
         limit = *seconds;
