@@ -6,10 +6,10 @@
 #include "ballgames/scene/score_counter.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "match/car/car_behavior.h"
 #include "match/input/car_controller.h"
-#include "match/items/item_collection.h"
-#include "engine/scene/world.h"
+#include "match/props/item_collection.h"
 #include "match/scene/base_scene.h"
 
 namespace kelto::drive {
@@ -74,8 +74,8 @@ private:
 };
 
 const int collectorKey = 0;
-constexpr float ItemReach = 12;     // units either side of the car at which an item above is jumped for
-constexpr float ItemHigh = 30;      // units over the car's body from which an item is above it
+constexpr float ItemReach = 12;  // units either side of the car at which an item above is jumped for
+constexpr float ItemHigh = 30;   // units over the car's body from which an item is above it
 
 /// Player 1 as a player out for the challenge's items: it drives at the nearest item showing and jumps for one
 /// overhead; with none showing it drives on to the right, as along a track.
