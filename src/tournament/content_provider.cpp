@@ -1,9 +1,12 @@
 #include "core/game_phase.h"
 #include "tournament/content_provider.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include <any>
+#include <array>
 #include <stdexcept>
 
 #include "core/events/nb_kelto_event_manager.h"
@@ -259,7 +262,7 @@ bool ContentProvider::GivePrize(const PrizeMachineItemArena& prize) {
 bool ContentProvider::GivePrize(const PrizeMachineItemUpgradePoint& prize) {
     const int id = static_cast<int>(prize.Character());
     NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::Upgrade_Points_Gained,
-                                       std::vector<int>{id, prize.UpgradePointAmount()});
+                                       std::array<int, 2>{id, prize.UpgradePointAmount()});
     if (UsesTestTree() || !pdo) return false;
     if (!pdo->characterUpgradePoints) pdo->characterUpgradePoints.emplace();
     // Kept by the character's id less one.
@@ -272,8 +275,8 @@ bool ContentProvider::GivePrize(const PrizeMachineItemUpgradePoint& prize) {
 bool ContentProvider::GivePrize(const PrizeMachineItemSkinPart& prize) {
     NBKeltoEventManager::AddKeltoEvent(
         NBKeltoEvents::Car_Skin_Gained,
-        std::vector<std::string>{std::to_string(static_cast<int>(prize.Character())), prize.SkinID(),
-                                 EnumName(prize.SkinGroup())});
+        std::array<std::string, 3>{std::to_string(static_cast<int>(prize.Character())), prize.SkinID(),
+                                   EnumName(prize.SkinGroup())});
     if (UsesTestTree() || !pdo) return false;
     if (!pdo->UnlockedParts) pdo->UnlockedParts.emplace();
     pdo->UnlockedParts->Add(prize.UnlockedPartKey());
