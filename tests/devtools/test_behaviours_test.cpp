@@ -14,6 +14,9 @@
 #include "engine/physics/physics2d.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
+#include "ui/elements/editor_markers.h"
 #include "ballgames/balls/football.h"
 #include "match/input/kelto_input_manager.h"
 #include "support/game_boot.h"
@@ -122,6 +125,45 @@ TEST_F(Behaviours, TheFlightTestGrowsBothGoalsStepByStepToTwenty) {
     EXPECT_EQ(rig.Find("Left/Parts/Middle")->LocalScale().y, 21);
     EXPECT_EQ(rig.Find("Left/Parts/Goal1")->LocalPosition().y, 10);
     EXPECT_EQ(rig.Find("Left/Parts/Goal1")->Get<BoxCollider2D>()->Size(), (Vec2{10, 86}));
+}
+
+TEST_F(Behaviours, ObjectMakingAndDeviceMotionAnswerTheirKeysAndTheAcceleration) {
+    Input input;
+    EventSystem::UseInput(&input);
+    SceneObject& rig = Build(R"(children:
+  Maker:
+    GameobjectTest: {prefab: Balls/Classic, amount: 25, timeText: /Rig/Time}
+  Time: {Text: {}}
+  Turner:
+    GyroAccelerometerTest: {rotateX: true, rotateY: true, MinMaxX: [400, 390]}
+)");
+    auto* maker = rig.Find("Maker")->Get<GameobjectTest>();
+    World::Frame(Frame);
+    for (const char* key : {"j", "k"}) {
+        input.BeginFrame(Frame);
+        input.PressKey(key);
+        World::Frame(Frame);
+        input.BeginFrame(Frame);
+        input.ReleaseKey(key);
+        World::Frame(Frame);
+    }
+    EXPECT_EQ(maker->Made(), 50);
+    EXPECT_EQ(World::FindObjectsOfType<GameObjectComponentToAdd>().size(), 25u);
+    EXPECT_TRUE(rig.Find("Time")->Get<Text>()->text.starts_with("elapsed time: "));
+    maker->ClearScene();
+    World::Frame(Frame);
+    EXPECT_EQ(maker->Made(), 0);
+    EXPECT_EQ(World::FindObjectsOfType<GameObjectComponentToAdd>().size(), 0u);
+
+    // A tilt along y turns the object about x, a tilt along x about y, a little every frame.
+    SceneObject* turner = rig.Find("Turner");
+    input.SetAcceleration({0.5f, 0.25f, 1});
+    for (int i = 0; i < 4; ++i) World::Frame(Frame);
+    const Vec3 angles = turner->LocalRotation().Euler();
+    EXPECT_NEAR(angles.x, 1, 0.1f);
+    EXPECT_NEAR(angles.y, 2, 0.1f);
+    EXPECT_NEAR(angles.z, 0, 0.1f);
+    EventSystem::UseInput(nullptr);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include "engine/ui/text.h"
 #include "match/input/kelto_input_manager.h"
 #include "save/player_data_object.h"
-#include "ui/layout/lifetime_components.h"
+#include "ui/elements/editor_markers.h"
 
 namespace kelto {
 
