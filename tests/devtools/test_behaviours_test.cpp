@@ -1,4 +1,9 @@
-#include "devtools/behaviours/test_behaviours.h"
+#include "devtools/behaviours/flight_test_script.h"
+#include "devtools/behaviours/gameobject_test.h"
+#include "devtools/behaviours/gyro_accelerometer_test.h"
+#include "devtools/behaviours/input_debugger.h"
+#include "devtools/behaviours/test_ball_shooter.h"
+#include "devtools/behaviours/variable_to_text.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,8 @@
 
 #include "core/game/game_manager.h"
 #include "core/game_phase.h"
-#include "devtools/menus/testing_tabs.h"
+#include "devtools/menus/testing_tab_button.h"
+#include "devtools/menus/testing_tab_controller.h"
 #include "engine/base/build_flags.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 
 #include "characters/skins/skin_manager.h"
 #include "characters/skins/skin_set.h"
