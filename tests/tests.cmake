@@ -186,8 +186,8 @@ add_test(NAME journey.booster_energy.time_server
          COMMAND kelto-drive ${PROJECT_SOURCE_DIR}/tests/journeys/boosters/energy.drive
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.booster_energy.time_server PROPERTIES TIMEOUT 300)
-# Each king-of-the-hill challenge's one, two and three stars, reached through forced scores.
-add_test(NAME journey.koth.every_challenge_stars
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/koth/every_challenge.sh $<TARGET_FILE:kelto-drive> stars
+# Every king-of-the-hill challenge played out on ten seeds, and each one's stars reached through forced scores.
+add_test(NAME journey.koth.every_challenge
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/koth/every_challenge.sh $<TARGET_FILE:kelto-drive>
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.koth.every_challenge_stars PROPERTIES TIMEOUT 300)
+set_tests_properties(journey.koth.every_challenge PROPERTIES TIMEOUT 900)
