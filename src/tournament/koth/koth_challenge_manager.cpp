@@ -151,6 +151,20 @@ void KothChallengeManager::CreateKothChallenges() {
     }
 }
 
+int KothChallengeManager::HalloweenArena(int arena) {
+    switch (arena) {
+        case 301: return 323;
+        case 307: return 322;
+        case 313: return 324;
+        default: return arena;
+    }
+}
+
+void KothChallengeManager::UseHalloweenArena() {
+    if (!GetKothChallenge() || kothChallenge->level.empty()) return;
+    kothChallenge->level.front() = HalloweenArena(kothChallenge->level.front());
+}
+
 void KothChallengeManager::SetupKothParameters() {
     GameManager::MatchSettings& match = _game.matchSettings;
     match.p1AIOn = false;
