@@ -231,7 +231,7 @@ void KothChallengeManager::EndRun(int score, int carId) {
         }
         profile.kothUpgradePoints = true;
     }
-    profile.tickets += lastAward.tickets;
+    if (lastAward.tickets > 0) ResourceManager::AddTickets(lastAward.tickets, "King of the hill");
     if (lastAward.coins > 0) ResourceManager::AddCoins(lastAward.coins, "King of the hill");
     if (old < 0 || better) {
         profile.currentKothScore = score;

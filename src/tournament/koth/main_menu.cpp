@@ -9,6 +9,7 @@
 #include "core/game/game_manager.h"
 #include "core/data/global_constants.h"
 #include "core/localization/localization_manager.h"
+#include "core/resources/resource_manager.h"
 #include "core/quality/quality_settings_manager.h"
 #include "core/remote/event_dates.h"
 #include "core/remote/nobrecht_remote_settings_manager.h"
@@ -171,8 +172,9 @@ void MainMenu::DidEnterMenu() {
     game->firstTimeInMainMenuThisLaunch = false;
     const DateTicks now = game->GetServerTime();
     const PlayerDataObject& profile = game->PlayerData();
+    // The spin needs its own popup: the info popup in its place would show nothing.
     if (profile.gamePhase > DailySpinPhase && game->isOnline && handler &&
-        now - profile.lastFreePrizeGiven.ticks > TicksPerDay)
+        handler->HasPopupTemplate(Popups::DailySpin) && now - profile.lastFreePrizeGiven.ticks > TicksPerDay)
         if (Popup* spin = handler->GetPopup(Popups::DailySpin)) {
             Ref<Popup> self(spin);
             spin->Init(
@@ -400,10 +402,7 @@ void MainMenu::FacebookLikeClicked() {
     if (profile.fbLikeRewardReclaimed) return;
     profile.fbLikeRewardReclaimed = true;
     const int amount = GlobalConstants::FBLikeRewardAmount;
-    profile.SetCoins(profile.coins() + amount);
-    game->GotIncomeFromSource(amount, "FB like reward");
-    game->SaveGame();
-    game->PlayCoinMeter(amount);
+    ResourceManager::AddCoins(amount, "FB like reward");  // the balance, the income, the save and the counter
     AnalyticsController::Event("Like On Facebook Clicked", {"Social"});
     Log::Info("Facebook like complete.");
 }
