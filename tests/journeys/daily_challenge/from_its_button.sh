@@ -7,8 +7,7 @@ set -e
 drive="$1"
 script="$(mktemp)"
 trap 'rm -f "$script"' EXIT
-# id, a date whose weekday and week pick it, and the scores of one, two and three stars. The balance boards'
-# challenge (10, on 2026-06-04: 500, 1000, 1500) joins once its arena is in the catalogue.
+# id, a date whose weekday and week pick it, and the scores of one, two and three stars.
 challenges="
 0 2026-06-08 1000 2500 4500
 1 2026-06-09 1 3 5
@@ -20,6 +19,7 @@ challenges="
 7 2026-06-01 2000 3000 4000
 8 2026-06-02 12000 4000 3000
 9 2026-06-03 1 3 5
+10 2026-06-04 500 1000 1500
 11 2026-06-05 12000 4000 2500
 12 2026-06-06 1500 1900 2500
 13 2026-05-31 12000 4000 2500
