@@ -16,6 +16,14 @@ endif()
 # The content as a debug build sees it: the developers' own with the rest (./check sees it as a release build does).
 add_test(NAME content.AsADebugBuildSeesIt COMMAND kelto-drive --debug --check-content WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 
+# The debug build's menus, by taps.
+file(GLOB debug_journeys CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/journeys/debug/*.drive)
+foreach(journey IN LISTS debug_journeys)
+    get_filename_component(name ${journey} NAME_WE)
+    add_test(NAME journey.debug.${name} COMMAND kelto-drive --debug ${journey} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(journey.debug.${name} PROPERTIES TIMEOUT 300)
+endforeach()
+
 # Journeys: scripts that kelto-drive plays through the whole game, one test each.
 file(GLOB journeys CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/journeys ${PROJECT_SOURCE_DIR}/tests/journeys/*.drive)
 foreach(journey IN LISTS journeys)
@@ -53,6 +61,12 @@ add_test(NAME journey.ReplayWatchedAndKept
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/replay/watch_and_keep.sh $<TARGET_FILE:kelto-drive>
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.ReplayWatchedAndKept PROPERTIES TIMEOUT 300)
+
+# The statistics kept as a picture among the player's pictures.
+add_test(NAME journey.StatisticsSnapshotKept
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/statistics/snapshot.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.StatisticsSnapshotKept PROPERTIES TIMEOUT 300)
 
 # A save that the platform's serializer wrote is a player's save like any other.
 add_test(NAME journey.PlatformWrittenSaveLoads
