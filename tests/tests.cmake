@@ -16,6 +16,14 @@ endif()
 # The content as a debug build sees it: the developers' own with the rest (./check sees it as a release build does).
 add_test(NAME content.AsADebugBuildSeesIt COMMAND kelto-drive --debug --check-content WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 
+# The debug build's menus, by taps.
+file(GLOB debug_journeys CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/journeys/debug/*.drive)
+foreach(journey IN LISTS debug_journeys)
+    get_filename_component(name ${journey} NAME_WE)
+    add_test(NAME journey.debug.${name} COMMAND kelto-drive --debug ${journey} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(journey.debug.${name} PROPERTIES TIMEOUT 300)
+endforeach()
+
 # Journeys: scripts that kelto-drive plays through the whole game, one test each.
 file(GLOB journeys CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/journeys ${PROJECT_SOURCE_DIR}/tests/journeys/*.drive)
 foreach(journey IN LISTS journeys)
@@ -64,6 +72,17 @@ set_tests_properties(journey.StatisticsSnapshotKept PROPERTIES TIMEOUT 300)
 add_test(NAME journey.PlatformWrittenSaveLoads
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/profile/platform_save.sh $<TARGET_FILE:kelto-drive>
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# The sports' cards open their trees as their countdowns end, on the dates a player comes back.
+add_test(NAME journey.CardsOpenWhenTheirCountdownsEnd
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/cards/open_on_time.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.CardsOpenWhenTheirCountdownsEnd PROPERTIES TIMEOUT 300)
+# A tree climbed from its root to a chest pays the chest once, also after a restart.
+add_test(NAME journey.TreeRewardPaidOnceAcrossARestart
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/tree_reward/paid_once.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.TreeRewardPaidOnceAcrossARestart PROPERTIES TIMEOUT 300)
 
 # Settings, the language and a bought skin survive quitting and starting again.
 add_test(NAME journey.SettingsAndSkinsSurviveARestart
