@@ -9,16 +9,19 @@
 #include "core/scenes/scene_controller.h"
 #include "core/utilities/debug.h"
 #include "engine/base/log.h"
+#include "engine/scene/enum_names.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "save/player_data_object.h"
 #include "services/ads/ad_network.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/analytics_manager_v2.h"
 
 namespace kelto {
+
+KELTO_ENUM_AS(AdNetworkIds, AdsHelper::AdNetworkIds, NoNetwork, OrvaneAds, Vungle, Chartboost, AdMob);
 
 KELTO_COMPONENT(AdsHelper);
 
