@@ -352,7 +352,7 @@ Rigidbody2D* NearestBody(const SceneObject& object) {
     // Walked every physics step for every collider: no list is made of each object's bodies.
     for (const SceneObject* at = &object; at; at = at->Parent())
         for (const auto& component : at->Components())
-            if (auto* body = dynamic_cast<Rigidbody2D*>(component.get());
+            if (auto* body = ComponentCast<Rigidbody2D>(component.get());
                 body && !SceneObject::IsGone(*component) && PhysicsAccess::State(*body).body)
                 return body;
     return nullptr;
