@@ -174,3 +174,8 @@ add_test(NAME journey.booster_energy.device_clock
          COMMAND kelto-drive --offline ${PROJECT_SOURCE_DIR}/tests/journeys/boosters/energy.drive
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.booster_energy.device_clock PROPERTIES TIMEOUT 300)
+# Each king-of-the-hill challenge's one, two and three stars, reached through forced scores.
+add_test(NAME journey.koth.every_challenge_stars
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/koth/every_challenge.sh $<TARGET_FILE:kelto-drive> stars
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.koth.every_challenge_stars PROPERTIES TIMEOUT 300)

@@ -2,6 +2,7 @@
 #include "economy/casino/casino_menu.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +11,7 @@
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
+#include "core/resources/resource_manager.h"
 #include "economy/casino/wheel.h"
 #include "economy/coins/coin_count_updater.h"
 #include "engine/app/application.h"
@@ -160,10 +162,9 @@ void CasinoMenu::OnStartButtonClick() {
     }
     GameManager& game = *GameManager::Instance();
     PlayerDataObject& p = game.PlayerData();
+    if (!ResourceManager::SpendCoins(_bet)) return;
     if (ButtonDisabler) ButtonDisabler->SetActive(true);
     AnalyticsController::Event("Slot Machine Played", {"Menu"});
-    // The grant's save request carries the bet with it.
-    p.SetCoins(p.coins() - _bet);
     AnalyticsManager::LogEventCoinsSpent("CasinoSpin", "casino", _bet);
     LotteryReady();
     _lotteryPending = true;
@@ -251,6 +252,8 @@ std::array<CasinoMenu::SlotEntry, 3> CasinoMenu::DrawAndGrant() {
         case SlotPrize::UpgradePoint2:
         case SlotPrize::UpgradePoint3:
         case SlotPrize::UpgradePoint10: {
+            // Told when the pop-up has gone, so the upgrade-point dialog does not give the reels away.
+            _wonPoints = {prizeItemId, UpgradePointsOf(prize)};
             if (!p.characterUpgradePoints) p.characterUpgradePoints.emplace();
             const int index = prizeItemId - 1;
             const int32_t* had = p.characterUpgradePoints->Find(index);
@@ -293,12 +296,8 @@ SlotPrize CasinoMenu::GiveRandomPrize() {
 }
 
 void CasinoMenu::PayCoins(int amount) {
-    GameManager& game = *GameManager::Instance();
-    PlayerDataObject& p = game.PlayerData();
-    p.SetCoins(p.coins() + amount);
+    ResourceManager::AddCoins(amount, "casino");
     _cashAmount = amount;
-    game.GotIncomeFromSource(amount, "casino");
-    game.SaveGame();
     addCoinAnimation = amount;
 }
 
@@ -455,6 +454,8 @@ void CasinoMenu::ResetSpin() {
             NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::Car_Unlocked, wonCar);
     }
     wonCar = -1;
+    if (_wonPoints[0] > 0) NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::Upgrade_Points_Gained, _wonPoints);
+    _wonPoints = {-1, 0};
     UpdateInfoScreen();
     EnableSideBarButtons();
 }
