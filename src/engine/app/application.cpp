@@ -167,7 +167,8 @@ bool Application::Boot(const std::string& firstScene) {
         Parts& parts = *_parts;
         parts.input.BeginFrame(Time::UnscaledDelta());
         SDL_Event event;
-        while (SDL_PollEvent(&event)) {
+        // Headless runs take their input from the driver alone: the machine's own pads and windows stay out of them.
+        while (!parts.window->Headless() && SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) parts.quit = true;
             if (event.type == SDL_WINDOWEVENT) {
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetPaused(true);
