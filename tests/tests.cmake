@@ -16,6 +16,14 @@ endif()
 # The content as a debug build sees it: the developers' own with the rest (./check sees it as a release build does).
 add_test(NAME content.AsADebugBuildSeesIt COMMAND kelto-drive --debug --check-content WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 
+# The debug build's menus, by taps.
+file(GLOB debug_journeys CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/journeys/debug/*.drive)
+foreach(journey IN LISTS debug_journeys)
+    get_filename_component(name ${journey} NAME_WE)
+    add_test(NAME journey.debug.${name} COMMAND kelto-drive --debug ${journey} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(journey.debug.${name} PROPERTIES TIMEOUT 300)
+endforeach()
+
 # Journeys: scripts that kelto-drive plays through the whole game, one test each.
 file(GLOB journeys CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/journeys ${PROJECT_SOURCE_DIR}/tests/journeys/*.drive)
 foreach(journey IN LISTS journeys)
@@ -54,10 +62,27 @@ add_test(NAME journey.ReplayWatchedAndKept
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.ReplayWatchedAndKept PROPERTIES TIMEOUT 300)
 
+# The statistics kept as a picture among the player's pictures.
+add_test(NAME journey.StatisticsSnapshotKept
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/statistics/snapshot.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.StatisticsSnapshotKept PROPERTIES TIMEOUT 300)
+
 # A save that the platform's serializer wrote is a player's save like any other.
 add_test(NAME journey.PlatformWrittenSaveLoads
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/profile/platform_save.sh $<TARGET_FILE:kelto-drive>
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# The sports' cards open their trees as their countdowns end, on the dates a player comes back.
+add_test(NAME journey.CardsOpenWhenTheirCountdownsEnd
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/cards/open_on_time.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.CardsOpenWhenTheirCountdownsEnd PROPERTIES TIMEOUT 300)
+# A tree climbed from its root to a chest pays the chest once, also after a restart.
+add_test(NAME journey.TreeRewardPaidOnceAcrossARestart
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/tree_reward/paid_once.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.TreeRewardPaidOnceAcrossARestart PROPERTIES TIMEOUT 300)
 
 # Settings, the language and a bought skin survive quitting and starting again.
 add_test(NAME journey.SettingsAndSkinsSurviveARestart
@@ -185,3 +210,12 @@ add_test(NAME journey.koth.every_challenge
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/koth/every_challenge.sh $<TARGET_FILE:kelto-drive>
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.koth.every_challenge PROPERTIES TIMEOUT 900)
+# The day's challenge from the hub's button by taps, on a date for each challenge, to its stars and rewards.
+add_test(NAME journey.daily_challenge.from_its_button
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/daily_challenge/from_its_button.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.daily_challenge.from_its_button PROPERTIES TIMEOUT 300)
+# A challenge's rewards outlast a restart made while their popup was still open.
+add_test(NAME journey.daily_challenge.kept_across_restart
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/daily_challenge/kept_across_restart.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})

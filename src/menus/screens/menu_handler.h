@@ -21,6 +21,9 @@ class MenuHandler : public MenuInitializable {
 public:
     static void Describe(Type<MenuHandler>& type);
 
+    /// Made over the screens in a debug build.
+    static constexpr const char* TestingMenuTemplate = "Debug/TestingMenu";
+
     Kind MenuKind() const override { return Kind::MenuHandler; }
     /// After each load of the menu scene: builds the stack, shows the first screen and listens for the back key.
     Routine Init() override;
@@ -46,6 +49,8 @@ public:
     /// A new inactive popup of that kind under the handler, for the caller to fill and pass to `ShowPopup`.
     Popup* GetPopup(Popups type);
     SceneObject* GetPopupByType(Popups type);
+    /// Whether that kind has a template of its own (the others show the info popup).
+    bool HasPopupTemplate(Popups type) const;
     /// Queued, one at a time; with `bypassQueue`, at once over whatever shows.
     void ShowPopup(PopupBase& popup, bool bypassQueue);
     void ShowNextPopupFromQueue();
@@ -82,9 +87,8 @@ private:
     Ref<SceneObject> mainMenuObj, modeSelectionMenuObj, carSelectionMenuObj, casinoMenuObj, statisticsMenuObj,
         iapShopMenuObj, missionMenuObj, missionSelectionMenuObj, settingsMenuObj, modeSelection2PMenuObj,
         superstarStadiumMenuObj, voteForNewSport, characterUpgrades, NewProgressionMenu, SuperSoccerModeMenu,
-        gameModesMenu, superSoccer1PTournamentModeMenu;
+        gameModesMenu, superSoccer1PTournamentModeMenu, classicMainMenuObj;
     Ref<SceneObject> NavigationBar, Sidebar, coinMeter, BlackLayer;
-    const Template* testingMenu = nullptr;
     Ref<SceneObject> _testingMenuInstance;
     // One template per popup kind.
     const Template *infoPopupPrefab = nullptr, *saleIapPopupPrefab = nullptr, *freeGiftPopupPrefab = nullptr,
