@@ -534,6 +534,8 @@ void BaseScene::Back() {
                 game->initialMenuOrder = {Menus::GameModesMenu, Menus::Main, Menus::NewProgressionMenu};
                 break;
             case GameMode::SecretSoccer: game->initialMenuOrder = {Menus::GameModesMenu, Menus::SuperSoccerMenu}; break;
+            // A challenge is launched from the classic menu, which the hub's daily-challenge button opens.
+            case GameMode::FootballKoth: game->initialMenuOrder = {Menus::GameModesMenu, Menus::ClassicMain}; break;
             case GameMode::Tournament:
                 game->initialMenuOrder = {Menus::GameModesMenu, Menus::SuperSoccerMenu, Menus::SuperSoccer1PTournament};
                 break;
@@ -670,19 +672,32 @@ void BaseScene::OnPhysicsStep() {
     FrameCamera();
 }
 
+namespace {
+
+/// Widens `extent` by the solid colliders of an active object and its active descendants; asked every physics step,
+/// so it makes no list of them.
+void WidenBySolids(const SceneObject& object, std::optional<Rect>& extent) {
+    if (!object.ActiveInHierarchy()) return;
+    for (const auto& component : object.Components()) {
+        Collider* collider = ComponentCast<Collider>(component.get());
+        if (!collider || SceneObject::IsGone(*collider) || collider->IsTrigger()) continue;
+        if (std::optional<Rect> bounds = collider->Bounds())
+            extent = extent ? Rect{{std::min(extent->min.x, bounds->min.x), std::min(extent->min.y, bounds->min.y)},
+                                   {std::max(extent->max.x, bounds->max.x), std::max(extent->max.y, bounds->max.y)}}
+                            : *bounds;
+    }
+    for (const SceneObject* child : object.Children()) WidenBySolids(*child, extent);
+}
+
+}  // namespace
+
 float BaseScene::NarrowestCarWidth() const {
     float narrowest = 0;
     for (const Ref<SceneObject>& car : cars) {
         if (!car) continue;
         // Wheel to wheel: the width of its colliders.
         std::optional<Rect> extent;
-        for (Collider* collider : car->GetAllInChildren<Collider>()) {
-            if (collider->IsTrigger()) continue;
-            if (std::optional<Rect> bounds = collider->Bounds())
-                extent = extent ? Rect{{std::min(extent->min.x, bounds->min.x), std::min(extent->min.y, bounds->min.y)},
-                                       {std::max(extent->max.x, bounds->max.x), std::max(extent->max.y, bounds->max.y)}}
-                                : *bounds;
-        }
+        WidenBySolids(*car, extent);
         if (!extent) continue;
         const float width = extent->Width();
         if (narrowest == 0 || width < narrowest) narrowest = width;

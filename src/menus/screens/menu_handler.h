@@ -40,6 +40,8 @@ public:
     SceneObject* GetMenu(Menus menu) const;
     SceneObject* GetMenuScreenByType(Menus menu) const { return GetMenu(menu); }
     SceneObject* GetCurrentMenu() const { return GetMenu(_currentMenu); }
+    /// The side bar beside the screens, when the scene has one.
+    SceneObject* SidebarObject() const { return Sidebar.Get(); }
     Menus CurrentMenu() const { return _currentMenu; }
     Menus TransitioningTo() const { return _transitioningTo; }
     Menus TransitioningFrom() const { return _transitioningFrom; }
@@ -49,6 +51,8 @@ public:
     /// A new inactive popup of that kind under the handler, for the caller to fill and pass to `ShowPopup`.
     Popup* GetPopup(Popups type);
     SceneObject* GetPopupByType(Popups type);
+    /// Whether that kind has a template of its own (the others show the info popup).
+    bool HasPopupTemplate(Popups type) const;
     /// Queued, one at a time; with `bypassQueue`, at once over whatever shows.
     void ShowPopup(PopupBase& popup, bool bypassQueue);
     void ShowNextPopupFromQueue();
@@ -85,7 +89,7 @@ private:
     Ref<SceneObject> mainMenuObj, modeSelectionMenuObj, carSelectionMenuObj, casinoMenuObj, statisticsMenuObj,
         iapShopMenuObj, missionMenuObj, missionSelectionMenuObj, settingsMenuObj, modeSelection2PMenuObj,
         superstarStadiumMenuObj, voteForNewSport, characterUpgrades, NewProgressionMenu, SuperSoccerModeMenu,
-        gameModesMenu, superSoccer1PTournamentModeMenu;
+        gameModesMenu, superSoccer1PTournamentModeMenu, classicMainMenuObj;
     Ref<SceneObject> NavigationBar, Sidebar, coinMeter, BlackLayer;
     Ref<SceneObject> _testingMenuInstance;
     // One template per popup kind.

@@ -8,10 +8,10 @@ namespace kelto {
 
 /// What a prize bar listens to: the points and tiers that fill it, and the counters' hold while a reward flies.
 inline void ObservePrizeBarEvents(INBEventObserver& bar, bool observe) {
-    // Kept by value: `EnumName` makes each name, and a view of it would outlive it.
+    // The names are kept: a view of each would outlive the text it was made from.
     const std::string events[] = {EnumName(NBKeltoTournamentEvents::PrizePointsUpdated),
-                                  EnumName(NBKeltoTournamentEvents::TiersUnopened),
-                                  EnumName(NBKeltoEvents::HoldCounters), EnumName(NBKeltoEvents::ResumeCounters)};
+                                  EnumName(NBKeltoTournamentEvents::TiersUnopened), EnumName(NBKeltoEvents::HoldCounters),
+                                  EnumName(NBKeltoEvents::ResumeCounters)};
     for (const std::string& event : events) {
         if (observe)
             NBKeltoEventManager::AddObserver(bar, event);
