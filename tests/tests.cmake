@@ -174,3 +174,8 @@ add_test(NAME journey.booster_energy.device_clock
          COMMAND kelto-drive --offline ${PROJECT_SOURCE_DIR}/tests/journeys/boosters/energy.drive
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.booster_energy.device_clock PROPERTIES TIMEOUT 300)
+# The daily reward calendar over seven dates: five days in a row, a second visit on a day, a missed day.
+add_test(NAME journey.DailyRewardCalendarOverAWeek
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/daily/calendar.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.DailyRewardCalendarOverAWeek PROPERTIES TIMEOUT 300)

@@ -238,12 +238,27 @@ struct DailyKeltoChallenge {
     std::optional<StoredCallback> allowed;
 };
 
+/// What the daily-reward check lays out when a reward is due: the calendar of days.
+class DailyRewardLayout {
+public:
+    virtual ~DailyRewardLayout() = default;
+    /// `day` counts the days in a row from 1; `nextRewardTime` is when the next one falls due.
+    virtual void Init(int day, DateTime nextRewardTime) = 0;
+};
+
 struct DailyReward {
     static constexpr const char* SavedName = "Serializer.DailyReward";
     static void Describe(RecordType<DailyReward>& type);
     DailyReward() = default;
     explicit DailyReward(Blank) {}
     bool operator==(const DailyReward&) const = default;
+
+    /// The check of a visit: when the next reward is due, moves it to the next midnight, counts the days in a row
+    /// on (from 1 again after a missed day), lays `popup` out with the count and answers it; otherwise nothing.
+    /// Nothing at all on the first run. Asks for a save in both cases.
+    DailyRewardLayout* TryGetDailyRewardPopup(DailyRewardLayout* popup);
+    /// The count's step at `now` (local ticks since year 1): true when a reward was due and the count moved on.
+    bool CheckDay(int64_t now);
 
     int32_t consecutiveDays = 0;
     DateTime previousRewardDate;
