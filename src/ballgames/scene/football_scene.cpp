@@ -26,7 +26,6 @@
 #include "match/scene/match_settings.h"
 #include "match/ui/game_ui.h"
 #include "match/ui/kelto_hud_script.h"
-#include "progression/leaderboards/kelto_leaderboard_manager.h"
 #include "progression/missions/kelto_mission_template.h"
 #include "progression/missions/new_kelto_mission_manager.h"
 #include "save/player_data_object.h"
@@ -477,40 +476,12 @@ void FootballScene::HandleHitsFootballKoth() {
     GameManager* game = GameManager::Instance();
     const DailyKothChallenge* challenge = CurrentChallenge();
     if (game && challenge) {
-        PlayerDataObject& profile = game->PlayerData();
-        KothChallengeManager& koth = game->kothChallengeManager();
-        const int old = profile.currentKothScore;
-        game->oldKothScore = old;
         int score = itemsCollected;
         if (challenge->ScoreIsLength())
             score = static_cast<int>(_length);
         else if (challenge->ScoreIsTime())
             score = static_cast<int>(_gameTimer * 100);
-        const bool better = challenge->IsBetterThan(score, old);
-        const int gained = challenge->GetStars(score) - challenge->GetStars(old);
-        if (better && gained != 0 && !(profile.kothCoins && profile.kothTickets && profile.kothUpgradePoints)) {
-            std::vector<bool*> open;
-            if (!profile.kothTickets) open.push_back(&koth.AwardTickets);
-            if (!profile.kothCoins) open.push_back(&koth.AwardCoins);
-            if (!profile.kothUpgradePoints) open.push_back(&koth.AwardUpgradePoints);
-            for (int star = 0; star < gained && !open.empty(); ++star) {
-                const int pick = Random::Range(0, static_cast<int>(open.size()));
-                *open[static_cast<size_t>(pick)] = true;
-                open.erase(open.begin() + pick);
-            }
-        }
-        if (old < 0 || better) {
-            profile.currentKothScore = score;
-            if (!profile.kothHighScores) profile.kothHighScores.emplace();
-            auto& best = *profile.kothHighScores;
-            const int32_t* stored = best.Find(challenge->id);
-            if (!stored || challenge->IsBetterThan(score, *stored)) {
-                best.Set(challenge->id, score);
-                if (KeltoLeaderboardManager* board = game->GetLeaderBoard())
-                    board->ReportScore(score, challenge->leaderboardIdAndroid);
-            }
-            game->SaveGame();
-        }
+        game->kothChallengeManager().EndRun(score, game->matchSettings.p1Car);
     }
     EndGame();
     PlayerScored.Raise(1, MatchState::Current().footballScore1, true);

@@ -141,6 +141,16 @@ KothChallengeManager& GameManager::kothChallengeManager() {
     return *_kothChallengeManager;
 }
 
+const DailyKothChallenge* GameManager::KothChallenge() {
+    return HasProfile() ? kothChallengeManager().GetKothChallenge() : nullptr;
+}
+
+bool GameManager::KothAwardPending() {
+    if (!_kothChallengeManager) return false;
+    const KothChallengeManager& koth = *_kothChallengeManager;
+    return koth.AwardCoins || koth.AwardTickets || koth.AwardUpgradePoints;
+}
+
 PlayerDataObject& GameManager::PlayerData() {
     return _save->PlayerData;
 }

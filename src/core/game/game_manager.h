@@ -26,6 +26,7 @@ class KeltoLeaderboardManager;
 struct PlayerDataObject;
 class PromotionManager;
 class KothChallengeManager;
+struct DailyKothChallenge;
 class KeltoAchievementManager;
 class Template;
 struct RoundSettings;
@@ -148,6 +149,10 @@ public:
     PromotionManager& Promotions() { return *_promotionManager; }
     /// The daily king-of-the-hill challenge, initialised on the first call; needs the profile.
     KothChallengeManager& kothChallengeManager();
+    /// Today's challenge, for the match and its overlay; none without a profile.
+    const DailyKothChallenge* KothChallenge();
+    /// Whether the run that has just ended earned rewards whose popup has not been confirmed yet.
+    bool KothAwardPending();
     /// The achievements, made with the game manager.
     KeltoAchievementManager& SAM() { return *_achievementManager; }
 

@@ -341,7 +341,9 @@ SceneObject* BaseScene::LoadCar(int carId, int helmetId, int player, bool ai, Ve
     if (!car) return nullptr;
     SceneObject& root = car->Owner();
     const MatchSettings& match = MatchSettings::Current();
-    if (match.gameMode == GameMode::FootballMission && (match.p1Scale != 1 || match.p2Scale != 1)) {
+    // Missions scale cars by their rules, and the stay-on-the-arena challenge makes its opponents giants.
+    const bool scaledMode = match.gameMode == GameMode::FootballMission || match.gameMode == GameMode::FootballKoth;
+    if (scaledMode && (match.p1Scale != 1 || match.p2Scale != 1)) {
         // A scaled car keeps its weight: only its size changes.
         std::vector<std::pair<Rigidbody2D*, float>> masses;
         for (Rigidbody2D* body : root.GetAllInChildren<Rigidbody2D>(true)) {
@@ -763,6 +765,18 @@ void BaseScene::FrameCamera() {
 
 namespace kelto {
 
+namespace {
+
+bool FarJumpChallenge() {
+    constexpr int FarJumpId = 12;
+    if (MatchSettings::Current().gameMode != GameMode::FootballKoth) return false;
+    GameManager* game = GameManager::Instance();
+    const DailyKothChallenge* challenge = game ? game->kothChallengeManager().GetKothChallenge() : nullptr;
+    return challenge && challenge->id == FarJumpId;
+}
+
+}  // namespace
+
 void BaseScene::FrameTrack() {
     if (!motorsportsArena && _arenaObject)
         if (auto* builder = _arenaObject->GetInChildren<MotorSportsArena>()) motorsportsArena = *builder;
@@ -814,7 +828,8 @@ void BaseScene::FrameTrack() {
             *car, {back - SpawnBehind, SpawnCounterY * 25.f + 200, 0}, {vx, vy, 0}, false);
         ++SpawnCounterY;
     }
-    const float ceiling = 100;
+    // The far jump flies high: its view rises twice as far with the car.
+    const float ceiling = FarJumpChallenge() ? 200 : 100;
     SceneObject& camera = _levelCamera->Owner();
     const Vec3 target{(front + back) / 2 + Lead, std::max(0.f, std::min((maxY + minY) / 2, ceiling) + 0.5f),
                       camera.Position().z};

@@ -120,11 +120,19 @@ GameUI* GameOverPanel::Overlay() const {
     return Owner().GetInParent<GameUI>();
 }
 
+bool GameOverPanel::AwardPending() {
+    GameManager* game = GameManager::Instance();
+    return game && game->matchSettings.gameMode == GameMode::FootballKoth && game->KothAwardPending();
+}
+
 void GameOverPanel::OnClickBack() {
+    // A challenge's rewards are shown first: their popup must be confirmed before the player leaves or retries.
+    if (AwardPending()) return;
     if (GameUI* overlay = Overlay()) overlay->OnClickBack();
 }
 
 void GameOverPanel::OnClickRetry() {
+    if (AwardPending()) return;
     if (GameUI* overlay = Overlay()) overlay->OnClickRetry();
 }
 

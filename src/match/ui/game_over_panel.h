@@ -16,8 +16,10 @@ public:
 
     /// Moves the buttons to the places of layout 1, 2 or 3.
     void UseButtonLayout(int n);
+    /// Both do nothing while a challenge's rewards wait for their popup to be confirmed.
     void OnClickBack();
     void OnClickRetry();
+    static bool AwardPending();
     void OnClickWatchReplay();
 
     SceneObject* ButtonPanel() const { return buttonPanelObj.Get(); }

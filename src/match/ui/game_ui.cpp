@@ -38,7 +38,7 @@
 #include "services/ads/ads_helper.h"
 #include "services/ads/ostwin_adapter.h"
 #include "services/analytics/analytics_manager.h"
-#include "tournament/koth/daily_koth_challenge.h"
+#include "core/game/daily_koth_challenge.h"
 #include "tournament/koth/koth_challenge_manager.h"
 
 namespace kelto {
@@ -518,6 +518,8 @@ bool GameUI::OnAndroidBackButtonClick(bool appPause) {
     if (Mode() != Multiplayer && !Shown(tutorialSplash) && (Shown(panelGameOverMenu) || !roundOver) && !Shown(specialOfferSplash) &&
         !blockBackButton) {
         if (roundOver) {
+            // A challenge's reward popup is confirmed by its own button before the match can be left.
+            if (GameOverPanel::AwardPending()) return false;
             OnClickBack();
             return true;
         }

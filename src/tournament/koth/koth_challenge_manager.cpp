@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
+#include "core/resources/resource_manager.h"
+#include "engine/scene/time.h"
 #include "progression/leaderboards/kelto_leaderboard_manager.h"
 #include "save/player_data_object.h"
 
@@ -107,8 +110,9 @@ void KothChallengeManager::UpdateDaily(bool force) {
     if (forced || !_game.IsOnline()) return;
     const DateTicks now = _game.GetServerTime();
     const DateTicks chosen = _game.PlayerData().currentKothTime.ticks;
-    // A choice stamped more than a day ahead came from a clock that was wrong.
-    if (chosen - now > TicksPerDay || WeekdayOf(chosen) != WeekdayOf(now)) GetNextKoth(false);
+    // A choice stamped more than a day ahead came from a clock that was wrong. The date, not the weekday, decides:
+    // a week away is a new day too.
+    if (chosen - now > TicksPerDay || chosen / TicksPerDay != now / TicksPerDay) GetNextKoth(false);
 }
 
 void KothChallengeManager::GetNextKoth(bool forceNext) {
@@ -159,6 +163,79 @@ void KothChallengeManager::SetupKothParameters() {
     match.p1Scale = 1;
     const DailyKothChallenge* challenge = GetKothChallenge();
     match.p2Scale = challenge && challenge->id == StayOnTheArenaId ? 2.f : 1.f;
+}
+
+void KothChallengeManager::EndRun(int score, int carId) {
+    const DailyKothChallenge* challenge = GetKothChallenge();
+    if (!challenge) return;
+    PlayerDataObject& profile = _game.PlayerData();
+    const int old = profile.currentKothScore;
+    _game.oldKothScore = old;
+    const bool better = challenge->IsBetterThan(score, old);
+    const int gained = challenge->GetStars(score) - challenge->GetStars(old);
+    AwardCoins = AwardTickets = AwardUpgradePoints = false;
+    lastAward = {};
+    if (better && gained > 0) {
+        // One kind a new star, each drawn from those still unclaimed today, in the order tickets, coins, upgrades.
+        std::vector<bool*> open;
+        if (!profile.kothTickets) open.push_back(&AwardTickets);
+        if (!profile.kothCoins) open.push_back(&AwardCoins);
+        if (!profile.kothUpgradePoints) open.push_back(&AwardUpgradePoints);
+        for (int star = 0; star < gained && !open.empty(); ++star) {
+            const int pick = Random::Range(0, static_cast<int>(open.size()));
+            *open[static_cast<size_t>(pick)] = true;
+            open.erase(open.begin() + pick);
+        }
+    }
+    if (AwardTickets) {
+        lastAward.tickets += TicketsAward;
+        profile.kothTickets = true;
+    }
+    if (AwardCoins) {
+        lastAward.coins = CoinsAward;
+        profile.kothCoins = true;
+    }
+    if (AwardUpgradePoints) {
+        // The run's own car when it still has room, else a random owned one that has; with none, tickets instead.
+        int amount = 0, character = -1;
+        if (const int missing = carId > 0 ? _game.MissingUpgradePointsForCar(carId) : 0; missing > 0) {
+            character = carId;
+            amount = std::min(missing, UpgradePointsAward);
+        } else {
+            character = _game.GetCharIdForUpgrades(UpgradePointsAward, amount);
+        }
+        if (character > 0 && amount > 0) {
+            lastAward.upgradeChar = character;
+            lastAward.upgradePoints = amount;
+            if (!profile.characterUpgradePoints) profile.characterUpgradePoints.emplace();
+            const int key = character - 1;
+            const int32_t* had = profile.characterUpgradePoints->Find(key);
+            profile.characterUpgradePoints->Set(key, (had ? *had : 0) + amount);
+        } else {
+            lastAward.tickets += TicketsAward;
+            profile.kothTickets = true;
+        }
+        profile.kothUpgradePoints = true;
+    }
+    profile.tickets += lastAward.tickets;
+    if (lastAward.coins > 0) ResourceManager::AddCoins(lastAward.coins, "King of the hill");
+    if (old < 0 || better) {
+        profile.currentKothScore = score;
+        if (!profile.kothHighScores) profile.kothHighScores.emplace();
+        auto& best = *profile.kothHighScores;
+        const int32_t* stored = best.Find(challenge->id);
+        if (!stored || challenge->IsBetterThan(score, *stored)) {
+            best.Set(challenge->id, score);
+            if (KeltoLeaderboardManager* boards = _game.GetLeaderBoard())
+                boards->ReportScore(score, challenge->leaderboardIdAndroid);
+        }
+    }
+    _game.SaveGame();
+}
+
+void KothChallengeManager::AwardsShown() {
+    AwardCoins = AwardTickets = AwardUpgradePoints = false;
+    _game.SaveGame();
 }
 
 std::string KothChallengeManager::CurrentKothScoreToText() {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/platform/clock.h"
-#include "tournament/koth/daily_koth_challenge.h"
+#include "core/game/daily_koth_challenge.h"
 
 namespace kelto {
 
@@ -22,8 +22,8 @@ public:
     void Initialize();
     /// Today's challenge; a new profile (or one whose stored id is no challenge) gets the day's first.
     const DailyKothChallenge* GetKothChallenge();
-    /// Picks again when the weekday has changed; `force` moves to the next id and stops the automatic picks for the
-    /// rest of the run.
+    /// Picks again when the date has changed (or the stored choice lies more than a day ahead); `force` moves to the
+    /// next id and stops the automatic picks for the rest of the run.
     void UpdateDaily(bool force);
     /// Makes a challenge current and starts its day afresh: no score, no reward claimed.
     void GetNextKoth(bool forceNext);
@@ -38,7 +38,23 @@ public:
     /// The id that the calendar gives: the weekday (Sunday 0) picks from the even or the odd week's seven.
     static int ChallengeIdForDate(DateTicks date);
 
-    // Rewards the run that has just ended earned and the reward popup has not yet handed out.
+    /// What a run's rewards came to. Granted when the run ends, so that leaving before the popup loses nothing.
+    struct RunAward {
+        int coins = 0, tickets = 0;
+        int upgradePoints = 0;
+        int upgradeChar = -1;  // the character that took them; -1 when none could, and the points became tickets
+    };
+    static constexpr int TicketsAward = 2, CoinsAward = 75, UpgradePointsAward = 3;
+
+    /// The end of a run that scored `score` in today's challenge, with player 1 in car `carId`: remembers the day's
+    /// best as it was (`GameManager::oldKothScore`), draws one unclaimed reward kind per newly earned star, grants
+    /// them and marks them claimed, keeps the day's and the best-ever score, and saves.
+    void EndRun(int score, int carId);
+    /// The popup has shown the rewards: the pending flags go down.
+    void AwardsShown();
+    const RunAward& LastAward() const { return lastAward; }
+
+    // Rewards the run that has just ended earned and the reward popup has not yet shown.
     bool AwardCoins = false, AwardTickets = false, AwardUpgradePoints = false;
 
 private:
@@ -47,6 +63,7 @@ private:
     bool isInit = false;
     std::vector<DailyKothChallenge> kothChallenges;
     bool forced = false;
+    RunAward lastAward;
 };
 
 }  // namespace kelto

@@ -47,7 +47,7 @@ TEST(KothChallengeManager, StarsCountUpToTheThresholdsAndRacesCountDownWithNoSco
 }
 
 // The loopback time server says Monday 1 June 2026, of week 23.
-TEST(KothChallengeManager, ANewProfileGetsTheDaysChallengeWhichLastsUntilTheWeekdayChanges) {
+TEST(KothChallengeManager, ANewProfileGetsTheDaysChallengeWhichLastsUntilTheDateChanges) {
     testing::GameBoot boot(true);
     GameManager& game = boot.ToMenu();
     ASSERT_TRUE(game.IsOnline());
@@ -65,19 +65,98 @@ TEST(KothChallengeManager, ANewProfileGetsTheDaysChallengeWhichLastsUntilTheWeek
     profile.kothCoins = true;
     profile.kothHighScores->Add(7, 2500);
     koth.UpdateDaily(false);
-    EXPECT_EQ(profile.currentKothScore, 2500) << "the same weekday keeps the day";
+    EXPECT_EQ(profile.currentKothScore, 2500) << "the same date keeps the day";
 
-    // Seven days back is the same weekday: still the same day's challenge.
-    profile.currentKothTime.ticks -= 7 * TicksPerDay;
-    koth.UpdateDaily(false);
-    EXPECT_EQ(profile.currentKothScore, 2500);
-
-    profile.currentKothTime.ticks -= TicksPerDay;
-    koth.UpdateDaily(false);
-    EXPECT_EQ(koth.GetKothChallenge()->id, 7);
-    EXPECT_EQ(profile.currentKothScore, -1);
-    EXPECT_FALSE(profile.kothCoins);
+    // A week away is the same weekday, yet another day: the day starts afresh (here with the same id, as the stored
+    // week had the same parity), and the best ever stays.
+    for (int weeks : {1, 2}) {
+        profile.currentKothScore = 2500;
+        profile.kothCoins = true;
+        profile.currentKothTime.ticks -= 7 * weeks * TicksPerDay;
+        koth.UpdateDaily(false);
+        EXPECT_EQ(koth.GetKothChallenge()->id, 7) << weeks;
+        EXPECT_EQ(profile.currentKothScore, -1) << weeks;
+        EXPECT_FALSE(profile.kothCoins) << weeks;
+        EXPECT_EQ(CalendarFromTicks(profile.currentKothTime.ticks).day, 1) << weeks;
+    }
     EXPECT_EQ(profile.kothHighScores->Count(), 1u);
+}
+
+/// A run of today's challenge ending with a score, as the match ends it.
+struct KothRunEnd : ::testing::Test {
+    testing::GameBoot boot{true};
+    GameManager& game = boot.ToMenu();
+    PlayerDataObject& profile = game.PlayerData();
+    KothChallengeManager& koth = game.kothChallengeManager();
+
+    void MakeCurrent(int id) {
+        while (koth.GetKothChallenge()->id != id) koth.UpdateDaily(true);
+    }
+    int Pending() const { return koth.AwardCoins + koth.AwardTickets + koth.AwardUpgradePoints; }
+};
+
+TEST_F(KothRunEnd, EachNewStarGrantsOneUnclaimedKindAtOnceAndThePopupOnlyLowersTheFlags) {
+    MakeCurrent(0);  // defend the goal: 10, 25 and 45 seconds
+    const int coins = profile.coins(), tickets = profile.tickets;
+    koth.EndRun(1200, 5);
+    EXPECT_EQ(game.oldKothScore, -1);
+    EXPECT_EQ(profile.currentKothScore, 1200);
+    EXPECT_EQ(Pending(), 1);
+    const KothChallengeManager::RunAward first = koth.LastAward();
+    EXPECT_EQ(profile.coins() - coins, first.coins);
+    EXPECT_EQ(profile.tickets - tickets, first.tickets);
+    EXPECT_TRUE(game.SaveRequested());
+    koth.AwardsShown();
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_EQ(profile.coins() - coins, first.coins) << "showing grants nothing more";
+
+    koth.EndRun(900, 5);  // worse: nothing
+    EXPECT_EQ(game.oldKothScore, 1200);
+    EXPECT_EQ(profile.currentKothScore, 1200);
+    EXPECT_EQ(Pending(), 0);
+
+    koth.EndRun(5000, 5);  // two stars more: the two kinds left
+    EXPECT_EQ(Pending(), 2);
+    EXPECT_TRUE(profile.kothCoins && profile.kothTickets && profile.kothUpgradePoints);
+    EXPECT_EQ(profile.coins() - coins, KothChallengeManager::CoinsAward);
+    EXPECT_EQ(profile.currentKothScore, 5000);
+    EXPECT_EQ(*profile.kothHighScores->Find(0), 5000);
+
+    koth.AwardsShown();
+    koth.UpdateDaily(true);  // another day
+    MakeCurrent(0);
+    koth.EndRun(5000, 5);
+    EXPECT_EQ(Pending(), 3) << "a new day: three stars, three kinds";
+}
+
+TEST_F(KothRunEnd, UpgradePointsGoToTheRunsCarOrAnotherOrBecomeTickets) {
+    MakeCurrent(4);  // race to three goals: lower is better
+    profile.kothTickets = profile.kothCoins = true;  // only the upgrade points are left to draw
+    auto points = [&](int car) {
+        const int32_t* have = profile.characterUpgradePoints ? profile.characterUpgradePoints->Find(car - 1) : nullptr;
+        return have ? *have : 0;
+    };
+    const int before = points(5), missing = game.MissingUpgradePointsForCar(5);
+    ASSERT_GT(missing, 0);
+    koth.EndRun(11000, 5);
+    ASSERT_TRUE(koth.AwardUpgradePoints);
+    EXPECT_EQ(koth.LastAward().upgradeChar, 5);
+    EXPECT_EQ(koth.LastAward().upgradePoints, std::min(missing, 3));
+    EXPECT_EQ(points(5) - before, koth.LastAward().upgradePoints);
+    EXPECT_TRUE(profile.kothUpgradePoints);
+
+    // No owned character with room: two tickets instead, and both kinds are claimed.
+    koth.AwardsShown();
+    profile.kothUpgradePoints = false;
+    profile.kothTickets = true;
+    profile.openCarIds.emplace();
+    const int tickets = profile.tickets;
+    koth.EndRun(5000, 0);
+    ASSERT_TRUE(koth.AwardUpgradePoints);
+    EXPECT_EQ(koth.LastAward().upgradeChar, -1);
+    EXPECT_EQ(koth.LastAward().upgradePoints, 0);
+    EXPECT_EQ(profile.tickets - tickets, KothChallengeManager::TicketsAward);
+    EXPECT_TRUE(profile.kothUpgradePoints && profile.kothTickets);
 }
 
 TEST(KothChallengeManager, AForcedChangeStepsOnFromThirteenToZeroAndStopsTheDailyChecks) {

@@ -1,4 +1,4 @@
-#include "tournament/koth/daily_koth_challenge.h"
+#include "core/game/daily_koth_challenge.h"
 
 namespace kelto {
 
