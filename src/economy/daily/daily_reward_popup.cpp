@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "core/game/game_manager.h"
-#include "save/player_data_object.h"
 #include "core/localization/localization_manager.h"
+#include "core/resources/resource_manager.h"
 #include "economy/casino/casino_menu.h"
 #include "economy/coins/coin_count_updater.h"
 #include "engine/animation/animator.h"
@@ -217,13 +217,8 @@ void DailyRewardPopup::GiveReward() {
 }
 
 void DailyRewardPopup::PayCoins(int amount) {
-    GameManager* game = GameManager::Instance();
-    if (!game || !game->HasProfile()) return;
-    PlayerDataObject& profile = game->PlayerData();
-    profile.SetCoins(profile.coins() + amount);
-    game->GotIncomeFromSource(amount, "daily reward");
-    // The day is already counted as claimed in the profile: its coins must not wait for a later save.
-    game->SaveGame();
+    // The day is already counted as claimed in the profile: its coins are saved with it, not at some later save.
+    ResourceManager::AddCoins(amount, "daily reward");
 }
 
 Routine DailyRewardPopup::RewardSequence() {
