@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/current_bundle_version.h"
+#include "core/game_phase.h"
 #include "save/car_catalogue_view.h"
 #include "save/save_life_cycle.h"
 #include "save/save_versions.h"
@@ -68,7 +69,7 @@ TEST(VersionUpgrades, AProfileWithoutVersionRunsEveryStepOnWhatTheFileLacked) {
     EXPECT_EQ(p.CustomOutfits->Count(), 4u);
     EXPECT_TRUE(p.KeltoStatistics && p.KeltoStatistics->BoostersGained);
     EXPECT_TRUE(p.CompletedTutorials && p.FlagVariables && p.StringVariables && p.IntVariables);
-    EXPECT_EQ(p.gamePhase, 18);  // the first-time flow restarts
+    EXPECT_EQ(p.gamePhase, GamePhase::VersusOffered);  // the first-time flow restarts
 }
 
 TEST(VersionUpgrades, OnboardingPhaseFollowsTheFirstTimeFlow) {
@@ -78,7 +79,9 @@ TEST(VersionUpgrades, OnboardingPhaseFollowsTheFirstTimeFlow) {
         int expectedPhase;
         bool bobbleheadSeeded;
     };
-    for (const Case& c : {Case{25, false, 30, false}, Case{5, false, 18, true}, Case{5, true, 30, false}}) {
+    for (const Case& c : {Case{GamePhase::ModesOnly, false, GamePhase::FlowDone, false},
+                          Case{GamePhase::UnlockANode, false, GamePhase::VersusOffered, true},
+                          Case{GamePhase::UnlockANode, true, GamePhase::FlowDone, false}}) {
         Upgrade upgrade("2.0.0");
         upgrade.save.PlayerData.gamePhase = c.phase;
         upgrade.save.PlayerData.FirstTimeFlowDone = c.flowDone;

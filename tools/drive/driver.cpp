@@ -7,12 +7,13 @@
 
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
-#include "engine/platform/stored_settings.h"
+#include "core/game_phase.h"
 #include "engine/animation/animated_property.h"
 #include "engine/app/application.h"
 #include "engine/assets/content_node.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/stored_settings.h"
 #include "engine/render/window.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_codecs.h"
@@ -96,11 +97,20 @@ std::optional<std::string> Driver::ProfileField(const Command& command) {
     const std::optional<std::string> shown = field.show(&profile);
     if (!shown) return fmt::format("profile.{} is not a number, flag, text or date", name);
     if (w[0] == "get") {
-        fmt::print("{} = {}\n", w[1], *shown);
+        std::string_view phase;
+        if (name == "gamePhase")
+            if (auto number = Number(*shown)) phase = GamePhase::NameOf(static_cast<int>(*number));
+        fmt::print("{} = {}{}{}\n", w[1], *shown, phase.empty() ? "" : " ", phase);
         return std::nullopt;
     }
     std::string value;
     for (size_t i = 2; i < w.size(); ++i) value += (i > 2 ? " " : "") + w[i];
+    // The first-time flow's phases go by their names.
+    if (name == "gamePhase") {
+        const auto phase = GamePhase::Named(value);
+        if (!phase) return fmt::format("{} is no phase of the first-time flow", value);
+        value = std::to_string(*phase);
+    }
     if (w[0] == "expect") {
         if (*shown == value) return std::nullopt;
         return fmt::format("{} is {}, not {}", w[1], *shown, value);
@@ -402,7 +412,8 @@ std::optional<std::string> Driver::Field(const Command& command) {
     const size_t colon = target.rfind(':');
     const size_t dot = target.find('.', colon == std::string::npos ? 0 : colon);
     // "angle" and "active" have no dot.
-    const bool ownWithoutDot = colon != std::string::npos && (target.ends_with(":angle") || target.ends_with(":active"));
+    const bool ownWithoutDot =
+        colon != std::string::npos && (target.ends_with(":angle") || target.ends_with(":active"));
     if (colon == std::string::npos || (dot == std::string::npos && !ownWithoutDot))
         return fmt::format("{} is not OBJECT:Component.field or OBJECT:position.x", target);
     const std::string objectName = target.substr(0, colon);

@@ -7,6 +7,7 @@
 #include "core/game/player_settings.h"
 #include "core/game_phase.h"
 #include "core/scenes/scene_controller.h"
+#include "core/resources/resource_manager.h"
 #include "economy/casino/probabilities_dialog.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/scene/enum_names.h"
@@ -103,9 +104,7 @@ void LaunchSecretSoccer::OnStart() {
 void LaunchSecretSoccer::OnSecretSoccerButtonOnClick() {
     GameManager* game = GameManager::Instance();
     PlayerDataObject* profile = Profile();
-    if (!profile || profile->coins() < cost) return;
-    profile->SetCoins(profile->coins() - cost);
-    game->SaveGame();
+    if (!profile || !ResourceManager::SpendCoins(cost, "SecretSoccer")) return;
 
     const bool onePlayer = _secretSoccerMode == SecretSoccerMode::OnePlayer;
     game->selectedGameMode = GameMode::SecretSoccer;

@@ -4,6 +4,7 @@
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
+#include "core/resources/resource_manager.h"
 #include "economy/tickets/ticket_count_updater.h"
 #include "engine/animation/animation_codecs.h"
 #include "engine/base/log.h"
@@ -333,7 +334,7 @@ void NewBobbleheadUIScript::MessageClickedFTF() {
     PlayerDataObject& p = game->PlayerData();
     if (action == "tickets") {
         TicketCountUpdater::TicketsAddedFrom({0, 0, 0});
-        p.tickets += TicketsOfTheFlow;
+        ResourceManager::AddTickets(TicketsOfTheFlow, "FirstTimeFlow");
     }
     p.gamePhase += 1;
     AnalyticsManager::LogFirstTimeFlow(p.gamePhase);

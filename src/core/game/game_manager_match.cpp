@@ -5,6 +5,7 @@
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
+#include "core/resources/resource_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "progression/achievements/kelto_achievement_manager.h"
@@ -87,8 +88,7 @@ void GameManager::AddItemToPlayersCollection(ItemType type, int itemID) {
 
 bool GameManager::BuyCharacter(int id) {
     PlayerDataObject& p = PlayerData();
-    if (p.coins() < CharacterPrice) return false;
-    p.SetCoins(p.coins() - CharacterPrice);
+    if (!ResourceManager::SpendCoins(CharacterPrice)) return false;
     if (!p.openCarIds) p.openCarIds.emplace();
     p.openCarIds->Add(id);
     if (!p.statistics) p.statistics = Statistics();
@@ -104,8 +104,7 @@ bool GameManager::BuyCharacter(int id) {
 
 bool GameManager::BuyLevel(int id) {
     PlayerDataObject& p = PlayerData();
-    if (p.coins() < LevelPrice) return false;
-    p.SetCoins(p.coins() - LevelPrice);
+    if (!ResourceManager::SpendCoins(LevelPrice)) return false;
     if (!p.openLevelIds) p.openLevelIds.emplace();
     p.openLevelIds->Add(id);
     SaveGame();

@@ -3,6 +3,7 @@
 #include "core/game/game_manager.h"
 #include "core/remote/nobrecht_remote_settings_manager.h"
 #include "core/startup/manager_loader.h"
+#include "core/resources/resource_manager.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"
@@ -36,7 +37,8 @@ void ABTestManager::FTUEExperiment201902() {
             game->SetFlag("show_new_ftue", true);
             if (ManagerLoader* loader = ManagerLoader::Instance()) loader->SetInitialMenu("Practice");
             PlayerDataObject& profile = game->PlayerData();
-            profile.tickets = profile.MaxTickets;
+            if (profile.tickets < profile.MaxTickets)
+                ResourceManager::AddTickets(profile.MaxTickets - profile.tickets, "ABTest");
         } else {
             game->SetFlag("show_new_ftue", false);
         }

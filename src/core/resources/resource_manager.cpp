@@ -130,16 +130,25 @@ void ResourceManager::GiveRawEnergy(int energy, const std::string& location) {
     AnalyticsManager::LogEventResourceUsage("Energy", p->energy - before, location, p->energy);
 }
 
-bool ResourceManager::TryToUseCoins(int coins) {
+bool ResourceManager::SpendCoins(int coins, const std::string& what) {
     PlayerDataObject* p = Profile();
-    if (!p || p->coins() < coins) {
+    if (!p || coins < 0 || p->coins() < coins) {
         NBKeltoEventManager::AddKeltoEvent(NBKeltoResourceEvents::NotEnoughCoins);
         return false;
     }
     p->SetCoins(p->coins() - coins);
+    if (!what.empty()) AnalyticsManager::LogEventResourceUsage("Coins", -coins, what, p->coins());
     GameManager::Instance()->SaveGame();
     NBKeltoEventManager::AddKeltoEvent(NBKeltoResourceEvents::CoinsUsed, coins);
     return true;
+}
+
+void ResourceManager::AddTickets(int tickets, const std::string& source) {
+    PlayerDataObject* p = Profile();
+    if (!p || tickets <= 0) return;
+    p->tickets += tickets;
+    AnalyticsManager::LogEventResourceUsage("Tickets", tickets, source, p->tickets);
+    GameManager::Instance()->SaveGame();
 }
 
 void ResourceManager::AddCoins(int coins, const std::string& source) {

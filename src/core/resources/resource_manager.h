@@ -39,7 +39,12 @@ public:
     static int GetTournamentEnergyCost();
     /// Adds energy from a reward, up to the maximum.
     void GiveRawEnergy(int energy, const std::string& location);
-    bool TryToUseCoins(int coins);
+    bool TryToUseCoins(int coins) { return SpendCoins(coins); }
+    /// Takes coins from the profile when it holds enough: `CoinsUsed` is raised and a save asked for; otherwise
+    /// `NotEnoughCoins` is raised and nothing changes. A `what` is reported to the analytics as the spending.
+    static bool SpendCoins(int coins, const std::string& what = {});
+    /// Pays tickets into the profile, past its limit if need be (rewards and videos may), and asks for a save.
+    static void AddTickets(int tickets, const std::string& source);
     /// Pays coins into the profile (a match's coins, a watched video): the balance rises, `CoinsAdded` is raised
     /// with the amount and a save is asked for. A `source` is reported to the analytics as the income's origin.
     /// Works without the manager's object, as the profile is the game manager's.

@@ -10,6 +10,7 @@
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
+#include "core/resources/resource_manager.h"
 #include "economy/casino/wheel.h"
 #include "economy/coins/coin_count_updater.h"
 #include "engine/app/application.h"
@@ -160,10 +161,9 @@ void CasinoMenu::OnStartButtonClick() {
     }
     GameManager& game = *GameManager::Instance();
     PlayerDataObject& p = game.PlayerData();
+    if (!ResourceManager::SpendCoins(_bet)) return;
     if (ButtonDisabler) ButtonDisabler->SetActive(true);
     AnalyticsController::Event("Slot Machine Played", {"Menu"});
-    // The grant's save request carries the bet with it.
-    p.SetCoins(p.coins() - _bet);
     AnalyticsManager::LogEventCoinsSpent("CasinoSpin", "casino", _bet);
     LotteryReady();
     _lotteryPending = true;
@@ -293,12 +293,8 @@ SlotPrize CasinoMenu::GiveRandomPrize() {
 }
 
 void CasinoMenu::PayCoins(int amount) {
-    GameManager& game = *GameManager::Instance();
-    PlayerDataObject& p = game.PlayerData();
-    p.SetCoins(p.coins() + amount);
+    ResourceManager::AddCoins(amount, "casino");
     _cashAmount = amount;
-    game.GotIncomeFromSource(amount, "casino");
-    game.SaveGame();
     addCoinAnimation = amount;
 }
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/game/game_manager.h"
+#include "core/resources/resource_manager.h"
 #include "economy/casino/casino_menu.h"
 #include "economy/casino/probabilities_dialog.h"
 #include "economy/coins/coin_count_updater.h"
@@ -32,8 +33,7 @@ void PriceMachineMenu::WillEnterMenu() {
         AnalyticsManager::LogFirstTimeFlow(p.gamePhase);
         // The price of the first spin, from no place in particular.
         CoinCountUpdater::CoinsAddedFrom({std::numeric_limits<float>::quiet_NaN(), 0, 0});
-        p.SetCoins(p.coins() + CasinoMenu::Bet);
-        game->SaveGame();
+        ResourceManager::AddCoins(CasinoMenu::Bet, "FirstTimeFlow");
     }
     if (MenuBackgroundScript* background = MenuBackgroundScript::Instance())
         background->SetBackground(KeltoType::Football, SpecialEventType::None);

@@ -248,19 +248,18 @@ void IAPManager::GiveMaxTickets(int amount) {
 }
 
 void IAPManager::GiveCoins(int amount) {
-    PlayerDataObject* p = Profile();
-    if (!p) return;
-    p->SetCoins(p->coins() + amount);
+    if (!Profile()) return;
+    ResourceManager::AddCoins(amount, "IAP");
     CoinCountUpdater::CoinsAddedFrom({0, 0, 0});
 }
 
 void IAPManager::GiveTickets(int amount) {
-    if (PlayerDataObject* p = Profile()) p->tickets += amount;
+    ResourceManager::AddTickets(amount, "IAP");
 }
 
 void IAPManager::RefillTickets() {
     PlayerDataObject* p = Profile();
-    if (p && p->tickets < p->MaxTickets) p->tickets = p->MaxTickets;
+    if (p && p->tickets < p->MaxTickets) ResourceManager::AddTickets(p->MaxTickets - p->tickets, "IAP");
 }
 
 void IAPManager::FreeSpins(int amount) {

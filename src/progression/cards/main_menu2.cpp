@@ -8,6 +8,7 @@
 #include "core/game_phase.h"
 #include "core/localization/localization_manager.h"
 #include "core/utilities/debug.h"
+#include "core/resources/resource_manager.h"
 #include "characters/mascot/new_bobblehead_ui_script.h"
 #include "economy/coins/coin_count_updater.h"
 #include "economy/tickets/daily_ticket_script.h"
@@ -271,8 +272,7 @@ void MainMenu2::FacebookLikeClicked() {
     PlayerDataObject& profile = game->PlayerData();
     if (profile.fbLikeRewardReclaimed) return;
     profile.fbLikeRewardReclaimed = true;
-    profile.SetCoins(profile.coins() + FacebookLikeCoins);
-    game->SaveGame();
+    ResourceManager::AddCoins(FacebookLikeCoins, "Social");
     CoinCountUpdater::CoinsAddedFrom({0, 0, 0});
     AnalyticsController::Event("Like On Facebook Clicked", {"Social"});
     Debug::Log("Facebook like complete.");

@@ -361,7 +361,7 @@ void KeltoTree::RewardPlayerWith(const KeltoNodeReward& reward, KeltoNode& node)
             CoinCountUpdater::CoinsAddedFrom({0, 0, 0});
             break;
         case KeltoNodeReward::RewardType::Tickets:
-            profile->tickets += reward.Amount();
+            ResourceManager::AddTickets(reward.Amount(), "KeltoTree");
             TicketCountUpdater::TicketsAddedFrom(node.Owner().Position());
             break;
         case KeltoNodeReward::RewardType::UpgradePoints: break;

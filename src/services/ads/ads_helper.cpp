@@ -132,8 +132,7 @@ void AdsHelper::RewardPlayer(bool adFinished) {
         if (_currentAdRewardType == AdRewardType::Coins) {
             PayCoins();
         } else if (_currentAdRewardType == AdRewardType::Tickets) {
-            if (GameManager* game = GameManager::Instance(); game && game->HasProfile())
-                game->PlayerData().tickets += 1;  // no upper bound: a video may take the tickets past the limit
+            ResourceManager::AddTickets(1, "Video");  // no upper bound: a video may take the tickets past the limit
         }
         if (_del) _del();
         if (scenes) scenes->SetLastVideoTime(static_cast<float>(Time::Now()));

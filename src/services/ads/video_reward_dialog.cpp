@@ -103,16 +103,14 @@ void VideoRewardDialog::VideoRewardDialog_Success() {
     }
     GameManager* game = GameManager::Instance();
     if (!game || !game->HasProfile()) return;
-    PlayerDataObject& p = game->PlayerData();
     if (coinImage) CoinCountUpdater::CoinsAddedFrom(coinImage->Position());
-    p.SetCoins(p.coins() + GrantedCoins);
+    ResourceManager::AddCoins(GrantedCoins, "Interstitial");
     if (tickets) {
-        p.tickets += 1;
         if (ResourceManager* resources = ResourceManager::Instance())
             resources->GiveRawEnergy(GrantedEnergy, "Interstitial");
+        // A reward must not wait for a later change to be kept: this asks for the save.
+        ResourceManager::AddTickets(1, "Interstitial");
     }
-    // A reward must not wait for a later change to be kept.
-    game->SaveGame();
 }
 
 const std::string* VideoRewardDialog::GetSpriteForCoins(int coinAmount) const {

@@ -6,6 +6,7 @@
 #include "core/game/game_manager.h"
 #include "core/localization/localized_label.h"
 #include "core/utilities/debug.h"
+#include "core/resources/resource_manager.h"
 #include "economy/coins/coin_count_updater.h"
 #include "engine/animation/animation_codecs.h"
 #include "engine/scene/enum_names.h"
@@ -130,7 +131,7 @@ void PrizeMachineUI::WinAPrize() {
     if (_paidWithFreeSpin) {
         p->freeSpins -= 1;
     } else {
-        p->SetCoins(p->coins() - SpinPrice);
+        if (!ResourceManager::SpendCoins(SpinPrice, "PrizeMachine")) return;
         p->pendingCoins += SpinPrice;
     }
     AnalyticsManager::LogEventPrizeMachineAnalytics(AnalyticsManager::PrizeMachineAnalytics::OnClickPrizeMachine,

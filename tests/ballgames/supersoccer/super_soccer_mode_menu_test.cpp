@@ -5,6 +5,7 @@
 #include "ballgames/supersoccer/secret_soccer_dialogs.h"
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
+#include "core/game_phase.h"
 #include "economy/store/store_dialogs.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/ui/rect_transform.h"
@@ -36,7 +37,7 @@ struct SuperSoccer : MenuBoot {
 
 TEST(SuperSoccerModeMenu, TheFirstEntryAdvancesThePhaseAndExplainsTheTechniquesOnce) {
     SuperSoccer menu;
-    EXPECT_EQ(menu.profile.gamePhase, 31);
+    EXPECT_EQ(menu.profile.gamePhase, GamePhase::SuperSoccerSeen);
     EXPECT_TRUE(menu.profile.seenGuideItems->Contains("super_soccer_info"));
     menu.Seconds(1);
     ASSERT_NE(dynamic_cast<SecretSoccerInfoDialog*>(MenuBoot::Dialogs().ActiveDialog()), nullptr);

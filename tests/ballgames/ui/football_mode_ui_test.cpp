@@ -8,6 +8,7 @@
 #include "ballgames/scene/football_scene.h"
 #include "ballgames/scene/score_counter.h"
 #include "core/game/game_manager.h"
+#include "core/game_phase.h"
 #include "core/scenes/scene_controller.h"
 #include "economy/drones/drone_menu_handler.h"
 #include "economy/drones/drone_reward.h"
@@ -35,7 +36,7 @@ struct FootballPanel : ::testing::Test {
     FootballModeUI* panel = nullptr;
     GameManager* game = nullptr;
 
-    void Load(bool versusComputer, int onboardingPhase = 33) {
+    void Load(bool versusComputer, int onboardingPhase = GamePhase::SkippedFlow) {
         if (!game) {
             Assets::Load<PhysicsSettings2D>("Physics")->Apply();
             game = &boot.ToMenu();

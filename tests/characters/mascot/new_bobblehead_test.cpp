@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "core/game_phase.h"
 #include "characters/mascot/new_bobblehead_ui_script.h"
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
+#include "core/game_phase.h"
 #include "engine/scene/world.h"
 #include "menus/menu_boot.h"
 #include "save/player_data_object.h"
@@ -155,7 +155,7 @@ TEST(NewBobbleheadUIScript, TheFlowsBubbleComesBackWhenTheHubIsEnteredAgainAndIt
     EXPECT_EQ(mascot.view().Current()->Id(), 21);
     mascot.view().MessageClickedFTF();
     MenuBoot::Seconds(1.5f);
-    EXPECT_EQ(mascot.profile.gamePhase, 22);
+    EXPECT_EQ(mascot.profile.gamePhase, GamePhase::SecondMessage);
     ASSERT_TRUE(mascot.view().Visible());
     EXPECT_EQ(mascot.view().Current()->Id(), 22);
 }
@@ -167,14 +167,14 @@ TEST(NewBobbleheadUIScript, TheTicketsBubbleGivesFourAndTheLastOneEndsTheFlow) {
     ASSERT_TRUE(mascot.view().Visible());
     mascot.view().MessageClickedFTF();
     EXPECT_EQ(mascot.profile.tickets, 5);
-    EXPECT_EQ(mascot.profile.gamePhase, 5);
+    EXPECT_EQ(mascot.profile.gamePhase, GamePhase::UnlockANode);
 
     mascot.profile.gamePhase = GamePhase::LastMessage;
     MenuBoot::Seconds(2);
     ASSERT_TRUE(mascot.view().Visible());
     EXPECT_EQ(mascot.view().Current()->Id(), 29);
     mascot.view().MessageClickedFTF();
-    EXPECT_EQ(mascot.profile.gamePhase, 30);
+    EXPECT_EQ(mascot.profile.gamePhase, GamePhase::FlowDone);
     EXPECT_TRUE(mascot.profile.FirstTimeFlowDone);
     MenuBoot::Seconds(2);
     // The flow over, the mascot goes on with its ordinary messages.

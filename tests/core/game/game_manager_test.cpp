@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game/player_settings.h"
+#include "core/game_phase.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_node.h"
 #include "engine/platform/clock.h"
@@ -33,7 +34,7 @@ TEST(GameManager, ANewPlayerBootsToTheMenuWithAProfileAndTheSettingsDefaultsWith
     EXPECT_EQ(GameServices::Current(), &game);
     EXPECT_EQ(game.PlayerData().sessionNumber, 1);
     // A new player starts the first-time flow.
-    EXPECT_EQ(game.PlayerData().gamePhase, 0);
+    EXPECT_EQ(game.PlayerData().gamePhase, GamePhase::NewProfile);
     EXPECT_FALSE(game.FirstTimeFlowDone());
 
     StoredSettings& settings = PlayerSettings();

@@ -69,6 +69,14 @@ TEST(ResourceManager, SpendingNeedsTheWholeAmountAndRewardsStopAtTheMaximum) {
     EXPECT_FALSE(resources.TryToUseCoins(31));
     EXPECT_TRUE(resources.TryToUseCoins(30));
     EXPECT_EQ(p.coins(), 0);
+    // A negative price would be a payment.
+    EXPECT_FALSE(ResourceManager::SpendCoins(-50));
+    EXPECT_EQ(p.coins(), 0);
+    // Rewards may take the tickets past their limit; nothing is taken away.
+    p.tickets = p.MaxTickets;
+    ResourceManager::AddTickets(2, "Video");
+    ResourceManager::AddTickets(-3, "Video");
+    EXPECT_EQ(p.tickets, p.MaxTickets + 2);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_phase.h"
 #include "core/game/game_manager.h"
+#include "core/game_phase.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/button.h"
 #include "menus/dialogs/generic_dialogs.h"
@@ -115,7 +115,7 @@ TEST(CasinoMenu, TheFreeSpinTakesNoCoinsAndNotesItsDay) {
 }
 
 TEST(CasinoMenu, TooFewCoinsOffersMoreOnlyAfterTheOnboarding) {
-    for (const int phase : {25, 26}) {
+    for (const int phase : {GamePhase::ModesOnly, GamePhase::ModesSecondMessage}) {
         Casino casino(99, phase);
         casino.machine->OnStartButtonClick();
         MenuBoot::Frames(3);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game/game_manager.h"
+#include "core/game_phase.h"
 #include "economy/tickets/ticket_count_updater.h"
 #include "engine/scene/world.h"
 #include "menus/menu_boot.h"
@@ -24,7 +25,7 @@ struct Dispenser : testing::GameBoot {
         Settle();
         PlayerDataObject& profile = GameManager::Instance()->PlayerData();
         profileOf = &profile;
-        profile.gamePhase = 40;
+        profile.gamePhase = GamePhase::EverythingOpen;
         profile.FirstTimeFlowDone = true;
         profile.UnclaimedTickets = waiting;
         profile.tickets = 0;
@@ -37,9 +38,8 @@ struct Dispenser : testing::GameBoot {
     }
     PlayerDataObject& Profile() const { return *profileOf; }
     void Settle() {
-        for (int i = 0; i < 120 && (handler->TransitioningTo() != Menus::Null ||
-                                    handler->TransitioningFrom() != Menus::Null);
-             ++i)
+        for (int i = 0;
+             i < 120 && (handler->TransitioningTo() != Menus::Null || handler->TransitioningFrom() != Menus::Null); ++i)
             World::Frame(Frame);
     }
     std::vector<SceneObject*> BubblesShown() const {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game installed as a Linux game is, started from its install in full screen on a 2400x1080 display that has no
 # window manager: it finds its content there (else it logs an error), covers the display, shows its icon, and prints
-# nothing on a normal start to the hub and quit.
+# nothing on a normal start to the hub and quit (but for a missing sound card, said once).
 set -euo pipefail
 kelto=$1 build=$2
 work=$(mktemp -d)
@@ -40,7 +40,8 @@ for _ in $(seq 100); do window=$(xdotool search --name '^Kelto$' 2>/dev/null | h
 [ -n "$window" ] || { kill $game; fail "no window showed"; }
 sleep 5  # the boot scene and the hub's first seconds
 geometry=$(xdotool getwindowgeometry "$window")
-icon=$(xprop -id "$window" _NET_WM_ICON | head -c 200)
+icon=$(xprop -id "$window" _NET_WM_ICON)
+icon=${icon:0:200}
 kill -0 $game 2>/dev/null || fail "the game ended before it was asked to: $(cat "$work/log")"
 kill -TERM $game
 # How it ends is left out: the teardown at quit still crashes now and then, a fault of its own.
@@ -48,4 +49,6 @@ wait $game || true
 grep -q 'Position: 0,0' <<<"$geometry" && grep -q 'Geometry: 2400x1080' <<<"$geometry" ||
     fail "full screen does not cover the display: $geometry"
 grep -q 'Icon (64 x 64)' <<<"$icon" || fail "the window shows no icon: $icon"
-[ ! -s "$work/log" ] || fail "a normal start and quit printed: $(cat "$work/log")"
+# A machine without a sound card is told so in one line of the game's own; nothing else may print.
+printed=$(grep -v '^warning: No sound device: the game plays in silence$' "$work/log" || true)
+[ -z "$printed" ] || fail "a normal start and quit printed: $printed"

@@ -26,7 +26,7 @@ trap cleanup EXIT
 # window to show that it happened, so a slow machine cannot take the steps out of order.
 cat >"$work/script" <<DRIVE
 until Missions 30
-set profile.gamePhase 40
+set profile.gamePhase EverythingOpen
 set profile.FirstTimeFlowDone true
 wait 1
 get window.size

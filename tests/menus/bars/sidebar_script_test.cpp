@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_phase.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_node.h"
 #include "menus/menu_boot.h"
@@ -39,9 +40,11 @@ TEST(SidebarScript, TheFirstTimeFlowOpensTheColumnsButtonsOneByOne) {
     MenuBoot::Frames(1);
     auto* side = column.Get<SidebarScript>();
     ASSERT_NE(side, nullptr);
-    for (const Case& c : {Case{0, {true, false, false, false, false}}, Case{1, {true, true, false, false, true}},
-                          Case{4, {true, true, true, false, true}}, Case{6, {true, true, true, true, true}},
-                          Case{33, {true, true, true, true, true}}}) {
+    for (const Case& c : {Case{GamePhase::NewProfile, {true, false, false, false, false}},
+                          Case{GamePhase::TreeSeen, {true, true, false, false, true}},
+                          Case{GamePhase::BackInMainMenu, {true, true, true, false, true}},
+                          Case{GamePhase::NodeUnlocked, {true, true, true, true, true}},
+                          Case{GamePhase::SkippedFlow, {true, true, true, true, true}}}) {
         GameManager::Instance()->PlayerData().gamePhase = c.phase;
         MenuBoot::Frames(1);
         EXPECT_EQ(side->Pressable(), c.open) << c.phase;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_phase.h"
 #include "core/game/game_manager.h"
+#include "core/game_phase.h"
 #include "engine/ui/selectable.h"
 #include "menus/menu_boot.h"
 #include "menus/onboarding/first_time_flow_highlighter.h"
@@ -26,9 +26,12 @@ TEST(GameModesMenu, TheOnboardingPhaseOpensTheModesOneByOneAndMovesOnWhereTheHub
         bool missions, versus;
         int tickets;
     };
-    for (const Case& c : {Case{0, false, 0, true, false, 0}, Case{8, false, 9, false, false, 0},
-                          Case{15, false, 18, false, true, 0}, Case{20, false, 21, false, true, 3},
-                          Case{30, true, 30, false, false, 0}, Case{40, true, 40, true, true, 0}}) {
+    for (const Case& c : {Case{GamePhase::NewProfile, false, GamePhase::NewProfile, true, false, 0},
+                          Case{GamePhase::TicketsWaiting, false, GamePhase::CasinoTab, false, false, 0},
+                          Case{GamePhase::ModesTab, false, GamePhase::VersusOffered, false, true, 0},
+                          Case{GamePhase::LeaveVersus, false, GamePhase::MoreTickets, false, true, 3},
+                          Case{GamePhase::FlowDone, true, GamePhase::FlowDone, false, false, 0},
+                          Case{GamePhase::EverythingOpen, true, GamePhase::EverythingOpen, true, true, 0}}) {
         MenuBoot boot;
         GameManager& game = *GameManager::Instance();
         MenuHandler& menus = *boot.handler;
@@ -60,7 +63,7 @@ TEST(GameModesMenu, ThePhaseOfTheStarterPackOffersItOnce) {
     profile.FirstTimeFlowDone = true;
     auto* hub = boot.handler->GetMenu(Menus::GameModesMenu)->Get<GameModesMenu>();
     hub->DidEnterMenu();
-    EXPECT_EQ(profile.gamePhase, 32);
+    EXPECT_EQ(profile.gamePhase, GamePhase::StarterPackOffered);
     EXPECT_TRUE(profile.starterPackSpecialOfferShown);
     profile.starterPackSpecialOfferShown = false;
     hub->DidEnterMenu();

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/game/game_manager.h"
+#include "core/game_phase.h"
 #include "engine/platform/analytics_sink.h"
 #include "menus/dialogs/generic_dialogs.h"
 #include "menus/menu_boot.h"
@@ -25,10 +26,13 @@ TEST(MenuHandler, WithoutAnOrderTheOnboardingPhaseChoosesTheScreensAndTheNextLoa
         std::vector<Menus> stack;
     };
     for (const Case& c :
-         {Case{3, Menus::NewProgressionMenu, {Menus::GameModesMenu, Menus::Main}}, Case{7, Menus::GameModesMenu, {}},
-          Case{8, Menus::Main, {Menus::GameModesMenu}}, Case{10, Menus::Casino, {Menus::GameModesMenu}},
-          Case{14, Menus::CharacterUpgrade, {Menus::GameModesMenu}},
-          Case{19, Menus::CarSelection, {Menus::GameModesMenu}}, Case{33, Menus::GameModesMenu, {}}}) {
+         {Case{GamePhase::FirstMissionWon, Menus::NewProgressionMenu, {Menus::GameModesMenu, Menus::Main}},
+          Case{GamePhase::TreeMatchPlayed, Menus::GameModesMenu, {}},
+          Case{GamePhase::TicketsWaiting, Menus::Main, {Menus::GameModesMenu}},
+          Case{GamePhase::CasinoSpin, Menus::Casino, {Menus::GameModesMenu}},
+          Case{GamePhase::UpgradeButtons, Menus::CharacterUpgrade, {Menus::GameModesMenu}},
+          Case{GamePhase::VersusEntered, Menus::CarSelection, {Menus::GameModesMenu}},
+          Case{GamePhase::SkippedFlow, Menus::GameModesMenu, {}}}) {
         game.PlayerData().gamePhase = c.phase;
         game.initialMenuOrder.clear();
         boot.handler->InitMenuStack();

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_phase.h"
 #include "core/game/game_manager.h"
+#include "core/game_phase.h"
 #include "engine/ui/text.h"
 #include "menus/menu_boot.h"
 #include "menus/modes/game_modes_menu.h"
@@ -106,7 +106,8 @@ TEST(CarSelectionMenu, PlayWaitsForTheFlowToEndAndForOwnedChoices) {
         bool lockedCar;
         bool playable;
     };
-    for (const Case& c : {Case{40, false, true}, Case{40, true, false}, Case{29, false, false}}) {
+    for (const Case& c : {Case{GamePhase::EverythingOpen, false, true}, Case{GamePhase::EverythingOpen, true, false},
+                          Case{GamePhase::LastMessage, false, false}}) {
         Versus versus(c.phase);
         if (c.lockedCar) {
             // Owned cars come first, so the last one listed is locked while the player owns only the starter.

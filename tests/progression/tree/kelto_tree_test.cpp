@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_phase.h"
 #include "core/game/game_manager.h"
+#include "core/game_phase.h"
 #include "engine/base/log.h"
 #include "menus/menu_boot.h"
 #include "progression/tree/new_progression_menu.h"
@@ -111,8 +111,9 @@ TEST_F(FootballTree, TheFirstTimeFlowLetsOnlyItsNodeOpen) {
         int phase;
         bool root, third;
     };
-    for (const Case& c : {Case{1, true, false}, Case{4, true, false}, Case{7, false, false}, Case{8, false, false},
-                          Case{9, true, true}, Case{0, true, false}}) {
+    for (const Case& c : {Case{GamePhase::TreeSeen, true, false}, Case{GamePhase::BackInMainMenu, true, false},
+                          Case{GamePhase::TreeMatchPlayed, false, false}, Case{GamePhase::TicketsWaiting, false, false},
+                          Case{GamePhase::CasinoTab, true, true}, Case{GamePhase::NewProfile, true, false}}) {
         profile.gamePhase = c.phase;
         EXPECT_EQ(Tree().FlowAllowsClick(root), c.root) << "phase " << c.phase;
         EXPECT_EQ(Tree().FlowAllowsClick(third), c.third) << "phase " << c.phase;

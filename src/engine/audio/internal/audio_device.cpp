@@ -2,7 +2,10 @@
 #include "engine/audio/internal/audio_device.h"
 
 #include <AL/alext.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+
+#include <cstdlib>
 
 #include "engine/base/log.h"
 
@@ -15,9 +18,28 @@ void SetUpListener() {
     alListener3f(AL_POSITION, 0, 0, 0);
 }
 
+using SoundErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+
+void IgnoreSoundError(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound library and the system's sound layer below it print their own complaints on standard error, line by
+/// line, when a machine has no sound card; the game says it once itself. They speak only with debug lines on.
+void QuietSoundLibraries() {
+    static bool done = false;
+    if (done || Log::DebugLines()) return;
+    done = true;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // Loaded here, and kept, so that the sound library finds it loaded with the quiet handler set.
+    if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL)) {
+        using SetHandler = int (*)(SoundErrorHandler);
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreSoundError);
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
+    QuietSoundLibraries();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);
