@@ -10,6 +10,7 @@ set(libraries "SDL|GL|EGL|box2d|AL/|ft2build|freetype|yaml-cpp|curl|sndfile")
 #   match                           a match's scene, cars and overlay
 #   ballgames                       the ball games, on the match
 #   menus                           the screens and the dialog kit
+#   practice                        the practice mode: its own car and scene, on the tutorial and the skins
 #   economy progression tournament characters   the game around the matches, on all of the above
 #   startup                         the start-up, which knows every manager: anything
 set(allowed_core save)
@@ -19,6 +20,7 @@ set(allowed_services core save ui)
 set(allowed_match core save ui services)
 set(allowed_ballgames core save ui services match)
 set(allowed_menus core save ui services match)
+set(allowed_practice core save ui services match ballgames menus characters)
 set(around core save ui services match ballgames menus economy progression tournament characters)
 set(allowed_economy ${around})
 set(allowed_progression ${around})

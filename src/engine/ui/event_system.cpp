@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/internal/canvas_frame.h"
 #include "engine/ui/internal/focus.h"
+#include "engine/ui/internal/handlers.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -57,33 +58,8 @@ Hit Topmost(Vec2 pixels) {
     return {};
 }
 
-/// The first object from `from` up that has an enabled component taking `I`.
-template <class I>
-SceneObject* Nearest(SceneObject* from) {
-    for (SceneObject* at = from; at; at = at->Parent())
-        for (const auto& component : at->Components())
-            if (component->ActiveAndEnabled() && dynamic_cast<I*>(component.get())) return at;
-    return nullptr;
-}
-
-/// Calls every enabled handler of `I` on the object. A handler that throws is a fault of its object; the frame
-/// and the other pointers go on.
-template <class I, class F>
-void Send(SceneObject* object, F&& call) {
-    if (!object) return;
-    std::vector<Ref<Component>> handlers;
-    for (const auto& component : object->Components())
-        if (component->ActiveAndEnabled() && dynamic_cast<I*>(component.get())) handlers.emplace_back(component.get());
-    for (const Ref<Component>& handler : handlers) {
-        Component* live = handler.Get();
-        if (!live || !live->ActiveAndEnabled()) continue;
-        try {
-            call(*dynamic_cast<I*>(live));
-        } catch (const std::exception& error) {
-            Log::Fault(fmt::format("{}: {}", live->DebugName(), error.what()));
-        }
-    }
-}
+using handlers::Nearest;
+using handlers::Send;
 
 std::vector<Ref<SceneObject>> Chain(SceneObject* from) {
     std::vector<Ref<SceneObject>> chain;

@@ -15,6 +15,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/internal/canvas_frame.h"
 #include "engine/ui/internal/focus.h"
+#include "engine/ui/internal/handlers.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -75,35 +76,14 @@ Rect PixelRect(const Selectable& control) {
     return {root.UnitsToPixels(units.min), root.UnitsToPixels(units.max)};
 }
 
-template <class I>
-SceneObject* Nearest(SceneObject* from) {
-    for (SceneObject* at = from; at; at = at->Parent())
-        for (const auto& component : at->Components())
-            if (component->ActiveAndEnabled() && dynamic_cast<I*>(component.get())) return at;
-    return nullptr;
-}
-
-template <class I, class F>
-void Send(SceneObject* object, F&& call) {
-    if (!object) return;
-    std::vector<Ref<Component>> handlers;
-    for (const auto& component : object->Components())
-        if (component->ActiveAndEnabled() && dynamic_cast<I*>(component.get())) handlers.emplace_back(component.get());
-    for (const Ref<Component>& handler : handlers) {
-        Component* live = handler.Get();
-        if (!live || !live->ActiveAndEnabled()) continue;
-        try {
-            call(*dynamic_cast<I*>(live));
-        } catch (const std::exception& error) {
-            Log::Fault(fmt::format("{}: {}", live->DebugName(), error.what()));
-        }
-    }
-}
+using handlers::Nearest;
+using handlers::Send;
 
 PointerEvent PressEvent(Selectable& control) {
     PointerEvent event;
     event.pointerId = FocusPointer;
-    if (const auto* rect = control.Get<RectTransform>()) event.position = event.pressPosition = rect->WorldRect().Center();
+    if (const auto* rect = control.Get<RectTransform>())
+        event.position = event.pressPosition = rect->WorldRect().Center();
     event.hit = &control.Owner();
     return event;
 }
@@ -114,8 +94,7 @@ void Release(bool click) {
     if (!control) return;
     const PointerEvent event = PressEvent(*control);
     SceneObject* object = &control->Owner();
-    Send<IPointerUpHandler>(Nearest<IPointerDownHandler>(object),
-                            [&](IPointerUpHandler& h) { h.OnPointerUp(event); });
+    Send<IPointerUpHandler>(Nearest<IPointerDownHandler>(object), [&](IPointerUpHandler& h) { h.OnPointerUp(event); });
     if (click && control->ActiveAndEnabled() && control->IsInteractable())
         Send<IPointerClickHandler>(Nearest<IPointerClickHandler>(object),
                                    [&](IPointerClickHandler& h) { h.OnPointerClick(event); });
@@ -141,8 +120,8 @@ Selectable* Default(const std::vector<Selectable*>& candidates) {
     }
     if (const ScrollRect* list = best ? ListAround(*best) : nullptr)
         for (Selectable* candidate : candidates)  // in reading order
-            if (ListAround(*candidate) == list && Within(EventSystem::HitTest(PixelRect(*candidate).Center()),
-                                                         candidate->Owner()))
+            if (ListAround(*candidate) == list &&
+                Within(EventSystem::HitTest(PixelRect(*candidate).Center()), candidate->Owner()))
                 return candidate;
     return best;
 }
@@ -410,10 +389,9 @@ std::vector<Selectable*> EventSystem::Focusable() {
         const Rect lead = PixelRect(*found[first]);
         size_t end = first + 1;
         while (end < found.size() && lead.Center().y - PixelRect(*found[end]).Center().y < lead.Height() / 4) ++end;
-        std::stable_sort(found.begin() + static_cast<std::ptrdiff_t>(first),
-                         found.begin() + static_cast<std::ptrdiff_t>(end), [](Selectable* a, Selectable* b) {
-                             return PixelRect(*a).Center().x < PixelRect(*b).Center().x;
-                         });
+        std::stable_sort(
+            found.begin() + static_cast<std::ptrdiff_t>(first), found.begin() + static_cast<std::ptrdiff_t>(end),
+            [](Selectable* a, Selectable* b) { return PixelRect(*a).Center().x < PixelRect(*b).Center().x; });
         ordered.insert(ordered.end(), found.begin() + static_cast<std::ptrdiff_t>(first),
                        found.begin() + static_cast<std::ptrdiff_t>(end));
         first = end;

@@ -9,8 +9,8 @@ namespace kelto {
 
 /// An on-screen driving control of the match: the overlay's `press` operation runs when the first finger (or the
 /// mouse) goes down on it and its `release` operation when the last one is lifted, wherever that is. The controls
-/// live in their own scene beside the overlay, so they find it when pressed. Several are held at once, a finger
-/// each.
+/// live in their own scene beside the overlay, so they find it when pressed; a control given a `target` runs them on
+/// that object's components instead. Several are held at once, a finger each.
 class MatchControlButton : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     static void Describe(Type<MatchControlButton>& type);
@@ -27,6 +27,7 @@ private:
 
     std::string press, release;
     Ref<SceneObject> pressedLook;  // shown while held
+    Ref<SceneObject> target;       // none: the match overlay
     std::set<int> _down;
 };
 

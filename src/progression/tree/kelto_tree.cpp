@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/animation/nb_basic_animations.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game_phase.h"
 #include "core/localization/localization_manager.h"
+#include "core/resources/resource_manager.h"
 #include "core/scenes/scene_controller.h"
 #include "core/utilities/debug.h"
 #include "economy/coins/coin_count_updater.h"
 #include "economy/dialogs/gained_content_dialogs.h"
 #include "economy/tickets/ticket_count_updater.h"
 #include "economy/tickets/ticket_manager.h"
-#include "core/resources/resource_manager.h"
-#include "core/animation/nb_basic_animations.h"
 #include "engine/base/build_flags.h"
-#include "engine/scene/time.h"
 #include "engine/scene/enum_names.h"
+#include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -47,16 +47,15 @@ using MissionState = MissionDataObject::MissionStateEnum;
 using Reward = RewardDataObject::RewardStateEnum;
 using MoveEvent = NBAnimator::AnimationEventType;
 
-constexpr float EdgePullIn = 25;     // units each static edge stops short of its nodes
-constexpr float LinePullIn = 30;     // the same for a growing line
-constexpr float LineStep = 6;        // units a growing line gains a frame
-constexpr float EdgeThickness = 4;   // units
-constexpr float CentreDepth = -50;   // where a centred node stands below the middle, before the zoom
+constexpr float EdgePullIn = 25;    // units each static edge stops short of its nodes
+constexpr float LinePullIn = 30;    // the same for a growing line
+constexpr float LineStep = 6;       // units a growing line gains a frame
+constexpr float EdgeThickness = 4;  // units
+constexpr float CentreDepth = -50;  // where a centred node stands below the middle, before the zoom
 constexpr float OverviewZoom = 0.75f, NodeZoom = 1;
 constexpr float MoveSmoothing = 0.25f, ArrivalSpeed = 10, CloseEnough = 0.1f, StallDistance = 0.5f;
 constexpr float PopupScaleSeconds = 0.25f, RefusalSeconds = 0.5f;
 constexpr float ArrowOffset = 10;
-
 
 PlayerDataObject* Profile() {
     GameManager* game = GameManager::Instance();
@@ -159,21 +158,35 @@ void KeltoTree::SetNodeState(const KeltoNode& node, NodeStateEnum state) {
     RequestSave();
 }
 
+namespace {
+
+/// The state the profile keeps for an id in one of its records of missions or rewards. A missing record is made
+/// with `fallback` and a save is asked for.
+template <class Record, class State>
+State& StoredState(std::optional<SerializableDictionary<int32_t, Box<Record>>>& records, int id, State fallback,
+                   State Record::*member) {
+    if (!records) records.emplace();
+    const Box<Record>* record = records->Find(id);
+    if (!record || !*record) {
+        records->Set(id, Record(fallback));
+        RequestSave();
+        record = records->Find(id);
+    }
+    return (*record).operator->()->*member;
+}
+
+}  // namespace
+
 MissionDataObject::MissionStateEnum KeltoTree::GetMissionState(int missionId) {
     PlayerDataObject* profile = Profile();
     if (!profile) return MissionState::Unplayed;
-    if (!profile->MissionStates) profile->MissionStates.emplace();
-    if (const Box<MissionDataObject>* record = profile->MissionStates->Find(missionId); record && *record)
-        return (*record)->MissionState;
-    profile->MissionStates->Set(missionId, MissionDataObject(MissionState::Unplayed));
-    RequestSave();
-    return MissionState::Unplayed;
+    return StoredState(profile->MissionStates, missionId, MissionState::Unplayed, &MissionDataObject::MissionState);
 }
 
 void KeltoTree::SetMissionState(int missionId, MissionDataObject::MissionStateEnum state) {
-    GetMissionState(missionId);
     if (PlayerDataObject* profile = Profile()) {
-        (*profile->MissionStates->Find(missionId))->MissionState = state;
+        StoredState(profile->MissionStates, missionId, MissionState::Unplayed, &MissionDataObject::MissionState) =
+            state;
         RequestSave();
     }
 }
@@ -181,18 +194,12 @@ void KeltoTree::SetMissionState(int missionId, MissionDataObject::MissionStateEn
 RewardDataObject::RewardStateEnum KeltoTree::GetRewardState(int rewardId) {
     PlayerDataObject* profile = Profile();
     if (!profile) return Reward::Unclaimed;
-    if (!profile->RewardStates) profile->RewardStates.emplace();
-    if (const Box<RewardDataObject>* record = profile->RewardStates->Find(rewardId); record && *record)
-        return (*record)->RewardState;
-    profile->RewardStates->Set(rewardId, RewardDataObject(Reward::Unclaimed));
-    RequestSave();
-    return Reward::Unclaimed;
+    return StoredState(profile->RewardStates, rewardId, Reward::Unclaimed, &RewardDataObject::RewardState);
 }
 
 void KeltoTree::SetRewardState(int rewardId, RewardDataObject::RewardStateEnum state) {
-    GetRewardState(rewardId);
     if (PlayerDataObject* profile = Profile()) {
-        (*profile->RewardStates->Find(rewardId))->RewardState = state;
+        StoredState(profile->RewardStates, rewardId, Reward::Unclaimed, &RewardDataObject::RewardState) = state;
         RequestSave();
     }
 }
@@ -291,9 +298,8 @@ void KeltoTree::InitializeNodes(KeltoNode& node) {
     if (game && node.nodeID == game->finishedNode) {
         node.SetStatus(State::Unlocked);
     } else if (saved != State::Unlocked) {
-        const bool waitsForAnimation =
-            game && std::find(game->unlockableNodes.begin(), game->unlockableNodes.end(), node.nodeID) !=
-                        game->unlockableNodes.end();
+        const bool waitsForAnimation = game && std::find(game->unlockableNodes.begin(), game->unlockableNodes.end(),
+                                                         node.nodeID) != game->unlockableNodes.end();
         node.SetStatus(waitsForAnimation ? State::Locked : saved);
     } else if (GetMissionState(node.dataId) == MissionState::Played) {
         // A mission won while its tree was not shown is finished now.
@@ -439,7 +445,8 @@ void KeltoTree::ShowTicketRefill() {
 }
 
 void KeltoTree::Launch(KeltoNode& node) {
-    if (Phase() == GamePhase::NodeUnlocked && node.status == State::Unlocked) SetPhase(GamePhase::TreeMatchPlayed, true);
+    if (Phase() == GamePhase::NodeUnlocked && node.status == State::Unlocked)
+        SetPhase(GamePhase::TreeMatchPlayed, true);
     GameManager* game = GameManager::Instance();
     if (!game) return;
     game->matchSettings.gameMode = GameMode::FootballMission;
@@ -457,10 +464,9 @@ bool KeltoTree::PlayNode(KeltoNode& node) {
     const KeltoMissionTemplate* mission = missions ? missions->LoadMission(node.dataId) : nullptr;
     GameManager* game = GameManager::Instance();
     if (!mission || !game) return false;
-    const bool ownCars = std::any_of(mission->missionSettings.begin(), mission->missionSettings.end(),
-                                     [](const KeltoMissionSetting& rule) {
-                                         return rule.MissionSettingType == KeltoMissionSettingType::CarsForP1;
-                                     });
+    const bool ownCars = std::any_of(
+        mission->missionSettings.begin(), mission->missionSettings.end(),
+        [](const KeltoMissionSetting& rule) { return rule.MissionSettingType == KeltoMissionSettingType::CarsForP1; });
     const PlayerDataObject& profile = game->PlayerData();
     const size_t owned = profile.openCarIds ? profile.openCarIds->Count() : 0;
     if (!ownCars && owned != 1) {
@@ -629,8 +635,8 @@ void KeltoTree::OnClickNode(KeltoNode& clicked) {
     const KeltoMissionTemplate* mission = missions ? missions->GetMission(clicked.dataId) : nullptr;
     if (!mission) {
         // Nothing to fill the popup from: the node is an authoring fault, and no popup opens.
-        Debug::LogError("Node " + std::to_string(clicked.nodeID) + " of the " + TreeName() +
-                        " tree has no mission " + std::to_string(clicked.dataId));
+        Debug::LogError("Node " + std::to_string(clicked.nodeID) + " of the " + TreeName() + " tree has no mission " +
+                        std::to_string(clicked.dataId));
         return;
     }
     _selected = Ref<KeltoNode>(&clicked);
@@ -645,10 +651,8 @@ void KeltoTree::OnClickNode(KeltoNode& clicked) {
     Ref<KeltoTree> self(this);
     Ref<KeltoNode> target(&clicked);
     ButtonDelegate play, unlock;
-    if (saved != State::Locked)
-        play = [self, target] { return self && target && self->PlayNode(*target); };
-    if (saved == State::Unlockable)
-        unlock = [self, target] { return self && target && self->UnlockNode(*target); };
+    if (saved != State::Locked) play = [self, target] { return self && target && self->PlayNode(*target); };
+    if (saved == State::Unlockable) unlock = [self, target] { return self && target && self->UnlockNode(*target); };
     if (unlockCost) unlockCost->SetText(std::to_string(clicked.nodeCost));
     if (missionPopup)
         if (auto* popup = missionPopup->Get<NewProgressionMissionPopup>()) {
@@ -657,8 +661,7 @@ void KeltoTree::OnClickNode(KeltoNode& clicked) {
             if (IsDebugBuild()) title = std::to_string(clicked.nodeID) + " : " + title;
             const std::string description =
                 texts ? texts->GetString(mission->missionDescrption) : mission->missionDescrption;
-            popup->Initialize(MissionPopupColor, "", title, description, {}, Header, clicked.nodeCost,
-                              clicked.dataId);
+            popup->Initialize(MissionPopupColor, "", title, description, {}, Header, clicked.nodeCost, clicked.dataId);
         }
     SetupButtons(play, unlock);
     if (auto* arrows = FirstTimeFlowHighlighter::Instance()) arrows->ResetHighlight();
@@ -866,8 +869,8 @@ Routine KeltoTree::ZoomRoutine(float ztarget) {
     ZoomTarget = ztarget;
     Vec3 speed{0, 0, 0};
     while (ZoomTarget == ztarget && Owner().LocalScale().x != ztarget) {
-        const Vec3 scale =
-            SmoothDamp(Owner().LocalScale(), Vec3{ztarget, ztarget, ztarget}, speed, MoveSmoothing, Time::UnscaledDelta());
+        const Vec3 scale = SmoothDamp(Owner().LocalScale(), Vec3{ztarget, ztarget, ztarget}, speed, MoveSmoothing,
+                                      Time::UnscaledDelta());
         Owner().SetLocalScale(scale);
         if ((speed).Length() < 0.01f) break;
         co_await NextFrame();

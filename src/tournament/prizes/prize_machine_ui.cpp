@@ -1,12 +1,12 @@
-#include "core/game_phase.h"
 #include "tournament/prizes/prize_machine_ui.h"
+#include "core/game_phase.h"
 
 #include <algorithm>
 
 #include "core/game/game_manager.h"
 #include "core/localization/localized_label.h"
-#include "core/utilities/debug.h"
 #include "core/resources/resource_manager.h"
+#include "core/utilities/debug.h"
 #include "economy/coins/coin_count_updater.h"
 #include "engine/animation/animation_codecs.h"
 #include "engine/scene/enum_names.h"
@@ -149,8 +149,10 @@ void PrizeMachineUI::GetPrizeUIComponent(const PrizeMachineObject& prize) {
         case PrizeMachinePrizeType::List: break;
         case PrizeMachinePrizeType::Coin: {
             const int amount = static_cast<const PrizeMachineItemCoins&>(prize).CoinAmount();
-            if (amount == 75) prizeWonSprite = "casino/coins75";
-            else if (amount == 50) prizeWonSprite = "casino/coins50";
+            if (amount == 75)
+                prizeWonSprite = "casino/coins75";
+            else if (amount == 50)
+                prizeWonSprite = "casino/coins50";
             CoinCountUpdater::CoinsAddedFrom(Owner().Position());
             break;
         }
@@ -256,8 +258,10 @@ void PrizeMachineUI::End() {
     GameManager* game = GameManager::Instance();
     PlayerDataObject* p = Profile();
     if (game && p && PrizeWonObject) {
-        if (_paidWithFreeSpin) freeSpins = std::max(0, freeSpins - 1);
-        else p->pendingCoins = std::max(0, p->pendingCoins - SpinPrice);
+        if (_paidWithFreeSpin)
+            freeSpins = std::max(0, freeSpins - 1);
+        else
+            p->pendingCoins = std::max(0, p->pendingCoins - SpinPrice);
         if (ContentProvider* provider = ContentProvider::Instance()) provider->GivePrize(*PrizeWonObject);
         if (p->gamePhase == SpinPhase) {
             p->gamePhase = SpinPhase + 1;
@@ -288,8 +292,10 @@ void PrizeMachineUI::ShowButton() {
         if (_buttonImage) _buttonImage->sprite = ButtonUnavailableSprite;
     }
     if (PriceLabel) {
-        if (free) PriceLabel->SetKey("free_spins_x", {std::to_string(freeSpins)});
-        else PriceLabel->SetKey("spin_price_x", {std::to_string(SpinPrice)});
+        if (free)
+            PriceLabel->SetKey("free_spins_x", {std::to_string(freeSpins)});
+        else
+            PriceLabel->SetKey("spin_price_x", {std::to_string(SpinPrice)});
     }
     if (CoinIcon) CoinIcon->SetActive(!free);
     // The count of free spins stands in the middle; a price leaves room for the coin at its left.

@@ -30,9 +30,12 @@ void PrizeSlot::CreateSlot(const TournamentPrizeTier& slotTier, bool unlocked, c
     isUnlocked = unlocked;
     if (PrizeSprite) PrizeSprite->sprite = GetIcon();
     if (TierText) TierText->SetText(tierText);
-    if (ongoing) SetAsOngoing();
-    else if (unlocked) SetUnlocked();
-    else SetLocked();
+    if (ongoing)
+        SetAsOngoing();
+    else if (unlocked)
+        SetUnlocked();
+    else
+        SetLocked();
 }
 
 void PrizeSlot::SetLocked() {

@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "tournament/dialogs/tournament_dialogs.h"
+#include "tournament/prizes/prize_bar_events.h"
 #include "tournament/prizes/tournament_prize_manager.h"
 
 namespace kelto {
@@ -128,19 +129,13 @@ void TournamentPrizeBarUI::Describe(Type<TournamentPrizeBarUI>& type) {
 
 void TournamentPrizeBarUI::OnEnable() {
     if (_observing) return;
-    NBKeltoEventManager::AddObserver(*this, NBKeltoTournamentEvents::PrizePointsUpdated);
-    NBKeltoEventManager::AddObserver(*this, NBKeltoTournamentEvents::TiersUnopened);
-    NBKeltoEventManager::AddObserver(*this, NBKeltoEvents::HoldCounters);
-    NBKeltoEventManager::AddObserver(*this, NBKeltoEvents::ResumeCounters);
+    ObservePrizeBarEvents(*this, true);
     _observing = true;
 }
 
 void TournamentPrizeBarUI::OnDisable() {
     if (!_observing) return;
-    NBKeltoEventManager::RemoveObserver(*this, NBKeltoTournamentEvents::PrizePointsUpdated);
-    NBKeltoEventManager::RemoveObserver(*this, NBKeltoTournamentEvents::TiersUnopened);
-    NBKeltoEventManager::RemoveObserver(*this, NBKeltoEvents::HoldCounters);
-    NBKeltoEventManager::RemoveObserver(*this, NBKeltoEvents::ResumeCounters);
+    ObservePrizeBarEvents(*this, false);
     _observing = false;
 }
 
@@ -164,8 +159,7 @@ void TournamentPrizeBarUI::Initialize() {
                 }
             };
             row->CreatePrizeTier(tier.Icon(), tier.Icon() == PrizeIcon::Custom, required,
-                                 max > 0 ? static_cast<float>(required) / max : 0, click,
-                                 tier.CustomIconName());
+                                 max > 0 ? static_cast<float>(required) / max : 0, click, tier.CustomIconName());
         }
     }
     row->CheckPrizes();
@@ -213,9 +207,10 @@ Routine TournamentPrizeBarUI::CountTo(int from, int to, float seconds, std::stri
     while (t < seconds) {
         t += Time::Delta();
         if (Text* text = PrizePointsText.Get())
-            text->text = std::to_string(static_cast<int>(
-                             static_cast<float>(from) + static_cast<float>(to - from) * SimpleBounce.Evaluate(t / seconds))) +
-                         suffix;
+            text->text =
+                std::to_string(static_cast<int>(static_cast<float>(from) +
+                                                static_cast<float>(to - from) * SimpleBounce.Evaluate(t / seconds))) +
+                suffix;
         co_await NextFrame();
     }
     if (Text* text = PrizePointsText.Get()) text->text = std::to_string(to) + suffix;

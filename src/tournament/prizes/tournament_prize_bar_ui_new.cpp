@@ -9,6 +9,7 @@
 #include "engine/scene/type.h"
 #include "engine/ui/text.h"
 #include "save/player_data_object.h"
+#include "tournament/prizes/prize_bar_events.h"
 #include "tournament/prizes/prize_tier_views.h"
 #include "tournament/prizes/tournament_prize_manager.h"
 
@@ -58,19 +59,13 @@ void TournamentPrizeBarUINew::OnStart() {
 
 void TournamentPrizeBarUINew::OnEnable() {
     if (_observing) return;
-    NBKeltoEventManager::AddObserver(*this, NBKeltoTournamentEvents::PrizePointsUpdated);
-    NBKeltoEventManager::AddObserver(*this, NBKeltoTournamentEvents::TiersUnopened);
-    NBKeltoEventManager::AddObserver(*this, NBKeltoEvents::HoldCounters);
-    NBKeltoEventManager::AddObserver(*this, NBKeltoEvents::ResumeCounters);
+    ObservePrizeBarEvents(*this, true);
     _observing = true;
 }
 
 void TournamentPrizeBarUINew::OnDisable() {
     if (!_observing) return;
-    NBKeltoEventManager::RemoveObserver(*this, NBKeltoTournamentEvents::PrizePointsUpdated);
-    NBKeltoEventManager::RemoveObserver(*this, NBKeltoTournamentEvents::TiersUnopened);
-    NBKeltoEventManager::RemoveObserver(*this, NBKeltoEvents::HoldCounters);
-    NBKeltoEventManager::RemoveObserver(*this, NBKeltoEvents::ResumeCounters);
+    ObservePrizeBarEvents(*this, false);
     _observing = false;
 }
 
@@ -196,8 +191,8 @@ Routine TournamentPrizeBarUINew::Counter(int from, int to, float seconds) {
     while (t < seconds) {
         t += Time::Delta();
         if (Text* text = PrizePointsText.Get())
-            text->text = std::to_string(
-                static_cast<int>(static_cast<float>(from) + static_cast<float>(to - from) * SimpleBounce.Evaluate(t / seconds)));
+            text->text = std::to_string(static_cast<int>(
+                static_cast<float>(from) + static_cast<float>(to - from) * SimpleBounce.Evaluate(t / seconds)));
         co_await NextFrame();
     }
     if (Text* text = PrizePointsText.Get()) text->text = std::to_string(to);
