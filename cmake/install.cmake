@@ -16,8 +16,13 @@ set_property(SOURCE src/engine/platform/paths.cpp APPEND PROPERTY
     COMPILE_DEFINITIONS KELTO_INSTALLED_DATA="${kelto_data_from_bin}")
 
 install(TARGETS kelto RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The developers' content (content/debug) goes with debug builds only.
+set(kelto_debug_content)
+if(NOT KELTO_DEBUG)
+    set(kelto_debug_content REGEX "/content/debug$" EXCLUDE)
+endif()
 install(DIRECTORY content/ DESTINATION ${kelto_data_dir}/content
-    PATTERN art EXCLUDE PATTERN music EXCLUDE PATTERN sounds EXCLUDE)
+    PATTERN art EXCLUDE PATTERN music EXCLUDE PATTERN sounds EXCLUDE ${kelto_debug_content})
 install(DIRECTORY ${KELTO_BAKED}/ DESTINATION ${kelto_data_dir}/baked PATTERN *.part EXCLUDE)
 
 install(FILES desktop/kelto.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications RENAME ${KELTO_APP_ID}.desktop)

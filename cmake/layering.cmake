@@ -12,6 +12,7 @@ set(libraries "SDL|GL|EGL|box2d|AL/|ft2build|freetype|yaml-cpp|curl|sndfile")
 #   menus                           the screens and the dialog kit
 #   practice                        the practice mode: its own car and scene, on the tutorial and the skins
 #   economy progression tournament characters   the game around the matches, on all of the above
+#   devtools                        the developers' menus and test behaviours, on all of the above
 #   startup                         the start-up, which knows every manager: anything
 set(allowed_core save)
 set(allowed_save core)
@@ -26,6 +27,7 @@ set(allowed_economy ${around})
 set(allowed_progression ${around})
 set(allowed_tournament ${around})
 set(allowed_characters ${around})
+set(allowed_devtools ${around})
 # Includes that still cross a layer the wrong way, one "file folder" a line; each is a debt to mend, and the
 # list only shrinks: a new wrong include fails the build.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/layering_debts.txt debts REGEX "^src/")

@@ -5,15 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "characters/skins/skin_anchor_check.h"
 #include "core/current_bundle_version.h"
-#include "core/localization/language_rules.h"
 #include "engine/app/application.h"
-#include "engine/assets/assets.h"
 #include "engine/base/log.h"
-#include "engine/physics/physics2d.h"
-#include "engine/platform/paths.h"
-#include "progression/tree/tree_content_check.h"
+#include "startup/content_check.h"
 
 namespace {
 
@@ -33,20 +28,6 @@ constexpr const char* FirstScene = "Boot";
 bool ParseSize(std::string_view text, int& width, int& height) {
     return std::sscanf(std::string(text).c_str(), "%dx%d", &width, &height) == 2 && width >= 160 && height >= 120 &&
            width <= 16384 && height <= 16384;
-}
-
-int CheckContent() {
-    kelto::Assets::SetContentFolder(kelto::Paths::ContentFolder().string());
-    // Layer names are content, and templates name layers.
-    if (const auto* physics = dynamic_cast<const kelto::PhysicsSettings2D*>(kelto::Assets::LoadData("Physics", false)))
-        physics->Apply();
-    kelto::AddLanguageRulesToContentCheck();
-    kelto::AddSkinAnchorsToContentCheck();
-    kelto::AddTreesToContentCheck();
-    const auto errors = kelto::Assets::CheckAll();
-    for (const auto& error : errors) std::fprintf(stderr, "%s\n", error.c_str());
-    std::fprintf(stderr, "content check: %zu error%s\n", errors.size(), errors.size() == 1 ? "" : "s");
-    return errors.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -75,7 +56,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--data" && hasValue) {
             options.dataFolder = argv[++i];
         } else if (arg == "--check-content") {
-            return CheckContent();
+            return kelto::CheckAllContent();
         } else {
             std::fprintf(stderr, "kelto: %s is not an option I know (try --help)\n", std::string(arg).c_str());
             return 2;

@@ -13,6 +13,9 @@ if(test_sources)
                          PROPERTIES TIMEOUT 120)
 endif()
 
+# The content as a debug build sees it: the developers' own with the rest (./check sees it as a release build does).
+add_test(NAME content.AsADebugBuildSeesIt COMMAND kelto-drive --debug --check-content WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+
 # Journeys: scripts that kelto-drive plays through the whole game, one test each.
 file(GLOB journeys CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/journeys ${PROJECT_SOURCE_DIR}/tests/journeys/*.drive)
 foreach(journey IN LISTS journeys)
@@ -174,6 +177,11 @@ add_test(NAME journey.booster_energy.device_clock
          COMMAND kelto-drive --offline ${PROJECT_SOURCE_DIR}/tests/journeys/boosters/energy.drive
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.booster_energy.device_clock PROPERTIES TIMEOUT 300)
+# Each king-of-the-hill challenge's one, two and three stars, reached through forced scores.
+add_test(NAME journey.koth.every_challenge_stars
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/koth/every_challenge.sh $<TARGET_FILE:kelto-drive> stars
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.koth.every_challenge_stars PROPERTIES TIMEOUT 300)
 # The daily reward calendar over seven dates: five days in a row, a second visit on a day, a missed day.
 add_test(NAME journey.DailyRewardCalendarOverAWeek
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/daily/calendar.sh $<TARGET_FILE:kelto-drive>

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <any>
+#include <array>
 #include <stdexcept>
 
 #include "core/events/nb_kelto_event_manager.h"
@@ -259,7 +260,7 @@ bool ContentProvider::GivePrize(const PrizeMachineItemArena& prize) {
 bool ContentProvider::GivePrize(const PrizeMachineItemUpgradePoint& prize) {
     const int id = static_cast<int>(prize.Character());
     NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::Upgrade_Points_Gained,
-                                       std::vector<int>{id, prize.UpgradePointAmount()});
+                                       std::array<int, 2>{id, prize.UpgradePointAmount()});
     if (UsesTestTree() || !pdo) return false;
     if (!pdo->characterUpgradePoints) pdo->characterUpgradePoints.emplace();
     // Kept by the character's id less one.

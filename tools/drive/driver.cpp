@@ -240,9 +240,12 @@ std::optional<std::string> Driver::Run(const Command& command) {
                 return std::string("playout's winner is winner=1 or winner=2, or it asks that the match ended");
             winner = w[2] == "ended" ? -1 : w[2].back() - '0';
         }
-        if (w.size() == 4 && w[3] != "force") return std::string("playout's last word is force");
-        return Playout(*seconds, winner, w.size() == 4);
+        if (w.size() == 4 && w[3] != "force" && w[3] != "kept")
+            return std::string("playout's last word is force or kept");
+        return Playout(*seconds, winner, w.size() == 4 && w[3] == "force", w.size() == 4 && w[3] == "kept");
     }
+    // koth score=N [stars=K]: the running challenge ends now with that score, as its run would have scored it.
+    if (verb == "koth" && (needs(1) || needs(2))) return KothScore(command);
     return fmt::format("'{}' is not a command I know, or its arguments are wrong", command.text);
 }
 

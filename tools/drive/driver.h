@@ -44,8 +44,13 @@ private:
     std::optional<std::string> Pad(const Command& command);
     uint64_t NextRandom(uint64_t range);
     std::optional<std::string> Match(const Command& command);
-    /// With `winner` 1 or 2, fails unless the match ended within the time and that player won.
-    std::optional<std::string> Playout(double seconds, int winner, bool force = false);
+    /// With `winner` 1 or 2, fails unless the match ended within the time and that player won. With `kept`, also
+    /// fails when the ball or a car stays outside the arena's ground for more than a few seconds, or the ball is
+    /// gone at the end: what leaves the world must come back.
+    std::optional<std::string> Playout(double seconds, int winner, bool force = false, bool kept = false);
+    /// koth score=N [stars=K]: ends the running challenge with that score; with stars, fails unless the day's best
+    /// score then earns that many stars.
+    std::optional<std::string> KothScore(const Command& command);
     /// A match of the mission or the challenge of that id (-1: neither), set up as the progression tree or the
     /// day's challenge would.
     std::optional<std::string> SetUpMissionOrChallenge(int mission, int koth);

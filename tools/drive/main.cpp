@@ -21,14 +21,17 @@
 #include "engine/platform/stored_settings.h"
 #include "engine/scene/world.h"
 #include "script.h"
+#include "startup/content_check.h"
 
 namespace {
 
 constexpr const char* Usage =
     R"(Usage: kelto-drive [--data DIR] [--seed N] [--size WxH] [--date 2026-06-01T12:00:00] [--offline] [--debug]
                    [--verbose] [--window | --draw] [--content DIR --scene NAME] SCRIPT | -
+       kelto-drive [--debug] --check-content
 Without a window a frame is drawn only for a shot; --draw draws every one. --debug plays a debug build (its
-cheats, tuning and debug lines); --verbose shows the debug lines alone.
+cheats, tuning and debug lines); --verbose shows the debug lines alone. --check-content checks the content as
+the build sees it (with --debug, the developers' content too) and exits.
 
 Commands, one a line, # for comments:
   wait SECONDS                    runs that much (simulated) time
@@ -101,6 +104,7 @@ int main(int argc, char** argv) {
     bool drawEveryFrame = false;
     std::string firstScene = "Boot";
     std::string script;
+    bool checkContent = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -122,6 +126,8 @@ int main(int argc, char** argv) {
             options.offline = true;
         } else if (arg == "--debug") {
             kelto::SetDebugBuild(true);
+        } else if (arg == "--check-content") {
+            checkContent = true;
         } else if (arg == "--verbose") {
             kelto::Log::SetDebugLines(true);
         } else if (arg == "--content" && hasValue) {
@@ -138,6 +144,7 @@ int main(int argc, char** argv) {
             return Fail(fmt::format("{} is not an option I know (try --help)", arg));
         }
     }
+    if (checkContent) return kelto::CheckAllContent();
     if (script.empty()) return Fail("give a script, or - to read one from standard input");
     if (window) {
         options.headless = false;

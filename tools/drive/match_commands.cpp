@@ -13,6 +13,8 @@
 #include "core/game/game_services.h"
 #include "driver.h"
 #include "engine/scene/time.h"
+#include "engine/render/components/terrain.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "match/scene/match_settings.h"
 #include "match/ui/game_ui.h"
@@ -68,9 +70,10 @@ std::optional<std::string> Driver::Match(const Command& command) {
     // Read first, written once the menus are up: the menus' own background match writes the settings too.
     MatchSettings match = MatchSettings::Current();
     match.demoMode = false;
-    bool simplePlayerOne = false;
+    bool simplePlayerOne = false, collectingPlayerOne = false;
     bool keepSplash = false;
     int mission = -1, koth = -1;
+    bool arenaGiven = false;  // a challenge plays on its own arena unless the command names another (its twin)
     std::string skin1, skin2;  // a skin set each side wears whole, owned or not
     for (size_t i = 1; i < command.words.size(); ++i) {
         const std::string& word = command.words[i];
@@ -78,8 +81,10 @@ std::optional<std::string> Driver::Match(const Command& command) {
         if (equals == std::string::npos) return fmt::format("'{}' is not name=value", word);
         const std::string name = word.substr(0, equals), value = word.substr(equals + 1);
         try {
-            if (name == "arena")
+            if (name == "arena") {
                 match.level = std::stoi(value);
+                arenaGiven = true;
+            }
             else if (name == "p1")
                 match.p1Car = std::stoi(value);
             else if (name == "p2")
@@ -101,6 +106,8 @@ std::optional<std::string> Driver::Match(const Command& command) {
                 match.p2AIOn = value != "none";
             } else if (name == "p1driver" && value == "simple") {
                 simplePlayerOne = true;
+            } else if (name == "p1driver" && value == "collector") {
+                collectingPlayerOne = true;
             } else if (name == "skin1" || name == "skin2") {
                 (name == "skin1" ? skin1 : skin2) = value;
             } else if (name == "splash" && (value == "keep" || value == "tap")) {
@@ -130,6 +137,7 @@ std::optional<std::string> Driver::Match(const Command& command) {
     match.rules = SpecialRules::None;
     MatchSettings::Current() = match;
     if (auto error = SetUpMissionOrChallenge(mission, koth)) return error;
+    if (koth >= 0 && arenaGiven) MatchSettings::Current().level = match.level;
     match.rules = rules;
     if (auto error = Dress(match.p1Car, true, skin1)) return error;
     if (auto error = Dress(match.p2Car, false, skin2)) return error;
@@ -139,7 +147,10 @@ std::optional<std::string> Driver::Match(const Command& command) {
     if (!GameServices::Current()) GameServices::SetCurrent(&services);
     if (simplePlayerOne && match.p1AIOn) return std::string("p1driver=simple drives a player the computer does not");
     MirrorPlayerOneOpponent(match.p1AIOn);
+    if (collectingPlayerOne && match.p1AIOn)
+        return std::string("p1driver=collector drives a player the computer does not");
     DrivePlayerOneSimply(simplePlayerOne);
+    DrivePlayerOneCollecting(collectingPlayerOne);
     // A match plays from the seed alone, whatever the menus drew before it: loaded at once, so no frame of the
     // menus runs between the seeding and the match.
     _tallyAtMatch = ProfileTally::Now();
@@ -213,13 +224,44 @@ std::optional<std::string> Driver::SetUpMissionOrChallenge(int mission, int koth
     return std::nullopt;
 }
 
-std::optional<std::string> Driver::Playout(double seconds, int winner, bool force) {
+namespace {
+
+/// The arena's ground from side to side and from its deepest foot up: what is beyond it has left the world.
+std::optional<Rect> GroundExtent() {
+    std::optional<Rect> extent;
+    for (Terrain* ground : World::FindObjectsOfType<Terrain>()) {
+        if (!ground->Owner().ActiveInHierarchy()) continue;
+        for (Collider* collider : ground->Owner().GetAll<Collider>()) {
+            const std::optional<Rect> bounds = collider->Bounds();
+            if (!bounds) continue;
+            extent = extent ? Rect{{std::min(extent->min.x, bounds->min.x), std::min(extent->min.y, bounds->min.y)},
+                                   {std::max(extent->max.x, bounds->max.x), std::max(extent->max.y, bounds->max.y)}}
+                            : *bounds;
+        }
+    }
+    return extent;
+}
+
+constexpr double LostAfter = 3;  // seconds outside the ground's extent that count as lost for good
+
+}  // namespace
+
+std::optional<std::string> Driver::Playout(double seconds, int winner, bool force, bool kept) {
     // What left the world on the way: cars replaced after leaving the field, and the ball's longest stay outside it.
     int carsReplaced = 0;
     const int key = 0;
     BaseScene::CarRemoved.Add(&key, [&](SceneObject&) { ++carsReplaced; });
     double ballOutside = 0, longestOutside = 0;
     double played = 0;
+    // Kept: how long each car and the ball have been beyond the ground, by the object.
+    const std::optional<Rect> world = kept ? GroundExtent() : std::nullopt;
+    if (kept && !world) return std::string("the arena has no ground to keep things on");
+    std::map<const SceneObject*, double> beyond;
+    std::string lost;
+    auto outsideWorld = [&](Vec3 at) {
+        constexpr float Margin = 60;
+        return at.x < world->min.x - Margin || at.x > world->max.x + Margin || at.y < world->min.y - Margin;
+    };
     for (; played < seconds && !MatchState::Current().gameEnded; played += FrameSeconds) {
         // Forced: every ball served goes in for the winner, as a computer round decided in advance.
         if (force && winner > 0)
@@ -234,7 +276,27 @@ std::optional<std::string> Driver::Playout(double seconds, int winner, bool forc
                              (std::abs(ball->Position().x) > WorldHalfWidth || ball->Position().y < WorldFloor);
         ballOutside = outside ? ballOutside + FrameSeconds : 0;
         longestOutside = std::max(longestOutside, ballOutside);
+        if (!kept || !lost.empty()) continue;
+        std::vector<std::pair<const SceneObject*, std::string>> watched;
+        if (ball && ball->ActiveInHierarchy() && !ball->Parent()) watched.emplace_back(ball, "the ball");
+        if (auto* scene = dynamic_cast<FootballScene*>(BaseScene::Find()))
+            for (const Ref<SceneObject>& car : scene->Cars())
+                if (car) {
+                    const SceneObject* body = car->Find("Body");
+                    watched.emplace_back(body ? body : car.Get(), car->Name());
+                }
+        std::map<const SceneObject*, double> still;
+        for (const auto& [object, name] : watched) {
+            if (!outsideWorld(object->Position())) continue;
+            const double stayed = (beyond.contains(object) ? beyond[object] : 0) + FrameSeconds;
+            still[object] = stayed;
+            if (stayed > LostAfter)
+                lost = fmt::format("{} stayed outside the world for {:.0f} s, at ({:.0f}, {:.0f})", name, LostAfter,
+                                   object->Position().x, object->Position().y);
+        }
+        beyond = std::move(still);
     }
+    if (kept && lost.empty() && !ScoreCounter::getBall()) lost = "the ball was gone at the end";
     BaseScene::CarRemoved.Remove(&key);
     const MatchState& state = MatchState::Current();
     fmt::print("ended={} score={}:{} seconds={:.0f}\n", state.gameEnded ? 1 : 0, state.footballScore1,
@@ -251,11 +313,55 @@ std::optional<std::string> Driver::Playout(double seconds, int winner, bool forc
             if (GameManager* game = GameManager::Instance())
                 fmt::print("koth: score={} old={}\n", game->PlayerData().currentKothScore, game->oldKothScore);
     }
+    if (!lost.empty()) return lost;
     if (winner == 0) return std::nullopt;
     if (!state.gameEnded) return fmt::format("the match had not ended after {:.0f} s", played);
     if (winner < 0) return std::nullopt;
     const int won = state.footballScore1 > state.footballScore2 ? 1 : 2;
     if (won != winner) return fmt::format("player {} won {}:{}", won, state.footballScore1, state.footballScore2);
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::KothScore(const Command& command) {
+    const auto& w = command.words;
+    int score = 0, stars = -1;  // stars -1: not checked
+    bool scored = false;
+    for (size_t i = 1; i < w.size(); ++i) {
+        const auto equals = w[i].find('=');
+        const std::string name = w[i].substr(0, equals);
+        const std::string text = equals == std::string::npos ? "" : w[i].substr(equals + 1);
+        int value = 0;
+        try {
+            size_t used = 0;
+            value = std::stoi(text, &used);
+            if (used != text.size()) throw std::invalid_argument(text);
+        } catch (const std::exception&) {
+            return fmt::format("'{}' is not score=N or stars=N", w[i]);
+        }
+        if (name == "score") {
+            score = value;
+            scored = true;
+        } else if (name == "stars" && value >= 0) {
+            stars = value;
+        } else {
+            return fmt::format("koth does not know '{}'", w[i]);
+        }
+    }
+    if (!scored) return std::string("koth needs score=N");
+    auto* scene = dynamic_cast<FootballScene*>(BaseScene::Find());
+    if (!scene || !scene->EndKothRunWithScore(score)) return std::string("no challenge is running");
+    for (double waited = 0; !MatchState::Current().gameEnded; waited += FrameSeconds) {
+        if (waited > 5) return std::string("the challenge did not end");
+        if (auto error = Frame()) return error;
+    }
+    GameManager* game = GameManager::Instance();
+    const DailyKothChallenge* challenge = game ? game->kothChallengeManager().GetKothChallenge() : nullptr;
+    if (!challenge) return std::string("no challenge is current");
+    const int best = game->PlayerData().currentKothScore;
+    const int earned = challenge->GetStars(best);
+    fmt::print("koth: challenge={} score={} best={} old={} stars={}\n", challenge->id, score, best, game->oldKothScore,
+               earned);
+    if (stars >= 0 && earned != stars) return fmt::format("the day's best {} earns {} stars, not {}", best, earned, stars);
     return std::nullopt;
 }
 

@@ -8,6 +8,8 @@
 #include "engine/scene/scene_object.h"
 #include "match/car/car_behavior.h"
 #include "match/input/car_controller.h"
+#include "match/items/item_collection.h"
+#include "engine/scene/world.h"
 #include "match/scene/base_scene.h"
 
 namespace kelto::drive {
@@ -71,7 +73,72 @@ private:
     bool _retreating = false;
 };
 
+const int collectorKey = 0;
+constexpr float ItemReach = 12;     // units either side of the car at which an item above is jumped for
+constexpr float ItemHigh = 30;      // units over the car's body from which an item is above it
+
+/// Player 1 as a player out for the challenge's items: it drives at the nearest item showing and jumps for one
+/// overhead; with none showing it drives on to the right, as along a track.
+class CollectingDriver final : public ICarController {
+public:
+    explicit CollectingDriver(CarBehavior& car) : _car(car) {}
+
+    int GetMinAIDifficulty() override { return 0; }
+    float GetControl() override {
+        const Rigidbody2D* body = _car ? _car->Body() : nullptr;
+        if (!body) return 0;
+        const std::optional<Vec2> item = NearestItem(body->Position());
+        if (!item) return -1;
+        return item->x < body->Position().x ? 1.f : -1.f;
+    }
+    float GetJump(GameUI*) override {
+        const Rigidbody2D* body = _car ? _car->Body() : nullptr;
+        if (!body) return 0;
+        if (std::cos(body->Rotation() * Pi / 180) < 0.5f) return 1;
+        if (Stuck(body->Position().x)) return 1;
+        const std::optional<Vec2> item = NearestItem(body->Position());
+        if (!item) return 0;
+        const Vec2 offset = *item - body->Position();
+        return std::abs(offset.x) < ItemReach + std::abs(body->Velocity().x) * 0.15f && offset.y > ItemHigh ? 1.f : 0.f;
+    }
+    void Destroy() override {}
+    bool ControlsOn() const override { return true; }
+    void SetControlsOn(bool) override {}
+
+private:
+    static std::optional<Vec2> NearestItem(Vec2 from) {
+        std::optional<Vec2> nearest;
+        for (ChallengeItem* item : World::FindObjectsOfType<ChallengeItem>()) {
+            if (item->triggered || !item->Owner().ActiveInHierarchy()) continue;
+            const Vec2 at = item->Owner().Position().XY();
+            if (!nearest || (at - from).Length() < (*nearest - from).Length()) nearest = at;
+        }
+        return nearest;
+    }
+    bool Stuck(float x) {
+        if (++_frames < StuckFrames) return false;
+        _frames = 0;
+        const bool stuck = std::abs(x - _lastX) < StuckDistance;
+        _lastX = x;
+        return stuck;
+    }
+
+    Ref<CarBehavior> _car;
+    int _frames = 0;
+    float _lastX = 0;
+};
+
 }  // namespace
+
+void DrivePlayerOneCollecting(bool on) {
+    BaseScene::CarAdded.Remove(&collectorKey);
+    if (!on) return;
+    BaseScene::CarAdded.Add(&collectorKey, [](SceneObject& car) {
+        auto* behaviour = car.Get<CarBehavior>();
+        if (!behaviour || behaviour->GetPlayer() != 1) return;
+        behaviour->SetController(std::make_unique<CollectingDriver>(*behaviour));
+    });
+}
 
 void DrivePlayerOneSimply(bool on) {
     BaseScene::CarAdded.Remove(&simpleKey);

@@ -6,5 +6,8 @@ namespace kelto::drive {
 /// at the ball, and jumps when the ball is overhead. From the call on, for every car the match builds, until it is
 /// called with false.
 void DrivePlayerOneSimply(bool on);
+/// Player 1 as a player out for a challenge's items: it drives at the nearest item showing and jumps for one
+/// overhead, and with none showing drives on to the right. Likewise from the call on, until called with false.
+void DrivePlayerOneCollecting(bool on);
 
 }  // namespace kelto::drive

@@ -477,7 +477,9 @@ void FootballScene::HandleHitsFootballKoth() {
     const DailyKothChallenge* challenge = CurrentChallenge();
     if (game && challenge) {
         int score = itemsCollected;
-        if (challenge->ScoreIsLength())
+        if (_scoreOfEndedRun)
+            score = *_scoreOfEndedRun;
+        else if (challenge->ScoreIsLength())
             score = static_cast<int>(_length);
         else if (challenge->ScoreIsTime())
             score = static_cast<int>(_gameTimer * 100);
@@ -486,6 +488,14 @@ void FootballScene::HandleHitsFootballKoth() {
     EndGame();
     PlayerScored.Raise(1, MatchState::Current().footballScore1, true);
     _p1Goal = _p2Goal = false;
+    _scoreOfEndedRun.reset();
+}
+
+bool FootballScene::EndKothRunWithScore(int score) {
+    if (Mode() != FootballKoth || MatchState::Current().gameEnded || !CurrentChallenge()) return false;
+    _scoreOfEndedRun = score;
+    _p1Goal = true;
+    return true;
 }
 
 void FootballScene::ShowGoalBanner(int player) {

@@ -73,6 +73,9 @@ public:
     int ItemsCollected() const { return itemsCollected; }
     /// The distance score in world units, 0 while the car is behind its start.
     float Length() const { return _length; }
+    /// Ends a running challenge in the next frame as if its measure (hundredths, items or distance) were `score`:
+    /// scored, starred and rewarded as any run. For the driver's scripted endings; false outside a running run.
+    bool EndKothRunWithScore(int score);
 
     bool Player1Won() const { return player1Won; }
     float GameTime() const { return gameTime; }
@@ -133,6 +136,7 @@ private:
     bool _p1Goal = false, _p2Goal = false;
     int itemsCollected = 0;  // kept through the reloads of a mission; a retry starts again
     float _length = 0;      // world units
+    std::optional<int> _scoreOfEndedRun;  // the measure a scripted ending gives the run
     float gameTime = 0;  // seconds; -10 after each goal, so sudden death comes later
     bool suddenDeathStarted = false, suddenDeathAlarmStarted = false;
     float SuddenDeathBallInterval = 1;  // seconds

@@ -2,6 +2,7 @@
 #include "economy/casino/casino_menu.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -251,6 +252,8 @@ std::array<CasinoMenu::SlotEntry, 3> CasinoMenu::DrawAndGrant() {
         case SlotPrize::UpgradePoint2:
         case SlotPrize::UpgradePoint3:
         case SlotPrize::UpgradePoint10: {
+            // Told when the pop-up has gone, so the upgrade-point dialog does not give the reels away.
+            _wonPoints = {prizeItemId, UpgradePointsOf(prize)};
             if (!p.characterUpgradePoints) p.characterUpgradePoints.emplace();
             const int index = prizeItemId - 1;
             const int32_t* had = p.characterUpgradePoints->Find(index);
@@ -451,6 +454,8 @@ void CasinoMenu::ResetSpin() {
             NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::Car_Unlocked, wonCar);
     }
     wonCar = -1;
+    if (_wonPoints[0] > 0) NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::Upgrade_Points_Gained, _wonPoints);
+    _wonPoints = {-1, 0};
     UpdateInfoScreen();
     EnableSideBarButtons();
 }

@@ -105,6 +105,7 @@ private:
     int addCoinAnimation = 0;
     int prizeItemId = 0;
     int wonCar = -1;
+    std::array<int, 2> _wonPoints{-1, 0};  // character and points of an upgrade-point prize, told once the pop-up goes
     SlotPrize _lastPrize = SlotPrize::Coins125;
     bool _isSlotAnimRunning = false;
     bool _spinInProgress = false;  // from the bet or the free spin until the pop-up has gone

@@ -11,6 +11,7 @@ struct FieldCodec<const Template*> : PlainCodec<const Template*> {
         if (n.IsNull() || n.AsString().empty()) return void(v = nullptr);
         v = Assets::FindTemplate(n.AsString());
         if (!v) n.Fail(fmt::format("there is no template '{}'", n.AsString()));
+        Assets::CheckReleaseNames(n, n.AsString(), false);
     }
     static std::string Show(const Template* v) { return v ? v->Name() : "none"; }
 };
@@ -22,6 +23,7 @@ struct FieldCodec<const T*, std::enable_if_t<std::is_base_of_v<DataAsset, T>>> :
         if (n.IsNull() || n.AsString().empty()) return void(v = nullptr);
         const DataAsset* asset = Assets::LoadData(n.AsString(), false);
         if (!asset) n.Fail(fmt::format("there is no data asset '{}'", n.AsString()));
+        Assets::CheckReleaseNames(n, n.AsString(), true);
         v = dynamic_cast<const T*>(asset);
         if (!v) n.Fail(fmt::format("'{}' is a data asset of another type", n.AsString()));
     }

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "engine/assets/content_node.h"
+#include "engine/base/build_flags.h"
 #include "engine/base/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_codecs.h"
@@ -28,7 +30,11 @@ struct Database {
     std::map<std::string, ContentNode, std::less<>> resolved;  // template nodes with `like` merged in
     std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> data;
     bool indexed = false;
+    bool indexedAsDebug = false;  // whether the index holds the debug content
     std::vector<std::string> templateNames, dataNames, sceneNames;
+    // The names that come from the debug content, and a debug file that a release one of its name hides.
+    std::set<std::string, std::less<>> debugTemplates, debugData;
+    std::vector<std::string> indexErrors;
     std::vector<std::pair<std::string, Assets::Check>> checks;  // what each checks, and how
 };
 
@@ -55,13 +61,42 @@ std::vector<std::string> NamesBelow(const std::string& folder) {
     return names;
 }
 
+/// The debug content's names of one kind joined to the release ones; a release name keeps its file.
+void AddDebugNames(Database& d, const std::string& kind, std::vector<std::string>& names,
+                   std::set<std::string, std::less<>>& debugNames) {
+    for (std::string& name : NamesBelow(d.folder + "/" + DebugContentFolder + "/" + kind)) {
+        if (std::binary_search(names.begin(), names.end(), name)) {
+            d.indexErrors.push_back(fmt::format("{}/{}/{}.yaml:1: {}/{}.yaml has that name already", DebugContentFolder,
+                                                kind, name, kind, name));
+            continue;
+        }
+        debugNames.insert(name);
+        names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+}
+
 void Index() {
     Database& d = D();
-    if (d.indexed) return;
+    const bool debug = IsDebugBuild();
+    if (d.indexed && d.indexedAsDebug == debug) return;
     d.indexed = true;
+    d.indexedAsDebug = debug;
     d.templateNames = NamesBelow(d.folder + "/templates");
     d.dataNames = NamesBelow(d.folder + "/data");
     d.sceneNames = NamesBelow(d.folder + "/scenes");
+    d.debugTemplates.clear();
+    d.debugData.clear();
+    d.indexErrors.clear();
+    // A release build never sees the developers' content, whether or not its files lie beside the rest.
+    if (debug) {
+        AddDebugNames(d, "templates", d.templateNames, d.debugTemplates);
+        AddDebugNames(d, "data", d.dataNames, d.debugData);
+    }
+}
+
+bool FromDebugContent(const ContentNode& node) {
+    return node.file && node.file->starts_with(std::string(DebugContentFolder) + "/");
 }
 
 bool Listed(const std::vector<std::string>& names, std::string_view name) {
@@ -69,7 +104,10 @@ bool Listed(const std::vector<std::string>& names, std::string_view name) {
 }
 
 ContentNode ParseContent(const std::string& kind, std::string_view name) {
-    const std::string relative = fmt::format("{}/{}.yaml", kind, name);
+    const Database& d = D();
+    const bool debug = (kind == "templates" && d.debugTemplates.contains(name)) || (kind == "data" && d.debugData.contains(name));
+    const std::string relative =
+        debug ? fmt::format("{}/{}/{}.yaml", DebugContentFolder, kind, name) : fmt::format("{}/{}.yaml", kind, name);
     return ContentNode::ParseFile(D().folder + "/" + relative, relative);
 }
 
@@ -83,6 +121,7 @@ ContentNode Resolve(const ContentNode& node, int depth) {
     Index();
     if (!Listed(D().templateNames, like->AsString()))
         like->Fail(fmt::format("there is no template '{}' to be like", like->AsString()));
+    Assets::CheckReleaseNames(*like, like->AsString(), false);
     ContentNode merged = ResolvedTemplate(like->AsString(), depth + 1);
     ContentNode overlay = node;
     std::erase_if(overlay.fields, [](auto& f) { return f.first == "like"; });
@@ -170,6 +209,8 @@ void BuildInto(const ContentNode& raw, SceneObject& object, ReadContext& context
                 const TypeInfo* type = TypeInfo::Find(key);
                 if (!type || !type->IsComponent()) value.Fail(fmt::format("there is no component type '{}'", key));
                 if (!type->CanCreate()) value.Fail(fmt::format("{} cannot be made by itself", key));
+                if (type->IsDebugTool() && !FromDebugContent(value))
+                    value.Fail(fmt::format("{} is a developer's tool, which only the debug content may carry", key));
                 // A list gives several components of one type: `WheelJoint2D: [{...}, {...}]`.
                 if (value.IsList()) {
                     for (const ContentNode& one : value.items) ReadFields(*type, *object.Add(*type), one, context);
@@ -329,9 +370,19 @@ void Assets::AddCheck(std::string what, Check check) {
     D().checks.emplace_back(std::move(what), std::move(check));
 }
 
+bool Assets::IsDebugContent(std::string_view name, bool data) {
+    Index();
+    return data ? D().debugData.contains(name) : D().debugTemplates.contains(name);
+}
+
+void Assets::CheckReleaseNames(const ContentNode& node, std::string_view name, bool data) {
+    if (!FromDebugContent(node) && IsDebugContent(name, data))
+        node.Fail(fmt::format("'{}' is the developers' content, which only the debug content may name", name));
+}
+
 std::vector<std::string> Assets::CheckAll() {
     Index();
-    std::vector<std::string> errors;
+    std::vector<std::string> errors = D().indexErrors;
     auto gather = [&](const std::string& what, auto&& check) {
         ReadContext context;
         context.gatherErrors = true;

@@ -43,8 +43,14 @@ private:
 ///   scenes/NAME.yaml     `overlays: [..]` and `objects: {Name: object}`
 ///   templates/PATH.yaml  one object
 ///   data/PATH.yaml       `TypeName: {fields}`
+///   debug/templates/PATH.yaml, debug/data/PATH.yaml   the developers' content, seen by debug builds only, under
+///                        the same kind of names; only it may carry the types described as `DebugTool`, and no other
+///                        content may be like one of its templates or name one of its assets.
 /// An object is a map of `like` (a template it extends), `tag`, `layer`, `active`, `at`, `angle`, `scale`,
 /// `children` (a map by name) and one entry per component type with its fields.
+/// The folder of the content that debug builds alone see.
+inline constexpr const char* DebugContentFolder = "debug";
+
 class Assets {
 public:
     static void SetContentFolder(std::string folder);
@@ -67,6 +73,12 @@ public:
     static std::vector<std::string> DataIn(std::string_view folder);
 
     static bool SceneExists(std::string_view name);
+
+    /// Whether the template (or the data asset) of that name comes from the debug content; never in a release build.
+    static bool IsDebugContent(std::string_view name, bool data);
+    /// A content error when `node`, which names the template (or data asset) `name`, is release content and the
+    /// named one is the developers'.
+    static void CheckReleaseNames(const ContentNode& node, std::string_view name, bool data);
     /// Builds a scene's objects, and loads its overlays with it; the world's scene builder.
     static void BuildScene(const std::string& name, Scene& into);
     /// Builds an object and its children from a content node, as a root or under `parent`.

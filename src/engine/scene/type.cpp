@@ -65,6 +65,12 @@ TypeRegistrar::TypeRegistrar(std::string name, std::type_index cppType, std::typ
     r.linked = false;
 }
 
+bool TypeInfo::IsDebugTool() const {
+    for (const TypeInfo* t = this; t; t = t->Base())
+        if (t->_debugTool) return true;
+    return false;
+}
+
 bool TypeInfo::IsA(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->Base())
         if (t == &other) return true;

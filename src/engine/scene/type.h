@@ -77,6 +77,8 @@ public:
     void* Cast(Object& object) const { return _cast(&object); }
     /// Hooks of types with a lower place run first; 0 is the usual place, and then creation order decides.
     int HookOrder() const { return _hookOrder; }
+    /// A developer's tool (or derived from one): only the debug content may carry it (`Assets`).
+    bool IsDebugTool() const;
 
     static const TypeInfo* Find(std::string_view name);
     static const TypeInfo* Find(std::type_index type);
@@ -91,6 +93,7 @@ private:
     const TypeInfo* _base = nullptr;
     bool _component = false;
     int _hookOrder = 0;
+    bool _debugTool = false;
     std::vector<FieldInfo> _fields;
     std::vector<OperationInfo> _operations;
     std::function<std::unique_ptr<Object>()> _create;
@@ -168,6 +171,11 @@ public:
     /// Hooks of this type run before (negative) or after (positive) those of the usual place.
     Type& Order(int place) {
         _info._hookOrder = place;
+        return *this;
+    }
+    /// A developer's tool: a debug build's content may carry it, the release content never (`Assets`).
+    Type& DebugTool() {
+        _info._debugTool = true;
         return *this;
     }
 

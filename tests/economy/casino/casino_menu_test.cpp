@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <array>
+#include <vector>
+
+#include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game_phase.h"
 #include "engine/assets/assets.h"
@@ -46,6 +51,11 @@ TEST(CasinoMenu, APaidSpinTakesTheBetGrantsThePrizeAtOnceAndEndsIdle) {
     ASSERT_NE(casino.machine, nullptr);
     ASSERT_EQ(casino.handler->CurrentMenu(), Menus::Casino);
     const int points = casino.Points();
+    std::vector<std::array<int, 2>> told;
+    auto observer = NBKeltoEventManager::AddObserver(
+        [] { return std::string("test"); },
+        [&](const NBEvent& event) { told.push_back(std::any_cast<std::array<int, 2>>(event.EventObject)); },
+        NBKeltoEvents::Upgrade_Points_Gained);
 
     casino.machine->OnStartButtonClick();
     EXPECT_EQ(casino.profile.coins(), 50);
@@ -59,6 +69,7 @@ TEST(CasinoMenu, APaidSpinTakesTheBetGrantsThePrizeAtOnceAndEndsIdle) {
     EXPECT_EQ(casino.Points(), points + 3);
     EXPECT_TRUE(casino.profile.firstUpgradePointWon);
     EXPECT_TRUE(casino.profile.openCarIds->Contains(casino.machine->PrizeItemId()));
+    EXPECT_TRUE(told.empty()) << "the upgrade-point dialog waits for the reels and the pop-up";
     EXPECT_FALSE(CountUpdater::Updating()) << "the counters wait for the reels";
 
     // A second press during the spin neither bets nor draws.
@@ -72,6 +83,9 @@ TEST(CasinoMenu, APaidSpinTakesTheBetGrantsThePrizeAtOnceAndEndsIdle) {
     EXPECT_FALSE(casino.Blocker().ActiveSelf());
     EXPECT_TRUE(casino.machine->isStartButtonInteractable());
     EXPECT_EQ(casino.Points(), points + 3) << "paid once";
+    // Told once the pop-up has gone, with the character and the points, for the upgrade-point dialog.
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], (std::array<int, 2>{casino.machine->PrizeItemId(), 3}));
 }
 
 TEST(CasinoMenu, LeavingInMidSpinStillGrantsThePrizeAndFreezesNothing) {

@@ -24,6 +24,7 @@ for file in bin/kelto share/applications/$id.desktop share/metainfo/$id.metainfo
 done
 ls "$prefix"/share/kelto/baked/art/*.json >/dev/null || fail "the install has no baked art"
 [ ! -e "$prefix/share/kelto/content/art" ] || fail "the install carries the art's sources"
+[ ! -e "$prefix/share/kelto/content/debug" ] || fail "a release install carries the developers' content"
 grep -q "^Icon=$id$" "$prefix/share/applications/$id.desktop" || fail "the launcher names another icon"
 grep -q "<release version=\"${version#Kelto }\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
     fail "the metainfo names another version"

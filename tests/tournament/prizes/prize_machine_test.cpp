@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <any>
+#include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game_phase.h"
@@ -147,8 +150,15 @@ TEST_F(DrawFixture, GrantsEachKindIntoTheProfile) {
     EXPECT_TRUE(p->openLevelIds->Contains(98));
     const int32_t* had = p->characterUpgradePoints ? p->characterUpgradePoints->Find(4) : nullptr;
     const int before = had ? *had : 0;
+    std::vector<std::array<int, 2>> told;
+    auto observer = NBKeltoEventManager::AddObserver(
+        [] { return std::string("test"); },
+        [&](const NBEvent& event) { told.push_back(std::any_cast<std::array<int, 2>>(event.EventObject)); },
+        NBKeltoEvents::Upgrade_Points_Gained);
     provider->GivePrize(points);
     EXPECT_EQ(p->characterUpgradePoints->At(4), before + 3);  // by the character's id less one
+    // In the shape the upgrade-point dialog's observer reads.
+    EXPECT_EQ(told, (std::vector<std::array<int, 2>>{{static_cast<int>(CarID::formula), 3}}));
     provider->GivePrize(part);
     EXPECT_TRUE(p->UnlockedParts->Contains("NightformulaSkinCar"));
     EXPECT_THROW(provider->GivePrize(static_cast<const PrizeMachineObject&>(root)), std::out_of_range);
