@@ -170,17 +170,21 @@ add_test(NAME journey.TournamentTutorialOnce
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/tournament_tutorial/two_runs.sh $<TARGET_FILE:kelto-drive>
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.TournamentTutorialOnce PROPERTIES TIMEOUT 300)
-# The boosters by video on the tournament screen, on the device's own clock as the shipped game has no time server.
-# Its half hour of game time outlasts the driver's loopback time server, which answers on real time, so the
-# trusted-time case is the booster tests' own (a simulated device clock under a loopback server).
+# The boosters by video on the tournament screen, on the device's own clock as the shipped game has no time server,
+# and on the trusted time of the driver's loopback time server, which runs on with the driver's clock.
 add_test(NAME journey.booster_energy.device_clock
          COMMAND kelto-drive --offline ${PROJECT_SOURCE_DIR}/tests/journeys/boosters/energy.drive
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.booster_energy.device_clock PROPERTIES TIMEOUT 300)
-# Each king-of-the-hill challenge's one, two and three stars, reached through forced scores.
-add_test(NAME journey.koth.every_challenge_stars
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/koth/every_challenge.sh $<TARGET_FILE:kelto-drive> stars
+add_test(NAME journey.booster_energy.time_server
+         COMMAND kelto-drive ${PROJECT_SOURCE_DIR}/tests/journeys/boosters/energy.drive
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.booster_energy.time_server PROPERTIES TIMEOUT 300)
+# Every king-of-the-hill challenge played out on ten seeds, and each one's stars reached through forced scores.
+add_test(NAME journey.koth.every_challenge
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/koth/every_challenge.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.koth.every_challenge PROPERTIES TIMEOUT 900)
 set_tests_properties(journey.koth.every_challenge_stars PROPERTIES TIMEOUT 300)
 # The daily reward calendar over seven dates: five days in a row, a second visit on a day, a missed day.
 add_test(NAME journey.DailyRewardCalendarOverAWeek

@@ -21,7 +21,7 @@
 #include "practice/car_loader.h"
 #include "practice/goal.h"
 #include "practice/player_controller.h"
-#include "ui/layout/lifetime_components.h"
+#include "ui/effects/destroy_after_time.h"
 
 namespace kelto {
 
@@ -106,9 +106,9 @@ Car* PracticeSceneManager::LoadedCar() const {
 
 void PracticeSceneManager::Observe(bool on) {
     if (!on && !_observing) return;
-    for (NBKeltoPracticeEvents member : {NBKeltoPracticeEvents::GoalP1, NBKeltoPracticeEvents::GoalP2,
-                                         NBKeltoPracticeEvents::LoadCar, NBKeltoPracticeEvents::LoadLevel,
-                                         NBKeltoPracticeEvents::DrawTargetMarker}) {
+    for (NBKeltoPracticeEvents member :
+         {NBKeltoPracticeEvents::GoalP1, NBKeltoPracticeEvents::GoalP2, NBKeltoPracticeEvents::LoadCar,
+          NBKeltoPracticeEvents::LoadLevel, NBKeltoPracticeEvents::DrawTargetMarker}) {
         NBKeltoEventManager::RemoveObserver(*this, member);
         if (on) NBKeltoEventManager::AddObserver(*this, member);
     }

@@ -10,7 +10,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "match/ui/game_ui.h"
 #include "save/player_data_object.h"
 #include "save/records/statistics.h"
@@ -144,7 +144,7 @@ MatchEndState PlaySeededMatch(const MatchSettings& settings, uint64_t seed, doub
         },
         600);
     if (!started) Log::Error("the seeded match did not load");
-    
+
     const int frames = static_cast<int>(seconds / Frame);
     FramesUntil([] { return MatchState::Current().gameEnded; }, started ? frames : 0);
     return MatchEndState::Of(before);

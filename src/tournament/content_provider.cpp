@@ -1,6 +1,8 @@
 #include "core/game_phase.h"
 #include "tournament/content_provider.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include <any>
@@ -273,8 +275,8 @@ bool ContentProvider::GivePrize(const PrizeMachineItemUpgradePoint& prize) {
 bool ContentProvider::GivePrize(const PrizeMachineItemSkinPart& prize) {
     NBKeltoEventManager::AddKeltoEvent(
         NBKeltoEvents::Car_Skin_Gained,
-        std::vector<std::string>{std::to_string(static_cast<int>(prize.Character())), prize.SkinID(),
-                                 EnumName(prize.SkinGroup())});
+        std::array<std::string, 3>{std::to_string(static_cast<int>(prize.Character())), prize.SkinID(),
+                                   EnumName(prize.SkinGroup())});
     if (UsesTestTree() || !pdo) return false;
     if (!pdo->UnlockedParts) pdo->UnlockedParts.emplace();
     pdo->UnlockedParts->Add(prize.UnlockedPartKey());

@@ -18,7 +18,7 @@
 #include "engine/platform/remote_settings.h"
 #include "engine/platform/sntp_responder.h"
 #include "engine/scene/world.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "support/temporary_folder.h"
 
 namespace kelto::testing {

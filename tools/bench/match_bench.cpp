@@ -16,7 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_timing.h"
 #include "engine/scene/world.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "mirrored_driver.h"
 #include "save/player_data_object.h"
 #include "services/recording/recording_manager.h"

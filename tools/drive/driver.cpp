@@ -272,12 +272,14 @@ std::optional<std::string> Driver::WindowField(const Command& command) {
 }
 
 std::optional<std::string> Driver::UntilField(const Command& command) {
-    // until X VALUE [SECONDS]: runs until `expect X VALUE` holds. Some answers come from the world outside the
-    // simulated clock (the time server's, on a worker), so each frame also leaves a little real time for them.
+    // until X VALUE [SECONDS], or until X > BOUND [SECONDS] for an object's own number: runs until the same `expect`
+    // holds. Some answers come from the world outside the simulated clock (the time server's, on a worker), so each
+    // frame also leaves a little real time for them.
     Command expect = command;
     expect.words[0] = "expect";
     double limit = 10;
-    if (expect.words.size() == 4) {
+    const bool bound = expect.words.size() >= 4 && (expect.words[2] == ">" || expect.words[2] == "<");
+    if (expect.words.size() == (bound ? 5u : 4u)) {
         auto seconds = Number(expect.words[3]);
         if (!seconds) return std::string("until X VALUE [SECONDS]");
         limit = *seconds;

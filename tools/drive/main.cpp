@@ -37,6 +37,7 @@ Commands, one a line, # for comments:
   wait SECONDS                    runs that much (simulated) time
   until NAME [SECONDS]            runs until an object of that name, or path ending, is showing
   until X VALUE [SECONDS]         runs until X (as for expect) has that value
+  until X > N [SECONDS]           runs until an object's own number (position.x, angle...) passes N; < too
   tap NAME, tap X Y               a tap through hit testing: a covered or disabled button fails
   press NAME, release NAME        holds a button down, and lets it go
   drag X1 Y1 X2 Y2                real pointer input, in window pixels from the bottom left
@@ -167,8 +168,9 @@ int main(int argc, char** argv) {
         options.dataFolder = pattern;
     }
 
-    // Trusted time is known unless offline: a time server on loopback answers with the simulated clock's time.
-    // Offline there is no server at all, as for a player without a connection.
+    // Trusted time is known unless offline: a time server on loopback answers with the simulated clock's time at
+    // the moment it is asked, so it keeps up with long waits too. Offline there is no server at all, as for a
+    // player without a connection.
     std::unique_ptr<kelto::SntpResponder> timeServer;
     std::string timeServerAddress;
     if (!options.offline) {
@@ -182,6 +184,8 @@ int main(int argc, char** argv) {
     {
         kelto::Application application(options);
         if (!application.Boot(firstScene)) return 1;
+        // The simulated clock is in place from the boot on; until then the server gave the start date.
+        if (timeServer) timeServer->FollowClock();
         // Without a window nobody looks between shots, and drawing in software is most of a frame's cost.
         if (!window && !drawEveryFrame) kelto::World::SetDrawing(false);
         kelto::drive::Driver driver(application, options.seed, window);
@@ -190,7 +194,6 @@ int main(int argc, char** argv) {
         for (size_t i = 0; result == 0 && i < commands.size(); ++i) {
             if (auto error = driver.Run(commands[i]))
                 result = Fail(fmt::format("line {}: {}: {}", commands[i].line, commands[i].text, *error));
-            if (timeServer) timeServer->SetTime(kelto::Clock::UtcNow());
         }
     }
     // The settings write what changed on their way out; that must land before their folder goes.

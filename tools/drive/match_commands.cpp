@@ -16,13 +16,13 @@
 #include "engine/render/components/terrain.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "match/ui/game_ui.h"
 #include "mirrored_driver.h"
 #include "progression/missions/new_kelto_mission_manager.h"
 #include "save/player_data_object.h"
-#include "tournament/koth/koth_challenge_manager.h"
 #include "simple_driver.h"
+#include "tournament/koth/koth_challenge_manager.h"
 
 namespace kelto::drive {
 namespace {

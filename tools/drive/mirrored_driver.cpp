@@ -7,7 +7,7 @@
 #include "match/opponents/ai_opponent.h"
 #include "match/opponents/ai_super_soccer_controller.h"
 #include "match/scene/base_scene.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "save/player_data_object.h"
 
 namespace kelto::drive {

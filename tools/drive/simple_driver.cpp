@@ -76,6 +76,9 @@ private:
 const int collectorKey = 0;
 constexpr float ItemReach = 12;     // units either side of the car at which an item above is jumped for
 constexpr float ItemHigh = 30;      // units over the car's body from which an item is above it
+constexpr float HighItem = 70;      // units over the car's body from which an item wants a run at it
+constexpr float RunUpNear = 60, RunUpFar = 170;  // units to the side: backing off starts and ends
+constexpr float LeapLead = 0.15f, HighLeapLead = 0.35f;  // seconds of the car's speed ahead of an item it leaps
 
 /// Player 1 as a player out for the challenge's items: it drives at the nearest item showing and jumps for one
 /// overhead; with none showing it drives on to the right, as along a track.
@@ -89,31 +92,51 @@ public:
         if (!body) return 0;
         const std::optional<Vec2> item = NearestItem(body->Position());
         if (!item) return -1;
-        return item->x < body->Position().x ? 1.f : -1.f;
-    }
-    float GetJump(GameUI*) override {
-        const Rigidbody2D* body = _car ? _car->Body() : nullptr;
-        if (!body) return 0;
-        if (std::cos(body->Rotation() * Pi / 180) < 0.5f) return 1;
-        if (Stuck(body->Position().x)) return 1;
-        const std::optional<Vec2> item = NearestItem(body->Position());
-        if (!item) return 0;
         const Vec2 offset = *item - body->Position();
-        return std::abs(offset.x) < ItemReach + std::abs(body->Velocity().x) * 0.15f && offset.y > ItemHigh ? 1.f : 0.f;
+        // An item high over the car, on a shelf, wants a run at it: back off first, then charge.
+        if (offset.y > HighItem && std::abs(offset.x) < RunUpNear) _runUp = true;
+        if (std::abs(offset.x) > RunUpFar || offset.y <= HighItem) _runUp = false;
+        const bool right = _runUp ? offset.x < 0 : offset.x > 0;
+        return right ? -1.f : 1.f;
+    }
+    // A press is let go again the frame after, as a thumb would, so that the next leap is a press of its own.
+    float GetJump(GameUI*) override {
+        const bool wanted = WantsToJump();
+        const bool press = wanted && !_pressed;
+        _pressed = press;
+        return press ? 1.f : 0.f;
     }
     void Destroy() override {}
     bool ControlsOn() const override { return true; }
     void SetControlsOn(bool) override {}
 
 private:
+    bool WantsToJump() {
+        const Rigidbody2D* body = _car ? _car->Body() : nullptr;
+        if (!body) return false;
+        if (std::cos(body->Rotation() * Pi / 180) < 0.5f) return true;
+        if (Stuck(body->Position().x)) return true;
+        const std::optional<Vec2> item = NearestItem(body->Position());
+        if (!item) return false;
+        const Vec2 offset = *item - body->Position();
+        if (_runUp || offset.y <= ItemHigh) return false;
+        // Charging at a high item it leaps early, so the leap's top comes over the item.
+        const float lead = offset.y > HighItem ? HighLeapLead : LeapLead;
+        return std::abs(offset.x) < ItemReach + std::abs(body->Velocity().x) * lead;
+    }
+    /// The nearest item showing within a leap's height, or else the nearest of all.
     static std::optional<Vec2> NearestItem(Vec2 from) {
-        std::optional<Vec2> nearest;
+        std::optional<Vec2> nearest, nearestLow;
+        auto closer = [&](const std::optional<Vec2>& best, Vec2 at) {
+            return !best || (at - from).Length() < (*best - from).Length();
+        };
         for (ChallengeItem* item : World::FindObjectsOfType<ChallengeItem>()) {
             if (item->triggered || !item->Owner().ActiveInHierarchy()) continue;
             const Vec2 at = item->Owner().Position().XY();
-            if (!nearest || (at - from).Length() < (*nearest - from).Length()) nearest = at;
+            if (closer(nearest, at)) nearest = at;
+            if (at.y - from.y <= HighItem && closer(nearestLow, at)) nearestLow = at;
         }
-        return nearest;
+        return nearestLow ? nearestLow : nearest;
     }
     bool Stuck(float x) {
         if (++_frames < StuckFrames) return false;
@@ -126,6 +149,8 @@ private:
     Ref<CarBehavior> _car;
     int _frames = 0;
     float _lastX = 0;
+    bool _runUp = false;  // backing off from a high item before charging it
+    bool _pressed = false;  // the jump was pressed in the last frame
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 #include "match/scene/base_scene.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "match/ui/game_ui.h"
 #include "services/ads/ad_reward_type.h"
 #include "services/ads/ads_helper.h"

@@ -23,7 +23,7 @@
 #include "match/car/car_behavior.h"
 #include "match/car/match_view.h"
 #include "match/items/item_collection.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "match/ui/game_ui.h"
 #include "match/ui/kelto_hud_script.h"
 #include "progression/missions/kelto_mission_template.h"
@@ -546,7 +546,8 @@ MatchResult FootballScene::BuildResult() const {
     result.winner = result.mode == GameMode::FootballKoth ? 0 : player1Won ? 1 : 2;
     if (result.mode == GameMode::FootballMission)
         if (const auto* missions = NewKeltoMissionManager::Instance())
-            if (const KeltoMissionTemplate* mission = missions->CurrentMission()) result.missionId = mission->MissionID();
+            if (const KeltoMissionTemplate* mission = missions->CurrentMission())
+                result.missionId = mission->MissionID();
     if (result.mode == GameMode::FootballKoth)
         if (const DailyKothChallenge* challenge = CurrentChallenge()) result.kothChallengeId = challenge->id;
     if (result.mode == GameMode::Tournament)

@@ -12,7 +12,7 @@
 #include "match/arena/arena.h"
 #include "match/car/car_behavior.h"
 #include "match/car/match_view.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 
 namespace kelto {
 namespace {
@@ -27,7 +27,7 @@ constexpr int LowQuality = 0, MostDoublesOnLowQuality = 9, ManyDoubles = 11;
 constexpr float OnAnEnd = 60, StallSpeed = 25;
 constexpr float WedgedReach = 15;  // units a computer's car must get away from a spot to count as going somewhere
 constexpr float KickUp = 200, KickTurn = 400, KickEvery = 1.2f;  // units and degrees a second; seconds
-constexpr float Never = 1000;  // seconds since a kick, for a car never kicked
+constexpr float Never = 1000;                                    // seconds since a kick, for a car never kicked
 
 bool InMission() {
     return MatchSettings::Current().gameMode == GameMode::FootballMission;
@@ -113,7 +113,8 @@ void FootballScene::WatchForStalls() {
             continue;
         }
         // First it is helped to right itself: a hop, and a turn towards upright.
-        const bool kick = (watch.stalled >= StallKickAfter || watch.wedged >= WedgedKickAfter) && watch.sinceKick > KickEvery;
+        const bool kick =
+            (watch.stalled >= StallKickAfter || watch.wedged >= WedgedKickAfter) && watch.sinceKick > KickEvery;
         if (!kick) continue;
         watch.sinceKick = 0;
         const float towardsUpright = std::remainder(rigidbody->Rotation(), 360.f) > 0 ? -1.f : 1.f;

@@ -7,8 +7,6 @@
 #include "core/data/match_settings_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
-#include "match/items/item_collection.h"
-#include "tournament/koth/koth_challenge_manager.h"
 #include "core/scenes/loader.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
@@ -21,8 +19,10 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
-#include "match/scene/match_settings.h"
+#include "match/items/item_collection.h"
+#include "match/scene/match_state.h"
 #include "save/player_data_object.h"
+#include "tournament/koth/koth_challenge_manager.h"
 
 namespace kelto {
 namespace {

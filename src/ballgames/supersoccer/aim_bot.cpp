@@ -9,16 +9,16 @@
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 #include "match/car/match_view.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 
 namespace kelto {
 
 KELTO_COMPONENT(AimBot);
 
 namespace {
-constexpr float GoalAimHeight = 50;  // units above a goal's pivot, which stands on the floor
+constexpr float GoalAimHeight = 50;          // units above a goal's pivot, which stands on the floor
 constexpr int WeakestAimingStrength = 1000;  // from this opponent strength on the computer kicks only at the ball
-constexpr float FullChargeSloMo = 0.8f;  // real seconds
+constexpr float FullChargeSloMo = 0.8f;      // real seconds
 constexpr Vec2 LobDirection{0.2f, 1}, FlatShot{1, 0.25f};
 
 Vec2 Normalized(Vec2 v) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ballgames/supersoccer/secret_soccer_car_behaviour.h"
+#include "core/game/match_settings.h"
 #include "core/game_mode.h"
 #include "engine/render/components/draw_codecs.h"
 #include "engine/render/components/sprite_renderer.h"
@@ -13,7 +14,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "ui/particles/particle_system_sequencer.h"
 
 namespace kelto {
@@ -48,7 +49,8 @@ void SecretSoccerBar::OnStart() {
 
 void SecretSoccerBar::Init(SecretSoccerCarBehaviour& car) {
     _ssCB = Ref<SecretSoccerCarBehaviour>(car);
-    if (SceneObject* spark = _rechargeParticleEffect.Get()) effectRect = Ref<RectTransform>(spark->Get<RectTransform>());
+    if (SceneObject* spark = _rechargeParticleEffect.Get())
+        effectRect = Ref<RectTransform>(spark->Get<RectTransform>());
     MeasureFill();
 }
 

@@ -20,7 +20,7 @@
 #include "match/car/tyre_behaviour.h"
 #include "match/input/human_controller.h"
 #include "match/opponents/ai_super_soccer_controller.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 
 namespace kelto {
 
@@ -119,8 +119,7 @@ void SecretSoccerCarBehaviour::OnStart() {
     PrepareToDrive();
     _airRotationSpeed *= BodyRotationSpeedRatio;
     if (_player == 2)
-        for (auto* sprite : Owner().GetAllInChildren<SpriteRenderer>(true))
-            sprite->sortingOrder += Player2SortingShift;
+        for (auto* sprite : Owner().GetAllInChildren<SpriteRenderer>(true)) sprite->sortingOrder += Player2SortingShift;
     NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::Car_Spawned, Ref<CarBehavior>(this));
 }
 

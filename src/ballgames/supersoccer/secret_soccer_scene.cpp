@@ -1,10 +1,11 @@
 #include "ballgames/supersoccer/secret_soccer_scene.h"
 
 #include "ballgames/supersoccer/secret_soccer_car_behaviour.h"
+#include "core/game/match_settings.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "match/arena/arena.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "services/recording/recording_manager.h"
 
 namespace kelto {

@@ -10,6 +10,7 @@
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
+#include "core/game/match_result.h"
 #include "core/game_mode.h"
 #include "core/game_phase.h"
 #include "core/localization/localization_manager.h"
@@ -27,8 +28,7 @@
 #include "engine/ui/text.h"
 #include "match/rewards/match_end_dialogs.h"
 #include "match/scene/match_hud_call.h"
-#include "core/game/match_result.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"
@@ -336,9 +336,7 @@ void FootballModeUI::OnGameEnded() {
     switch (MatchSettings::Current().gameMode) {
         case Football:
         case SecretSoccer:
-        case Tournament:
-            Start(ShowChestDronesWithDelay(1));
-            break;
+        case Tournament: Start(ShowChestDronesWithDelay(1)); break;
         case FootballMission:
             Time::SetScale(1);
             Start(ShowChestDronesWithDelay(1));

@@ -8,8 +8,10 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "menus/screens/menu_screen.h"
+#include "ui/motion/wiggle_movements.h"
 
 namespace kelto {
 
@@ -39,12 +41,15 @@ void BobbleheadBubble::Describe(Type<BobbleheadBubble>& type) {
         .Field("button1Text", &BobbleheadBubble::button1Text)
         .Field("button2Text", &BobbleheadBubble::button2Text)
         .Field("dismissButton", &BobbleheadBubble::dismissButton)
+        .Field("replayImage", &BobbleheadBubble::replayImage)
+        .Field("replayText", &BobbleheadBubble::replayText)
         .Field("useScaleAnimation", &BobbleheadBubble::useScaleAnimation)
         .Field("scaleSpeed", &BobbleheadBubble::scaleSpeed)
         .Field("scaleCurve", &BobbleheadBubble::scaleCurve)
         .Operation("Hide", &BobbleheadBubble::Hide)
         .Operation("Btn1Selected", &BobbleheadBubble::Btn1Selected)
-        .Operation("Btn2Selected", &BobbleheadBubble::Btn2Selected);
+        .Operation("Btn2Selected", &BobbleheadBubble::Btn2Selected)
+        .Operation("ReplayButtonSelected", &BobbleheadBubble::ReplayButtonSelected);
 }
 
 void BobbleheadBubble::OnStart() {
@@ -74,8 +79,8 @@ void BobbleheadBubble::Refresh(const PromotionItem& promotion) {
         SetupItems();
         return;
     }
-    for (SceneObject* button : {button1.Get(), button2.Get()})
-        if (button) button->SetActive(false);
+    for (SceneObject* hidden : {replayImage.Get(), button1.Get(), button2.Get()})
+        if (hidden) hidden->SetActive(false);
 }
 
 void BobbleheadBubble::SetupItems() {
@@ -88,6 +93,15 @@ void BobbleheadBubble::SetupItems() {
         button1->SetLocalPosition({0, at.y, at.z});
     }
     ShowButton(button2.Get(), button2Text.Get(), hasSecond, item->btn2TextKey);
+    if (SceneObject* replay = replayImage.Get()) {
+        const bool hasVideo = item->loadedVideo.has_value();
+        replay->SetActive(hasVideo);
+        if (hasVideo) {
+            if (auto* picture = replay->Get<RawImage>()) picture->texture = item->loadedVideo->thumbImage;
+            if (Text* title = replayText.Get()) title->SetText(item->loadedVideo->title);
+            if (auto* wiggle = replay->Get<ConstantWiggleMovement>()) wiggle->Reset();
+        }
+    }
     _setupDone = true;
 }
 

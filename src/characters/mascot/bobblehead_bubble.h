@@ -24,6 +24,8 @@ public:
     void Hide();
     void Btn1Selected();
     void Btn2Selected();
+    /// The replay picture's button: a gallery video is only shown, never played from here.
+    void ReplayButtonSelected() {}
 
     const PromotionItem* Item() const { return item; }
 
@@ -31,6 +33,9 @@ public:
     Ref<SceneObject> button1, button2;
     Ref<Text> button1Text, button2Text;
     Ref<Button> dismissButton;
+    /// Shows a loaded gallery video: a raw image for its thumbnail, with a wiggle; `replayText` its title.
+    Ref<SceneObject> replayImage;
+    Ref<Text> replayText;
     bool useScaleAnimation = false;
     float scaleSpeed = 1;  // the curve's units a second
     AnimationCurve scaleCurve = AnimationCurve::Linear(0, 0, 1, 1);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/promotions/replay_video.h"
+
 namespace kelto {
 
 class GameManager;
@@ -28,6 +30,9 @@ struct PromotionItem {
     std::function<void(IMenuScreen&)> btn1Delegate, btn2Delegate;
     std::function<void()> btn3Delegate;
     bool dismissable = false;
+    /// A gallery video to show, and the video once loaded: the bubble shows a loaded one's thumbnail and title.
+    std::optional<ReplayVideoRequest> video;
+    std::optional<ReplayVideo> loadedVideo;
 
     static constexpr int WinsAtOnce = 9999;
     static PromotionItem ItemWithAction(const std::function<void(PromotionItem&)>& fill);

@@ -10,7 +10,7 @@
 #include "engine/ui/text.h"
 #include "match/scene/base_scene.h"
 #include "match/scene/match_hud_call.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"
 #include "services/analytics/analytics_manager.h"

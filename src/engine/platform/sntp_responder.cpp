@@ -87,7 +87,7 @@ void SntpResponder::Serve() {
         reply[2] = packet[2];  // the client's poll interval
         reply[3] = static_cast<uint8_t>(Precision);
         std::memcpy(&reply[ReferenceId], "LOCL", 4);
-        const uint64_t now = NtpTimestampFromTicks(_utc);
+        const uint64_t now = NtpTimestampFromTicks(_followClock ? Clock::UtcNow() : _utc.load());
         PutBigEndian(&reply[ReferenceTime], now);
         // The client matches the reply to its request by its own transmit time, sent back as the origin.
         std::memcpy(&reply[OriginTime], &packet[TransmitTime], 8);

@@ -19,7 +19,13 @@ public:
 
     uint16_t Port() const { return _port; }
     /// The time every later reply carries, as receive and transmit time.
-    void SetTime(DateTicks utc) { _utc = utc; }
+    void SetTime(DateTicks utc) {
+        _followClock = false;
+        _utc = utc;
+    }
+    /// Every later reply carries the program's clock (`Clock::UtcNow`) at the moment it is sent, so that a
+    /// simulated clock's server runs on with it however long the main thread is busy.
+    void FollowClock() { _followClock = true; }
     /// A silent server lets a client's timeout be tested.
     void SetSilent(bool silent) { _silent = silent; }
     int Answered() const { return _answered; }
@@ -31,6 +37,7 @@ private:
     uint16_t _port = 0;
     std::atomic<DateTicks> _utc;
     std::atomic<bool> _silent{false};
+    std::atomic<bool> _followClock{false};
     std::atomic<bool> _stop{false};
     std::atomic<int> _answered{0};
     std::thread _thread;

@@ -1,5 +1,7 @@
 #include "engine/render/image.h"
 
+#include <limits>
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -31,6 +33,35 @@ Image Image::Read(const std::string& path, std::string& error) {
     Image image{width, height, 4};
     image.pixels.assign(data, data + static_cast<std::size_t>(width) * height * 4);
     stbi_image_free(data);
+    return image;
+}
+
+Image Image::Decode(const std::string& bytes, std::string& error, long maxPixels) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        error = "no picture";
+        return {};
+    }
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
+    int width = 0, height = 0, found = 0;
+    if (!stbi_info_from_memory(data, length, &width, &height, &found)) {
+        const char* reason = stbi_failure_reason();
+        error = reason ? reason : "unreadable";
+        return {};
+    }
+    if (width <= 0 || height <= 0 || static_cast<long>(width) * height > maxPixels) {
+        error = fmt::format("{}x{} is larger than {} pixels", width, height, maxPixels);
+        return {};
+    }
+    stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &found, 4);
+    if (!pixels) {
+        const char* reason = stbi_failure_reason();
+        error = reason ? reason : "unreadable";
+        return {};
+    }
+    Image image{width, height, 4};
+    image.pixels.assign(pixels, pixels + static_cast<std::size_t>(width) * height * 4);
+    stbi_image_free(pixels);
     return image;
 }
 

@@ -16,6 +16,9 @@ struct Image {
     static Image Load(const std::string& path);
     /// The same without logging, for worker threads: empty, with the reason in `error`, when it fails.
     static Image Read(const std::string& path, std::string& error);
+    /// Decodes a picture held in memory, such as a download, as four channels; empty, with the reason in `error`,
+    /// when it is unreadable or has more than `maxPixels` pixels (its size is read from the header first).
+    static Image Decode(const std::string& bytes, std::string& error, long maxPixels = 4096L * 4096L);
     /// Reads only a picture file's size, from its header; false after logging an error.
     static bool ReadSize(const std::string& path, int& width, int& height);
     /// Writes a PNG; straight alpha is what viewers expect, so premultiplied pixels are first divided back.

@@ -5,6 +5,7 @@
 #include "ballgames/motorsports/motor_sports_arena.h"
 #include "ballgames/motorsports/track_triggers.h"
 #include "ballgames/scene/score_counter.h"
+#include "core/game/match_settings.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/components/camera.h"
@@ -13,7 +14,7 @@
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 #include "match/arena/arena.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "services/recording/bg_screen.h"
 
 namespace kelto {

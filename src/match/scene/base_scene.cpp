@@ -10,6 +10,7 @@
 #include "characters/skins/skin_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/game/game_manager.h"
+#include "core/remote/event_dates.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
@@ -26,19 +27,18 @@
 #include "match/car/car_assembly.h"
 #include "match/car/car_behavior.h"
 #include "match/car/car_skin_anchors.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "match/scene/random_car.h"
 #include "match/scene/scene_match_view.h"
-#include "core/remote/event_dates.h"
 #include "progression/missions/kelto_mission_template.h"
-#include "progression/themes/theme_manager.h"
 #include "progression/missions/new_kelto_mission_manager.h"
-#include "tournament/koth/koth_challenge_manager.h"
+#include "progression/themes/theme_manager.h"
 #include "save/player_data_object.h"
 #include "save/records/shared_records.h"
+#include "services/analytics/analytics_manager.h"
 #include "services/recording/bg_screen.h"
 #include "services/recording/recording_manager.h"
-#include "services/analytics/analytics_manager.h"
+#include "tournament/koth/koth_challenge_manager.h"
 
 namespace kelto {
 namespace {
@@ -49,20 +49,20 @@ constexpr float CameraZ = -10;
 constexpr float BallMargin = 25;               // units kept round a ball
 constexpr int MaxFramedSuddenDeathBalls = 19;  // more than this and the camera frames none of them
 constexpr float GoalHalfHeight = 100;
-constexpr float CannonHeadroom = 150;                             // the view never rises further above the cannon
-constexpr float PitchHeadroom = 60;   // above the goals' tops, where there is no cannon to say
-constexpr float BehindGoal = 52;      // the view ends this far behind a goal's centre, at its back wall
+constexpr float CannonHeadroom = 150;  // the view never rises further above the cannon
+constexpr float PitchHeadroom = 60;    // above the goals' tops, where there is no cannon to say
+constexpr float BehindGoal = 52;       // the view ends this far behind a goal's centre, at its back wall
 constexpr float Unbounded = 1'000'000;
 constexpr float TrackLimitBelow = -230, TrackLimitAbove = 280;
 // In normal play a car fills at least a tenth of the view's width: the view is at most this many cars wide.
 constexpr float CarsAcrossTheView = 10;
-constexpr float GroundShare = 0.2f;    // of the view's height, kept under the lowest car
-constexpr float BelowGoals = 30;       // the view's lowest edge under a goal's foot
-constexpr float BelowSpawns = 110;     // and under the cars' spawn points
-constexpr float DesignCarWidth = 58;  // wheel to wheel, when no car is there to measure
+constexpr float GroundShare = 0.2f;                               // of the view's height, kept under the lowest car
+constexpr float BelowGoals = 30;                                  // the view's lowest edge under a goal's foot
+constexpr float BelowSpawns = 110;                                // and under the cars' spawn points
+constexpr float DesignCarWidth = 58;                              // wheel to wheel, when no car is there to measure
 constexpr float CameraSmoothTime = 0.25f, ZoomSmoothTime = 0.4f;  // seconds
 constexpr const char* BigScreenTemplate = "Scene/BgScreen";
-constexpr int SuperSoccerCarId = 5;  // the formula's skins dress the super-soccer car
+constexpr int SuperSoccerCarId = 5;                      // the formula's skins dress the super-soccer car
 constexpr float HighHeadSeconds = 1, TargetSeconds = 3;  // real seconds the big screen keeps a target
 
 }  // namespace
@@ -181,8 +181,8 @@ void BaseScene::RestartRound() {
     if (mapScript) {
         if (ArenaBackground* backdrop = LoadLevelBackground(*mapScript)) _arenaBackgroundScript = *backdrop;
     }
-    const bool track = mapScript && (mapScript->theme == LevelTheme::MotorSports || mapScript->id == 320 ||
-                                     mapScript->id == 321);
+    const bool track =
+        mapScript && (mapScript->theme == LevelTheme::MotorSports || mapScript->id == 320 || mapScript->id == 321);
     motorsportsArena = nullptr;
     if (track && _arenaObject) {
         if (auto* builder = _arenaObject->GetInChildren<MotorSportsArena>()) {
@@ -218,18 +218,21 @@ Rect BaseScene::CameraLimits() const {
     if (!counter) return {};
     // A track runs on to the right as it is laid: only its height is held, between the ground under the cars and
     // the sky over the stands.
-    if (counter->keltoType == KeltoType::MotorSports) return {{-Unbounded, TrackLimitBelow}, {Unbounded, TrackLimitAbove}};
+    if (counter->keltoType == KeltoType::MotorSports)
+        return {{-Unbounded, TrackLimitBelow}, {Unbounded, TrackLimitAbove}};
     // A pitch ends just behind its goals, a little under their floor and a little above the cannon.
     SceneObject* blue = counter->BlueGoal();
     SceneObject* red = counter->RedGoal();
     if (!blue || !red) return {};
-    float left = std::min(blue->Position().x, red->Position().x), right = std::max(blue->Position().x, red->Position().x);
+    float left = std::min(blue->Position().x, red->Position().x),
+          right = std::max(blue->Position().x, red->Position().x);
     if (SceneObject* mark = counter->CameraLeftPosition()) left = std::min(left, mark->Position().x);
     if (SceneObject* mark = counter->CameraRightPosition()) right = std::max(right, mark->Position().x);
     float bottom = std::min(blue->Position().y, red->Position().y) - GoalHalfHeight - BelowGoals;
     // Hoops hang high: the cars' ground is lower still, and the ground under it shows too.
     if (mapScript)
-        bottom = std::min(bottom, std::min(mapScript->SpawnPositionP1().y, mapScript->SpawnPositionP2().y) - BelowSpawns);
+        bottom =
+            std::min(bottom, std::min(mapScript->SpawnPositionP1().y, mapScript->SpawnPositionP2().y) - BelowSpawns);
     float top = std::max(blue->Position().y, red->Position().y) + GoalHalfHeight + PitchHeadroom;
     if (BallLauncher* cannon = counter->Launcher()) top = std::max(top, cannon->Owner().Position().y + CannonHeadroom);
     return {{left - BehindGoal, bottom}, {right + BehindGoal, top}};
@@ -327,8 +330,8 @@ SceneObject* BaseScene::LoadCar(int carId, int helmetId, int player, bool ai, Ve
     const MatchSettings& settings = MatchSettings::Current();
     const GameManager* game = GameManager::Instance();
     const GameMode selected = game ? game->selectedGameMode : settings.gameMode;
-    const bool superSoccer = selected == settings.gameMode &&
-                             (selected == GameMode::SecretSoccer || selected == GameMode::Tournament);
+    const bool superSoccer =
+        selected == settings.gameMode && (selected == GameMode::SecretSoccer || selected == GameMode::Tournament);
     if (superSoccer) carId = SuperSoccerCarId;
     const std::string carTemplate = (superSoccer ? "SecretSoccerCars/Car" : "Cars/Car") + std::to_string(carId);
     const std::string lookTemplate =
@@ -393,7 +396,8 @@ void BaseScene::DressCar(SceneObject& car, int carId, int player, bool ai, const
         const KeltoCustomOutfit chosen =
             skins->GetCustomOufit(character, match.aiSkinHelmet, match.aiSkinBody, match.aiSkinTyre);
         skins->LoadOutfit(chosen, *anchors);
-        if (auto* behavior = car.Get<CarBehavior>()) behavior->CurrentOutfit = std::make_shared<KeltoCustomOutfit>(chosen);
+        if (auto* behavior = car.Get<CarBehavior>())
+            behavior->CurrentOutfit = std::make_shared<KeltoCustomOutfit>(chosen);
         return;
     }
     KeltoCustomOutfit outfit = skins->GetDefaultOutfit(character, player == 1);
@@ -824,8 +828,8 @@ void BaseScene::FrameTrack() {
         const float chase = Random::Range(1.1f, 1.3f) * (leaderBody ? leaderBody->Velocity().x : 0);
         const float vx = std::min(600.f, std::max(chase, static_cast<float>(Random::Range(200, 400))));
         const float vy = static_cast<float>(Random::Range(100, 150));
-        football->CarOutOfBoundsWithNewSpawnPoint(
-            *car, {back - SpawnBehind, SpawnCounterY * 25.f + 200, 0}, {vx, vy, 0}, false);
+        football->CarOutOfBoundsWithNewSpawnPoint(*car, {back - SpawnBehind, SpawnCounterY * 25.f + 200, 0},
+                                                  {vx, vy, 0}, false);
         ++SpawnCounterY;
     }
     // The far jump flies high: its view rises twice as far with the car.

@@ -9,7 +9,7 @@
 #include "match/arena/arena.h"
 #include "match/car/car_behavior.h"
 #include "match/scene/base_scene.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "save/player_data_object.h"
 
 namespace kelto {

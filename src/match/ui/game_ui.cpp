@@ -10,10 +10,11 @@
 #include "ballgames/scene/football_scene.h"
 #include "core/audio/audio_manager.h"
 #include "core/events/nb_kelto_event_manager.h"
+#include "core/game/daily_koth_challenge.h"
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
-#include "core/localization/localized_label.h"
 #include "core/game_mode.h"
+#include "core/localization/localized_label.h"
 #include "engine/base/build_flags.h"
 #include "engine/input/virtual_input.h"
 #include "engine/platform/stored_settings.h"
@@ -26,19 +27,18 @@
 #include "match/arena/arena.h"
 #include "match/car/car_behavior.h"
 #include "match/input/virtual_controls.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "match/ui/game_over_panel.h"
 #include "match/ui/kelto_hud_script.h"
 #include "match/ui/place_like.h"
 #include "menus/dialogs/dialog_manager.h"
-#include "tournament/dialogs/tournament_dialogs.h"
 #include "progression/missions/kelto_mission_template.h"
 #include "progression/missions/new_kelto_mission_manager.h"
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"
 #include "services/ads/ostwin_adapter.h"
 #include "services/analytics/analytics_manager.h"
-#include "core/game/daily_koth_challenge.h"
+#include "tournament/dialogs/tournament_dialogs.h"
 #include "tournament/koth/koth_challenge_manager.h"
 
 namespace kelto {
@@ -258,8 +258,7 @@ void GameUI::OnStart() {
         const std::pair<const char*, const Ref<SceneObject>*> moves[] = {
             {"Left", &AlternativeP1Left}, {"P1Jump", &AlternativeP1Jump}, {"Right", &AlternativeP1Right}};
         for (const auto& [child, marker] : moves)
-            if (SceneObject* button = panel1PControls->Find(child); button && *marker)
-                PlaceLike(*button, **marker);
+            if (SceneObject* button = panel1PControls->Find(child); button && *marker) PlaceLike(*button, **marker);
     }
     _sceneScript = Ref<BaseScene>(BaseScene::Find());
     if (GameManager* game = GameManager::Instance()) game->activeCoinMeter = CoinCounter;
@@ -515,8 +514,8 @@ bool GameUI::OnAndroidBackButtonClick(bool appPause) {
     }
     const BaseScene* scene = SceneScript();
     const bool roundOver = scene && scene->RoundOver();
-    if (Mode() != Multiplayer && !Shown(tutorialSplash) && (Shown(panelGameOverMenu) || !roundOver) && !Shown(specialOfferSplash) &&
-        !blockBackButton) {
+    if (Mode() != Multiplayer && !Shown(tutorialSplash) && (Shown(panelGameOverMenu) || !roundOver) &&
+        !Shown(specialOfferSplash) && !blockBackButton) {
         if (roundOver) {
             // A challenge's reward popup is confirmed by its own button before the match can be left.
             if (GameOverPanel::AwardPending()) return false;
@@ -633,7 +632,7 @@ void GameUI::ClickRetryBeforeEnd() {
     const MatchSettings& match = MatchSettings::Current();
     if (Mode() != Football && Mode() != SecretSoccer) return;
     const char* key = Mode() == Football ? (match.p2AIOn ? "GameRestart1P" : "GameRestart2P")
-                                                 : (match.p2AIOn ? "GameRestartSuperSoccer1P" : "GameRestartSuperSoccer2P");
+                                         : (match.p2AIOn ? "GameRestartSuperSoccer1P" : "GameRestartSuperSoccer2P");
     AnalyticsManager::LogEventCustom(AnalyticsManager::KeltoCustomEventType::GameResult,
                                      {{key, std::to_string(match.level)}});
 }

@@ -8,7 +8,7 @@
 #include "engine/scene/time.h"
 #include "match/car/car_behavior.h"
 #include "match/rewards/match_end_dialogs.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "match/ui/game_over_panel.h"
 #include "match/ui/game_ui.h"
 #include "menus/dialogs/dialog_manager.h"
@@ -22,7 +22,8 @@ namespace kelto {
 namespace {
 
 using enum GameMode;
-constexpr int LastFirstTimePhase = GamePhase::TreeMatchPlayed;  // the first-time flow's matches end with only the continue button
+constexpr int LastFirstTimePhase =
+    GamePhase::TreeMatchPlayed;  // the first-time flow's matches end with only the continue button
 constexpr float CoinCounterBehind = -500;
 constexpr float EndMenuDelay = 1;  // real seconds from the match's end, through its slow motion
 

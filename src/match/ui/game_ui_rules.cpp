@@ -1,16 +1,16 @@
 // The special-rules offer of the overlay: the rule drawn, its dialog, and the match set up under it once the video
 // has been watched.
 #include "ballgames/scene/football_scene.h"
+#include "ballgames/supersoccer/secret_soccer_car_behaviour.h"
 #include "core/game/game_manager.h"
 #include "core/game_mode.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/time.h"
 #include "match/car/car_behavior.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "match/ui/game_ui.h"
 #include "match/ui/kelto_hud_script.h"
 #include "match/ui/special_rules_dialogs.h"
-#include "ballgames/supersoccer/secret_soccer_car_behaviour.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"

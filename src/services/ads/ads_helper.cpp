@@ -12,7 +12,7 @@
 #include "engine/platform/stored_settings.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "save/player_data_object.h"
 #include "services/ads/ad_network.h"
 #include "services/analytics/analytics_manager.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/game/game_manager.h"
+#include "core/game/thumbnail_request.h"
 #include "core/localization/localized_label.h"
 #include "core/resources/resource_manager.h"
 #include "core/utilities/debug.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "menus/onboarding/first_time_flow_highlighter.h"
+#include "menus/versus/car_selection_scroll_view_item.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"
 #include "tournament/content_provider.h"
@@ -63,6 +65,7 @@ void PrizeMachineUI::Describe(Type<PrizeMachineUI>& type) {
         .Field("BackgroundButton", &PrizeMachineUI::BackgroundButton)
         .Field("PriceLabel", &PrizeMachineUI::PriceLabel)
         .Field("CoinIcon", &PrizeMachineUI::CoinIcon)
+        .Field("thumbnailScale", &PrizeMachineUI::thumbnailScale)
         .Operation("OnClickPrizeMachineButton", &PrizeMachineUI::OnClickPrizeMachineButton)
         .Operation("OnClickBackgroundButton", &PrizeMachineUI::OnClickBackgroundButton)
         .Operation("OnClickClose", &PrizeMachineUI::OnClickClose);
@@ -137,6 +140,7 @@ void PrizeMachineUI::WinAPrize() {
     AnalyticsManager::LogEventPrizeMachineAnalytics(AnalyticsManager::PrizeMachineAnalytics::OnClickPrizeMachine,
                                                     _paidWithFreeSpin ? "FreeSpin" : "Coins");
     PrizeWonObject = prize;
+    OldPrizeWon = NewPrizeWon;
     GetPrizeUIComponent(*prize);
     _spinning = true;
     Start(Play());
@@ -145,6 +149,7 @@ void PrizeMachineUI::WinAPrize() {
 }
 
 void PrizeMachineUI::GetPrizeUIComponent(const PrizeMachineObject& prize) {
+    NewPrizeWon = nullptr;  // a thumbnail of the previous spin is `OldPrizeWon` by now
     switch (prize.PrizeType()) {
         case PrizeMachinePrizeType::List: break;
         case PrizeMachinePrizeType::Coin: {
@@ -170,11 +175,50 @@ void PrizeMachineUI::GetPrizeUIComponent(const PrizeMachineObject& prize) {
             break;
         }
         case PrizeMachinePrizeType::SkinPart:
-            // The part is shown on its character's picture.
-            prizeWonSprite =
-                "casino/" + EnumName(static_cast<const PrizeMachineItemSkinPart&>(prize).Character()) + "_blue_built";
+            NewPrizeWon = MakeThumbnail(static_cast<const PrizeMachineItemSkinPart&>(prize));
             break;
     }
+}
+
+SceneObject* PrizeMachineUI::MakeThumbnail(const PrizeMachineItemSkinPart& part) {
+    GameManager* game = GameManager::Instance();
+    UiImage* cell = Renderers.size() > PrizeCell ? Renderers[PrizeCell].Get() : nullptr;
+    if (!game || !cell || !cell->Owner().Parent()) return nullptr;
+    // The character in the part, the rest of it greyed in its upgraded look.
+    ThumbnailRequest request;
+    request.id = static_cast<int>(part.Character());
+    request.blue = true;
+    std::vector<SkinGroups> others;
+    for (SkinGroups group : {SkinGroups::Helmet, SkinGroups::Car, SkinGroups::Effects})
+        if (group != part.SkinGroup()) others.push_back(group);
+    request.giveTheseUpgrades = others;
+    request.darken = true;
+    request.skinID = part.SkinID();
+    request.visibleInsideMask = true;
+    request.sortingLayerName = "UI";
+    request.sortingOrder = 5;
+    SceneObject* model = game->GetThumbnail(request);
+    if (!model) return nullptr;
+    // Drawn as pictures of the reel, so that the glass's mask cuts it like the other cells.
+    SceneObject& holder = SceneObject::Create("PrizeThumbnail", cell->Owner().Parent());
+    holder.SetLayer(cell->Owner().Layer());
+    auto& rect = holder.Add<RectTransform>();
+    if (const auto* at = cell->Owner().Get<RectTransform>()) {
+        rect.anchorMin = at->anchorMin;
+        rect.anchorMax = at->anchorMax;
+        rect.anchoredPosition = at->anchoredPosition;
+        rect.sizeDelta = at->sizeDelta;
+    }
+    CarSelectionScrollViewItem::ShowModelIn(holder, *model, thumbnailScale);
+    holder.SetActive(false);
+    return &holder;
+}
+
+void PrizeMachineUI::DropOldPrizeWon() {
+    if (!OldPrizeWon) return;
+    SceneObject::Destroy(*OldPrizeWon);
+    OldPrizeWon = nullptr;
+    if (NewPrizeWon && Renderers.size() > PrizeCell && Renderers[PrizeCell]) Renderers[PrizeCell]->SetEnabled(true);
 }
 
 Routine PrizeMachineUI::Play() {
@@ -202,8 +246,16 @@ Routine PrizeMachineUI::Play() {
     currentState = PrizeMachineAnimationState::End;
     t = 0;
     if (Renderers.size() > PrizeCell && Renderers[PrizeCell]) {
-        Renderers[PrizeCell]->SetEnabled(true);
-        Renderers[PrizeCell]->sprite = prizeWonSprite;
+        UiImage& cell = *Renderers[PrizeCell];
+        if (SceneObject* thumbnail = NewPrizeWon.Get()) {
+            thumbnail->SetActive(true);
+            cell.SetEnabled(false);
+            if (auto* rect = thumbnail->Get<RectTransform>())
+                if (const auto* at = cell.Owner().Get<RectTransform>()) rect->anchoredPosition = at->anchoredPosition;
+        } else {
+            cell.SetEnabled(true);
+            cell.sprite = prizeWonSprite;
+        }
     }
     if (middleIndex >= 0 && middleIndex < static_cast<int>(ShownSprites.size()))
         ShownSprites[middleIndex] = prizeWonSprite;
@@ -229,6 +281,7 @@ void PrizeMachineUI::MoveObject(float amount) {
     if (!ObjectToMove) return;
     float y = ObjectToMove->anchoredPosition.y + amount;
     if (y > MaxmimumOffset) {
+        DropOldPrizeWon();
         RandomizeAllImages();
         y = -MaxmimumOffset;
     }
@@ -250,6 +303,7 @@ void PrizeMachineUI::RandomizeAllImages() {
 }
 
 void PrizeMachineUI::Stop() {
+    DropOldPrizeWon();
     animate = false;
     endAnimation = true;
 }

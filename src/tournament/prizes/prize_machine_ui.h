@@ -10,6 +10,7 @@ namespace kelto {
 
 class Button;
 class PrizeMachineObject;
+class PrizeMachineItemSkinPart;
 class RectTransform;
 class LocalizedLabel;
 class UiImage;
@@ -50,6 +51,9 @@ public:
     PrizeMachineAnimationState CurrentState() const { return currentState; }
     const std::string& PrizeWonSprite() const { return prizeWonSprite; }
     const PrizeMachineObject* PendingPrize() const { return PrizeWonObject; }
+    /// The skin part's prize shown as its character wearing it: made hidden when the part is drawn, shown on the
+    /// prize cell when the reel winds down, and carried on with the reel by the next spin until it wraps.
+    SceneObject* PrizeThumbnail() const { return NewPrizeWon.Get(); }
 
     /// Told when a spin starts and when it has ended.
     Event<PrizeMachineStateChanged> stateChangedDelegate;
@@ -61,6 +65,10 @@ private:
     Routine Play();
     Routine WaitForInput();
     void ShowButton();
+    /// Takes the previous spin's thumbnail off the reel and shows the prize cell's picture again.
+    void DropOldPrizeWon();
+    /// The character wearing the part, as pictures on the reel at the prize cell, hidden; none without a game.
+    SceneObject* MakeThumbnail(const PrizeMachineItemSkinPart& part);
 
     Ref<RectTransform> ObjectToMove;
     float MaxmimumOffset = 50;
@@ -81,6 +89,8 @@ private:
     Ref<LocalizedLabel> PriceLabel;    // the spin's price: 100 coins, or the free spins left
     Ref<SceneObject> CoinIcon;  // beside the price of a paid spin
     const PrizeMachineObject* PrizeWonObject = nullptr;
+    Ref<SceneObject> OldPrizeWon, NewPrizeWon;  // the skin-part thumbnails of the previous and the current spin
+    float thumbnailScale = 0.75f;              // of the dressed character in the prize cell
     bool isInit = false;
     int freeSpins = 0;
     bool _spinning = false;

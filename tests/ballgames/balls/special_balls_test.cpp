@@ -15,7 +15,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "match/car/car_behavior.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "support/game_boot.h"
 
 namespace kelto {

@@ -8,20 +8,20 @@
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
 #include "core/localization/localization_manager.h"
-#include "economy/drones/drone_menu_handler.h"
 #include "core/scenes/scene_controller.h"
+#include "economy/drones/drone_menu_handler.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
-#include "engine/render/components/camera.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/stored_settings.h"
+#include "engine/render/components/camera.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "match/arena/arena.h"
 #include "match/car/car_behavior.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "match/ui/game_ui.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
@@ -188,9 +188,9 @@ TEST_F(FootballMatch, TheCameraStaysInsideThePitchAndKeepsTheCarsBigOnEveryScree
 }
 
 TEST(GoalCries, EverySportHasCriesOfItsOwnThatAreTextsAndNotTheScoresLine) {
-    for (LevelTheme theme : {LevelTheme::Football, LevelTheme::Icehockey, LevelTheme::AmericanFootball,
-                             LevelTheme::Golf, LevelTheme::Basketball, LevelTheme::StreetBasketball,
-                             LevelTheme::MotorSports, LevelTheme::Volleyball})
+    for (LevelTheme theme :
+         {LevelTheme::Football, LevelTheme::Icehockey, LevelTheme::AmericanFootball, LevelTheme::Golf,
+          LevelTheme::Basketball, LevelTheme::StreetBasketball, LevelTheme::MotorSports, LevelTheme::Volleyball})
         for (int player : {1, 2})
             for (bool againstComputer : {false, true}) {
                 const std::vector<std::string> cries = GoalCries(player, theme, againstComputer);

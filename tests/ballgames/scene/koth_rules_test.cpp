@@ -11,7 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "match/car/car_behavior.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
 #include "tournament/koth/koth_challenge_manager.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "match/car/car_behavior.h"
 #include "match/items/item_collection.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "match/ui/game_ui.h"
 #include "match/ui/kelto_hud_script.h"
 #include "progression/missions/kelto_mission_template.h"

@@ -13,7 +13,7 @@
 #include "match/car/car_behavior.h"
 #include "match/opponents/ai_opponent.h"
 #include "match/scene/base_scene.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "support/game_boot.h"
 
 namespace kelto {

@@ -1,4 +1,5 @@
 #include "ballgames/supersoccer/aim_bot.h"
+#include "core/game/match_settings.h"
 
 #include <cmath>
 

@@ -1,4 +1,5 @@
 #include "ballgames/supersoccer/secret_soccer_bar.h"
+#include "core/game/match_settings.h"
 
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"

@@ -12,7 +12,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "support/game_boot.h"
 
 namespace kelto {

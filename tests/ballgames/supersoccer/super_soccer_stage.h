@@ -1,7 +1,8 @@
 #pragma once
 #include "../../match/car/car_stage.h"
 #include "ballgames/supersoccer/secret_soccer_car_behaviour.h"
-#include "match/scene/match_settings.h"
+#include "core/game/match_settings.h"
+#include "match/scene/match_state.h"
 
 namespace kelto::testing {
 

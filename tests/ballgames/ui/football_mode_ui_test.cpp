@@ -20,7 +20,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "match/rewards/match_end_dialogs.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"

@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/content_node.h"
 #include "engine/scene/type.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "menus/screens/menu_screen.h"
 #include "save/player_data_object.h"
@@ -45,8 +46,13 @@ children:
       Bubble:
         RectTransform: {sizeDelta: [120, 60]}
         BobbleheadBubble: {textElement: Mascot/Bubble/Label, button1: Mascot/Bubble/One,
-                           button1Text: Mascot/Bubble/One/Label, button2: Mascot/Bubble/Two, useScaleAnimation: true, scaleSpeed: 2}
+                           button1Text: Mascot/Bubble/One/Label, button2: Mascot/Bubble/Two, useScaleAnimation: true, scaleSpeed: 2,
+                           replayImage: Mascot/Bubble/Replay, replayText: Mascot/Bubble/Replay/Title}
         children:
+          Replay:
+            RawImage: {}
+            ConstantWiggleMovement: {curve: easeInOut}
+            children: {Title: {Text: {text: "", font: Body, size: 10}}}
           Label: {Text: {text: "", font: Body, size: 10}}
           One:
             at: [30, -20]
@@ -123,6 +129,30 @@ TEST(BobbleheadBubble, ALoneButtonSitsInTheMiddleAndSendsTheScreenOn) {
     EXPECT_FALSE(stage.mascot.Find("Bubble/Two")->ActiveSelf());
     stage.bubble.Btn1Selected();
     EXPECT_EQ(stage.root.Get<TestMascotScreen>()->went, std::vector<Menus>{Menus::Casino});
+}
+
+// A promotion that carries a loaded gallery video shows its thumbnail and title once the bubble has grown; one
+// without shows no replay picture.
+TEST(BobbleheadBubble, ALoadedGalleryVideoShowsItsThumbnailAndTitle) {
+    Stage stage;
+    PromotionItem item = PromotionItem::ItemWithAction([](PromotionItem& p) {
+        p.textKeys = {"ok"};
+        p.video = ReplayVideoRequest{};
+        p.loadedVideo = ReplayVideo{.title = "Over the bar", .thumbImage = "replays/thumb/3"};
+    });
+    SceneObject& replay = *stage.mascot.Find("Bubble/Replay");
+    stage.mascot.SetActive(true);
+    stage.bubble.Refresh(item);
+    EXPECT_FALSE(replay.ActiveSelf()) << "hidden while the bubble grows";
+    stage.Run(0.6f);
+    ASSERT_TRUE(replay.ActiveSelf());
+    EXPECT_EQ(replay.Get<RawImage>()->texture, "replays/thumb/3");
+    EXPECT_EQ(stage.mascot.Find("Bubble/Replay/Title")->Get<Text>()->text, "Over the bar");
+
+    item.loadedVideo.reset();  // only a request: nothing loaded to show
+    stage.bubble.Refresh(item);
+    stage.Run(0.6f);
+    EXPECT_FALSE(replay.ActiveSelf());
 }
 
 }  // namespace

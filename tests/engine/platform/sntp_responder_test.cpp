@@ -52,6 +52,32 @@ TEST(SntpResponder, AnswersAClientWithTheTimeItWasGiven) {
     EXPECT_EQ(server.Answered(), 2);
 }
 
+// Following the program's clock, each reply carries the clock's time when it is sent, however far a simulated
+// clock has run since the server was last told anything.
+TEST(SntpResponder, FollowingTheClockAnswersWithItsTimeOfTheReply) {
+    const DateTicks start = *ParseDateTime("2026-06-01T12:00:00");
+    auto clock = std::make_unique<SimulatedClock>(start);
+    SimulatedClock& simulated = *clock;
+    Clock::Use(std::move(clock));
+    SntpResponder server(start);
+    server.FollowClock();
+    for (const auto advance : {0min, 30min, 600min}) {
+        simulated.Advance(advance);
+        auto exchange = StartUdpExchange("127.0.0.1", server.Port(), Request(), 2s);
+        ASSERT_TRUE(exchange->WaitFor(5s));
+        const std::vector<uint8_t> reply = exchange->Result()->bytes;
+        ASSERT_EQ(reply.size(), 48u) << exchange->Result()->error;
+        EXPECT_EQ(TicksFromNtpTimestamp(ReadBigEndian(reply, 40)), Clock::UtcNow());
+    }
+    EXPECT_EQ(Clock::UtcNow(), start + 630 * 60 * TicksPerSecond);
+    server.SetTime(start);  // a time given stands still again
+    simulated.Advance(1min);
+    auto exchange = StartUdpExchange("127.0.0.1", server.Port(), Request(), 2s);
+    ASSERT_TRUE(exchange->WaitFor(5s));
+    EXPECT_EQ(TicksFromNtpTimestamp(ReadBigEndian(exchange->Result()->bytes, 40)), start);
+    Clock::Use(std::make_unique<SystemClock>());
+}
+
 TEST(SntpResponder, AnswersNothingButClientRequests) {
     SntpResponder server(*ParseDateTime("2026-06-01T12:00:00"));
     std::vector<uint8_t> shortRequest = Request();

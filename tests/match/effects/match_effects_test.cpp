@@ -1,4 +1,6 @@
-#include "match/effects/match_effects.h"
+#include "match/effects/frame_animations.h"
+#include "match/effects/particle_effects.h"
+#include "match/effects/victory_stars.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "ballgames/motorsports/track_triggers.h"
 #include "core/game/game_manager.h"
 #include "engine/base/log.h"
 #include "engine/render/components/camera.h"
 #include "engine/scene/world.h"
-#include "ballgames/motorsports/track_triggers.h"
 #include "match/arena/arena.h"
 #include "match/car/car_behavior.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "services/recording/bg_screen.h"
 #include "support/game_boot.h"
 

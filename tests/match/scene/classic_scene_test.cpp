@@ -12,7 +12,7 @@
 #include "engine/scene/world.h"
 #include "match/car/car_behavior.h"
 #include "match/car/helmet_behavior.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
 

@@ -1,6 +1,6 @@
-#include "engine/scene/enum_names.h"
-#include "core/game_phase.h"
 #include "match/ui/game_ui.h"
+#include "core/game_phase.h"
+#include "engine/scene/enum_names.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 #include "ballgames/scene/football_scene.h"
 #include "ballgames/scene/score_counter.h"
 #include "core/game/game_manager.h"
-#include "save/player_data_object.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -25,11 +24,12 @@
 #include "match/car/tyre_behaviour.h"
 #include "match/input/input_manager.h"
 #include "match/input/virtual_controls.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "match/ui/game_over_panel.h"
 #include "match/ui/special_rules_dialogs.h"
 #include "menus/dialogs/dialog_buttons.h"
 #include "menus/dialogs/dialog_manager.h"
+#include "save/player_data_object.h"
 #include "support/game_boot.h"
 
 namespace kelto {

@@ -5,7 +5,7 @@
 #include "core/game/game_manager.h"
 #include "engine/platform/video_host.h"
 #include "engine/scene/world.h"
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"
 #include "services/ads/ostwin_adapter.h"

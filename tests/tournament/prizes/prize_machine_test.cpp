@@ -13,6 +13,8 @@
 #include "support/game_boot.h"
 #include "tournament/content_provider.h"
 #include "tournament/prizes/prize_machine_ui.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace kelto {
 namespace {
@@ -263,6 +265,47 @@ TEST_F(MachineFixture, WithoutCoinsOrFreeSpinsTheButtonCannotBeUsed) {
     ui->OnClickPrizeMachineButton();
     EXPECT_FALSE(ui->Spinning());
     EXPECT_EQ(p->coins(), 99);
+}
+
+// A skin part shows as its character wearing it on the prize cell, in place of the cell's picture; the next spin
+// carries that thumbnail away with the reel and lands on its own prize's picture.
+TEST_F(MachineFixture, ASkinPartShowsItsCharacterWearingItAndTheNextSpinTakesItAway) {
+    PrizeMachineComposite root;
+    PrizeMachineItemSkinPart part;
+    part.skinID = "NightformulaSkin";
+    part.character = CarID::formula;
+    part.skinGroup = SkinGroups::Car;
+    PrizeMachineItemCoins coins;
+    coins.coinAmount = 50;
+    root.listOfPrizeObjects = {&part};
+    p->openCarIds->Add(static_cast<int>(CarID::formula));
+    ContentProvider::Instance()->SetPrizes(&root);
+    p->freeSpins = 2;
+    ui->SetFreeSpins(2);
+
+    ui->OnClickPrizeMachineButton();
+    ASSERT_EQ(ui->PendingPrize(), &part);
+    SceneObject* thumbnail = ui->PrizeThumbnail();
+    ASSERT_NE(thumbnail, nullptr);
+    EXPECT_FALSE(thumbnail->ActiveSelf()) << "hidden while the reel turns";
+    ASSERT_TRUE(RunUntilEnded());
+    UiImage* cell = machine->Find("Cabinet/Window/Glass/Reel/Cell3")->Get<UiImage>();
+    EXPECT_TRUE(thumbnail->ActiveSelf());
+    EXPECT_FALSE(cell->Enabled()) << "the thumbnail takes the cell's place";
+    EXPECT_EQ(thumbnail->Parent(), cell->Owner().Parent()) << "it turns with the reel, inside its glass";
+    EXPECT_EQ(thumbnail->Get<RectTransform>()->anchoredPosition, cell->Owner().Get<RectTransform>()->anchoredPosition);
+    EXPECT_TRUE(p->UnlockedParts->Contains("NightformulaSkinCar"));
+
+    root.listOfPrizeObjects = {&coins};
+    ui->OnClickPrizeMachineButton();
+    ASSERT_EQ(ui->PendingPrize(), &coins);
+    EXPECT_EQ(ui->PrizeThumbnail(), nullptr);
+    ASSERT_TRUE(RunUntilEnded());
+    World::Frame(testing::GameBoot::Frame);
+    EXPECT_EQ(machine->Find("Cabinet/Window/Glass/Reel/PrizeThumbnail"), nullptr) << "gone with the reel";
+    EXPECT_TRUE(cell->Enabled());
+    EXPECT_EQ(cell->sprite, "casino/coins50");
+    ContentProvider::Instance()->SetPrizes(nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/components/camera.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -13,7 +14,12 @@ namespace kelto {
 KELTO_COMPONENT(CameraFollow2D);
 
 void CameraFollow2D::Describe(Type<CameraFollow2D>& type) {
-    type.Field("smoothTime", &CameraFollow2D::smoothTime).Field("offset", &CameraFollow2D::offset);
+    type.Field("smoothTime", &CameraFollow2D::smoothTime)
+        .Field("offset", &CameraFollow2D::offset)
+        .Field("zoomToFit", &CameraFollow2D::zoomToFit)
+        .Field("minSize", &CameraFollow2D::minSize)
+        .Field("maxSize", &CameraFollow2D::maxSize)
+        .Field("margin", &CameraFollow2D::margin);
 }
 
 void CameraFollow2D::AddCameraTarget(SceneObject& target, float weightX, float weightY, float blendDuration,
@@ -51,6 +57,16 @@ Vec2 CameraFollow2D::Goal() const {
             (totalY > 0 ? sum.y / totalY : own.y - offset.y) + offset.y};
 }
 
+float CameraFollow2D::GoalSize(float aspect) const {
+    const Vec2 goal = Goal();
+    float half = minSize;
+    for (const SceneObject* object : Targets()) {
+        const Vec2 away = object->Position().XY() - goal;
+        half = std::max({half, std::abs(away.y) + margin, aspect > 0 ? (std::abs(away.x) + margin) / aspect : 0.f});
+    }
+    return std::min(half, maxSize);
+}
+
 void CameraFollow2D::CenterOnTargets() {
     const Vec2 goal = Goal();
     const Vec3 own = Owner().Position();
@@ -66,6 +82,11 @@ void CameraFollow2D::OnLateFrame() {
     const Vec3 own = Owner().Position();
     const float share = smoothTime > 0 ? 1 - std::exp(-dt * 3 / smoothTime) : 1.f;
     Owner().SetPosition({own.x + (goal.x - own.x) * share, own.y + (goal.y - own.y) * share, own.z});
+    if (!zoomToFit) return;
+    if (Camera* camera = Owner().Get<Camera>(); camera && camera->projection == Projection::Orthographic) {
+        const float size = GoalSize(camera->Aspect());
+        camera->orthographicSize += (size - camera->orthographicSize) * share;
+    }
 }
 
 }  // namespace kelto

@@ -1,31 +1,11 @@
 #pragma once
-#include <string>
-#include <vector>
-
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
 namespace kelto {
 
-class Collider;
-class ParticleSystem;
 class SpriteRenderer;
 class UiImage;
-
-/// The winner's stars: they burst in the winner's colour when a goal wins the match.
-class VictoryStars : public Component {
-public:
-    static void Describe(Type<VictoryStars>& type);
-    void Play(int player, int score, bool playerWon);
-
-private:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-    Sprite blueStarMat, redStarMat;  // the particles' picture for player 1 and for player 2
-    Ref<ParticleSystem> _particleSystem;
-};
 
 /// Frames played once, on game time, when the object's turret fires or its ball is touched. A mirrored object, the
 /// right side's, plays the red twins of its blue frames.
@@ -67,43 +47,6 @@ private:
     int _nextFrame = 0;
     float timer = 0;
     Ref<UiImage> _img;
-};
-
-/// Keeps a particle effect moving in slow motion and pause, where game time crawls or stands.
-class UnscaledParticleTime : public Component {
-public:
-    static void Describe(Type<UnscaledParticleTime>& type);
-    static constexpr float SlowScale = 0.95f;
-
-private:
-    void OnStart() override;
-    void OnFrame() override;
-    Ref<ParticleSystem> _particleSystem;
-};
-
-/// A turret bullet's smoke: plays once, then hides, which hands it back to the turret's pool.
-class ImpactSmokeBehaviour : public Component {
-public:
-    static void Describe(Type<ImpactSmokeBehaviour>& type);
-    void PlayImpactSmokeAnimation();
-
-private:
-    void OnCreate() override;
-    Routine PlayThenHide();
-    Ref<ParticleSystem> _particleSystem;
-};
-
-/// Dust while its collider touches something: it starts at the first contact and stops when the last ends.
-class CollidingParticleEffect : public Component {
-public:
-    static void Describe(Type<CollidingParticleEffect>& type);
-
-private:
-    void OnCreate() override;
-    void OnCollisionEnter(const Collision& collision) override;
-    void OnCollisionExit(const Collision& collision) override;
-    Ref<ParticleSystem> _particleSystem;
-    Ref<Collider> _collider;
 };
 
 /// A sprite name with the side's word swapped: "blue" for "red" when `toRed`, else the other way round.

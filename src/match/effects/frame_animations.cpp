@@ -1,25 +1,16 @@
-#include "match/effects/match_effects.h"
+#include "match/effects/frame_animations.h"
 
 #include "ballgames/balls/last_toucher_ball.h"
-#include "core/audio/audio_manager.h"
 #include "engine/base/log.h"
-#include "engine/physics/collider.h"
 #include "engine/render/components/draw_codecs.h"
-#include "engine/render/components/particle_system.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/time.h"
-#include "engine/scene/type.h"
 #include "engine/ui/image.h"
-#include "match/scene/base_scene.h"
 
 namespace kelto {
 
-KELTO_COMPONENT(VictoryStars);
 KELTO_COMPONENT(EventFrameAnimation);
 KELTO_COMPONENT(SimpleUIImageFrameAnimation);
-KELTO_COMPONENT(UnscaledParticleTime);
-KELTO_COMPONENT(ImpactSmokeBehaviour);
-KELTO_COMPONENT(CollidingParticleEffect);
 KELTO_ENUM_AS(AnimationEventType, EventFrameAnimation::AnimationEventType, TurretShoot, BallTouched);
 
 std::string SideTwinName(const std::string& name, bool toRed) {
@@ -51,29 +42,6 @@ std::string TwinName(const std::string& frame, bool toRed) {
 }
 
 }  // namespace
-
-void VictoryStars::Describe(Type<VictoryStars>& type) {
-    type.Field("blueStarMat", &VictoryStars::blueStarMat).Field("redStarMat", &VictoryStars::redStarMat);
-}
-
-void VictoryStars::OnCreate() {
-    _particleSystem = Ref<ParticleSystem>(Get<ParticleSystem>());
-}
-
-void VictoryStars::OnEnable() {
-    BaseScene::PlayerScored.Add(*this, [this](int player, int score, bool won) { Play(player, score, won); });
-}
-
-void VictoryStars::OnDisable() {
-    BaseScene::PlayerScored.Remove(*this);
-}
-
-void VictoryStars::Play(int player, int, bool playerWon) {
-    if (!playerWon || !_particleSystem) return;
-    _particleSystem->sprite = player == 1 ? blueStarMat : redStarMat;
-    _particleSystem->Play();
-    if (AudioManager* audio = AudioManager::Instance()) audio->FXPlayOneShot("victory_sparkle", 1, 1, 0, false);
-}
 
 void EventFrameAnimation::Describe(Type<EventFrameAnimation>& type) {
     type.Field("animationFrames", &EventFrameAnimation::animationFrames)
@@ -136,51 +104,6 @@ void SimpleUIImageFrameAnimation::OnFrame() {
     if (_img) _img->sprite = animationFrames[_nextFrame];
     _nextFrame = (_nextFrame + 1) % static_cast<int>(animationFrames.size());
     timer = 0;
-}
-
-void UnscaledParticleTime::Describe(Type<UnscaledParticleTime>&) {}
-
-void UnscaledParticleTime::OnStart() {
-    _particleSystem = Ref<ParticleSystem>(Get<ParticleSystem>());
-}
-
-void UnscaledParticleTime::OnFrame() {
-    if (Time::Scale() >= SlowScale) return;
-    const float seconds = Time::UnscaledDelta();
-    for (ParticleSystem* system : Owner().GetAllInChildren<ParticleSystem>(false)) system->Simulate(seconds);
-}
-
-void ImpactSmokeBehaviour::Describe(Type<ImpactSmokeBehaviour>& type) {
-    type.Operation("PlayImpactSmokeAnimation", &ImpactSmokeBehaviour::PlayImpactSmokeAnimation);
-}
-
-void ImpactSmokeBehaviour::OnCreate() {
-    _particleSystem = Ref<ParticleSystem>(Get<ParticleSystem>());
-}
-
-void ImpactSmokeBehaviour::PlayImpactSmokeAnimation() {
-    Start(PlayThenHide());
-}
-
-Routine ImpactSmokeBehaviour::PlayThenHide() {
-    if (_particleSystem) _particleSystem->Play();
-    while (_particleSystem && _particleSystem->IsAlive()) co_await EndOfFrame();
-    Owner().SetActive(false);
-}
-
-void CollidingParticleEffect::Describe(Type<CollidingParticleEffect>&) {}
-
-void CollidingParticleEffect::OnCreate() {
-    _particleSystem = Ref<ParticleSystem>(Get<ParticleSystem>());
-    _collider = Ref<Collider>(Get<Collider>());
-}
-
-void CollidingParticleEffect::OnCollisionEnter(const Collision&) {
-    if (_particleSystem) _particleSystem->Play();
-}
-
-void CollidingParticleEffect::OnCollisionExit(const Collision&) {
-    if (_particleSystem && _collider && !_collider->IsTouchingAny()) _particleSystem->Stop();
 }
 
 }  // namespace kelto

@@ -1,4 +1,4 @@
-#include "match/scene/match_settings.h"
+#include "match/scene/match_state.h"
 
 namespace kelto {
 

@@ -1,5 +1,4 @@
 #pragma once
-#include "core/game/match_settings.h"
 
 namespace kelto {
 
