@@ -185,7 +185,6 @@ add_test(NAME journey.koth.every_challenge
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/koth/every_challenge.sh $<TARGET_FILE:kelto-drive>
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.koth.every_challenge PROPERTIES TIMEOUT 900)
-set_tests_properties(journey.koth.every_challenge_stars PROPERTIES TIMEOUT 300)
 # The daily reward calendar over seven dates: five days in a row, a second visit on a day, a missed day.
 add_test(NAME journey.DailyRewardCalendarOverAWeek
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/daily/calendar.sh $<TARGET_FILE:kelto-drive>
