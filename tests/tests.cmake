@@ -54,6 +54,12 @@ add_test(NAME journey.ReplayWatchedAndKept
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.ReplayWatchedAndKept PROPERTIES TIMEOUT 300)
 
+# The statistics kept as a picture among the player's pictures.
+add_test(NAME journey.StatisticsSnapshotKept
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/statistics/snapshot.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.StatisticsSnapshotKept PROPERTIES TIMEOUT 300)
+
 # A save that the platform's serializer wrote is a player's save like any other.
 add_test(NAME journey.PlatformWrittenSaveLoads
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/profile/platform_save.sh $<TARGET_FILE:kelto-drive>

@@ -109,16 +109,19 @@ std::optional<std::filesystem::path> DataFolder() {
     return state.folder;
 }
 
-std::filesystem::path VideosFolder() {
+namespace {
+
+// A folder of the desktop's user folders: its variable, else as user-dirs.dirs names it, else one in the home.
+std::filesystem::path UserFolder(const std::string& variable, const char* fallback) {
     const char* home = std::getenv("HOME");
     const std::filesystem::path homeFolder = home && *home ? home : ".";
-    if (const char* set = std::getenv("XDG_VIDEOS_DIR"); set && *set) return set;
+    if (const char* set = std::getenv(variable.c_str()); set && *set) return set;
     // user-dirs.dirs holds lines such as XDG_VIDEOS_DIR="$HOME/Videos"; only $HOME is expanded there.
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const std::filesystem::path configFolder = config && *config ? config : homeFolder / ".config";
     std::ifstream dirs(configFolder / "user-dirs.dirs");
     std::string line;
-    constexpr std::string_view key = "XDG_VIDEOS_DIR=\"";
+    const std::string key = variable + "=\"";
     while (std::getline(dirs, line)) {
         if (!line.starts_with(key) || line.size() <= key.size() || line.back() != '"') continue;
         const std::string value = line.substr(key.size(), line.size() - key.size() - 1);
@@ -126,7 +129,17 @@ std::filesystem::path VideosFolder() {
         if (value.starts_with("$HOME/")) return homeFolder / value.substr(6);
         if (value.starts_with("/")) return value;
     }
-    return homeFolder / "Videos";
+    return homeFolder / fallback;
+}
+
+}  // namespace
+
+std::filesystem::path VideosFolder() {
+    return UserFolder("XDG_VIDEOS_DIR", "Videos");
+}
+
+std::filesystem::path PicturesFolder() {
+    return UserFolder("XDG_PICTURES_DIR", "Pictures");
 }
 
 }  // namespace kelto::Paths

@@ -28,6 +28,8 @@ std::optional<std::filesystem::path> DataFolder();
 /// Where the player keeps videos: the desktop's videos folder ($XDG_VIDEOS_DIR, or as user-dirs.dirs names it), else
 /// ~/Videos. It may not exist yet.
 std::filesystem::path VideosFolder();
+/// Where the player keeps pictures: $XDG_PICTURES_DIR, or as user-dirs.dirs names it, else ~/Pictures.
+std::filesystem::path PicturesFolder();
 
 }  // namespace Paths
 }  // namespace kelto

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/app/application.h"
+#include "engine/render/image.h"
 #include "engine/render/window.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/ui/internal/canvas_frame.h"
@@ -33,7 +34,8 @@ KELTO_COMPONENT(Canvas);
 void Canvas::Describe(Type<Canvas>& type) {
     type.Field("sortOrder", &Canvas::sortOrder)
         .Field("overrideSorting", &Canvas::overrideSorting)
-        .Field("match", &Canvas::match);
+        .Field("match", &Canvas::match)
+        .Field("offscreen", &Canvas::offscreen);
 }
 
 void Canvas::OnCreate() {
@@ -74,6 +76,8 @@ void Canvas::SetScreenSize(Vec2 pixels) {
 
 float Canvas::Scale() const {
     const Canvas& root = RootCanvas();
+    // A picture is drawn a pixel a unit.
+    if (root._pictureSize) return 1;
     const Vec2 screen = ScreenSize();
     const Vec2 reference = ReferenceSize(screen);
     if (screen.x <= 0 || screen.y <= 0) return 1;
@@ -84,7 +88,16 @@ float Canvas::Scale() const {
 }
 
 Vec2 Canvas::Size() const {
+    if (const auto& picture = RootCanvas()._pictureSize) return *picture;
     return ScreenSize() / Scale();
+}
+
+std::optional<Image> Canvas::Snapshot(int width, int height) {
+    if (!offscreen || !IsRoot() || width <= 0 || height <= 0) return std::nullopt;
+    _pictureSize = Vec2{static_cast<float>(width), static_cast<float>(height)};
+    std::optional<Image> picture = canvas_frame::Picture(*this, width, height);
+    _pictureSize.reset();
+    return picture;
 }
 
 bool Canvas::IsRoot() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -8,6 +9,7 @@ namespace kelto {
 
 template <class T>
 class Type;
+struct Image;
 
 /// The root of a screen of UI, drawn over the world cameras in canvas units. A canvas inside another one draws with
 /// its parent unless it overrides the sorting, and then it draws by its own order.
@@ -37,11 +39,19 @@ public:
     /// without searching the scene.
     static const std::vector<Canvas*>& AllEnabled();
 
+    /// An offscreen root's picture, `width` by `height` pixels of a unit each, laid out at that size: premultiplied,
+    /// rows from the top, transparent where nothing is drawn. None without a graphics card to draw on, or for a
+    /// canvas that is not an active offscreen root.
+    std::optional<Image> Snapshot(int width, int height);
+
     int sortOrder = 0;             // higher draws later, over lower
     bool overrideSorting = false;  // a nested canvas with its own order
     float match = 1;               // 0 keeps the reference width on the window, 1 its height; between blends them
+    /// A root drawn only into the pictures `Snapshot` takes: never in the window, and it takes no touches.
+    bool offscreen = false;
 
 private:
+    std::optional<Vec2> _pictureSize;  // an offscreen root's size while its picture is taken
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -1,8 +1,10 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/scene/field_codecs.h"
+#include "engine/scene/scene_object.h"
 
 namespace kelto {
 
@@ -32,6 +34,22 @@ void RectTransform::Place(const Rect& parent, const Rect& rect) {
     sizeDelta = rect.Size();
     anchoredPosition = rect.min + pivot * rect.Size() - parent.min;
     LayOut(parent);
+}
+
+Rect RectTransform::AnchoredIn(const SceneObject& ancestor, const Rect& outer) const {
+    std::vector<const RectTransform*> chain;
+    for (const SceneObject* object = &Owner(); object && object != &ancestor; object = object->Parent())
+        if (const auto* rect = object->Get<RectTransform>()) chain.push_back(rect);
+    Rect rect = outer;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const RectTransform& t = **it;
+        const Vec2 low = rect.min + rect.Size() * t.anchorMin;
+        const Vec2 high = rect.min + rect.Size() * t.anchorMax;
+        const Vec2 size = high - low + t.sizeDelta;
+        const Vec2 at = low + (high - low) * t.pivot + t.anchoredPosition;
+        rect = {at - t.pivot * size, at + (Vec2{1, 1} - t.pivot) * size};
+    }
+    return rect;
 }
 
 std::array<Vec3, 4> RectTransform::WorldCorners() const {

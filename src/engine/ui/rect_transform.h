@@ -6,6 +6,7 @@
 
 namespace kelto {
 
+class SceneObject;
 template <class T>
 class Type;
 
@@ -30,6 +31,10 @@ public:
     void SetNudge(Vec2 nudge) { _nudge = nudge; }
     /// Makes the rectangle `rect` of the parent's space, whatever the anchors; layout groups place children so.
     void Place(const Rect& parent, const Rect& rect);
+    /// Where the anchors put this rectangle when `ancestor`'s rectangle is `outer`, in the ancestor's space, going
+    /// down through the objects between. Scale, layout groups and the last layout play no part, so it holds on
+    /// frames that lay nothing out.
+    Rect AnchoredIn(const SceneObject& ancestor, const Rect& outer) const;
 
     Vec2 anchorMin{0.5f, 0.5f};  // fractions of the parent's rectangle, from its bottom left
     Vec2 anchorMax{0.5f, 0.5f};

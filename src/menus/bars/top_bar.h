@@ -1,13 +1,17 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/events/nb_event.h"
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 
 namespace kelto {
 
 /// The resource bar above the menus. The bus's "ShowTopBar" lifts it over every other canvas, for a tutorial
-/// that points at a counter, and "HideTopBar" puts it back.
+/// that points at a counter, and "HideTopBar" puts it back. The screens' titles stand centred at the top; where
+/// the counters would cover one (narrower screens), the bar moves that title left just far enough, clear of the
+/// screen's back button, and makes it smaller only when even that leaves it too little room.
 class TopBar : public Component, public INBEventObserver {
 public:
     static void Describe(Type<TopBar>& type);
@@ -22,7 +26,16 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnLateFrame() override;
+    void KeepTitlesClear();
 
+    /// A title as its screen placed it.
+    struct Title {
+        Ref<SceneObject> object;
+        Vec2 position;
+        Vec3 scale;
+    };
+    std::vector<Title> _titles;
     int _defaultSortingOrder = 0;
     bool _observing = false;
 };

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "core/data/catalogue_entries.h"
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
@@ -13,7 +15,13 @@
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/paths.h"
+#include "engine/render/image.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "menus/popups/popup.h"
+#include "menus/screens/menu_handler.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_controller.h"
 
@@ -51,6 +59,11 @@ void StatisticsMenu::Describe(Type<StatisticsMenu>& type) {
         .Field("scrollContent", &StatisticsMenu::scrollContent, Required)
         .Field("scrollTilePrefab", &StatisticsMenu::scrollTilePrefab, Required)
         .Field("shareButton", &StatisticsMenu::shareButton)
+        .Field("screenshotCanvasPrefab", &StatisticsMenu::screenshotCanvasPrefab)
+        .Field("headerTilePrefab", &StatisticsMenu::headerTilePrefab)
+        .Field("leftTilePrefab", &StatisticsMenu::leftTilePrefab)
+        .Field("rightTilePrefab", &StatisticsMenu::rightTilePrefab)
+        .Field("footerTilePrefab", &StatisticsMenu::footerTilePrefab)
         .Field("pages", &StatisticsMenu::pages)
         .Field("tabLights", &StatisticsMenu::tabLights)
         .Operation("OnClickBack", &StatisticsMenu::OnClickBack)
@@ -60,6 +73,8 @@ void StatisticsMenu::Describe(Type<StatisticsMenu>& type) {
 void StatisticsMenu::OnCreate() {
     MenuScreenBase::OnCreate();
     InstantiateScrollTiles();
+    if (auto* button = shareButton ? shareButton->Get<Button>() : nullptr)
+        button->onClick.Add(*this, [this] { ShareButtonOnClick(); });
 }
 
 std::vector<StatisticsMenu::StatisticsMenuEntry> StatisticsMenu::GetStatisticValues() {
@@ -136,6 +151,89 @@ void StatisticsMenu::OpenTab(int tab) {
 void StatisticsMenu::WillEnterMenu() {
     UpdateStatisticsValues();
     OpenTab(_tab);
+}
+
+namespace {
+
+// A tile of the picture, its top edge `top` units below the picture's top, its centre `x` from the middle.
+SceneObject& PlaceTile(const Template& prefab, SceneObject& canvas, float x, float top) {
+    SceneObject& tile = Assets::Instantiate(prefab, {}, &canvas);
+    if (auto* rect = tile.Get<RectTransform>()) {
+        rect->anchorMin = rect->anchorMax = {0.5f, 1};
+        rect->pivot = {0.5f, 1};
+        rect->anchoredPosition = {x, -top};
+    }
+    tile.SetLocalScale({1, 1, 1});
+    return tile;
+}
+
+void FillTile(SceneObject& tile, const StatisticsMenu::StatisticsMenuEntry& entry, const char* side) {
+    if (SceneObject* value = tile.Find("Value"))
+        if (Text* text = value->Get<Text>()) text->SetText(entry.FieldValue);
+    if (SceneObject* title = tile.Find("Title"))
+        if (auto* label = title->Get<LocalizedLabel>()) label->SetKey(entry.FieldTitle);
+    Debug::Log(fmt::format("{} tile value: {}", side, entry.FieldValue));
+    Debug::Log(fmt::format("{} tile title: {}", side, Localized(entry.FieldTitle)));
+}
+
+}  // namespace
+
+void StatisticsMenu::ShareButtonOnClick() {
+    if (_screenshot.Running()) return;
+    _screenshot = Start(ScreenShotRoutine());
+}
+
+Routine StatisticsMenu::ScreenShotRoutine() {
+    Debug::Log("screenshot routine");
+    const std::vector<StatisticsMenuEntry> entries = GetStatisticValues();
+    const float content = static_cast<float>(entriesCount / 2) * ScreenshotRowHeight;
+    const int height = static_cast<int>(content + ScreenshotHeaderHeight + ScreenshotFooterHeight);
+    Debug::Log(fmt::format("static values count: {}", entries.size()));
+    if (!screenshotCanvasPrefab) co_return;
+    // Its own canvas, never shown: it is drawn only into the picture.
+    Ref<SceneObject> canvas(Assets::Instantiate(*screenshotCanvasPrefab));
+    if (auto* rect = canvas->Get<RectTransform>()) rect->pivot = {0.5f, 1};
+    if (headerTilePrefab) PlaceTile(*headerTilePrefab, *canvas, 0, 0);
+    constexpr float Half = ScreenshotWidth / 4.f;
+    for (size_t i = 0; i + 1 < entries.size(); i += 2) {
+        const float top = ScreenshotHeaderHeight + ScreenshotRowHeight * static_cast<float>(i / 2);
+        if (leftTilePrefab) FillTile(PlaceTile(*leftTilePrefab, *canvas, -Half, top), entries[i], "left");
+        if (rightTilePrefab) FillTile(PlaceTile(*rightTilePrefab, *canvas, Half, top), entries[i + 1], "right");
+    }
+    if (footerTilePrefab) PlaceTile(*footerTilePrefab, *canvas, 0, ScreenshotHeaderHeight + content);
+
+    // The labels take their texts and faces on their first frame.
+    co_await NextFrame();
+    std::optional<Image> picture;
+    if (auto* drawn = canvas ? canvas->Get<Canvas>() : nullptr) picture = drawn->Snapshot(ScreenshotWidth, height);
+    bool kept = false;
+    if (!picture) {
+        Debug::LogWarning("The statistics picture could not be drawn");
+    } else if (saveScreenShot) {
+        std::error_code error;
+        const std::filesystem::path folder = Paths::PicturesFolder();
+        std::filesystem::create_directories(folder, error);
+        const CalendarTime now = CalendarFromTicks(Clock::LocalNow());
+        // 24-hour: a picture of the afternoon never overwrites one of the morning.
+        const std::filesystem::path file =
+            folder / fmt::format("ScreenShot-{:02}-{:02}-{:04}-{:02}-{:02}-{:02}.png", now.day, now.month, now.year,
+                                 now.hour, now.minute, now.second);
+        kept = picture->WritePng(file.string());
+        if (kept) _lastScreenshot = file.string();
+    }
+    // The notice says the picture was kept, so it shows only when it was.
+    if (kept) ShowScreenshotCapturedPopup();
+    co_await RealSeconds(0.5f);
+    if (canvas) SceneObject::Destroy(*canvas);
+}
+
+void StatisticsMenu::ShowScreenshotCapturedPopup() {
+    MenuHandler* handler = MenuHandlerScript();
+    Popup* popup = handler ? handler->GetPopup(Popups::NotifyPopup) : nullptr;
+    if (!popup) return;
+    popup->Init(Localized("screenshot_snap"), Localized("screenshot_saved"), "", "", "", std::nullopt, {0, 0}, nullptr,
+                nullptr, 1.5f);
+    handler->ShowPopup(*popup, false);
 }
 
 void StatisticsMenu::DidEnterMenu() {

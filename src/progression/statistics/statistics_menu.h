@@ -48,7 +48,17 @@ public:
     void InstantiateScrollTiles();
     /// Writes fresh values into the tiles.
     void UpdateStatisticsValues();
-    void ShareButtonOnClick() {}
+    /// Takes the picture of the statistics, unless one is being taken.
+    void ShareButtonOnClick();
+    /// Draws the list as a picture 612 pixels wide (a header, the entries in pairs of tiles, a footer) and, with
+    /// `saveScreenShot`, keeps it as a PNG file among the player's pictures, then says so in a short notice.
+    Routine ScreenShotRoutine();
+    /// The notice that the picture was kept.
+    void ShowScreenshotCapturedPopup();
+    /// The file the last picture went to; empty before one was kept.
+    const std::string& LastScreenshot() const { return _lastScreenshot; }
+    static constexpr int ScreenshotWidth = 612;
+    static constexpr float ScreenshotRowHeight = 36, ScreenshotHeaderHeight = 109, ScreenshotFooterHeight = 45;
     /// Shows one page, by its place among the screen's pages.
     void OpenTab(int tab);
     void OnClickBack() { TransitionToPreviousScreen(); }
@@ -67,7 +77,11 @@ private:
     bool saveScreenShot = false;
     Ref<RectTransform> scrollContent;
     const Template* scrollTilePrefab = nullptr;
+    const Template *screenshotCanvasPrefab = nullptr, *headerTilePrefab = nullptr, *leftTilePrefab = nullptr,
+                   *rightTilePrefab = nullptr, *footerTilePrefab = nullptr;
     Ref<SceneObject> shareButton;
+    RoutineHandle _screenshot;
+    std::string _lastScreenshot;
     std::vector<Ref<SceneObject>> pages;      // one a tab
     std::vector<Ref<SceneObject>> tabLights;  // shown on the open tab
     int _tab = 0;

@@ -5,6 +5,7 @@
 #include "engine/render/image.h"
 #include "engine/render/window.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "support/ui_stage.h"
 
@@ -81,6 +82,53 @@ children:
     // A text that does not fit even at its smallest size says so, for the driver and the log.
     EXPECT_FALSE(World::FindByPathEnding("Label")->Get<Text>()->Overflows());
     EXPECT_TRUE(World::FindByPathEnding("Cramped")->Get<Text>()->Overflows());
+    EXPECT_TRUE(Log::TakeFaults().empty());
+}
+
+// An offscreen canvas never shows in the window; its picture is laid out and drawn a pixel a unit at the size
+// asked, transparent where nothing is.
+TEST(CanvasDraw, AnOffscreenCanvasDrawsOnlyIntoItsPicture) {
+    ApplicationOptions options;
+    options.width = 908;
+    options.height = 510;
+    options.headless = true;
+    options.silent = true;
+    options.simulated = true;
+    Application app(options);
+    if (!app.Boot("Boot")) GTEST_SKIP() << "no display for drawing";
+    Log::TakeFaults();
+    SceneObject& root = Assets::Build(ContentNode::Parse(R"(
+Canvas: {offscreen: true}
+children:
+  Red:
+    RectTransform: {anchoredPosition: [-156, 0], sizeDelta: [300, 300]}
+    Image: {color: '#ff0000'}
+  Top:
+    RectTransform: {anchorMin: [0.5, 1], anchorMax: [0.5, 1], pivot: [0.5, 1], sizeDelta: [40, 20]}
+    Image: {color: '#00ff00'}
+)",
+                                                         "picture.yaml"),
+                                      "Screen");
+    World::Frame(Application::FrameSeconds);
+    const kelto::Image window = app.GetWindow()->ReadPixels();
+    for (int y = 0; y < window.height; y += 17)
+        for (int x = 0; x < window.width; x += 17)
+            ASSERT_NE(PixelAt(window, {x / 2.f, y / 2.f}, 2), (std::array<int, 3>{255, 0, 0})) << x << ", " << y;
+
+    const std::optional<kelto::Image> picture = root.Get<Canvas>()->Snapshot(612, 300);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width, 612);
+    ASSERT_EQ(picture->height, 300);
+    auto at = [&](int x, int y) {  // rows from the top
+        const std::uint8_t* p = picture->At(x, y);
+        return std::array<int, 4>{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(at(100, 150), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(at(305, 10), (std::array<int, 4>{0, 255, 0, 255})) << "the top is the picture's first row";
+    EXPECT_EQ(at(305, 30), (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(at(500, 150), (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_FALSE(Assets::Build(ContentNode::Parse("Canvas: {}", "plain.yaml"), "Screen").Get<Canvas>()->Snapshot(8, 8))
+        << "a canvas of the window has no picture of its own";
     EXPECT_TRUE(Log::TakeFaults().empty());
 }
 

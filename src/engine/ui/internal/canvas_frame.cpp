@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/render/fonts.h"
 #include "engine/render/image.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/texture.h"
@@ -74,7 +75,7 @@ std::vector<Canvas*> RootCanvases() {
     std::vector<std::pair<std::vector<std::size_t>, Canvas*>> placed;
     std::vector<SceneObject*> roots;
     for (Canvas* canvas : Canvas::AllEnabled()) {
-        if (!canvas->IsRoot() || !canvas->Owner().ActiveInHierarchy()) continue;
+        if (!canvas->IsRoot() || canvas->offscreen || !canvas->Owner().ActiveInHierarchy()) continue;
         if (roots.empty()) roots = World::Roots();
         if (auto place = TreePlace(canvas->Owner(), roots)) placed.emplace_back(std::move(*place), canvas);
     }
@@ -278,22 +279,18 @@ bool Hits(const ShownGraphic& shown, Vec2 point) {
     return std::isfinite(local.x) && std::isfinite(local.y) && rect->GetRect().Contains(local.XY());
 }
 
-void Draw() {
-    Application* app = Application::Current();
-    Renderer* renderer = app ? app->GetRenderer() : nullptr;
-    if (!renderer) return;
+namespace {
+
+Fonts* ReadyFonts() {
     if (!fonts) {
         fonts = std::make_unique<Fonts>();
         fonts->SetHanForms(hanForms);
     }
-    const std::vector<CanvasPass> passes = Passes();
-    if (passes.empty()) return;
-    DrawList list;
-    UiDraw draw;
-    draw.list = &list;
-    draw.sprites = &app->Sprites();
-    draw.fonts = fonts->Ready() ? fonts.get() : nullptr;
-    const std::optional<focus::Frame> frame = focus::ShownFrame();
+    return fonts->Ready() ? fonts.get() : nullptr;
+}
+
+// The items of the passes, in drawing order, with the focus frame over the pass that shows the focused control.
+void AddPasses(const std::vector<CanvasPass>& passes, UiDraw& draw, const std::optional<focus::Frame>& frame) {
     for (const CanvasPass& pass : passes) {
         bool focusHere = false;
         for (const ShownGraphic& shown : pass.graphics) {
@@ -315,13 +312,29 @@ void Draw() {
                 item.sprite = UiDraw::White();
                 item.sprite.pivot = {0, 0};
                 item.size = draw.rect.Size();
-                list.Add(std::move(item));
+                draw.list->Add(std::move(item));
             }
             if (shown.visible) shown.graphic->Draw(draw);
         }
-        // The focus frame goes over the pass that shows the focused control.
         if (focusHere) DrawFocusFrame(draw, frame->rect);
     }
+}
+
+}  // namespace
+
+void Draw() {
+    Application* app = Application::Current();
+    Renderer* renderer = app ? app->GetRenderer() : nullptr;
+    if (!renderer) return;
+    Fonts* ready = ReadyFonts();
+    const std::vector<CanvasPass> passes = Passes();
+    if (passes.empty()) return;
+    DrawList list;
+    UiDraw draw;
+    draw.list = &list;
+    draw.sprites = &app->Sprites();
+    draw.fonts = ready;
+    AddPasses(passes, draw, focus::ShownFrame());
     const Vec2 size = passes.front().root->Size();
     View view;
     view.projection = Projection::Orthographic;
@@ -332,14 +345,47 @@ void Draw() {
     renderer->Draw(view, list);
 }
 
+std::optional<Image> Picture(Canvas& canvas, int width, int height) {
+    Application* app = Application::Current();
+    Renderer* renderer = app ? app->GetRenderer() : nullptr;
+    SceneObject& object = canvas.Owner();
+    auto* rect = object.Get<RectTransform>();
+    if (!renderer || !rect || !object.ActiveInHierarchy()) return std::nullopt;
+    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    rect->SetRect({size * -0.5f, size * 0.5f});
+    object.SetLocalPosition({size * 0.5f, 0});
+    object.SetLocalScale({1, 1, 1});
+    LayOutChildren(object, rect->GetRect());
+    CanvasPass pass{&canvas, &canvas, {}};
+    std::vector<std::pair<int, CanvasPass>> apart;
+    Collect(object, Inherited{}, pass, apart, true);
+    std::stable_sort(apart.begin(), apart.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<CanvasPass> passes;
+    for (auto& [order, each] : apart) passes.push_back(std::move(each));
+    DrawList list;
+    UiDraw draw;
+    draw.list = &list;
+    draw.sprites = &app->Sprites();
+    draw.fonts = ReadyFonts();
+    AddPasses(passes, draw, std::nullopt);
+    RenderTexture target(width, height);
+    View view;
+    view.projection = Projection::Orthographic;
+    view.size = size.y / 2;
+    view.position = {size.x / 2, size.y / 2, -10};
+    view.target = &target;
+    view.clearColor = true;
+    view.background = Color{0, 0, 0, 0};
+    view.clearDepthStencil = true;
+    renderer->Draw(view, list);
+    return target.ReadPixels();
+}
+
 int MakeGlyphs(std::string_view text, FontFace face, int most) {
     // Undrawn frames need no glyphs ahead: a text makes its own when it is first drawn.
     if (!World::Drawing()) return 0;
-    if (!fonts) {
-        fonts = std::make_unique<Fonts>();
-        fonts->SetHanForms(hanForms);
-    }
-    return fonts->Ready() ? fonts->MakeGlyphs(text, face, most) : 0;
+    Fonts* ready = ReadyFonts();
+    return ready ? ready->MakeGlyphs(text, face, most) : 0;
 }
 
 void SetHanForms(HanForms forms) {

@@ -14,6 +14,7 @@ class Fonts;
 class Graphic;
 class SceneObject;
 class SpriteLibrary;
+struct Image;
 
 /// What a graphic needs to add its items: where it is, how faded, and what clips it.
 struct UiDraw {
@@ -65,6 +66,9 @@ void LayOut();
 std::vector<CanvasPass> Passes();
 /// Draws the passes over the cameras; nothing without an application.
 void Draw();
+/// Lays out an offscreen root canvas at `width` by `height` units and draws it into a picture of as many pixels;
+/// none without a renderer.
+std::optional<Image> Picture(Canvas& canvas, int width, int height);
 /// The forms every text draws Han characters in, from now on.
 void SetHanForms(HanForms forms);
 /// Glyphs made ahead of the texts that will need them: see `Text::MakeGlyphsAhead`.
