@@ -16,6 +16,14 @@ endif()
 # The content as a debug build sees it: the developers' own with the rest (./check sees it as a release build does).
 add_test(NAME content.AsADebugBuildSeesIt COMMAND kelto-drive --debug --check-content WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 
+# The debug build's menus, by taps.
+file(GLOB debug_journeys CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/journeys/debug/*.drive)
+foreach(journey IN LISTS debug_journeys)
+    get_filename_component(name ${journey} NAME_WE)
+    add_test(NAME journey.debug.${name} COMMAND kelto-drive --debug ${journey} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(journey.debug.${name} PROPERTIES TIMEOUT 300)
+endforeach()
+
 # Journeys: scripts that kelto-drive plays through the whole game, one test each.
 file(GLOB journeys CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/journeys ${PROJECT_SOURCE_DIR}/tests/journeys/*.drive)
 foreach(journey IN LISTS journeys)

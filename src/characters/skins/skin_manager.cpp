@@ -5,6 +5,9 @@
 #include "core/game/game_services.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/render/components/sorting_layers.h"
+#include "engine/render/components/sprite_renderer.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "match/car/car_behavior.h"
@@ -122,6 +125,39 @@ KeltoCustomOutfit SkinManager::GetCustomOufit(CarID character, bool isPlayer1) {
     if (!saved)
         return Outfit(character, "", {{SkinGroups::Helmet, set}, {SkinGroups::Car, set}, {SkinGroups::Effects, set}});
     return *saved;
+}
+
+SceneObject* SkinManager::ChangeCustomSkinGroup(const std::string& setId, SkinGroups group, CarID character,
+                                                bool isPlayer1, SceneObject* object, bool isThumbnail) {
+    if (profile) {
+        if (!profile->CustomOutfits) profile->CustomOutfits.emplace();
+        const std::string key = OutfitKey(character, isPlayer1);
+        Box<KeltoCustomOutfit>* saved = profile->CustomOutfits->Find(key);
+        if (!saved || !*saved) {
+            KeltoCustomOutfit made;
+            made.character = character;
+            profile->CustomOutfits->Set(key, Box<KeltoCustomOutfit>(std::move(made)));
+            saved = profile->CustomOutfits->Find(key);
+        }
+        KeltoCustomOutfit& outfit = **saved;
+        if (!outfit.SkinsetGroupToSkinsetID) outfit.SkinsetGroupToSkinsetID.emplace();
+        if (!outfit.SkinsetGroupToSkinsetID->ContainsKey(group)) outfit.SkinsetGroupToSkinsetID->Set(group, "None");
+        outfit.SkinsetGroupToSkinsetID->Set(group, setId);
+    }
+    if (!object) return object;
+    if (auto* anchors = object->Get<CarSkinAnchors>())
+        LoadCustomOutfit(*anchors, static_cast<int>(character), isPlayer1);
+    if (isThumbnail) {
+        const int uiLayer = Layers::FromName("UI");
+        const std::optional<int> uiSorting = SortingLayers::FromName("UI");
+        for (SpriteRenderer* sprite : object->GetAllInChildren<SpriteRenderer>(true)) {
+            if (uiLayer >= 0) sprite->Owner().SetLayer(uiLayer);
+            if (uiSorting) sprite->sortingLayer = SortingLayer{*uiSorting};
+            sprite->sortingOrder += 5;
+            sprite->maskInteraction = MaskInteraction::VisibleInsideMask;
+        }
+    }
+    return object;
 }
 
 KeltoCustomOutfit SkinManager::GetCustomOufit(CarID character, const std::string& helmetId, const std::string& bodyId,

@@ -53,6 +53,10 @@ public:
     std::string GetRandomSkin(CarID character) const;
     /// Owns every registered set for every group; requests no save.
     void UnlockAllSkins();
+    /// Writes one group of a side's saved outfit, owned or not, and re-dresses `object` when it carries skin
+    /// anchors; a thumbnail's sprites move to the interface's layers, inside its masks. Requests no save.
+    SceneObject* ChangeCustomSkinGroup(const std::string& setId, SkinGroups group, CarID character, bool isPlayer1,
+                                       SceneObject* object, bool isThumbnail);
     /// The set the saved outfit names for the group; empty when there is none. Makes no record.
     std::string GetCharacterSkinId(SkinGroups group, CarID character, bool isPlayer1) const;
 

@@ -217,6 +217,10 @@ DateTicks GameManager::GetServerTime() const {
     return time ? time->GetServerTime() : 0;
 }
 
+void GameManager::ClearPlayerData() {
+    if (_save) _save->ClearPlayerData();
+}
+
 DateTicks GameManager::GetServerOrDeviceTime() const {
     if (IsDebugBuild()) {
         const CalendarTime debug = CalendarFromTicks(currentTime);

@@ -80,6 +80,8 @@ public:
     bool HasProfile() const { return _save != nullptr; }
     /// Writes the profile at once; for changes that must not wait for the writer.
     bool SaveGameNow();
+    /// Replaces the profile by a new default one, whose making asks for a save.
+    void ClearPlayerData();
 
     /// Writes the seven settings keys that do not exist yet; existing values are never changed.
     static void InitSettings(StoredSettings& settings);

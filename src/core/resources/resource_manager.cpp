@@ -199,6 +199,10 @@ void ResourceManager::LoadPlayerResources() {
     _playerResourcesDict.emplace(PlayerResourceType::Energy, PlayerResource(p->energy, MaxEnergy));
 }
 
+void ResourceManager::AddPlayerResource(PlayerResourceType type, int) {
+    (void)_playerResourcesDict.find(type);
+}
+
 bool ResourceManager::HasEnoughPlayerResource(PlayerResourceType type, int cost) const {
     auto found = _playerResourcesDict.find(type);
     return found != _playerResourcesDict.end() && found->second.CurrentValue() >= cost;

@@ -78,6 +78,9 @@ public:
     bool HasEnoughPlayerResource(PlayerResourceType type, int cost) const;
     void SubstractPlayerResource(PlayerResourceType type, int cost);
     bool TryUsingPlayerResource(PlayerResourceType type, int cost);
+    /// Looks the type up among the generic balances and changes nothing: they are never written to the profile, so
+    /// the player's resources come only through their own ways (coins, tickets, energy).
+    void AddPlayerResource(PlayerResourceType type, int amount);
 
 private:
     void OnFrame() override;

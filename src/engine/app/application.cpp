@@ -132,6 +132,7 @@ bool Application::Boot(const std::string& firstScene) {
         Log::Warning(fmt::format("no gamepads: {}", SDL_GetError()));
     p.sdlInput = std::make_unique<internal::SdlInput>(p.input);
     p.sdlInput->SetWindowSize(p.window->Width(), p.window->Height());
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) p.sdlInput->OpenAccelerometer();
     SDL_StopTextInput();  // until a text field asks for it
 
     const fs::path baked = Paths::BakedFolder();

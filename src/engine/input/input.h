@@ -80,6 +80,8 @@ public:
     void PointerMove(int64_t source, Vec2 position);
     void PointerUp(int64_t source, Vec2 position);
     void SetMousePosition(Vec2 position) { _mouse = position; }
+    /// The device's acceleration in g along its x, y and z axes; zero where it has no sensor.
+    void SetAcceleration(Vec3 acceleration) { _acceleration = acceleration; }
     /// The mouse wheel turned by so many notches (y positive away from the player, x to the right).
     void ScrollWheel(Vec2 notches) { _wheel += notches; }
     /// A pad takes the lowest free player index; none when all are taken. `device` is the platform's id for it.
@@ -110,6 +112,7 @@ public:
     Vec2 MousePosition() const { return _mouse; }
     /// The wheel's notches this frame: y positive when turned away from the player.
     Vec2 WheelDelta() const { return _wheel; }
+    Vec3 Acceleration() const { return _acceleration; }
 
     bool IsGamepadConnected(int index) const;
     const ControlState* GamepadButtonState(int index, GamepadButton button) const;
@@ -142,6 +145,7 @@ private:
     std::map<int64_t, int> _pointerIds;  // source to pointer id, while down
     Vec2 _mouse;
     Vec2 _wheel;
+    Vec3 _acceleration;
     std::array<Gamepad, MaxGamepads> _gamepads;
     std::multimap<double, InputEvent> _injected;
 };

@@ -105,7 +105,6 @@ void MenuHandler::Describe(Type<MenuHandler>& type) {
     type.Field("NavigationBar", &MenuHandler::NavigationBar)
         .Field("Sidebar", &MenuHandler::Sidebar)
         .Field("coinMeter", &MenuHandler::coinMeter)
-        .Field("testingMenu", &MenuHandler::testingMenu)
         .Field("BlackLayer", &MenuHandler::BlackLayer)
         .Operation("TransitionToPreviousScreen", &MenuHandler::TransitionToPreviousScreen)
         .Operation("OnAndroidBackButtonClick", &MenuHandler::OnAndroidBackButtonClick);
@@ -121,11 +120,13 @@ Routine MenuHandler::Init() {
         screen->Show();
         screen->WillEnterMenu();
     }
-    if (IsDebugBuild() && testingMenu) {
-        SceneObject& menu = Assets::Instantiate(*testingMenu, {}, &Owner());
-        menu.SetActive(true);
-        _testingMenuInstance = Ref<SceneObject>(menu);
-    }
+    // The testing menu is the developers' content: a release build has no such template.
+    if (IsDebugBuild())
+        if (const Template* testing = Assets::FindTemplate(TestingMenuTemplate)) {
+            SceneObject& menu = Assets::Instantiate(*testing, {}, &Owner());
+            menu.SetActive(true);
+            _testingMenuInstance = Ref<SceneObject>(menu);
+        }
     // Until the first screen's show animation reports its end, switches and the back key are refused.
     _transitioningTo = _currentMenu;
     SubscribeToBackKey(true);
@@ -232,6 +233,8 @@ void MenuHandler::TransitionToPreviousScreen() {
         to->Show();
         to->WillEnterMenu();
     }
+    // Entering the hub on the way back shows a hidden testing menu again, as entering it forwards does.
+    if (IsDebugBuild() && target == Menus::GameModesMenu && _testingMenuInstance) _testingMenuInstance->SetActive(true);
     UpdateNavigationBar(target);
 }
 

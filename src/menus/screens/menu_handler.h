@@ -21,6 +21,9 @@ class MenuHandler : public MenuInitializable {
 public:
     static void Describe(Type<MenuHandler>& type);
 
+    /// Made over the screens in a debug build.
+    static constexpr const char* TestingMenuTemplate = "Debug/TestingMenu";
+
     Kind MenuKind() const override { return Kind::MenuHandler; }
     /// After each load of the menu scene: builds the stack, shows the first screen and listens for the back key.
     Routine Init() override;
@@ -87,7 +90,6 @@ private:
         superstarStadiumMenuObj, voteForNewSport, characterUpgrades, NewProgressionMenu, SuperSoccerModeMenu,
         gameModesMenu, superSoccer1PTournamentModeMenu;
     Ref<SceneObject> NavigationBar, Sidebar, coinMeter, BlackLayer;
-    const Template* testingMenu = nullptr;
     Ref<SceneObject> _testingMenuInstance;
     // One template per popup kind.
     const Template *infoPopupPrefab = nullptr, *saleIapPopupPrefab = nullptr, *freeGiftPopupPrefab = nullptr,

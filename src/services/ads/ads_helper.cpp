@@ -9,6 +9,7 @@
 #include "core/scenes/scene_controller.h"
 #include "core/utilities/debug.h"
 #include "engine/base/log.h"
+#include "engine/scene/enum_names.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
@@ -19,6 +20,8 @@
 #include "services/analytics/analytics_manager_v2.h"
 
 namespace kelto {
+
+KELTO_ENUM_AS(AdNetworkIds, AdsHelper::AdNetworkIds, NoNetwork, OrvaneAds, Vungle, Chartboost, AdMob);
 
 KELTO_COMPONENT(AdsHelper);
 

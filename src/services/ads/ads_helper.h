@@ -16,6 +16,8 @@ class IAdNetwork;
 class AdsHelper : public SingletonBase<AdsHelper> {
 public:
     using adDelegate = std::function<void()>;
+    /// The networks a profile may have been given (`adNetworkId`); the helper itself does not ask which.
+    enum class AdNetworkIds { NoNetwork = 0, OrvaneAds = 1, Vungle = 2, Chartboost = 3, AdMob = 4 };
 
     AdsHelper();
     ~AdsHelper() override;

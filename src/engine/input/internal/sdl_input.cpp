@@ -49,6 +49,12 @@ std::optional<GamepadAxis> AxisOf(Uint8 axis) {
 
 SdlInput::~SdlInput() {
     for (auto& [id, controller] : _controllers) SDL_GameControllerClose(controller);
+    if (_accelerometer) SDL_SensorClose(_accelerometer);
+}
+
+void SdlInput::OpenAccelerometer() {
+    for (int i = 0; i < SDL_NumSensors() && !_accelerometer; ++i)
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) _accelerometer = SDL_SensorOpen(i);
 }
 
 void SdlInput::SetWindowSize(int width, int height) {
@@ -85,6 +91,12 @@ void SdlInput::Handle(const SDL_Event& event) {
         case SDL_CONTROLLERBUTTONUP:
         case SDL_CONTROLLERAXISMOTION: HandleGamepad(event); break;
         case SDL_WINDOWEVENT: HandleWindow(event.window); break;
+        case SDL_SENSORUPDATE:
+            // In metres a second squared; the game reads it in g.
+            if (_accelerometer && event.sensor.which == SDL_SensorGetInstanceID(_accelerometer))
+                _input.SetAcceleration(Vec3{event.sensor.data[0], event.sensor.data[1], event.sensor.data[2]} *
+                                       (1 / SDL_STANDARD_GRAVITY));
+            break;
         default: break;
     }
 }

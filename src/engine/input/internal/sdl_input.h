@@ -18,6 +18,8 @@ public:
     /// Of the window's drawable area, to turn touches and the mouse into pixels from the bottom left.
     void SetWindowSize(int width, int height);
     void Handle(const SDL_Event& event);
+    /// Follows the device's first accelerometer, when it has one (the sensor subsystem must be up).
+    void OpenAccelerometer();
 
 private:
     void HandleWindow(const SDL_WindowEvent& event);
@@ -29,6 +31,7 @@ private:
     Input& _input;
     int _width = 1, _height = 1;
     std::map<SDL_JoystickID, SDL_GameController*> _controllers;
+    SDL_Sensor* _accelerometer = nullptr;
 };
 
 }  // namespace kelto::internal
