@@ -73,6 +73,17 @@ add_test(NAME journey.PlatformWrittenSaveLoads
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/profile/platform_save.sh $<TARGET_FILE:kelto-drive>
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 
+# The sports' cards open their trees as their countdowns end, on the dates a player comes back.
+add_test(NAME journey.CardsOpenWhenTheirCountdownsEnd
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/cards/open_on_time.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.CardsOpenWhenTheirCountdownsEnd PROPERTIES TIMEOUT 300)
+# A tree climbed from its root to a chest pays the chest once, also after a restart.
+add_test(NAME journey.TreeRewardPaidOnceAcrossARestart
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/tree_reward/paid_once.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.TreeRewardPaidOnceAcrossARestart PROPERTIES TIMEOUT 300)
+
 # Settings, the language and a bought skin survive quitting and starting again.
 add_test(NAME journey.SettingsAndSkinsSurviveARestart
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/kept/survives_restart.sh $<TARGET_FILE:kelto-drive>

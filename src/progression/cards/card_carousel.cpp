@@ -172,6 +172,13 @@ void CardCarouselItem::OnLateFrame() {
     if (auto* rect = hit.Get<RectTransform>(); rect && mine) {
         rect->sizeDelta = mine->Size();
         rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+        // The layout puts the hit area where its anchors say: they follow the card too, or every card's hit area
+        // would go back to the ring's middle at the next layout.
+        if (const SceneObject* parent = hit.Parent()) {
+            const auto* parentRect = parent->Get<RectTransform>();
+            const Vec2 middle = parentRect ? parentRect->GetRect().Center() : Vec2{};
+            rect->anchoredPosition = parent->InverseTransformPoint(Owner().Position()).XY() - middle;
+        }
     }
 }
 

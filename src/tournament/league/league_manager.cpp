@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "characters/skins/skin_manager.h"
+#include "characters/skins/skin_preview.h"
 #include "core/data/nb_database.h"
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
@@ -133,6 +134,8 @@ Routine WinStreakUIManager::AnimatedRebuild(int current, int max) {
 
 void LeagueManager::Describe(Type<LeagueManager>& type) {
     type.Field("streakUiManager", &LeagueManager::streakUiManager)
+        .Field("p1PreviewWindow", &LeagueManager::p1PreviewWindow)
+        .Field("p2PreviewWindow", &LeagueManager::p2PreviewWindow)
         .Operation("OnClickPlay", &LeagueManager::OnClickPlay);
 }
 
@@ -162,6 +165,29 @@ void LeagueManager::OnCreate() {
     tournamentWon = false;
     if (WinStreakUIManager* bar = streakUiManager.Get()) bar->Initialize(profile->tournamentRound, MaxRounds());
     HandleLastMatchResult();
+    ShowPlayerPreview();
+    ShowOpponentPreview();
+}
+
+void LeagueManager::ShowPlayerPreview() {
+    SkinPreview* preview = p1PreviewWindow.Get();
+    SkinManager* skins = SkinManager::Instance();
+    if (!preview || !skins) return;
+    const KeltoCustomOutfit outfit = skins->GetCustomOufit(CarID::formula, true);
+    auto set = [&outfit](SkinGroups group) {
+        const String* found = outfit.SkinsetGroupToSkinsetID ? outfit.SkinsetGroupToSkinsetID->Find(group) : nullptr;
+        return found && *found ? **found : std::string();
+    };
+    preview->CreateIcon(CarID::formula, true, set(SkinGroups::Helmet), set(SkinGroups::Car), set(SkinGroups::Effects),
+                        PlayerPreviewX);
+}
+
+void LeagueManager::ShowOpponentPreview() {
+    SkinPreview* preview = p2PreviewWindow.Get();
+    GameManager* game = GameManager::Instance();
+    if (!preview || !game) return;
+    const std::string skin = game->GetString(Variable::OpponentSkin).value_or("Red");
+    preview->CreateIcon(CarID::formula, false, skin, skin, skin, OpponentPreviewX);
 }
 
 bool LeagueManager::HandleLastMatchResult() {
@@ -254,9 +280,12 @@ void LeagueManager::EventHappened(const NBEvent& event) {
         NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::ResumeCounters);
         NBKeltoEventManager::AddGenericEvent(NBLeaderboardEvents::LeaderboardUpdated);
         NBKeltoEventManager::AddGenericEvent(std::string("OpponentNameChanged"));
+        ShowOpponentPreview();
         Start(UpdateStreakLater());
     } else if (event.EventName == EnumName(NBKeltoTournamentEvents::TryToStartRound)) {
         OnClickPlay();
+    } else if (event.EventName == EnumName(NBKeltoTournamentEvents::SkinCustomizationClosed)) {
+        ShowPlayerPreview();
     }
 }
 

@@ -8,6 +8,7 @@ namespace kelto {
 
 class Template;
 class RectTransform;
+class SkinPreview;
 
 /// The league's streak bar: one slot a round, gained up to the current round, the last slot the final's.
 class WinStreakUIManager : public Component {
@@ -48,6 +49,11 @@ public:
     void EventHappened(const NBEvent& event) override;
     std::string ObserverId() override { return "LeagueManager"; }
     static int MaxRounds();
+    // Where the two previews' stages lie, far from each other and from everything else.
+    static constexpr float PlayerPreviewX = -200000, OpponentPreviewX = -100000;
+    /// The player's character in the saved outfit, and the rival's in the rival's look.
+    void ShowPlayerPreview();
+    void ShowOpponentPreview();
 
 private:
     void OnCreate() override;
@@ -59,6 +65,7 @@ private:
     Routine UpdateStreakLater();
 
     Ref<WinStreakUIManager> streakUiManager;
+    Ref<SkinPreview> p1PreviewWindow, p2PreviewWindow;
     bool tournamentWon = false;
     bool listenToPlayButton = false;
     bool _observing = false;
