@@ -210,6 +210,15 @@ add_test(NAME journey.koth.every_challenge
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/koth/every_challenge.sh $<TARGET_FILE:kelto-drive>
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.koth.every_challenge PROPERTIES TIMEOUT 900)
+# The day's challenge from the hub's button by taps, on a date for each challenge, to its stars and rewards.
+add_test(NAME journey.daily_challenge.from_its_button
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/daily_challenge/from_its_button.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.daily_challenge.from_its_button PROPERTIES TIMEOUT 300)
+# A challenge's rewards outlast a restart made while their popup was still open.
+add_test(NAME journey.daily_challenge.kept_across_restart
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/daily_challenge/kept_across_restart.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 # The daily reward calendar over seven dates: five days in a row, a second visit on a day, a missed day.
 add_test(NAME journey.DailyRewardCalendarOverAWeek
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/daily/calendar.sh $<TARGET_FILE:kelto-drive>

@@ -9,6 +9,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
+#include "core/game/daily_koth_challenge.h"
 #include "core/game/game_manager.h"
 #include "core/game/match_result.h"
 #include "core/game_mode.h"
@@ -27,14 +28,18 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match/rewards/match_end_dialogs.h"
+#include "match/arena/arena.h"
 #include "match/scene/match_hud_call.h"
 #include "match/scene/match_state.h"
+#include "match/ui/game_ui.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_manager.h"
+#include "engine/ui/canvas.h"
 #include "ui/elements/animated_element.h"
+#include "ui/elements/mascot_figure.h"
 
 namespace kelto {
 
@@ -348,10 +353,72 @@ void FootballModeUI::OnGameEnded() {
 
 void FootballModeUI::ShowKothEnding() {
     Time::SetScale(1);
-    // The challenges' star thresholds live in the king-of-the-hill catalogue, which the match cannot reach yet.
-    Log::Warning("the king-of-the-hill ending has no challenge catalogue to read its stars from");
-    HideStars();
-    CallMatchHud("ShowKothStars");
+    GameManager* game = GameManager::Instance();
+    const DailyKothChallenge* challenge = game ? game->KothChallenge() : nullptr;
+    if (!challenge) {
+        Log::Warning("a king-of-the-hill run ended with no challenge of the day");
+        return;
+    }
+    const int old = challenge->GetStars(game->oldKothScore);
+    const int now = challenge->GetStars(game->PlayerData().currentKothScore);
+    const std::string id = std::to_string(challenge->id);
+    if (old < now) {
+        CreateBobbleHead(true, true, false);
+        for (int star = old + 1; star <= now && star <= 3; ++star)
+            AnalyticsManager::LogEventCustom(AnalyticsManager::KeltoCustomEventType::KothResult,
+                                             {{fmt::format("Gained Star {}", star), id}});
+    } else {
+        CreateBobbleHead(false, true, false);
+        if (old >= 0 && old <= 2)
+            AnalyticsManager::LogEventCustom(AnalyticsManager::KeltoCustomEventType::KothResult,
+                                             {{fmt::format("Failed On Star {}", old), id}});
+    }
+    if (GameUI* hud = GameUI::Find()) hud->ShowKothStars(now, old < now ? now - old : 0);
+}
+
+namespace {
+
+// A challenge's value as its player reads it: seconds and metres from hundredths, counts as they are.
+std::string KothValue(const DailyKothChallenge& challenge, int value, const char* format) {
+    if (challenge.ScoreIsTime()) return fmt::format(fmt::runtime(format), value / 100.0) + " s";
+    if (challenge.ScoreIsLength()) return fmt::format(fmt::runtime(format), value / 100.0) + " m";
+    return std::to_string(value);
+}
+
+}  // namespace
+
+void FootballModeUI::CreateBobbleHead(bool success, bool koth, bool worldRecord) {
+    (void)koth;
+    (void)worldRecord;  // only the challenge's ending speaks, never of a world record
+    GameManager* game = GameManager::Instance();
+    const DailyKothChallenge* challenge = game ? game->KothChallenge() : nullptr;
+    SceneObject* figure = game ? game->CreateBobbleHead() : nullptr;
+    if (!figure || !challenge) return;
+    figure->SetActive(true);
+    figure->SetParent(&Owner(), false);
+    figure->SetLocalScale({1, 1, 1});
+    figure->SetSiblingIndex(0);
+    _BobbleHead = Ref<SceneObject>(*figure);
+    auto* mascot = figure->Get<MascotFigure>();
+    if (!mascot) return;
+    if (const BaseScene* scene = _sceneScript.Get())
+        if (const Arena* arena = scene->MapScript()) mascot->SetClothes(arena->theme);
+    const Vec2 screen = Canvas::ScreenSize();
+    mascot->SetBubble(GameManager::IsTabletResolution(static_cast<int>(screen.x), static_cast<int>(screen.y))
+                          ? MascotFigure::RewardIpad
+                          : MascotFigure::Reward);
+    const int score = game->PlayerData().currentKothScore;
+    const int stars = challenge->GetStars(score);
+    const int next = stars == 0 ? challenge->star1 : stars == 1 ? challenge->star2 : challenge->star3;
+    if (stars >= 3)
+        mascot->SetMissionTexts(success ? "great_job" : "top_score", {}, "", {},
+                                success ? "" : KothValue(*challenge, score, "{:.2f}"));
+    else
+        mascot->SetMissionTexts(success ? "great_job" : "almost", {}, "next_star", {},
+                                ": " + KothValue(*challenge, next, "{}"));
+    figure->SetLocalPosition({0, 0, 0});
+    mascot->SetState(1);
+    mascot->HideBubble();
 }
 
 FootballModeUI::Offer FootballModeUI::ChooseOffer() {

@@ -40,6 +40,8 @@ public:
     void hideRewardDronesAndShowEndGameMenu();
     void OnIAP();
     void HideBobbleHead(bool hide);
+    /// The mascot's word at a challenge's end: praise and the next star's target, or the score it did not beat.
+    void CreateBobbleHead(bool success, bool koth, bool worldRecord);
     /// After `delay` game seconds the league's status drone comes in.
     Routine ShowLeagueStausWithDelay(float delay);
 

@@ -534,6 +534,8 @@ void BaseScene::Back() {
                 game->initialMenuOrder = {Menus::GameModesMenu, Menus::Main, Menus::NewProgressionMenu};
                 break;
             case GameMode::SecretSoccer: game->initialMenuOrder = {Menus::GameModesMenu, Menus::SuperSoccerMenu}; break;
+            // A challenge is launched from the classic menu, which the hub's daily-challenge button opens.
+            case GameMode::FootballKoth: game->initialMenuOrder = {Menus::GameModesMenu, Menus::ClassicMain}; break;
             case GameMode::Tournament:
                 game->initialMenuOrder = {Menus::GameModesMenu, Menus::SuperSoccerMenu, Menus::SuperSoccer1PTournament};
                 break;

@@ -593,6 +593,7 @@ void GameUI::OnClickRetry() {
 
 void GameUI::OnClickRetryFootball() {
     ShowPanel(_activeControlPanel, true);
+    if (KothStars) KothStars->SetActive(false);
     BaseScene* scene = SceneScript();
     if (scene) {
         scene->Retry();

@@ -10,6 +10,7 @@
 #include "match/rewards/match_end_dialogs.h"
 #include "match/scene/match_state.h"
 #include "match/ui/game_over_panel.h"
+#include "match/ui/koth_stars_ending.h"
 #include "match/ui/game_ui.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
@@ -67,6 +68,7 @@ void GameUI::GameStateChanged(GameStateEvent state) {
         case GameStateEvent::GameStarted:
             ResetControls();
             Show(panelGameOverMenu, false);
+            Show(KothStars, false);  // a retried challenge's stars belong to the run before
             // A banner or an end that was up when the player retried is gone with the match it belonged to.
             blockBackButton = false;
             break;
@@ -124,11 +126,14 @@ void GameUI::ShowKothStars(int stars, int newStars) {
     Show(backButtonMissionComplete, false);
     ShowReplayButton();
     Show(panelGameOverMenu, true);
-    if (GameOverPanel* over = OverPanel()) over->UseButtonLayout(2);
+    if (GameOverPanel* over = OverPanel()) {
+        over->UseButtonLayout(2);
+        // The strip is parked below the panel while hidden: without it the run could be neither retried nor left.
+        if (SceneObject* strip = over->ButtonPanel()) strip->SetActive(true);
+    }
     CallFootballPanel("HideStars");
-    // The stars of the run are the king-of-the-hill ending's own; the panel shows them.
-    (void)stars;
-    (void)newStars;
+    if (KothStars)
+        if (auto* ending = KothStars->Get<KothStarsEnding>()) ending->ShowStars(stars, newStars);
     Show(KothStars, true);
 }
 
@@ -177,7 +182,11 @@ void GameUI::ShowMissionFailed() {
     Show(backButton, true);
     Show(backButtonMissionComplete, false);
     Show(panelGameOverMenu, true);
-    if (GameOverPanel* over = OverPanel()) over->UseButtonLayout(2);
+    if (GameOverPanel* over = OverPanel()) {
+        over->UseButtonLayout(2);
+        // The strip is parked below the panel while hidden: without it the run could be neither retried nor left.
+        if (SceneObject* strip = over->ButtonPanel()) strip->SetActive(true);
+    }
     CallFootballPanel("HideStars");
 }
 

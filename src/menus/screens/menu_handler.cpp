@@ -59,6 +59,7 @@ const std::vector<MenuHandler::ScreenSlot>& MenuHandler::ScreenSlots() {
         {Menus::GameModesMenu, "gameModesMenu", &MenuHandler::gameModesMenu},
         {Menus::SuperSoccer1PTournament, "superSoccer1PTournamentModeMenu",
          &MenuHandler::superSoccer1PTournamentModeMenu},
+        {Menus::ClassicMain, "classicMainMenuObj", &MenuHandler::classicMainMenuObj},
     };
     return slots;
 }
@@ -284,6 +285,12 @@ SceneObject* MenuHandler::GetDailyRewardPopup() {
     SceneObject& popup = Assets::Instantiate(*dailyRewardPopUpPrefab, {}, &Owner());
     popup.SetActive(false);
     return &popup;
+}
+
+bool MenuHandler::HasPopupTemplate(Popups type) const {
+    for (const PopupSlot& slot : PopupSlots())
+        if (slot.id == type) return this->*slot.prefab != nullptr;
+    return false;
 }
 
 Popup* MenuHandler::GetPopup(Popups type) {

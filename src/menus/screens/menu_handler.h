@@ -52,6 +52,8 @@ public:
     /// A new inactive daily reward calendar under the handler, for the daily check to lay out; none without its
     /// template.
     SceneObject* GetDailyRewardPopup();
+    /// Whether that kind has a template of its own (the others show the info popup).
+    bool HasPopupTemplate(Popups type) const;
     /// Queued, one at a time; with `bypassQueue`, at once over whatever shows.
     void ShowPopup(PopupBase& popup, bool bypassQueue);
     void ShowNextPopupFromQueue();
@@ -88,7 +90,7 @@ private:
     Ref<SceneObject> mainMenuObj, modeSelectionMenuObj, carSelectionMenuObj, casinoMenuObj, statisticsMenuObj,
         iapShopMenuObj, missionMenuObj, missionSelectionMenuObj, settingsMenuObj, modeSelection2PMenuObj,
         superstarStadiumMenuObj, voteForNewSport, characterUpgrades, NewProgressionMenu, SuperSoccerModeMenu,
-        gameModesMenu, superSoccer1PTournamentModeMenu;
+        gameModesMenu, superSoccer1PTournamentModeMenu, classicMainMenuObj;
     Ref<SceneObject> NavigationBar, Sidebar, coinMeter, BlackLayer;
     Ref<SceneObject> _testingMenuInstance;
     // One template per popup kind.

@@ -151,6 +151,20 @@ void KothChallengeManager::CreateKothChallenges() {
     }
 }
 
+int KothChallengeManager::HalloweenArena(int arena) {
+    switch (arena) {
+        case 301: return 323;
+        case 307: return 322;
+        case 313: return 324;
+        default: return arena;
+    }
+}
+
+void KothChallengeManager::UseHalloweenArena() {
+    if (!GetKothChallenge() || kothChallenge->level.empty()) return;
+    kothChallenge->level.front() = HalloweenArena(kothChallenge->level.front());
+}
+
 void KothChallengeManager::SetupKothParameters() {
     GameManager::MatchSettings& match = _game.matchSettings;
     match.p1AIOn = false;
@@ -217,7 +231,7 @@ void KothChallengeManager::EndRun(int score, int carId) {
         }
         profile.kothUpgradePoints = true;
     }
-    profile.tickets += lastAward.tickets;
+    if (lastAward.tickets > 0) ResourceManager::AddTickets(lastAward.tickets, "King of the hill");
     if (lastAward.coins > 0) ResourceManager::AddCoins(lastAward.coins, "King of the hill");
     if (old < 0 || better) {
         profile.currentKothScore = score;

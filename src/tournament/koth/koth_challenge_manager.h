@@ -28,6 +28,9 @@ public:
     /// Makes a challenge current and starts its day afresh: no score, no reward claimed.
     void GetNextKoth(bool forceNext);
     void CreateKothChallenges();
+    /// During Halloween a challenge's first arena gives way to its twin for the rest of the program's run.
+    void UseHalloweenArena();
+    static int HalloweenArena(int arena);
     /// The match settings of a run; the launcher sets the mode, the arena and the player's car.
     void SetupKothParameters();
     /// The day's best as the player reads it: "45.23 s", "20.00 m" or "7".
