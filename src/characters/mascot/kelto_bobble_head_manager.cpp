@@ -49,7 +49,7 @@ void KeltoBobbleHeadManager::Describe(Type<KeltoBobbleHeadManager>& type) {
 
 namespace {
 
-using SpeechBubble = KeltoBobbleHeadBubble::SpeechBubble;
+using BubbleKind = KeltoBobbleHeadBubble::SpeechBubble;
 using BubbleButton = KeltoBobbleHeadBubble::BubbleButton;
 
 constexpr int OnboardingTicketsId = 98, CrossPromoMissionId = 99, WhatsNewId = 100, MissionId = 101,
@@ -60,7 +60,7 @@ constexpr int StoreTab = 6, UpgradeTab = 13;
 
 std::string Localized(const std::string& key, const std::vector<std::string>& replacements = {}) {
     const LocalizationManager* texts = LocalizationManager::Instance();
-    if (!texts) return key;
+    if (!texts || key.empty()) return key;  // no key: nothing to say there
     return replacements.empty() ? texts->GetString(key) : texts->GetFormattedString(key, replacements);
 }
 
@@ -114,13 +114,13 @@ void KeltoBobbleHeadManager::SetupSpeechBubble() {
     if (!pitem || !Bubble) return;
     KeltoBobbleHeadBubble& bubble = *Bubble;
     const std::string firstKey = pitem->textKeys.empty() ? std::string() : pitem->textKeys.front();
-    auto show = [&](SpeechBubble kind, BubbleButton button, void (KeltoBobbleHeadManager::*action)()) {
+    auto show = [&](BubbleKind kind, BubbleButton button, void (KeltoBobbleHeadManager::*action)()) {
         SetBubble(kind);
         Wire(SetButton(button), action);
     };
     switch (pitem->id) {
         case OnboardingTicketsId: {
-            show(SpeechBubble::Onboard, BubbleButton::DailyChallenge, &KeltoBobbleHeadManager::OnClickAddTickets);
+            show(BubbleKind::Onboard, BubbleButton::DailyChallenge, &KeltoBobbleHeadManager::OnClickAddTickets);
             if (FirstTimeFlowHighlighter* arrows = FirstTimeFlowHighlighter::Instance()) {
                 if (Button* button = bubble.ActiveButton()) arrows->Highlight(&button->Owner());
                 arrows->Highlight(Graphics.Get());
@@ -129,24 +129,24 @@ void KeltoBobbleHeadManager::SetupSpeechBubble() {
             break;
         }
         case CrossPromoMissionId:
-            show(SpeechBubble::CrossPromo, BubbleButton::DailyChallenge, &KeltoBobbleHeadManager::OnClickMission);
+            show(BubbleKind::CrossPromo, BubbleButton::DailyChallenge, &KeltoBobbleHeadManager::OnClickMission);
             bubble.SetupText(firstKey, false);
             break;
         case WhatsNewId:
-            show(SpeechBubble::Normal, BubbleButton::Out, &KeltoBobbleHeadManager::OnClickWhatsNewVideo);
+            show(BubbleKind::Normal, BubbleButton::Out, &KeltoBobbleHeadManager::OnClickWhatsNewVideo);
             bubble.SetupText(firstKey, false);
             break;
         case MissionId:
-            show(SpeechBubble::Normal, BubbleButton::DailyChallenge, &KeltoBobbleHeadManager::OnClickMission);
+            show(BubbleKind::Normal, BubbleButton::DailyChallenge, &KeltoBobbleHeadManager::OnClickMission);
             bubble.SetupText(firstKey, false);
             break;
         case SocialId:
             // The social reward belongs to the classic main menu, which binds this button itself when it shows.
-            show(SpeechBubble::Normal, BubbleButton::Facebook, nullptr);
+            show(BubbleKind::Normal, BubbleButton::Facebook, nullptr);
             bubble.SetupText(firstKey, false);
             break;
         case CasinoId:
-            show(SpeechBubble::Normal, BubbleButton::Casino, nullptr);
+            show(BubbleKind::Normal, BubbleButton::Casino, nullptr);
             if (Button* button = bubble.ActiveButton())
                 button->onClick.Add(*this, [] {
                     if (GameManager* game = GameManager::Instance()) game->showPrizeInsteadOfShop = true;
@@ -155,39 +155,39 @@ void KeltoBobbleHeadManager::SetupSpeechBubble() {
             bubble.SetupText(firstKey, false);
             break;
         case UpgradeId:
-            show(SpeechBubble::Normal, BubbleButton::Upgrade, nullptr);
+            show(BubbleKind::Normal, BubbleButton::Upgrade, nullptr);
             if (Button* button = bubble.ActiveButton()) button->onClick.Add(*this, [] { OpenTab(UpgradeTab); });
             bubble.SetupText(firstKey, false);
             break;
         case CrossPromoId: {
-            show(SpeechBubble::CrossPromo, BubbleButton::CrossPromo, &KeltoBobbleHeadManager::OnClickVelkoraCrossPromo);
+            show(BubbleKind::CrossPromo, BubbleButton::CrossPromo, &KeltoBobbleHeadManager::OnClickVelkoraCrossPromo);
             const GameManager* game = GameManager::Instance();
             bubble.SetupText(game ? game->CrosspromoTitle : std::string(), true);
             break;
         }
         case YoutubeId:
         case EveryplayId:
-            show(SpeechBubble::Normal, BubbleButton::Video,
+            show(BubbleKind::Normal, BubbleButton::Video,
                  pitem->id == YoutubeId ? &KeltoBobbleHeadManager::OnClickYoutubeVideo
                                         : &KeltoBobbleHeadManager::OnClickEveryPlayVideo);
             bubble.SetupText(Localized("check_out_this_awesome", {""}), true);
             break;
         case CrossPromoARId: {
-            show(SpeechBubble::CrossPromoAR, BubbleButton::CrossPromoAR,
+            show(BubbleKind::CrossPromoAR, BubbleButton::CrossPromoAR,
                  &KeltoBobbleHeadManager::OnClickVelkoraARCrossPromo);
             const GameManager* game = GameManager::Instance();
             bubble.SetupText(game ? game->CrosspromoARTitle : std::string(), true);
             break;
         }
         default:
-            show(SpeechBubble::Normal, BubbleButton::None, nullptr);
+            show(BubbleKind::Normal, BubbleButton::None, nullptr);
             bubble.SetupText(firstKey, false);
             break;
     }
     pitem->OnShow();
 }
 
-void KeltoBobbleHeadManager::SetBubble(SpeechBubble type) {
+void KeltoBobbleHeadManager::SetBubble(BubbleKind type) {
     if (Bubble) Bubble->SetSpeechBubble(type);
 }
 
@@ -205,8 +205,10 @@ void KeltoBobbleHeadManager::ShowBubble(int show) {
 }
 
 void KeltoBobbleHeadManager::SetState(int state) {
-    if (Graphics)
-        if (auto* animator = Graphics->Get<Animator>()) animator->SetInteger("State", state);
+    // The figure's animator, or the whole mascot's when it also opens the bubble.
+    Animator* animator = Graphics ? Graphics->Get<Animator>() : nullptr;
+    if (!animator) animator = Get<Animator>();
+    if (animator) animator->SetInteger("State", state);
 }
 
 void KeltoBobbleHeadManager::HideBubble() {

@@ -5,6 +5,7 @@
 #include "characters/mascot/kelto_bobble_head_bubble.h"
 #include "core/game/level_theme.h"
 #include "engine/scene/component.h"
+#include "ui/elements/mascot_figure.h"
 
 namespace kelto {
 
@@ -12,7 +13,7 @@ struct PromotionItem;
 
 /// The sport mascot: a figure dressed for the arena's sport with its speech bubbles and action buttons, made by the
 /// game manager's `CreateBobbleHead` for the classic main menu and the end of a king-of-the-hill run.
-class KeltoBobbleHeadManager : public Component {
+class KeltoBobbleHeadManager : public MascotFigure {
 public:
     static void Describe(Type<KeltoBobbleHeadManager>& type);
 
@@ -26,18 +27,20 @@ public:
     /// description as it stands when given.
     void SetMissionTexts(const std::string& titleKey, const std::vector<std::string>& titleReplacements,
                          const std::string& descriptionKey, const std::vector<std::string>& descriptionReplacements,
-                         const std::string& appended);
+                         const std::string& appended) override;
     void SetBubble(KeltoBobbleHeadBubble::SpeechBubble type);
+    /// The bubble by its number, as a scene that knows only the figure asks for it.
+    void SetBubble(int bubble) override { SetBubble(static_cast<KeltoBobbleHeadBubble::SpeechBubble>(bubble)); }
     Button* SetButton(KeltoBobbleHeadBubble::BubbleButton type);
     void ActivateButton(KeltoBobbleHeadBubble::BubbleButton type);
     /// 1 shows the bubble; anything else hides it.
     void ShowBubble(int show);
     /// The figure's animator integer "State": 1 placed, 2 talking, 0 quiet.
-    void SetState(int state);
-    void HideBubble();
+    void SetState(int state) override;
+    void HideBubble() override;
     void AnimateButtons(bool animate);
     /// Dresses the figure for the four sports that have clothes of their own; other themes change nothing.
-    void SetClothes(LevelTheme theme);
+    void SetClothes(LevelTheme theme) override;
 
     void OnClickTrophy() {}
     void OnClickButton1();
