@@ -224,3 +224,8 @@ add_test(NAME journey.DailyRewardCalendarOverAWeek
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/daily/calendar.sh $<TARGET_FILE:kelto-drive>
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(journey.DailyRewardCalendarOverAWeek PROPERTIES TIMEOUT 300)
+# The daily free spin over two days: offered once a day on the classic menu, the first spin free.
+add_test(NAME journey.DailyFreeSpinOnceADay
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/daily/free_spin.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.DailyFreeSpinOnceADay PROPERTIES TIMEOUT 300)

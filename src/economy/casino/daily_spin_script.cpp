@@ -11,6 +11,7 @@
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "menus/popups/popup.h"
@@ -29,7 +30,8 @@ void DailySpinScript::Describe(Type<DailySpinScript>& type) {
         .Field("okButton", &DailySpinScript::okButton, Required)
         .Field("storeButton", &DailySpinScript::storeButton, Required)
         .Field("freeSpinUp", &DailySpinScript::freeSpinUp)
-        .Field("freeSpinDown", &DailySpinScript::freeSpinDown);
+        .Field("freeSpinDown", &DailySpinScript::freeSpinDown)
+        .Field("sortOrder", &DailySpinScript::sortOrder);
 }
 
 namespace {
@@ -47,7 +49,16 @@ CasinoMenu* DailySpinScript::Machine() const {
 
 void DailySpinScript::OnEnable() {
     _active = true;
+    TakeDrawingOrder();
     ShowText();
+}
+
+// A popup draws over everything the menus have, dialogs too; a prize's dialog must show over the machine.
+void DailySpinScript::TakeDrawingOrder() {
+    if (auto* canvas = Get<Canvas>()) {
+        canvas->overrideSorting = true;
+        canvas->sortOrder = sortOrder;
+    }
 }
 
 void DailySpinScript::OnDisable() {
@@ -62,6 +73,7 @@ void DailySpinScript::ShowText() {
 void DailySpinScript::OnFrame() {
     if (init) return;
     init = true;
+    TakeDrawingOrder();
     Start(SetUp());
 }
 

@@ -37,6 +37,7 @@ private:
     Routine AnimateWithCurve(AnimationCurve curve, float seconds, Ref<SceneObject> target, bool turnOffAfter,
                              float wait);
     void SetButtonsInteractable(bool interactable);
+    void TakeDrawingOrder();
     /// The spin button's face and words: the free spin's, or the paid spin's with its price.
     void ShowFreeFace(bool free);
 
@@ -44,6 +45,7 @@ private:
     Ref<Button> okButton, storeButton;
     std::string freeSpinUp = "ui/button_green";            // the free-spin button
     std::string freeSpinDown = "ui/button_green_pressed";  // pressed, disabled, and after the spin
+    int sortOrder = 9;  // over the menus and their bars, under the dialogs that announce the spin's prizes
     bool _active = false;
     bool init = false;
     bool freeSpinDone = false;

@@ -148,6 +148,7 @@ void DailyRewardPopup::Init(int day, DateTime nextRewardTime) {
     _day = day < 1 ? 1 : day;
     _nextRewardTime = nextRewardTime;
     _finished = false;
+    _rewardStarted = false;
     SetActive(closeButton, false);
     SetActive(timeUntilRewardObj, false);
     SetActive(spinButton, false);
@@ -200,6 +201,8 @@ void DailyRewardPopup::OnEnable() {
 }
 
 void DailyRewardPopup::OnDisable() {
+    // Closed before its reward was given: the day is already counted as claimed, so it is paid now, unseen.
+    if (_initialized && !_rewardStarted) GrantUnseen();
     if (_initialized) {
         StopAllRoutines();
         CancelInvokes();
@@ -213,7 +216,22 @@ void DailyRewardPopup::OnDisable() {
 
 void DailyRewardPopup::GiveReward() {
     _state = GivingReward;
+    _rewardStarted = true;
     Start(RewardSequence());
+}
+
+void DailyRewardPopup::GrantUnseen() {
+    _rewardStarted = true;
+    const int coins = GetRewardAmount(_day);
+    if (coins >= 0) return PayCoins(coins);
+    GameManager* game = GameManager::Instance();
+    if (!game || !game->HasProfile()) return;
+    std::vector<RewardItem> items;
+    for (ItemType type : {ItemType::Car, ItemType::Level})
+        for (int id : game->GetLockedItems(type, UnlockedBy::SlotMachine)) items.push_back({type, id});
+    if (items.empty()) return PayCoins(CoinsWhenAllOwned);
+    const RewardItem item = items[static_cast<size_t>(Random::Range(0, static_cast<int>(items.size())))];
+    game->AddItemToPlayersCollection(item.itemType, item.id);
 }
 
 void DailyRewardPopup::PayCoins(int amount) {

@@ -61,6 +61,8 @@ private:
     void LabelDays(SceneObject& panel, int firstDay);
     SceneObject* DayObject(SceneObject& panel, int index) const;
     void PayCoins(int amount);
+    /// The day's reward without its show, for a calendar closed before it was given.
+    void GrantUnseen();
 
     Ref<SceneObject> closeButton, spinButton, exclamationBubble, timeUntilRewardObj;
     Ref<SceneObject> firstSetOfDaysPanel, nextSetOfDaysPanel, nextSetOfDaysAnimatedPanel;
@@ -80,7 +82,8 @@ private:
     bool _initialized = false;
     int _clicksOnImageAreacount = 0;
     bool _showingBubble = false;
-    bool _finished = false;  // the end of the reward sequence has run
+    bool _finished = false;       // the end of the reward sequence has run
+    bool _rewardStarted = false;  // the day's reward has been given or is being given
 };
 
 }  // namespace kelto

@@ -1,6 +1,7 @@
 #!/bin/bash
-# One data folder played on seven dates: five days in a row pay day 1 to day 5 of the reward calendar (the fifth a
-# character or an arena), a second visit on a day pays nothing more, and after a missed day the count starts again.
+# One data folder played on eight dates: five days in a row pay day 1 to day 5 of the reward calendar (the fifth a
+# character or an arena), a second visit on a day pays nothing more, after a missed day the count starts again, and a
+# calendar closed at once still pays its day.
 set -e
 drive="$1"
 here="$(dirname "$0")"
@@ -58,3 +59,12 @@ DRIVE
 
 # The 7th is missed: on the 8th the count starts again from day 1.
 visit 2026-03-08T12:00:00 1 1 100 900 First
+
+# The next day's calendar closed at once: the day is paid all the same.
+cat > "$script" <<DRIVE
+until DailyReward(Clone)/Frame/Close 20
+tap DailyReward(Clone)/Frame/Close
+wait 1
+expect profile._moneyValue 1150
+DRIVE
+"$drive" --seed 5 --date 2026-03-09T12:00:00 --data "$data" "$script" >/dev/null
