@@ -113,12 +113,14 @@ foreach(player plain_player idle_player)
     set_tests_properties(journey.opponent.${player} PROPERTIES TIMEOUT 300)
 endforeach()
 
-# The football tree's first mission is not won by a player who does nothing, on three seeds.
-foreach(seed 101 102 103)
-    add_test(NAME journey.first_mission.idle_player.${seed}
-             COMMAND kelto-drive --seed ${seed} ${PROJECT_SOURCE_DIR}/tests/journeys/first_mission/idle_player.drive
-             WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-    set_tests_properties(journey.first_mission.idle_player.${seed} PROPERTIES TIMEOUT 300)
+# The football tree's first mission on ten seeds in a row: the simple player wins it, one who does nothing loses.
+foreach(player simple_player idle_player)
+    foreach(seed RANGE 3000 3009)
+        add_test(NAME journey.first_mission.${player}.${seed}
+                 COMMAND kelto-drive --seed ${seed} ${PROJECT_SOURCE_DIR}/tests/journeys/first_mission/${player}.drive
+                 WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+        set_tests_properties(journey.first_mission.${player}.${seed} PROPERTIES TIMEOUT 300)
+    endforeach()
 endforeach()
 
 # Every mission of every tree, computer against computer, ends in its time.

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +47,13 @@ Application* current = nullptr;
 
 void OnSignal(int) {
     signalled = true;
+}
+
+/// The CPU time this thread has run: what it spent waiting, on the GPU or anyone else, is not in it.
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 }  // namespace
@@ -160,7 +168,8 @@ bool Application::Boot(const std::string& firstScene) {
         Parts& parts = *_parts;
         parts.input.BeginFrame(Time::UnscaledDelta());
         SDL_Event event;
-        while (SDL_PollEvent(&event)) {
+        // Headless runs take their input from the driver alone: the machine's own pads and windows stay out of them.
+        while (!parts.window->Headless() && SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) parts.quit = true;
             if (event.type == SDL_WINDOWEVENT) {
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetPaused(true);
@@ -202,18 +211,22 @@ void Application::Step(float seconds) {
     if (p.simulatedClock)
         p.simulatedClock->Advance(std::chrono::nanoseconds(static_cast<int64_t>(seconds * 1e9)));
     const auto start = std::chrono::steady_clock::now();
+    const double startCpu = p.report ? ThreadCpuSeconds() : 0;
     p.inFrame = true;
     World::Frame(seconds);
     p.inFrame = false;
     const auto drawn = std::chrono::steady_clock::now();
+    const double drawnCpu = p.report ? ThreadCpuSeconds() : 0;
     if (World::Drawing()) p.window->Present();
     if (p.report) {
         const auto shown = std::chrono::steady_clock::now();
+        const double shownCpu = ThreadCpuSeconds();
         const Scene* scene = World::ActiveScene();
         p.report->AddFrame(scene ? scene->Name() : "", FrameTiming::LastFrame(),
                            std::chrono::duration<double>(shown - drawn).count(),
                            std::chrono::duration<double>(shown - start).count(), Time::UnscaledDelta(),
-                           std::chrono::duration<double>(shown - p.made).count());
+                           std::chrono::duration<double>(shown - p.made).count(), shownCpu - startCpu,
+                           shownCpu - drawnCpu);
     }
     if (signalled) p.quit = true;
 }

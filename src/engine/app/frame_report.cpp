@@ -33,7 +33,7 @@ void FrameReport::AddLoad(const std::string& scene, double at, double loading, b
 }
 
 void FrameReport::AddFrame(const std::string& scene, const FrameTimes& steps, double present, double whole,
-                           double gameSeconds, double shownAt) {
+                           double gameSeconds, double shownAt, double threadCpu, double presentCpu) {
     for (Load& load : _loads) {
         if (load.frame == _frames) load.nextFrame = whole;
         if (load.frame > _frames || load.marks.size() >= MarksAfterLoad) continue;
@@ -48,6 +48,8 @@ void FrameReport::AddFrame(const std::string& scene, const FrameTimes& steps, do
     frames.steps.push_back(steps);
     frames.present.push_back(present);
     frames.whole.push_back(whole);
+    if (threadCpu >= 0) frames.threadCpu.push_back(threadCpu);
+    if (presentCpu >= 0) frames.presentCpu.push_back(presentCpu);
 }
 
 std::string FrameReport::Text() const {
@@ -64,12 +66,14 @@ std::string FrameReport::Text() const {
     for (const Frames& frames : _scenes)
         if (std::find(names.begin(), names.end(), frames.scene) == names.end()) names.push_back(frames.scene);
     for (const std::string& name : names) {
-        std::vector<double> whole, present, work;
+        std::vector<double> whole, present, work, threadCpu, presentCpu;
         std::vector<std::vector<double>> steps(FrameStepCount);
         for (const Frames& frames : _scenes) {
             if (frames.scene != name) continue;
             whole.insert(whole.end(), frames.whole.begin(), frames.whole.end());
             present.insert(present.end(), frames.present.begin(), frames.present.end());
+            threadCpu.insert(threadCpu.end(), frames.threadCpu.begin(), frames.threadCpu.end());
+            presentCpu.insert(presentCpu.end(), frames.presentCpu.begin(), frames.presentCpu.end());
             for (const FrameTimes& frame : frames.steps) {
                 double sum = 0;
                 for (size_t i = 0; i < FrameStepCount; ++i) {
@@ -85,6 +89,8 @@ std::string FrameReport::Text() const {
         text += Row("picture", present);
         for (size_t i = 0; i < FrameStepCount; ++i)
             text += Row(std::string("  ") + FrameStepName(static_cast<FrameStep>(i)), steps[i]);
+        if (!threadCpu.empty()) text += Row("thread CPU", threadCpu);
+        if (!presentCpu.empty()) text += Row("  in picture", presentCpu);
     }
     return text;
 }

@@ -16,8 +16,11 @@ public:
     /// One frame of the active `scene`: its steps, the seconds it waited for the picture to be shown, the whole frame
     /// from its start to the picture, the seconds its clock stepped (unscaled), and when its picture was shown, in seconds since
     /// the program started.
+    /// `threadCpu` is the CPU time the frame's thread spent on it, and `presentCpu` the part of it spent while the
+    /// picture was shown: waiting does not count, so they tell the game's work from waiting on the GPU (or on a
+    /// rasteriser's threads). Negative when not measured.
     void AddFrame(const std::string& scene, const FrameTimes& steps, double present, double whole, double gameSeconds,
-                  double shownAt);
+                  double shownAt, double threadCpu = -1, double presentCpu = -1);
     std::string Text() const;
 
 private:
@@ -32,7 +35,7 @@ private:
     struct Frames {
         std::string scene;
         std::vector<FrameTimes> steps;
-        std::vector<double> present, whole;
+        std::vector<double> present, whole, threadCpu, presentCpu;
     };
     std::vector<Load> _loads;
     std::vector<Frames> _scenes;

@@ -1,6 +1,8 @@
 #include "engine/physics/collider.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 #include "engine/physics/internal/physics_world.h"
 #include "engine/physics/physics2d.h"
@@ -101,8 +103,22 @@ Matrix ObjectToBody(const Collider& collider, const b2Body& body) {
 /// Into `key`, which keeps its memory: every physics step makes one for every collider.
 void MakeKey(const Collider& collider, const b2Body& body, std::vector<float>& key) {
     key.clear();
-    const Matrix m = ObjectToBody(collider, body);
-    key.insert(key.end(), {m.x.x, m.x.y, m.y.x, m.y.y, m.origin.x, m.origin.y});
+    ColliderState::Placement& placement = PhysicsAccess::State(collider).placement;
+    const uint64_t version = collider.Owner().TransformVersion();
+    const uint32_t x = std::bit_cast<uint32_t>(body.GetPosition().x), y = std::bit_cast<uint32_t>(body.GetPosition().y),
+                   angle = std::bit_cast<uint32_t>(body.GetAngle());
+    if (placement.version != version || placement.body != &body || placement.x != x || placement.y != y ||
+        placement.angle != angle) {
+        // The body's frame is a turn and a move: undone by the turn's transpose, in the plane the key keeps.
+        const Matrix& world = collider.Owner().LocalToWorld();
+        const float c = std::cos(body.GetAngle()), s = std::sin(body.GetAngle());
+        const Vec2 at = units::Units(body.GetPosition());
+        auto unturn = [c, s](float vx, float vy) { return Vec2{c * vx + s * vy, c * vy - s * vx}; };
+        const Vec2 ax = unturn(world.x.x, world.x.y), ay = unturn(world.y.x, world.y.y),
+                   origin = unturn(world.origin.x - at.x, world.origin.y - at.y);
+        placement = {version, &body, x, y, angle, {ax.x, ax.y, ay.x, ay.y, origin.x, origin.y}};
+    }
+    key.insert(key.end(), placement.matrix.begin(), placement.matrix.end());
     key.insert(key.end(), {collider.IsTrigger() ? 1.f : 0.f, collider.Density(), collider.Offset().x,
                            collider.Offset().y, static_cast<float>(collider.Owner().Layer())});
     KeySink sink(key);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -352,7 +353,7 @@ Rigidbody2D* NearestBody(const SceneObject& object) {
     // Walked every physics step for every collider: no list is made of each object's bodies.
     for (const SceneObject* at = &object; at; at = at->Parent())
         for (const auto& component : at->Components())
-            if (auto* body = dynamic_cast<Rigidbody2D*>(component.get());
+            if (auto* body = ComponentCast<Rigidbody2D>(component.get());
                 body && !SceneObject::IsGone(*component) && PhysicsAccess::State(*body).body)
                 return body;
     return nullptr;
@@ -397,6 +398,11 @@ bool SameKey(const std::vector<float>& a, const std::vector<float>& b) {
     // Poses go through quaternions and matrices on their way back from the transforms.
     constexpr float Noise = 1e-4f;
     if (a.size() != b.size()) return false;
+    // Most keys are made again from the very same numbers.
+    if (std::equal(a.begin(), a.end(), b.begin(), [](float x, float y) {
+            return std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y);
+        }))
+        return true;
     for (size_t i = 0; i < a.size(); ++i)
         if (std::abs(a[i] - b[i]) > Noise * std::max(1.f, std::abs(a[i]))) return false;
     return true;

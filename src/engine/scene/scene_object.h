@@ -1,7 +1,12 @@
 #pragma once
+#include <atomic>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -12,6 +17,34 @@ namespace kelto {
 class Component;
 class Scene;
 class TypeInfo;
+
+/// `dynamic_cast<T*>(component)`, remembered per concrete type. Lookups cast every component they pass, and a cast
+/// that fails walks the whole class tree comparing type names as strings; the answer only depends on the component's
+/// concrete type, so each target type keeps it in a small table (lock-free: an entry is one word).
+template <class T, class C>
+T* ComponentCast(C* component) {
+    if (!component) return nullptr;
+    // An entry is the concrete type's type_info address shifted up, and below it the offset from the component
+    // to its T, or `NotA`. User-space addresses fit in 48 bits.
+    static constexpr int Slots = 64;
+    static constexpr uint64_t NotA = 0x8000, Low = 0xFFFF;
+    static std::atomic<uint64_t> table[Slots];
+    const auto type = reinterpret_cast<uintptr_t>(&typeid(*component));
+    const size_t slot = (type >> 4 ^ type >> 10) & (Slots - 1);
+    const uint64_t entry = table[slot].load(std::memory_order_relaxed);
+    if (entry != 0 && entry >> 16 == type) {
+        const uint64_t low = entry & Low;
+        if (low == NotA) return nullptr;
+        const auto offset = static_cast<std::ptrdiff_t>(static_cast<int16_t>(static_cast<uint16_t>(low)));
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
+    }
+    T* cast = dynamic_cast<T*>(component);
+    const std::ptrdiff_t offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : 0;
+    if (type >> 48 == 0 && offset > INT16_MIN && offset <= INT16_MAX)
+        table[slot].store(type << 16 | (cast ? static_cast<uint16_t>(static_cast<int16_t>(offset)) : NotA),
+                          std::memory_order_relaxed);
+    return cast;
+}
 
 /// A thing in a scene: a name, a tag, a layer, an active flag, a transform, ordered children and components.
 class SceneObject final : public Object {
@@ -98,14 +131,14 @@ public:
     template <class T>
     T* Get() const {
         for (auto& c : _components)
-            if (auto* found = dynamic_cast<T*>(c.get()); found && !IsGone(*c)) return found;
+            if (auto* found = ComponentCast<T>(c.get()); found && !IsGone(*c)) return found;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetAll() const {
         std::vector<T*> found;
         for (auto& c : _components)
-            if (auto* one = dynamic_cast<T*>(c.get()); one && !IsGone(*c)) found.push_back(one);
+            if (auto* one = ComponentCast<T>(c.get()); one && !IsGone(*c)) found.push_back(one);
         return found;
     }
     template <class T>
@@ -154,7 +187,8 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !_activeInHierarchy) return;
-        for (auto* one : GetAll<T>()) found.push_back(one);
+        for (auto& c : _components)
+            if (auto* one = ComponentCast<T>(c.get()); one && !IsGone(*c)) found.push_back(one);
         for (auto* child : _children) child->CollectInChildren(found, includeInactive);
     }
 

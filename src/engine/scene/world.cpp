@@ -116,14 +116,20 @@ void RunListed(ListedHook list, Hook hook, Method method) {
 void SortHooks() {
     if (!W().hooksNeedSorting) return;
     W().hooksNeedSorting = false;
+    // By hook order, then creation: no two components tie, so the order is the same however it is reached.
+    auto before = [](const Component* a, const Component* b) {
+        const int orderA = a->GetType() ? a->GetType()->HookOrder() : 0;
+        const int orderB = b->GetType() ? b->GetType()->HookOrder() : 0;
+        if (orderA != orderB) return orderA < orderB;
+        return WorldAccess::Sequence(*a) < WorldAccess::Sequence(*b);
+    };
     for (auto& list : W().hooks) {
         std::erase(list, nullptr);
-        std::stable_sort(list.begin(), list.end(), [](const Component* a, const Component* b) {
-            const int orderA = a->GetType() ? a->GetType()->HookOrder() : 0;
-            const int orderB = b->GetType() ? b->GetType()->HookOrder() : 0;
-            if (orderA != orderB) return orderA < orderB;
-            return WorldAccess::Sequence(*a) < WorldAccess::Sequence(*b);
-        });
+        // Components that started since the last sort were added at the end of a sorted list: only they need
+        // sorting, and then merging in.
+        const auto sorted = std::is_sorted_until(list.begin(), list.end(), before);
+        std::sort(sorted, list.end(), before);
+        std::inplace_merge(list.begin(), sorted, list.end(), before);
     }
 }
 

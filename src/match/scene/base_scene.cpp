@@ -672,19 +672,32 @@ void BaseScene::OnPhysicsStep() {
     FrameCamera();
 }
 
+namespace {
+
+/// Widens `extent` by the solid colliders of an active object and its active descendants; asked every physics step,
+/// so it makes no list of them.
+void WidenBySolids(const SceneObject& object, std::optional<Rect>& extent) {
+    if (!object.ActiveInHierarchy()) return;
+    for (const auto& component : object.Components()) {
+        Collider* collider = ComponentCast<Collider>(component.get());
+        if (!collider || SceneObject::IsGone(*collider) || collider->IsTrigger()) continue;
+        if (std::optional<Rect> bounds = collider->Bounds())
+            extent = extent ? Rect{{std::min(extent->min.x, bounds->min.x), std::min(extent->min.y, bounds->min.y)},
+                                   {std::max(extent->max.x, bounds->max.x), std::max(extent->max.y, bounds->max.y)}}
+                            : *bounds;
+    }
+    for (const SceneObject* child : object.Children()) WidenBySolids(*child, extent);
+}
+
+}  // namespace
+
 float BaseScene::NarrowestCarWidth() const {
     float narrowest = 0;
     for (const Ref<SceneObject>& car : cars) {
         if (!car) continue;
         // Wheel to wheel: the width of its colliders.
         std::optional<Rect> extent;
-        for (Collider* collider : car->GetAllInChildren<Collider>()) {
-            if (collider->IsTrigger()) continue;
-            if (std::optional<Rect> bounds = collider->Bounds())
-                extent = extent ? Rect{{std::min(extent->min.x, bounds->min.x), std::min(extent->min.y, bounds->min.y)},
-                                       {std::max(extent->max.x, bounds->max.x), std::max(extent->max.y, bounds->max.y)}}
-                                : *bounds;
-        }
+        WidenBySolids(*car, extent);
         if (!extent) continue;
         const float width = extent->Width();
         if (narrowest == 0 || width < narrowest) narrowest = width;

@@ -40,6 +40,8 @@ public:
     SceneObject* GetMenu(Menus menu) const;
     SceneObject* GetMenuScreenByType(Menus menu) const { return GetMenu(menu); }
     SceneObject* GetCurrentMenu() const { return GetMenu(_currentMenu); }
+    /// The side bar beside the screens, when the scene has one.
+    SceneObject* SidebarObject() const { return Sidebar.Get(); }
     Menus CurrentMenu() const { return _currentMenu; }
     Menus TransitioningTo() const { return _transitioningTo; }
     Menus TransitioningFrom() const { return _transitioningFrom; }

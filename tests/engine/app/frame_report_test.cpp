@@ -44,6 +44,18 @@ TEST(FrameReportTest, TellsTheLoadsNextFrameAndEachScenesFrames) {
     EXPECT_EQ(Line(menu, "whole frame"), "  whole frame        13.000   13.000  311.000");
     EXPECT_EQ(Line(menu, "work"), "  work                9.000    9.000  301.000");
     EXPECT_EQ(Line(menu, "  draw"), "    draw              8.000    8.000  300.000");
+    // No thread time was given, so none is told.
+    EXPECT_EQ(text.find("thread CPU"), std::string::npos);
+}
+
+// The frame's thread's own CPU time, and the part of it spent while the picture was shown, are rows of their own.
+TEST(FrameReportTest, TellsTheThreadsCpuTimeApartFromWaiting) {
+    FrameReport report;
+    for (int i = 0; i < 100; ++i)
+        report.AddFrame("Game", Steps(0.006), 0.020, 0.030, 1.f / 60, i / 60.0, 0.002 + (i == 7 ? 0.01 : 0), 0.0005);
+    const std::string text = report.Text();
+    EXPECT_EQ(Line(text, "thread CPU"), "  thread CPU          2.000   12.000   12.000");
+    EXPECT_EQ(Line(text, "  in picture"), "    in picture        0.500    0.500    0.500");
 }
 
 }  // namespace

@@ -60,6 +60,14 @@ struct ColliderState {
     std::vector<float> key;
     float friction = 0, bounciness = 0;
     uint64_t seenVersion = ~uint64_t{0};  // of the own body's object
+    /// Where the object lay on its body when the key was last made, and from what: the object's transform version
+    /// and the body's pose, bit for bit. Most colliders are still, and working it out again is most of a key.
+    struct Placement {
+        uint64_t version = ~uint64_t{0};
+        const b2Body* body = nullptr;
+        uint32_t x = 0, y = 0, angle = 0;
+        std::array<float, 6> matrix{};
+    } placement;
 };
 
 struct JointState {
