@@ -113,12 +113,14 @@ foreach(player plain_player idle_player)
     set_tests_properties(journey.opponent.${player} PROPERTIES TIMEOUT 300)
 endforeach()
 
-# The football tree's first mission is not won by a player who does nothing, on three seeds.
-foreach(seed 101 102 103)
-    add_test(NAME journey.first_mission.idle_player.${seed}
-             COMMAND kelto-drive --seed ${seed} ${PROJECT_SOURCE_DIR}/tests/journeys/first_mission/idle_player.drive
-             WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-    set_tests_properties(journey.first_mission.idle_player.${seed} PROPERTIES TIMEOUT 300)
+# The football tree's first mission on ten seeds in a row: the simple player wins it, one who does nothing loses.
+foreach(player simple_player idle_player)
+    foreach(seed RANGE 3000 3009)
+        add_test(NAME journey.first_mission.${player}.${seed}
+                 COMMAND kelto-drive --seed ${seed} ${PROJECT_SOURCE_DIR}/tests/journeys/first_mission/${player}.drive
+                 WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+        set_tests_properties(journey.first_mission.${player}.${seed} PROPERTIES TIMEOUT 300)
+    endforeach()
 endforeach()
 
 # Every mission of every tree, computer against computer, ends in its time.
@@ -219,3 +221,13 @@ set_tests_properties(journey.daily_challenge.from_its_button PROPERTIES TIMEOUT 
 add_test(NAME journey.daily_challenge.kept_across_restart
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/daily_challenge/kept_across_restart.sh $<TARGET_FILE:kelto-drive>
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+# The daily reward calendar over seven dates: five days in a row, a second visit on a day, a missed day.
+add_test(NAME journey.DailyRewardCalendarOverAWeek
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/daily/calendar.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.DailyRewardCalendarOverAWeek PROPERTIES TIMEOUT 300)
+# The daily free spin over two days: offered once a day on the classic menu, the first spin free.
+add_test(NAME journey.DailyFreeSpinOnceADay
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/daily/free_spin.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.DailyFreeSpinOnceADay PROPERTIES TIMEOUT 300)

@@ -121,6 +121,9 @@ TEST(TestingMenu, StarterContentLeavesOneCarFiveArenasAndTheFreeSkins) {
     EXPECT_TRUE(p.FirstTimeFlowDone);
     EXPECT_EQ(p.gamePhase, GamePhase::FlowDone);
     EXPECT_EQ(*p.FirstTimeFlowTimes->Find("MotorSports"), 6);
+    // Every tree of the progression screen played through: its missions are marked played.
+    ASSERT_TRUE(p.MissionStates);
+    EXPECT_GT(p.MissionStates->Count(), 10u);
 }
 
 TEST(TestingMenu, UpgradesWalkTheCarCatalogueWhateverTheProfileHolds) {

@@ -63,7 +63,8 @@ Commands, one a line, # for comments:
   match arena=N mode=Football p1=CAR p2=CAR cpu=both|p2|none [p1driver=simple]
                                   sets a match up as the menus do, loads it and starts it; with cpu=both the two
                                   computer opponents play each other at even strength; p1driver=simple drives
-                                  player 1 at the ball from its goal side, jumping when the ball is overhead;
+                                  player 1 at the ball from its goal side, waiting for a ball in the air ahead
+                                  to come down and jumping when the ball is overhead;
                                   mission=ID plays that mission and koth=ID that challenge, on their own arenas;
                                   skin1=SET and skin2=SET dress a side's car in a whole skin set
   p1driver simple|none            the same simple player (or nobody) for player 1 in the matches that the menus

@@ -22,6 +22,8 @@ constexpr float Overhead = 30;          // units either side of the car that cou
 constexpr float AboveAtLeast = 25;      // units over the car's body
 constexpr float ReachableHeight = 140;  // units: higher than that a jump does not reach
 constexpr float HopDistance = 70;       // units to a ball in its way at which it jumps over it
+constexpr float WaitAhead = 250;        // units ahead within which a ball in the air is waited for
+constexpr float InTheAir = 30;          // units over the car's body from which the ball is in the air
 constexpr int StuckFrames = 45;         // frames over which a car that drives should have moved
 constexpr float StuckDistance = 4;      // units
 
@@ -38,6 +40,9 @@ public:
         const float carX = body->Position().x, ballX = ball->Position().x;
         if (carX > ballX + Past) _retreating = true;
         if (carX < ballX - Behind) _retreating = false;
+        // A ball in the air ahead is waited for until it comes down, rather than driven under.
+        const Vec2 offset = ball->Position().XY() - body->Position();
+        if (!_retreating && offset.x > 0 && offset.x < WaitAhead && offset.y > InTheAir) return 0;
         return _retreating ? 1.f : -1.f;
     }
     // Jumps when the ball is overhead; on the way back to its side of the ball it hops over the ball rather than

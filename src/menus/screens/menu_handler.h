@@ -40,6 +40,8 @@ public:
     SceneObject* GetMenu(Menus menu) const;
     SceneObject* GetMenuScreenByType(Menus menu) const { return GetMenu(menu); }
     SceneObject* GetCurrentMenu() const { return GetMenu(_currentMenu); }
+    /// The side bar beside the screens, when the scene has one.
+    SceneObject* SidebarObject() const { return Sidebar.Get(); }
     Menus CurrentMenu() const { return _currentMenu; }
     Menus TransitioningTo() const { return _transitioningTo; }
     Menus TransitioningFrom() const { return _transitioningFrom; }
@@ -49,6 +51,9 @@ public:
     /// A new inactive popup of that kind under the handler, for the caller to fill and pass to `ShowPopup`.
     Popup* GetPopup(Popups type);
     SceneObject* GetPopupByType(Popups type);
+    /// A new inactive daily reward calendar under the handler, for the daily check to lay out; none without its
+    /// template.
+    SceneObject* GetDailyRewardPopup();
     /// Whether that kind has a template of its own (the others show the info popup).
     bool HasPopupTemplate(Popups type) const;
     /// Queued, one at a time; with `bypassQueue`, at once over whatever shows.
@@ -101,6 +106,7 @@ private:
                    *DirectBuyPopup = nullptr, *OutOfCoinsPopup = nullptr, *FacebookGiftPopup = nullptr,
                    *PushNotificationPopup = nullptr, *KingOfTheHillPopUp = nullptr, *CharacterSelectionPopup = nullptr,
                    *DailySpinPopup = nullptr, *NotAbleToPurchase = nullptr;
+    const Template* dailyRewardPopUpPrefab = nullptr;
 
     std::vector<Menus> _menuStack;  // top last
     Menus _currentMenu = Menus::Null;

@@ -76,7 +76,7 @@ void MainMenu::Describe(Type<MainMenu>& type) {
         .Field("coinButton", &MainMenu::coinButton)
         .Field("logo", &MainMenu::logo)
         .Field("themedContent", &MainMenu::themedContent)
-        .Field("testingMenu", &MainMenu::testingMenu)
+        .Field("dailySpinButton", &MainMenu::dailySpinButton)
         .Operation("OnClick1P", &MainMenu::OnClick1P)
         .Operation("OnClick2P", &MainMenu::OnClick2P)
         .Operation("OnClickMultiplayer", &MainMenu::OnClickMultiplayer)
@@ -93,22 +93,20 @@ void MainMenu::Describe(Type<MainMenu>& type) {
         .Operation("IAPOnClick", &MainMenu::IAPOnClick)
         .Operation("FacebookLikeClicked", &MainMenu::FacebookLikeClicked)
         .Operation("DetermineDevicePower", &MainMenu::DetermineDevicePower)
-        .Operation("SetupCoins", &MainMenu::SetupCoins);
+        .Operation("SetupCoins", &MainMenu::SetupCoins)
+        .Operation("ShowDailySpin", &MainMenu::ShowDailySpin);
+    MainMenuDebugCommands::DescribeDebugCommands(type);
 }
 
 void MainMenu::OnStart() {
     MenuScreenBase::OnStart();
     _lman = LocalizationManager::Instance();
-    if (IsDebugBuild() && testingMenu) {
-        SceneObject& menu = Assets::Instantiate(*testingMenu, {}, Owner().Parent());
-        menu.SetActive(true);
-        _testingMenuInstance = Ref<SceneObject>(menu);
-    }
+    CreateTestingPanel(Owner(), *this);
 }
 
 void MainMenu::WillEnterMenu() {
     MenuScreenBase::WillEnterMenu();
-    if (_testingMenuInstance) _testingMenuInstance->SetActive(IsDebugBuild());
+    if (SceneObject* panel = TestingPanel()) panel->SetActive(IsDebugBuild());
     GameManager* game = Game();
     if (!game) return;
     PlayerDataObject& profile = game->PlayerData();
@@ -131,6 +129,9 @@ void MainMenu::WillEnterMenu() {
         SetShown(coinButton, true);
         SetShown(logo, false);
     }
+    MenuHandler* handler = MenuHandlerScript();
+    SetShown(dailySpinButton, profile.gamePhase >= FullMenuPhase && handler &&
+                                  handler->HasPopupTemplate(Popups::DailySpin));
     // Written with the next save.
     if (profile.gamePhase == 3) profile.gamePhase = 4;
     if (profile.gamePhase == 1 && profile.LadderOnboardingShown) profile.gamePhase = 2;
@@ -172,19 +173,24 @@ void MainMenu::DidEnterMenu() {
     game->firstTimeInMainMenuThisLaunch = false;
     const DateTicks now = game->GetServerTime();
     const PlayerDataObject& profile = game->PlayerData();
+    if (profile.gamePhase > DailySpinPhase && game->isOnline && now - profile.lastFreePrizeGiven.ticks > TicksPerDay)
+        ShowDailySpin();
+}
+
+void MainMenu::ShowDailySpin() {
+    MenuHandler* handler = MenuHandlerScript();
     // The spin needs its own popup: the info popup in its place would show nothing.
-    if (profile.gamePhase > DailySpinPhase && game->isOnline && handler &&
-        handler->HasPopupTemplate(Popups::DailySpin) && now - profile.lastFreePrizeGiven.ticks > TicksPerDay)
-        if (Popup* spin = handler->GetPopup(Popups::DailySpin)) {
-            Ref<Popup> self(spin);
-            spin->Init(
-                "", "", "", "", "", std::nullopt, {0, 0},
-                [self] {
-                    if (self) self->Hide();
-                },
-                nullptr, -1);
-            handler->ShowPopup(*spin, false);
-        }
+    if (!handler || !handler->HasPopupTemplate(Popups::DailySpin)) return;
+    Popup* spin = handler->GetPopup(Popups::DailySpin);
+    if (!spin) return;
+    Ref<Popup> self(spin);
+    spin->Init(
+        "", "", "", "", "", std::nullopt, {0, 0},
+        [self] {
+            if (self) self->Hide();
+        },
+        nullptr, -1);
+    handler->ShowPopup(*spin, false);
 }
 
 void MainMenu::TransitionToPreviousScreen() {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "menus/debug/main_menu_debug_commands.h"
 #include "menus/screens/menu_screen.h"
 
 namespace kelto {
@@ -10,13 +11,12 @@ template <class T>
 class Type;
 class LocalizationManager;
 class Popup;
-class Template;
 struct DailyKothChallenge;
 
 /// The classic main menu: one or two players, the missions' tree and the daily challenge, whose popup tells the
 /// task, the day's best and the next star's target and launches the run. Its layout follows the first-time flow;
-/// on the back key it asks whether to quit.
-class MainMenu : public MenuScreenBase {
+/// on the back key it asks whether to quit. A debug build adds the testing panel of the developers' commands.
+class MainMenu : public MenuScreenBase, public MainMenuDebugCommands {
 public:
     using DescribedBase = MenuScreenBase;
     static void Describe(Type<MainMenu>& type);
@@ -44,6 +44,8 @@ public:
     void FacebookLikeClicked();
     void DetermineDevicePower();
     void SetupCoins();
+    /// The daily free spin's popup, as entering the menu opens it once a day; its button opens it at any time.
+    void ShowDailySpin();
 
     /// The next star's target of a challenge whose best earns `stars`, as the popup writes it; "-" past three.
     static std::string NextStarText(const DailyKothChallenge& koth, int stars);
@@ -60,8 +62,7 @@ private:
 
     Ref<SceneObject> missionsButton, singlePlayerButton, kothButton, coinButton;
     Ref<SceneObject> logo, themedContent;
-    const Template* testingMenu = nullptr;
-    Ref<SceneObject> _testingMenuInstance;
+    Ref<SceneObject> dailySpinButton;  // shown once the spin's popup is in the menus
     const LocalizationManager* _lman = nullptr;
 };
 

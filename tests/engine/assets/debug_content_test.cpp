@@ -27,11 +27,11 @@ struct DerivedProbe : DevProbe {
 KELTO_COMPONENT(DerivedProbe);
 
 /// Release code that names a template.
-struct Spawner : Component {
+struct TemplateNamer : Component {
     const Template* what = nullptr;
-    static void Describe(Type<Spawner>& type) { type.Field("what", &Spawner::what); }
+    static void Describe(Type<TemplateNamer>& type) { type.Field("what", &TemplateNamer::what); }
 };
-KELTO_COMPONENT(Spawner);
+KELTO_COMPONENT(TemplateNamer);
 
 namespace {
 
@@ -83,9 +83,9 @@ TEST_F(DebugContentTest, OnlyTheDebugContentCarriesNamesOrIsLikeTheDevelopersToo
         {"DevProbe: {}\n", "DevProbe is a developer's tool, which only the debug content may carry"},
         {"DerivedProbe: {}\n", "DerivedProbe is a developer's tool"},
         {"like: Test/DevPanel\n", "'Test/DevPanel' is the developers' content, which only the debug content may name"},
-        {"Spawner: {what: Test/DevPanel}\n", "'Test/DevPanel' is the developers' content"},
+        {"TemplateNamer: {what: Test/DevPanel}\n", "'Test/DevPanel' is the developers' content"},
         {"children: {Deep: {DevProbe: {}}}\n", "DevProbe is a developer's tool"},
-        {"Spawner: {what: Test/Counter}\n", ""},
+        {"TemplateNamer: {what: Test/Counter}\n", ""},
     };
     for (const Case& c : cases) {
         const std::string release = BuildError(c.text, "templates/Test/Release.yaml");

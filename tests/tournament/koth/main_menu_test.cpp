@@ -150,11 +150,11 @@ TEST(MainMenu, TheChallengesCardShowsTheDaysStarsAndANewDayTakesThemAway) {
     auto star = [&](int n) { return card.Find("Window/Stars/Slot" + std::to_string(n) + "/Star")->ActiveSelf(); };
     while (menu.game.KothChallenge()->id != 1) menu.game.kothChallengeManager().UpdateDaily(true);
     menu.game.PlayerData().currentKothScore = 3;  // two stars of the minute's 1, 3 and 5 goals
-    MenuBoot::Frames(3);
+    MenuBoot::Seconds(1);  // the card's animation brings them in one by one
     EXPECT_TRUE(star(1) && star(2));
     EXPECT_FALSE(star(3));
     menu.game.kothChallengeManager().UpdateDaily(true);  // the next day's challenge, with no score yet
-    MenuBoot::Frames(3);
+    MenuBoot::Seconds(1);
     EXPECT_FALSE(star(1) || star(2) || star(3)) << "yesterday's stars do not stay";
 }
 

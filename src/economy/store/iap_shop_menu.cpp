@@ -1,0 +1,278 @@
+#include "economy/store/iap_shop_menu.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/data/global_constants.h"
+#include "core/game/game_manager.h"
+#include "core/game_phase.h"
+#include "core/localization/localization_manager.h"
+#include "core/remote/event_dates.h"
+#include "core/resources/resource_manager.h"
+#include "core/utilities/debug.h"
+#include "economy/casino/casino_menu.h"
+#include "economy/coins/coin_count_updater.h"
+#include "engine/scene/field_codecs.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
+#include "engine/scene/type.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "menus/backgrounds/menu_background.h"
+#include "menus/onboarding/first_time_flow_highlighter.h"
+#include "menus/screens/menu_handler.h"
+#include "save/player_data_object.h"
+#include "services/ads/ads_helper.h"
+#include "services/analytics/analytics_controller.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace kelto {
+
+KELTO_COMPONENT(IAPButtonHandler);
+KELTO_COMPONENT(IAPShopMenu);
+KELTO_COMPONENT(MainIAPMenu);
+KELTO_COMPONENT(IapShopMenu);
+KELTO_COMPONENT(IAPDialog);
+
+namespace {
+
+constexpr DateTicks Second = DateTime::TicksPerSecond, Minute = 60 * Second, Hour = 60 * Minute,
+                    Day = DateTime::TicksPerDay;
+constexpr float MiddleHalfWidth = 50;  // units either side of the list's middle that count as in it
+constexpr float ListStartX = 1500;     // world x the list starts from when the shop opens
+constexpr int VideoCoins = 40;
+constexpr int StorePhase = GamePhase::StoreTab;
+
+PlayerDataObject* Profile() {
+    GameManager* game = GameManager::Instance();
+    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
+}
+
+std::string Localized(std::string_view key) {
+    const LocalizationManager* texts = LocalizationManager::Instance();
+    return texts ? texts->GetString(key) : std::string(key);
+}
+
+bool NotStarted(const DateTime& date) {
+    const CalendarTime day = CalendarFromTicks(date.ticks);
+    return day.year == 2017 && day.month == 1 && day.day == 1;
+}
+
+}  // namespace
+
+// The entries' countdowns.
+
+void IAPButtonHandler::Describe(Type<IAPButtonHandler>& type) {
+    type.Field("flavorText", &IAPButtonHandler::flavorText)
+        .Field("offerEndsInText", &IAPButtonHandler::offerEndsInText)
+        .Field("isStarterPack", &IAPButtonHandler::isStarterPack)
+        .Field("isBasketballPack", &IAPButtonHandler::isBasketballPack)
+        .Field("isCharacterPack", &IAPButtonHandler::isCharacterPack)
+        .Field("isZenko", &IAPButtonHandler::isZenko);
+}
+
+std::string IAPButtonHandler::TimeLeftInStringFormat(DateTicks span) {
+    struct Unit {
+        DateTicks length;
+        const char *one, *many;
+    };
+    for (const Unit& unit : {Unit{Day, "day", "days"}, Unit{Hour, "hour", "hours"}, Unit{Minute, "minute", "minutes"},
+                             Unit{Second, "second", "seconds"}}) {
+        const DateTicks count = span / unit.length;
+        if (count <= 0) continue;
+        return std::to_string(count) + " " + Localized(count == 1 ? unit.one : unit.many);
+    }
+    return {};
+}
+
+std::optional<DateTicks> IAPButtonHandler::OfferEnd() const {
+    const PlayerDataObject* profile = Profile();
+    if (isStarterPack) return profile ? std::optional(profile->starterPackStartDate.ticks + 48 * Hour) : std::nullopt;
+    if (isBasketballPack)
+        return profile ? std::optional(profile->basketballPackStartDate.ticks + 96 * Hour) : std::nullopt;
+    if (isCharacterPack)
+        return profile ? std::optional(profile->characterPack1StartDate.ticks + 96 * Hour) : std::nullopt;
+    if (isZenko) return EventDates::HalloweenEndsOn();
+    return std::nullopt;
+}
+
+void IAPButtonHandler::OnFrame() {
+    if (!offerEndsInText) return;
+    const GameManager* game = GameManager::Instance();
+    const std::optional<DateTicks> end = OfferEnd();
+    if (!game || !end) return;
+    const LocalizationManager* texts = LocalizationManager::Instance();
+    const std::string left = TimeLeftInStringFormat(*end - game->GetServerOrDeviceTime());
+    offerEndsInText->SetText(texts ? texts->GetFormattedString("offer_ends_in", {left}) : left);
+}
+
+// The older shop list.
+
+void IAPShopMenu::Describe(Type<IAPShopMenu>& type) {
+    type.Field("scrollViewContent", &IAPShopMenu::scrollViewContent)
+        .Field("contentRect", &IAPShopMenu::contentRect)
+        .Field("descriptionText", &IAPShopMenu::descriptionText)
+        .Field("_fbButton", &IAPShopMenu::_fbButton)
+        .Field("adButton", &IAPShopMenu::adButton)
+        .Field("normalItemWidth", &IAPShopMenu::normalItemWidth)
+        .Field("starterPackWidth", &IAPShopMenu::starterPackWidth)
+        .Operation("WatchAddClicked", &IAPShopMenu::WatchAddClicked)
+        .Operation("LikeOnFBClicked", &IAPShopMenu::LikeOnFBClicked)
+        .Operation("MakeButtonsInteractable", &IAPShopMenu::MakeButtonsInteractable);
+}
+
+// Room for two entries more than the content's own.
+void IAPShopMenu::OnCreate() {
+    if (contentRect) contentRect->sizeDelta.x += 2 * normalItemWidth;
+}
+
+void IAPShopMenu::OnEnable() {
+    if (descriptionText) descriptionText->SetText("");
+    AnalyticsController::Event("Enter IAP Shop", {"Menu"});
+    if (PlayerDataObject* profile = Profile()) {
+        profile->useSmallStarterPack = 0;
+        GameManager::Instance()->SaveGame();
+    }
+    if (contentRect) {
+        SceneObject& content = contentRect->Owner();
+        content.SetPosition({ListStartX, content.Position().y, 0});
+    }
+    menuEntered = true;
+}
+
+void IAPShopMenu::OnDisable() {
+    if (!scrollViewContent) return;
+    const std::vector<SceneObject*> entries = scrollViewContent->Children();
+    for (SceneObject* entry : entries) SceneObject::Destroy(*entry);
+}
+
+// The entry in the middle lends the description its text; the others show their own colours.
+void IAPShopMenu::OnFrame() {
+    if (!contentRect) return;
+    for (SceneObject* entry : contentRect->Owner().Children()) {
+        const float x = entry->Position().x;
+        if (x > -MiddleHalfWidth && x < MiddleHalfWidth) {
+            if (const auto* handler = entry->Get<IAPButtonHandler>(); handler && descriptionText)
+                descriptionText->SetText(handler->flavorText);
+        } else if (auto* image = entry->Get<UiImage>()) {
+            image->color = colors::White;
+        }
+    }
+}
+
+void IAPShopMenu::WatchAddClicked() {
+    AdsHelper* ads = AdsHelper::Instance();
+    if (!ads) return;
+    ads->ShowRewardedAd("coins", AdRewardType::Coins, "IAP Menu", VideoCoins);
+    if (adButton) {
+        adButton->interactable = ads->IsAdReady();
+        CoinCountUpdater::CoinsAddedFrom(adButton->Owner().Position());
+    }
+}
+
+void IAPShopMenu::LikeOnFBClicked() {
+    PlayerDataObject* profile = Profile();
+    if (!profile || profile->fbLikeRewardReclaimed) return;
+    profile->fbLikeRewardReclaimed = true;
+    // Paid, reported as income and saved in one step.
+    ResourceManager::AddCoins(GlobalConstants::FBLikeRewardAmount, "FB like reward");
+    AnalyticsController::Event("Like On Facebook Clicked", {"Social"});
+    if (_fbButton) _fbButton->SetActive(false);
+    if (contentRect) contentRect->sizeDelta.x -= normalItemWidth;
+    Debug::Log("Facebook like complete.");
+}
+
+bool IAPShopMenu::OnButtonClick(int entry) {
+    const float now = static_cast<float>(Time::Now());
+    if (_clickTaken && now - _lastButtonClickTime <= ButtonCooldown) return false;
+    _clickTaken = true;
+    _lastButtonClickTime = now;
+    Debug::Log("Clicked " + std::to_string(entry));
+    return true;
+}
+
+void IAPShopMenu::MakeButtonsInteractable(bool interactable) {
+    for (Button* button : Owner().GetAllInChildren<Button>(true)) button->interactable = interactable;
+}
+
+// The older store screen.
+
+void MainIAPMenu::Describe(Type<MainIAPMenu>& type) {
+    type.Field("CoinMeter", &MainIAPMenu::CoinMeter)
+        .Field("Drone1", &MainIAPMenu::Drone1)
+        .Field("Drone2", &MainIAPMenu::Drone2)
+        .Field("AnimateFromTop", &MainIAPMenu::AnimateFromTop);
+}
+
+void MainIAPMenu::StartPromotions() {
+    GameManager* game = GameManager::Instance();
+    PlayerDataObject* profile = Profile();
+    if (!game || !profile) return;
+    const std::array<std::pair<DateTime*, const char*>, 3> promotions{
+        std::pair{&profile->starterPackStartDate, "starter_pack_promo"},
+        {&profile->basketballPackStartDate, "basketball_pack_promo"},
+        {&profile->characterPack1StartDate, "character_pack1_promo"}};
+    for (const auto& [date, guide] : promotions) {
+        if (!NotStarted(*date)) continue;
+        // The device's own clock, as the promotion's start always was.
+        *date = DateTime{Clock::LocalNow(), DateTime::Kind::Local};
+        if (!profile->seenGuideItems) profile->seenGuideItems.emplace();
+        profile->seenGuideItems->Add(guide);
+        game->SaveGame();
+    }
+}
+
+void MainIAPMenu::OnCreate() {
+    MenuScreenBase::OnCreate();
+    if (!AnimateFromTop)
+        if (SceneObject* child = Owner().Find("AnimateFromTop")) AnimateFromTop = Ref<SceneObject>(child);
+    StartPromotions();
+}
+
+void MainIAPMenu::WillEnterMenu() {
+    GameManager* game = GameManager::Instance();
+    if (game)
+        if (MenuBackgroundScript* background = MenuBackgroundScript::Instance())
+            background->SetBackground(game->lastActiveKelto, game->lastActiveEvent);
+    MenuScreenBase::WillEnterMenu();
+    AnalyticsController::Event("Mode Selection Entered", {"Menu"});
+    if (game && game->HasProfile() && game->PlayerData().gamePhase == StorePhase) {
+        game->PlayerData().gamePhase = StorePhase + 1;
+        AnalyticsManager::LogFirstTimeFlow(StorePhase + 1);
+        if (FirstTimeFlowHighlighter* arrows = FirstTimeFlowHighlighter::Instance()) arrows->ResetHighlight();
+        game->SaveGame();
+    }
+}
+
+void MainIAPMenu::DidEnterMenu() {
+    MenuScreenBase::DidEnterMenu();
+    if (MenuHandler* handler = MenuHandlerScript())
+        if (SceneObject* sidebar = handler->SidebarObject(); sidebar && !sidebar->ActiveSelf()) sidebar->SetActive(true);
+    GameManager* game = GameManager::Instance();
+    if (!game || !game->HasProfile() || !game->PlayerData().firstTimeInStore) return;
+    game->PlayerData().firstTimeInStore = false;
+    AnalyticsManager::LogEventCustom(AnalyticsManager::KeltoCustomEventType::FirstTimeInStore);
+    game->SaveGame();
+}
+
+// The drones' buttons stop reacting while the screen goes.
+void MainIAPMenu::WillExitMenu() {
+    MenuScreenBase::WillExitMenu();
+    if (Drone2)
+        if (auto* casino = Drone2->GetInChildren<CasinoMenu>(true)) casino->MakeButtonsInteractable(false);
+    if (Drone1)
+        if (auto* shop = Drone1->GetInChildren<IAPShopMenu>(true)) shop->MakeButtonsInteractable(false);
+}
+
+void MainIAPMenu::OnDisable() {
+    MenuScreenBase::OnDisable();
+    if (GameManager* game = GameManager::Instance()) game->activeCoinMeter = Ref<SceneObject>();
+}
+
+void IapShopMenu::Describe(Type<IapShopMenu>&) {}
+
+void IAPDialog::Describe(Type<IAPDialog>&) {}
+
+}  // namespace kelto
