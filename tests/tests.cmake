@@ -221,3 +221,13 @@ set_tests_properties(journey.daily_challenge.from_its_button PROPERTIES TIMEOUT 
 add_test(NAME journey.daily_challenge.kept_across_restart
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/daily_challenge/kept_across_restart.sh $<TARGET_FILE:kelto-drive>
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+# The daily reward calendar over seven dates: five days in a row, a second visit on a day, a missed day.
+add_test(NAME journey.DailyRewardCalendarOverAWeek
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/daily/calendar.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.DailyRewardCalendarOverAWeek PROPERTIES TIMEOUT 300)
+# The daily free spin over two days: offered once a day on the classic menu, the first spin free.
+add_test(NAME journey.DailyFreeSpinOnceADay
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/daily/free_spin.sh $<TARGET_FILE:kelto-drive>
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+set_tests_properties(journey.DailyFreeSpinOnceADay PROPERTIES TIMEOUT 300)

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "characters/skins/skin_manager.h"
+#include "core/audio/audio_manager.h"
 #include "core/data/car_data.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/time/update_manager.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/type.h"
 #include "match/car/car_skin_anchors.h"
 #include "match/car/ground_helper.h"
+#include "match/car/jump_controller.h"
 #include "practice/car_trigger_behaviour.h"
 #include "practice/practice_scene_manager.h"
 #include "practice/practice_tyre_behaviour.h"
@@ -384,6 +386,14 @@ void Car::DoJump() {
     ApplyForceToWholeCar(u * data.SuperJumpForce(), data.DEBUG_MultiplyWithOwnMass, data.DEBUG_ResetActingForces,
                          ForceMode2D::Impulse);
     OnJump.Raise(this, _player);
+    // The outfit's rocket, as under a match car.
+    SceneObject* root = &Owner();
+    while (root->Parent()) root = root->Parent();
+    if (JumpController* flame = root->GetInChildren<JumpController>()) {
+        flame->SetRedStream(_player == PlayerType::Player2);
+        flame->ShowJumpAnimation();
+    }
+    if (AudioManager* audio = AudioManager::Instance()) audio->FXPlayOneShot("Rocket_Jump", 0.6f, 1, 0, false);
 }
 
 void Car::ApplyForceToWholeCar(Vec2 force, bool multiplyWithOwnMass, bool resetActingForces, ForceMode2D mode) {

@@ -101,7 +101,18 @@ void CarResourceMeter::SubscribeToCarResourceEvents(bool on) {
         event.Add(*this, [this](Car* car, PlayerType player, float value) { OnCarJumpValueChanged(car, player, value); });
 }
 
-void CarResourceMeter::OnCarPowerShotValueChanged(Car*, PlayerType, float) {}
-void CarResourceMeter::OnCarJumpValueChanged(Car*, PlayerType, float) {}
+void CarResourceMeter::OnCarPowerShotValueChanged(Car* sender, PlayerType, float value) {
+    auto* image = Owner().Get<UiImage>();
+    if (!image || !sender || !sender->SuperSoccerCarData()) return;
+    const float maximum = sender->SuperSoccerCarData()->MaxSuperShotCharge();
+    if (maximum > 0) image->fillAmount = value / maximum;
+}
+
+void CarResourceMeter::OnCarJumpValueChanged(Car* sender, PlayerType, float value) {
+    auto* image = Owner().Get<UiImage>();
+    if (!image || !sender || !sender->SuperSoccerCarData()) return;
+    const float maximum = sender->SuperSoccerCarData()->MaxSuperJumpCharge();
+    if (maximum > 0) image->fillAmount = value / maximum;
+}
 
 }  // namespace kelto

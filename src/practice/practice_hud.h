@@ -53,8 +53,8 @@ private:
     Ref<UiImage> _barImage;
 };
 
-/// A meter of one of the car's resources that nothing in the game switches on yet: it listens only once told to,
-/// and shows nothing.
+/// A meter of one of the car's resources: once told to listen, its own filled image shows the charge as a share of
+/// the car's maximum. Nothing in the game switches one on yet.
 class CarResourceMeter : public Component {
 public:
     static void Describe(Type<CarResourceMeter>& type);

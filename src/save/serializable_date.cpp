@@ -1,6 +1,14 @@
 #include "save/serializable_date.h"
 
+#include "engine/scene/type.h"
+
 namespace kelto {
+
+KELTO_STRUCT(SerializableDate);
+
+void SerializableDate::Describe(Type<SerializableDate>& type) {
+    type.Field("Year", &SerializableDate::Year).Field("Month", &SerializableDate::Month).Field("Day", &SerializableDate::Day);
+}
 
 std::optional<DateTime> SerializableDate::GetDate(int AddYear, int AddMonth, int AddDay, int addHour) const {
     int year = Year + AddYear, month = Month + AddMonth, day = Day + AddDay;

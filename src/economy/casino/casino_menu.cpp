@@ -497,6 +497,10 @@ void CasinoMenu::SetStartButtonInteractable(bool interactable, bool free) {
     startButtonImage->sprite = _startButtonLook;
 }
 
+Button* CasinoMenu::StartButton() const {
+    return startButton.Get();
+}
+
 bool CasinoMenu::isStartButtonInteractable() const {
     return startButton && startButton->interactable;
 }

@@ -57,6 +57,9 @@ public:
     static std::string GetPrizeName(SlotPrize prize, int id);
 
     bool IsSpinning() const { return _spinInProgress; }
+    Button* StartButton() const;
+    const std::string& NormalSprite() const { return normalSprite; }
+    const std::string& PressedSprite() const { return pressedDownSprite; }
     int PrizeItemId() const { return prizeItemId; }
     int WonCar() const { return wonCar; }
     SlotPrize LastPrize() const { return _lastPrize; }

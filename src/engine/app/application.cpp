@@ -83,6 +83,10 @@ Application::Application(ApplicationOptions options) : _parts(std::make_unique<P
     // one, and keep the freed pixels of every decoded page in the arena of the worker that decoded it: tens of MiB
     // the game never uses again. Blocks of a MiB and more (pages, glyph sheets, sounds) go straight back.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // Fixing that threshold also fixes the one for giving back the free top of the heap, at 128 KiB: the driver's
+    // buffers of every frame, a few hundred KiB, were then given back and faulted in again each frame, a millisecond
+    // of the main thread at the hub. A few MiB of free top stay.
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
     _parts->options = std::move(options);
     current = this;
 }

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "engine/assets/content_node.h"
 #include "engine/base/build_flags.h"
@@ -36,6 +38,8 @@ struct Database {
     std::set<std::string, std::less<>> debugTemplates, debugData;
     std::vector<std::string> indexErrors;
     std::vector<std::pair<std::string, Assets::Check>> checks;  // what each checks, and how
+    /// Scenes are read again at every load: the text each file had when last parsed, and what it parsed to.
+    std::map<std::string, std::pair<std::string, ContentNode>, std::less<>> parsedScenes;
 };
 
 Database& D() {
@@ -108,7 +112,20 @@ ContentNode ParseContent(const std::string& kind, std::string_view name) {
     const bool debug = (kind == "templates" && d.debugTemplates.contains(name)) || (kind == "data" && d.debugData.contains(name));
     const std::string relative =
         debug ? fmt::format("{}/{}/{}.yaml", DebugContentFolder, kind, name) : fmt::format("{}/{}.yaml", kind, name);
-    return ContentNode::ParseFile(D().folder + "/" + relative, relative);
+    const std::string path = D().folder + "/" + relative;
+    if (kind != "scenes") return ContentNode::ParseFile(path, relative);
+    // The same text parses to the same nodes: a scene whose file has not changed since is not parsed again.
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ContentError(fmt::format("{}: cannot be read", relative));
+    std::stringstream read;
+    read << in.rdbuf();
+    std::string text = read.str();
+    auto& parsed = D().parsedScenes;
+    if (auto found = parsed.find(path); found != parsed.end() && found->second.first == text)
+        return found->second.second;
+    ContentNode node = ContentNode::Parse(text, relative);
+    parsed.insert_or_assign(path, std::pair{std::move(text), node});
+    return node;
 }
 
 const ContentNode& ResolvedTemplate(std::string_view name, int depth = 0);

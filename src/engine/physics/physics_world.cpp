@@ -372,13 +372,16 @@ Matrix FrameOf(Pose2D pose) {
 }
 
 void WriteBack(std::vector<Rigidbody2D*> bodies) {
-    auto depth = [](const Rigidbody2D* body) {
-        int d = 0;
-        for (const SceneObject* at = body->Owner().Parent(); at; at = at->Parent()) ++d;
-        return d;
-    };
-    std::stable_sort(bodies.begin(), bodies.end(),
-                     [&](const Rigidbody2D* a, const Rigidbody2D* b) { return depth(a) < depth(b); });
+    // Parents first: each body's depth is counted once, not at every comparison.
+    std::vector<std::pair<int, Rigidbody2D*>> byDepth;
+    byDepth.reserve(bodies.size());
+    for (Rigidbody2D* body : bodies) {
+        int depth = 0;
+        for (const SceneObject* at = body->Owner().Parent(); at; at = at->Parent()) ++depth;
+        byDepth.emplace_back(depth, body);
+    }
+    std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < byDepth.size(); ++i) bodies[i] = byDepth[i].second;
     for (Rigidbody2D* rigidbody : bodies) {
         BodyState& state = PhysicsAccess::State(*rigidbody);
         if (!state.body || state.body->GetType() == b2_staticBody) continue;

@@ -551,19 +551,20 @@ SceneObject* World::FindByPathEnding(std::string_view ending, bool includeInacti
     return nullptr;
 }
 
+namespace {
+
+/// Depth first, parents before their children; what is inactive or going is skipped with everything below it.
+void CollectTagged(SceneObject& at, std::string_view tag, std::vector<SceneObject*>& found) {
+    if (at.IsDestroying() || !at.ActiveInHierarchy()) return;
+    if (at.HasTag(tag)) found.push_back(&at);
+    for (SceneObject* child : at.Children()) CollectTagged(*child, tag, found);
+}
+
+}  // namespace
+
 std::vector<SceneObject*> World::FindWithTag(std::string_view tag) {
     std::vector<SceneObject*> found;
-    std::vector<SceneObject*> stack;
-    const auto roots = Roots();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
-    while (!stack.empty()) {
-        SceneObject* at = stack.back();
-        stack.pop_back();
-        if (at->IsDestroying() || !at->ActiveInHierarchy()) continue;
-        if (at->HasTag(tag)) found.push_back(at);
-        const auto& children = at->Children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
-    }
+    for (SceneObject* root : Roots()) CollectTagged(*root, tag, found);
     return found;
 }
 

@@ -153,7 +153,11 @@ std::unique_ptr<VideoWriter> VideoWriter::Open(const std::string& path, const Se
     codec->max_b_frames = 0;
     codec->thread_count = 1;  // its own worker is enough: the game needs the other cores
     if (state->format->oformat->flags & AVFMT_GLOBALHEADER) codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (std::string(encoder->name) == "libx264") av_opt_set(codec->priv_data, "preset", "veryfast", 0);
+    if (std::string(encoder->name) == "libx264") {
+        av_opt_set(codec->priv_data, "preset", "veryfast", 0);
+        // Frames go out as they come: the encoder keeps no pictures aside to look ahead, some 8 MiB at 640 x 360.
+        av_opt_set(codec->priv_data, "tune", "zerolatency", 0);
+    }
     if ((error = avcodec_open2(codec, encoder, nullptr)) < 0) {
         Log::Error(fmt::format("The video encoder does not open: {}", Why(error)));
         return nullptr;

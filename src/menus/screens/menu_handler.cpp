@@ -102,6 +102,7 @@ const std::vector<MenuHandler::PopupSlot>& MenuHandler::PopupSlots() {
 void MenuHandler::Describe(Type<MenuHandler>& type) {
     for (const ScreenSlot& slot : ScreenSlots()) type.Field(slot.field, slot.object);
     for (const PopupSlot& slot : PopupSlots()) type.Field(slot.field, slot.prefab);
+    type.Field("dailyRewardPopUpPrefab", &MenuHandler::dailyRewardPopUpPrefab);
     type.Field("NavigationBar", &MenuHandler::NavigationBar)
         .Field("Sidebar", &MenuHandler::Sidebar)
         .Field("coinMeter", &MenuHandler::coinMeter)
@@ -272,6 +273,16 @@ SceneObject* MenuHandler::GetPopupByType(Popups type) {
         return nullptr;
     }
     SceneObject& popup = Assets::Instantiate(*prefab, {}, &Owner());
+    popup.SetActive(false);
+    return &popup;
+}
+
+SceneObject* MenuHandler::GetDailyRewardPopup() {
+    if (!dailyRewardPopUpPrefab) {
+        Log::Fault("The menus have no template for the daily reward calendar");
+        return nullptr;
+    }
+    SceneObject& popup = Assets::Instantiate(*dailyRewardPopUpPrefab, {}, &Owner());
     popup.SetActive(false);
     return &popup;
 }

@@ -51,6 +51,9 @@ public:
     /// A new inactive popup of that kind under the handler, for the caller to fill and pass to `ShowPopup`.
     Popup* GetPopup(Popups type);
     SceneObject* GetPopupByType(Popups type);
+    /// A new inactive daily reward calendar under the handler, for the daily check to lay out; none without its
+    /// template.
+    SceneObject* GetDailyRewardPopup();
     /// Whether that kind has a template of its own (the others show the info popup).
     bool HasPopupTemplate(Popups type) const;
     /// Queued, one at a time; with `bypassQueue`, at once over whatever shows.
@@ -103,6 +106,7 @@ private:
                    *DirectBuyPopup = nullptr, *OutOfCoinsPopup = nullptr, *FacebookGiftPopup = nullptr,
                    *PushNotificationPopup = nullptr, *KingOfTheHillPopUp = nullptr, *CharacterSelectionPopup = nullptr,
                    *DailySpinPopup = nullptr, *NotAbleToPurchase = nullptr;
+    const Template* dailyRewardPopUpPrefab = nullptr;
 
     std::vector<Menus> _menuStack;  // top last
     Menus _currentMenu = Menus::Null;

@@ -80,6 +80,7 @@ void MenuScreenBase::OnAppleTVBackButtonClick() {
 void MenuScreenBase::InTransitionFinished() {
     if (MenuHandler* handler = MenuHandlerScript()) handler->ScreenShown();
     DidEnterMenu();
+    Entered.Raise();
 }
 
 void MenuScreenBase::OutTransitionFinished() {

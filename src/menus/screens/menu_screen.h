@@ -3,6 +3,7 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 #include "menus/menu_ids.h"
 
 namespace kelto {
@@ -47,6 +48,9 @@ public:
     void DidEnterMenu() override {}
     void DidExitMenu() override {}
     virtual void OnAppleTVBackButtonClick();
+
+    /// Raised once the screen has shown and taken its own steps of entering: for pieces that come with a visit.
+    Event<> Entered;
 
     /// The handler among the screen's parents; looked up again while none is known.
     MenuHandler* MenuHandlerScript();

@@ -2,43 +2,56 @@
 
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
+#include "ui/buttons/button_pop.h"
 
 namespace kelto {
 
 KELTO_COMPONENT(SportThemeIconScript);
-using ThemeIcon = SportThemeIconScript::ThemeIcon;
-KELTO_STRUCT(ThemeIcon);
-
-void SportThemeIconScript::ThemeIcon::Describe(Type<ThemeIcon>& type) {
-    type.Field("theme", &ThemeIcon::theme).Field("sprite", &ThemeIcon::sprite, Required);
-}
 
 void SportThemeIconScript::Describe(Type<SportThemeIconScript>& type) {
-    type.Field("image", &SportThemeIconScript::image).Field("icons", &SportThemeIconScript::icons);
+    type.Field("RandomIcon", &SportThemeIconScript::RandomIcon, Required)
+        .Field("LockedIcon", &SportThemeIconScript::LockedIcon, Required)
+        .Field("IceHockeyIcon", &SportThemeIconScript::IceHockeyIcon, Required)
+        .Field("FootballIcon", &SportThemeIconScript::FootballIcon, Required)
+        .Field("AmericanFootballIcon", &SportThemeIconScript::AmericanFootballIcon, Required)
+        .Field("GolfIcon", &SportThemeIconScript::GolfIcon, Required)
+        .Field("BasketballIcon", &SportThemeIconScript::BasketballIcon, Required)
+        .Field("MotorsportsIcon", &SportThemeIconScript::MotorsportsIcon, Required);
 }
 
-LevelTheme SportThemeIconScript::ThemeOfCode(int code) {
-    switch (code) {
-        case -2: return LevelTheme::Football;
-        case -3: return LevelTheme::Icehockey;
-        case -4: return LevelTheme::AmericanFootball;
-        case -5: return LevelTheme::Golf;
-        case -6: return LevelTheme::Basketball;
-        case -7: return LevelTheme::MotorSports;
-        default: return LevelTheme::Random;
+const std::string& SportThemeIconScript::IconFor(LevelTheme theme, int randomTheme) const {
+    switch (theme) {
+        case LevelTheme::Football: return FootballIcon;
+        case LevelTheme::Icehockey: return IceHockeyIcon;
+        case LevelTheme::AmericanFootball: return AmericanFootballIcon;
+        case LevelTheme::Golf: return GolfIcon;
+        case LevelTheme::Basketball:
+        case LevelTheme::StreetBasketball: return BasketballIcon;
+        case LevelTheme::MotorSports: return MotorsportsIcon;
+        case LevelTheme::Random:
+            switch (randomTheme) {
+                case -2: return FootballIcon;
+                case -3: return IceHockeyIcon;
+                case -4: return AmericanFootballIcon;
+                case -5: return GolfIcon;
+                case -6: return BasketballIcon;
+                case -7: return MotorsportsIcon;
+                default: return RandomIcon;
+            }
+        default: return LockedIcon;  // Default, Locked and the sport that has no icon yet, volleyball
     }
 }
 
-void SportThemeIconScript::ChangeImage(LevelTheme theme, int code) {
-    _shown = theme == LevelTheme::Random ? ThemeOfCode(code) : theme;
-    SceneObject* holder = image ? image.Get() : &Owner();
-    auto* picture = holder->Get<UiImage>();
-    if (!picture) return;
-    for (const ThemeIcon& icon : icons)
-        if (icon.theme == _shown) return void(picture->sprite = icon.sprite);
-    // A sport without an icon of its own shows the random one.
-    for (const ThemeIcon& icon : icons)
-        if (icon.theme == LevelTheme::Random) return void(picture->sprite = icon.sprite);
+void SportThemeIconScript::ChangeImage(LevelTheme theme, int randomTheme) {
+    auto* image = Get<UiImage>();
+    if (!image) return;
+    const std::string& icon = IconFor(theme, randomTheme);
+    if (icon != image->sprite) {
+        SceneObject* parent = Owner().Parent();
+        SceneObject* grandparent = parent ? parent->Parent() : nullptr;
+        if (auto* pop = grandparent ? grandparent->Get<ButtonPop>() : nullptr) pop->Pop();
+    }
+    image->sprite = icon;
 }
 
 }  // namespace kelto

@@ -231,8 +231,8 @@ void StatisticsMenu::ShowScreenshotCapturedPopup() {
     MenuHandler* handler = MenuHandlerScript();
     Popup* popup = handler ? handler->GetPopup(Popups::NotifyPopup) : nullptr;
     if (!popup) return;
-    popup->Init(Localized("screenshot_snap"), Localized("screenshot_saved"), "", "", "", std::nullopt, {0, 0}, nullptr,
-                nullptr, 1.5f);
+    popup->Init(Localized("screenshot_snap"), Localized("screenshot_saved"), "", "", "", std::string("ui/icon_camera"),
+                {2, 2}, nullptr, nullptr, 1.5f);
     handler->ShowPopup(*popup, false);
 }
 

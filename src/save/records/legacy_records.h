@@ -2,6 +2,8 @@
 // Records of an older mission and daily-challenge design. The profile still holds two of them, always none in
 // what the game writes; older saves may carry them, so the reader knows them all.
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "core/game_mode.h"
 #include "save/box.h"
@@ -183,6 +185,31 @@ struct Mission {
     Box<Mission> hardcoreVersion;
     bool firstCompletion = false;  // not saved
     int32_t dayOffset = 0;
+
+    /// A new mission, handed to `action` to fill.
+    static Mission MissionWithAction(const std::function<void(Mission&)>& action);
+    /// A copy whose unsaved fields start afresh, as a saved and read mission would.
+    Mission instantiatedMission() const;
+    Box<Mission> instantiatedHardcoreMission() const;
+    /// Every condition back to nothing, and the alternative pool and spawn interval off.
+    void Reset();
+    int CoinRewardAmount() const;
+    /// A quarter of the coins, rounded up to a multiple of 5.
+    int CoinRewardAmountForCompletedMission() const;
+    int KeyRewardAmount() const;
+    /// A character, an arena or a helmet among the rewards.
+    bool HasGiftReward() const;
+    /// The conditions of that type (or group of types) reach at least `amount`, or grow by it; a victory condition
+    /// that is met completes the mission, a loss condition resets it when the mission says so.
+    void SetConditionTypeUpTo(EndConditionType type, int amount);
+    void IncreaseConditionTypeBy(EndConditionType type, int amount);
+    /// Completed once every victory condition is met and no loss condition is.
+    void Complete();
+    bool Failed() const;
+
+private:
+    Mission SavedCopy() const;
+    void UpdateConditions(EndConditionType type, int amount, bool upTo);
 };
 
 struct DailyChallenge {
@@ -212,6 +239,20 @@ struct DailyChallenge {
     std::optional<StoredCallback> allowed;
     int32_t completedChallengesRequired = 0;
     bool shootingCarRequired = false;
+
+    static DailyChallenge ChallengeWithAction(const std::function<void(DailyChallenge&)>& action);
+    /// A copy on which its stored callback has run, the callback then cleared from the copy.
+    DailyChallenge instantiatedChallenge() const;
+    /// "descriptionKey%p1%p2%arena".
+    std::string IdKey() const;
+    // The older design's rewards and rules are gone: these answer nothing and change nothing.
+    int CoinRewardAmount() const { return 0; }
+    int UpgradeRewardAward() const { return 0; }
+    bool RequirementsMatched() const { return false; }
+    void SetConditionTypeUpTo(Mission::EndConditionType, int) {}
+    void IncreaseConditionTypeBy(Mission::EndConditionType, int) {}
+    void Reset() {}
+    void Complete() {}
 };
 
 struct DailyKeltoChallenge {
@@ -236,6 +277,24 @@ struct DailyKeltoChallenge {
     bool isRedRivalChallenge = false;
     std::optional<StoredCallback> instantiationAction;
     std::optional<StoredCallback> allowed;
+
+    static DailyKeltoChallenge ChallengeWithAction(const std::function<void(DailyKeltoChallenge&)>& action);
+    DailyKeltoChallenge instantiatedChallenge() const;
+    std::string IdKey() const;
+    // As for the older daily challenge: nothing to answer or change.
+    int UpgradeRewardAward() const { return 0; }
+    int CoinRewardAward() const { return 0; }
+    void IncreaseConditionTypeBy(Mission::EndConditionType, int) {}
+    void Reset() {}
+    void Complete() {}
+};
+
+/// What the daily-reward check lays out when a reward is due: the calendar of days.
+class DailyRewardLayout {
+public:
+    virtual ~DailyRewardLayout() = default;
+    /// `day` counts the days in a row from 1; `nextRewardTime` is when the next one falls due.
+    virtual void Init(int day, DateTime nextRewardTime) = 0;
 };
 
 struct DailyReward {
@@ -244,6 +303,13 @@ struct DailyReward {
     DailyReward() = default;
     explicit DailyReward(Blank) {}
     bool operator==(const DailyReward&) const = default;
+
+    /// The check of a visit: when the next reward is due, moves it to the next midnight, counts the days in a row
+    /// on (from 1 again after a missed day), lays `popup` out with the count and answers it; otherwise nothing.
+    /// Nothing at all on the first run. Asks for a save in both cases.
+    DailyRewardLayout* TryGetDailyRewardPopup(DailyRewardLayout* popup);
+    /// The count's step at `now` (local ticks since year 1): true when a reward was due and the count moved on.
+    bool CheckDay(int64_t now);
 
     int32_t consecutiveDays = 0;
     DateTime previousRewardDate;
@@ -268,6 +334,9 @@ struct MissionPool {
     std::optional<SerializableSet<int32_t>> finishedMissionIds;
     int32_t missionsUnlocked = 1;
     int32_t hardcoreMissionsUnlocked = 1;
+
+    /// A new pool (both unlock counts 1), handed to `action` to fill.
+    static MissionPool PoolWithAction(const std::function<void(MissionPool&)>& action);
 };
 
 template <>

@@ -34,6 +34,10 @@ release ${sport}Button
 wait 1.5"
     "$drive" --seed 5 --date "$(at "+$hours hours -20 seconds")" --data "$data" - <<DRIVE
 until Missions 5
+# The day's first visit in this run opens the reward calendar; it is closed to go on.
+until DailyReward(Clone)/Frame/Close 5
+tap DailyReward(Clone)/Frame/Close
+wait 0.5
 wait 1.5
 tap Missions
 wait 2${turns}

@@ -38,6 +38,11 @@ wait 1
 tap GameModes/DailyChallenge
 until Screens/ClassicMenu/Challenge 3
 wait 1
+# The day's free spin comes first on the classic menu; it is left for another time.
+until DailySpin(Clone)/Buttons/OK 5
+wait 1
+tap DailySpin(Clone)/Buttons/OK
+wait 1
 expect Screens/ClassicMenu/Challenge/Window/Stars/Slot1/Star:active 0
 tap Screens/ClassicMenu/Challenge
 until KingOfTheHill(Clone)/Content/Buttons/Button2 3
@@ -75,5 +80,5 @@ until Screens/ClassicMenu/Challenge 10
 wait 1
 expect Screens/ClassicMenu/Challenge/Window/Stars/Slot3/Star:active 1
 DRIVE
-    "$drive" --seed 3 --date "${date}T12:00:00" "$script" >/dev/null || { echo "challenge $id on $date"; exit 1; }
+    "$drive" --seed 4 --date "${date}T12:00:00" "$script" >/dev/null || { echo "challenge $id on $date"; exit 1; }
 done

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game installed as a Linux game is, started from its install in full screen on a 2400x1080 display that has no
-# window manager: it finds its content there (else it logs an error), covers the display, shows its icon, and prints
-# nothing on a normal start to the hub and quit (but for a missing sound card, said once).
+# window manager: it finds its content there (else it logs an error), covers the display, shows its icon, prints
+# nothing on a normal start to the hub and quit (but for a missing sound card, said once), and ends cleanly when asked
+# to quit.
 set -euo pipefail
 kelto=$1 build=$2
 work=$(mktemp -d)
@@ -45,8 +46,9 @@ icon=$(xprop -id "$window" _NET_WM_ICON)
 icon=${icon:0:200}
 kill -0 $game 2>/dev/null || fail "the game ended before it was asked to: $(cat "$work/log")"
 kill -TERM $game
-# How it ends is left out: the teardown at quit still crashes now and then, a fault of its own.
-wait $game || true
+status=0
+wait $game || status=$?
+[ $status -eq 0 ] || fail "the game did not end cleanly when asked to quit (status $status): $(cat "$work/log")"
 grep -q 'Position: 0,0' <<<"$geometry" && grep -q 'Geometry: 2400x1080' <<<"$geometry" ||
     fail "full screen does not cover the display: $geometry"
 grep -q 'Icon (64 x 64)' <<<"$icon" || fail "the window shows no icon: $icon"
