@@ -8,7 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "match/car/car_behavior.h"
 #include "match/input/car_controller.h"
-#include "match/items/item_collection.h"
+#include "match/props/item_collection.h"
 #include "engine/scene/world.h"
 #include "match/scene/base_scene.h"
 

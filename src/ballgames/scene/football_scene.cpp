@@ -22,7 +22,7 @@
 #include "match/arena/arena.h"
 #include "match/car/car_behavior.h"
 #include "match/car/match_view.h"
-#include "match/items/item_collection.h"
+#include "match/props/item_collection.h"
 #include "match/scene/match_state.h"
 #include "match/ui/game_ui.h"
 #include "match/ui/kelto_hud_script.h"

@@ -19,7 +19,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
-#include "match/items/item_collection.h"
+#include "match/props/item_collection.h"
 #include "match/scene/match_state.h"
 #include "save/player_data_object.h"
 #include "tournament/koth/koth_challenge_manager.h"

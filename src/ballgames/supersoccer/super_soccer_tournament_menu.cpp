@@ -2,19 +2,18 @@
 
 #include <algorithm>
 
+#include "core/animation/nb_basic_animations.h"
 #include "core/data/nb_database.h"
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
 #include "core/resources/resource_manager.h"
-#include "economy/boosters/ad_data.h"
-#include "core/animation/nb_basic_animations.h"
 #include "core/time/time_manager.h"
+#include "economy/boosters/ad_data.h"
 #include "economy/boosters/booster_manager.h"
 #include "economy/boosters/booster_ui_manager.h"
 #include "economy/store/store_dialogs.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "engine/animation/animation_codecs.h"
 #include "engine/animation/animator.h"
 #include "engine/render/components/camera.h"
@@ -25,7 +24,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "menus/backgrounds/menu_background.h"
+#include "menus/dialogs/dialog_manager.h"
+#include "menus/screens/menu_background.h"
 #include "save/player_data_object.h"
 #include "services/notifications/notification_handler.h"
 #include "tournament/bracket/tournament_controller.h"
@@ -98,9 +98,9 @@ std::string MatchLabel::LabelText() const {
     std::string part;
     for (const RoundNames& entry : _roundNames)
         if (entry.Round == round) {
-            part = entry.RoundName == "match"
-                       ? (texts ? texts->GetFormattedString("match_x", {std::to_string(round)}) : "match " + std::to_string(round))
-                       : localized(entry.RoundName);
+            part = entry.RoundName == "match" ? (texts ? texts->GetFormattedString("match_x", {std::to_string(round)})
+                                                       : "match " + std::to_string(round))
+                                              : localized(entry.RoundName);
             break;
         }
     return localized("next") + " " + part;
@@ -149,8 +149,8 @@ void SuperSoccer1PTournamentMenu::ShowCost(Boosters running) {
     if (!cost) return;
     const NBDatabase* database = NBDatabase::Instance();
     const AdData* tuning = database ? database->AdData() : nullptr;
-    const int price = running == Boosters::Energy && tuning ? tuning->EnergyBoosterCost()
-                                                            : ResourceManager::TournamentEnergyCost;
+    const int price =
+        running == Boosters::Energy && tuning ? tuning->EnergyBoosterCost() : ResourceManager::TournamentEnergyCost;
     cost->text = std::to_string(price);
 }
 
@@ -301,7 +301,8 @@ void SuperSoccer1PTournamentMenu::OnClickBack() {
 void SuperSoccer1PTournamentMenu::EventHappened(const NBEvent& event) {
     const std::string& name = event.EventName;
     if (name == EnumName(NBKeltoEvents::FreeSpinsUpdated)) {
-        if (const PlayerDataObject* profile = Profile(); profile && profile->freeSpins > 0) ShowPrizeMachineWithFreeSpin();
+        if (const PlayerDataObject* profile = Profile(); profile && profile->freeSpins > 0)
+            ShowPrizeMachineWithFreeSpin();
     } else if (name == EnumName(NBKeltoResourceEvents::NotEnoughEnergy)) {
         const TimeManager* time = TimeManager::Instance();
         const ResourceManager* resources = ResourceManager::Instance();

@@ -19,7 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "menus/onboarding/first_time_flow_highlighter.h"
+#include "menus/tutorial/first_time_flow_highlighter.h"
 #include "menus/screens/menu_handler.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_controller.h"

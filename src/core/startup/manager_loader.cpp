@@ -7,7 +7,7 @@
 #include "characters/mascot/new_bobblehead_manager.h"
 #include "characters/skins/skin_manager.h"
 #include "core/audio/audio_manager.h"
-#include "core/content/content_observer.h"
+#include "core/data/content_observer.h"
 #include "core/data/nb_database.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
@@ -42,7 +42,7 @@
 #include "startup/match_result_consumers.h"
 #include "tournament/content_provider.h"
 #include "tournament/prizes/tournament_prize_manager.h"
-#include "tournament/ranks/tournament_rank_manager.h"
+#include "tournament/seasons/tournament_rank_manager.h"
 #include "tournament/seasons/tournament_season_manager.h"
 
 namespace kelto {

@@ -15,7 +15,7 @@
 #include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"
-#include "tournament/ranks/tournament_rank_manager.h"
+#include "tournament/seasons/tournament_rank_manager.h"
 
 namespace kelto {
 

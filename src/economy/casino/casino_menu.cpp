@@ -1,5 +1,5 @@
-#include "core/game_phase.h"
 #include "economy/casino/casino_menu.h"
+#include "core/game_phase.h"
 
 #include <algorithm>
 #include <array>
@@ -28,9 +28,9 @@
 #include "menus/bars/sidebar_script.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "menus/dialogs/generic_dialogs.h"
-#include "menus/onboarding/first_time_flow_highlighter.h"
-#include "menus/popups/popup.h"
+#include "menus/dialogs/popup.h"
 #include "menus/screens/menu_handler.h"
+#include "menus/tutorial/first_time_flow_highlighter.h"
 #include "progression/achievements/kelto_achievement_manager.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_controller.h"
@@ -355,8 +355,8 @@ Routine CasinoMenu::RunSlots(std::array<SlotEntry, 3> finalRow) {
     if (CoinsOf(won.prizeType) > 0) {
         caption = LocalizedFormat("x_coins", std::to_string(_cashAmount));
     } else if (const int points = UpgradePointsOf(won.prizeType); points > 0) {
-        caption = points == 1 ? Localized("one_upgrade_point")
-                              : LocalizedFormat("x_upgrade_points", std::to_string(points));
+        caption =
+            points == 1 ? Localized("one_upgrade_point") : LocalizedFormat("x_upgrade_points", std::to_string(points));
     } else {
         caption = Localized(GetPrizeName(won.prizeType, won.id));
         isCarOrLevel = true;

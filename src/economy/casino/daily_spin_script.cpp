@@ -14,7 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "menus/popups/popup.h"
+#include "menus/dialogs/popup.h"
 #include "menus/screens/menu_handler.h"
 #include "ui/buttons/pulse_button.h"
 

@@ -9,8 +9,8 @@
 #include "economy/coins/coin_count_updater.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
-#include "menus/backgrounds/menu_background.h"
 #include "menus/dialogs/dialog_manager.h"
+#include "menus/screens/menu_background.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"
 

@@ -16,7 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "menus/popups/popup.h"
+#include "menus/dialogs/popup.h"
 #include "menus/screens/menu_handler.h"
 
 namespace kelto {

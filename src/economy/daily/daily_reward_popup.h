@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/popups/popup_base.h"
+#include "menus/dialogs/popup_base.h"
 #include "save/records/legacy_records.h"
 
 namespace kelto {

@@ -20,9 +20,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "menus/backgrounds/menu_background.h"
-#include "menus/onboarding/first_time_flow_highlighter.h"
+#include "menus/screens/menu_background.h"
 #include "menus/screens/menu_handler.h"
+#include "menus/tutorial/first_time_flow_highlighter.h"
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"
 #include "services/analytics/analytics_controller.h"
@@ -249,7 +249,8 @@ void MainIAPMenu::WillEnterMenu() {
 void MainIAPMenu::DidEnterMenu() {
     MenuScreenBase::DidEnterMenu();
     if (MenuHandler* handler = MenuHandlerScript())
-        if (SceneObject* sidebar = handler->SidebarObject(); sidebar && !sidebar->ActiveSelf()) sidebar->SetActive(true);
+        if (SceneObject* sidebar = handler->SidebarObject(); sidebar && !sidebar->ActiveSelf())
+            sidebar->SetActive(true);
     GameManager* game = GameManager::Instance();
     if (!game || !game->HasProfile() || !game->PlayerData().firstTimeInStore) return;
     game->PlayerData().firstTimeInStore = false;

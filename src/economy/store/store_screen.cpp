@@ -1,5 +1,5 @@
-#include "core/game_phase.h"
 #include "economy/store/store_screen.h"
+#include "core/game_phase.h"
 
 #include <array>
 #include <set>
@@ -22,8 +22,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "menus/backgrounds/menu_background.h"
-#include "menus/onboarding/first_time_flow_highlighter.h"
+#include "menus/screens/menu_background.h"
+#include "menus/tutorial/first_time_flow_highlighter.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_manager.h"
@@ -166,7 +166,8 @@ std::vector<std::string> PackContentsLabel::Lines(const IAPInfo& pack) {
         if (content->Tickets() > 0) lines.push_back(Formatted("pack_x_tickets", std::to_string(content->Tickets())));
         if (content->MaxTickets() > 0)
             lines.push_back(Formatted("pack_x_max_tickets", std::to_string(content->MaxTickets())));
-        if (content->RefillTickets() && content->MaxTickets() == 0) lines.push_back(Localized("pack_ticket_refill_line"));
+        if (content->RefillTickets() && content->MaxTickets() == 0)
+            lines.push_back(Localized("pack_ticket_refill_line"));
         if (content->FreeSpins() > 0)
             lines.push_back(Formatted("pack_x_free_spins", std::to_string(content->FreeSpins())));
         if (content->Energy() > 0) lines.push_back(Formatted("pack_x_energy", std::to_string(content->Energy())));
@@ -209,10 +210,12 @@ void IAPSlot::Collect() {
     _collected = true;
     for (AnimatedElement* element : Owner().GetAllInChildren<AnimatedElement>(true))
         if (&element->Owner() != &Owner()) _uiElements.emplace_back(element);
-    for (IapShopElement* element : Owner().GetAllInChildren<IapShopElement>(true)) _iapShopElements.emplace_back(element);
+    for (IapShopElement* element : Owner().GetAllInChildren<IapShopElement>(true))
+        _iapShopElements.emplace_back(element);
     for (HidableIAPShopElement* element : Owner().GetAllInChildren<HidableIAPShopElement>(true))
         _hidableElements.emplace_back(element);
-    for (ToggledElement* element : Owner().GetAllInChildren<ToggledElement>(true)) _toggledElements.emplace_back(element);
+    for (ToggledElement* element : Owner().GetAllInChildren<ToggledElement>(true))
+        _toggledElements.emplace_back(element);
 }
 
 void IAPSlot::OnStart() {
@@ -286,7 +289,8 @@ void IAPSlot::CloseIAPSlot() {
         if (element) element->Owner().SetActive(true);
     SetAnchorPoints({anchorMin.x, anchorMax.x, anchorMin.y, anchorMax.y, 0}, restingOffsetMin, restingOffsetMax);
     SetSorting(RestingOrder);
-    if (auto* shop = Owner().GetInParent<NewIAPShop>(); shop && shop->ActiveSlot() == this) shop->SetActiveSlot(nullptr);
+    if (auto* shop = Owner().GetInParent<NewIAPShop>(); shop && shop->ActiveSlot() == this)
+        shop->SetActiveSlot(nullptr);
     _canInteract = true;
 }
 
@@ -298,8 +302,10 @@ Routine IAPSlot::GetCloseSlotRoutine() {
 void IAPSlot::SetIAPShopElementsActive(bool active) {
     for (const Ref<IapShopElement>& element : _iapShopElements) {
         if (!element) continue;
-        if (active) element->EnableIAPShopElement();
-        else element->DisableIAPShopElement();
+        if (active)
+            element->EnableIAPShopElement();
+        else
+            element->DisableIAPShopElement();
     }
 }
 
@@ -366,7 +372,8 @@ Routine IAPSlot::Collapse() {
     for (const Ref<HidableIAPShopElement>& element : _hidableElements)
         if (element) element->Owner().SetActive(true);
     SetSorting(RestingOrder);
-    if (auto* shop = Owner().GetInParent<NewIAPShop>(); shop && shop->ActiveSlot() == this) shop->SetActiveSlot(nullptr);
+    if (auto* shop = Owner().GetInParent<NewIAPShop>(); shop && shop->ActiveSlot() == this)
+        shop->SetActiveSlot(nullptr);
     for (const Ref<ToggledElement>& element : _toggledElements)
         if (element) element->ToggleElement(false);
     _canInteract = true;
@@ -609,7 +616,8 @@ Routine NewIAPShop::OpenSequence() {
 Routine NewIAPShop::CloseSequence() {
     for (IAPSlot* found : Slots(false)) {
         Ref<IAPSlot> slot(found);
-        if (_slotOutAnimation && slot->Owner().ActiveInHierarchy()) slot->Start(_slotOutAnimation->AnimationRoutine(Ref<SceneObject>(slot->Owner()), 0, {}));
+        if (_slotOutAnimation && slot->Owner().ActiveInHierarchy())
+            slot->Start(_slotOutAnimation->AnimationRoutine(Ref<SceneObject>(slot->Owner()), 0, {}));
         if (delayBetweenSlots > 0) co_await Seconds(delayBetweenSlots);
     }
 }

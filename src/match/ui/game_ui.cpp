@@ -38,7 +38,7 @@
 #include "services/ads/ads_helper.h"
 #include "services/ads/ostwin_adapter.h"
 #include "services/analytics/analytics_manager.h"
-#include "tournament/dialogs/tournament_dialogs.h"
+#include "tournament/bracket/tournament_dialogs.h"
 #include "tournament/koth/koth_challenge_manager.h"
 
 namespace kelto {

@@ -1,5 +1,5 @@
-#include "core/game_phase.h"
 #include "menus/bars/navigation_bar_script.h"
+#include "core/game_phase.h"
 
 #include "core/game/game_manager.h"
 #include "core/utilities/debug.h"
@@ -13,8 +13,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "menus/onboarding/first_time_flow_highlighter.h"
 #include "menus/screens/menu_handler.h"
+#include "menus/tutorial/first_time_flow_highlighter.h"
 #include "save/player_data_object.h"
 
 namespace kelto {

@@ -1,5 +1,5 @@
-#include "core/game_phase.h"
 #include "menus/bars/sidebar_script.h"
+#include "core/game_phase.h"
 
 #include "core/audio/audio_manager.h"
 #include "core/game/game_manager.h"
@@ -7,8 +7,8 @@
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
-#include "menus/onboarding/onboarding_black_layer.h"
 #include "menus/screens/menu_handler.h"
+#include "menus/tutorial/onboarding_black_layer.h"
 #include "save/player_data_object.h"
 #include "ui/buttons/pulse_button.h"
 

@@ -1,5 +1,5 @@
-#include "core/game_phase.h"
 #include "menus/modes/game_modes_menu.h"
+#include "core/game_phase.h"
 
 #include <any>
 
@@ -15,9 +15,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
-#include "menus/backgrounds/menu_background.h"
-#include "menus/onboarding/first_time_flow_highlighter.h"
+#include "menus/screens/menu_background.h"
 #include "menus/screens/menu_handler.h"
+#include "menus/tutorial/first_time_flow_highlighter.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"
 

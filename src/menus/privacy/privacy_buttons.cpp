@@ -1,7 +1,7 @@
 #include "menus/privacy/privacy_buttons.h"
 
 #include "core/game/game_manager.h"
-#include "core/labels/info_labels.h"
+#include "core/localization/info_labels.h"
 #include "core/localization/localization_manager.h"
 #include "core/remote/nobrecht_remote_settings_manager.h"
 #include "engine/platform/clipboard.h"

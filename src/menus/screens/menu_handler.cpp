@@ -1,12 +1,12 @@
-#include "core/game_phase.h"
 #include "menus/screens/menu_handler.h"
+#include "core/game_phase.h"
 
 #include <fmt/format.h>
 
 #include "characters/mascot/new_bobblehead_ui_script.h"
 #include "core/game/game_manager.h"
-#include "economy/store/store_screen.h"
 #include "core/localization/localization_manager.h"
+#include "economy/store/store_screen.h"
 #include "economy/tickets/ticket_manager.h"
 #include "engine/app/application.h"
 #include "engine/assets/asset_codecs.h"
@@ -18,7 +18,7 @@
 #include "match/input/input_manager.h"
 #include "menus/bars/navigation_bar_script.h"
 #include "menus/dialogs/dialog_manager.h"
-#include "menus/popups/popup.h"
+#include "menus/dialogs/popup.h"
 #include "menus/screens/menu_screen.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/startup/menu_initializable.h"
+#include "menus/dialogs/popup_base.h"
 #include "menus/menu_ids.h"
-#include "menus/popups/popup_base.h"
 
 namespace kelto {
 

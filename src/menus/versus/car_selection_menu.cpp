@@ -1,5 +1,5 @@
-#include "core/game_phase.h"
 #include "menus/versus/car_selection_menu.h"
+#include "core/game_phase.h"
 
 #include <map>
 
@@ -15,8 +15,8 @@
 #include "engine/ui/text.h"
 #include "match/car/car_behavior.h"
 #include "menus/dialogs/dialog_manager.h"
-#include "menus/onboarding/first_time_flow_highlighter.h"
 #include "menus/screens/menu_handler.h"
+#include "menus/tutorial/first_time_flow_highlighter.h"
 #include "menus/versus/arena_scroll_view.h"
 #include "menus/versus/car_scroll_view.h"
 #include "menus/versus/car_selection_scroll_view_item.h"

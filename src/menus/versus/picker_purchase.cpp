@@ -5,7 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
-#include "menus/popups/popup.h"
+#include "menus/dialogs/popup.h"
 #include "menus/screens/menu_handler.h"
 #include "save/player_data_object.h"
 #include "ui/carousels/scroll_view_behavior.h"

@@ -7,18 +7,18 @@
 #include "core/game_phase.h"
 #include "core/localization/localization_manager.h"
 #include "core/utilities/debug.h"
+#include "engine/animation/animation_codecs.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/time.h"
-#include "engine/animation/animation_codecs.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "menus/backgrounds/menu_background.h"
+#include "menus/screens/menu_background.h"
+#include "menus/tutorial/first_time_flow_highlighter.h"
 #include "progression/cards/main_menu2.h"
-#include "menus/onboarding/first_time_flow_highlighter.h"
 #include "save/player_data_object.h"
 #include "ui/buttons/sound_button.h"
 
@@ -189,7 +189,8 @@ void CardCarouselItem::Select(float time) {
         return;
     }
     NBBasicAnimations::StopAnimation(fadeAnimation);
-    if (UiImage* glow = ImageAt(2)) fadeAnimation = NBBasicAnimations::SimpleImageFadeIn(&glow->Owner(), GlowFadeSeconds);
+    if (UiImage* glow = ImageAt(2))
+        fadeAnimation = NBBasicAnimations::SimpleImageFadeIn(&glow->Owner(), GlowFadeSeconds);
     if (TimeText) TimeText->Owner().SetActive(false);
 }
 
@@ -323,7 +324,8 @@ void CardCarousel::CreateList() {
         });
         if (ButtonContainer) button->Owner().SetParent(ButtonContainer.Get(), false);
         const std::string sport(EnumName(card->SType()));
-        const int32_t* hours = profile && profile->FirstTimeFlowTimes ? profile->FirstTimeFlowTimes->Find(sport) : nullptr;
+        const int32_t* hours =
+            profile && profile->FirstTimeFlowTimes ? profile->FirstTimeFlowTimes->Find(sport) : nullptr;
         const DateTicks unlock = hours ? profile->FirstTimeFlowStarted.ticks + *hours * Hour : now;
         card->Init(unlock);
         Ref<CardCarousel> self(this);

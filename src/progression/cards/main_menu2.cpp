@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <map>
 
+#include "characters/mascot/new_bobblehead_ui_script.h"
 #include "core/animation/nb_basic_animations.h"
 #include "core/game/game_manager.h"
 #include "core/game_phase.h"
 #include "core/localization/localization_manager.h"
-#include "core/utilities/debug.h"
 #include "core/resources/resource_manager.h"
-#include "characters/mascot/new_bobblehead_ui_script.h"
+#include "core/utilities/debug.h"
 #include "economy/coins/coin_count_updater.h"
 #include "economy/tickets/daily_ticket_script.h"
 #include "engine/animation/animation_codecs.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/selectable.h"
-#include "progression/cards/card_carousel.h"
-#include "menus/onboarding/first_time_flow_highlighter.h"
 #include "menus/screens/menu_handler.h"
 #include "menus/settings/achievements_dialog.h"
+#include "menus/tutorial/first_time_flow_highlighter.h"
 #include "progression/achievements/kelto_achievement_manager.h"
+#include "progression/cards/card_carousel.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_manager.h"
@@ -36,11 +36,13 @@ constexpr int FacebookLikeCoins = 200;
 
 // A sport's card by its name in the schedule; an unknown name stands for American football.
 KeltoType SportByName(const std::string& name) {
-    static const std::map<std::string, KeltoType> sports = {
-        {"Football", KeltoType::Football},     {"Icehockey", KeltoType::Icehockey},
-        {"AmericanFootball", KeltoType::AmericanFootball}, {"Golf", KeltoType::Golf},
-        {"Basketball", KeltoType::Basketball}, {"MotorSports", KeltoType::MotorSports},
-        {"Volleyball", KeltoType::Volleyball}};
+    static const std::map<std::string, KeltoType> sports = {{"Football", KeltoType::Football},
+                                                            {"Icehockey", KeltoType::Icehockey},
+                                                            {"AmericanFootball", KeltoType::AmericanFootball},
+                                                            {"Golf", KeltoType::Golf},
+                                                            {"Basketball", KeltoType::Basketball},
+                                                            {"MotorSports", KeltoType::MotorSports},
+                                                            {"Volleyball", KeltoType::Volleyball}};
     const auto found = sports.find(name);
     return found == sports.end() ? KeltoType::AmericanFootball : found->second;
 }
@@ -80,9 +82,8 @@ void MainMenu2::OnCreate() {
     MenuScreenBase::OnCreate();
     if (CardCarousel_) CardCarousel_->SetMenu(this);
     auto bind = [this](const Ref<SceneObject>& object, void (MainMenu2::*action)()) {
-        if (auto* button = object ? object->Get<Button>() : nullptr) button->onClick.Add(*this, [this, action] {
-                (this->*action)();
-            });
+        if (auto* button = object ? object->Get<Button>() : nullptr)
+            button->onClick.Add(*this, [this, action] { (this->*action)(); });
     };
     bind(VSButton, &MainMenu2::OnClickVS);
     bind(SuperSoccerButton, &MainMenu2::OnClickSuperSoccer);
@@ -194,7 +195,8 @@ void MainMenu2::DelayedTicketGiving() {
 Routine MainMenu2::Watcher() {
     _claimedMark = false;
     // The back button comes back on any entry past the ticket step, also when the step was left by the back key.
-    if (GameManager* game = Game(); game && game->PlayerData().gamePhase > GamePhase::TicketsWaiting) SetBackInteractable(true);
+    if (GameManager* game = Game(); game && game->PlayerData().gamePhase > GamePhase::TicketsWaiting)
+        SetBackInteractable(true);
     while (_watching) {
         GameManager* game = Game();
         if (!game) co_return;

@@ -20,7 +20,7 @@
 #include "engine/render/image.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "menus/popups/popup.h"
+#include "menus/dialogs/popup.h"
 #include "menus/screens/menu_handler.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_controller.h"

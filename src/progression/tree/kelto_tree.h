@@ -8,7 +8,7 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "match/arena/kelto_type.h"
-#include "menus/popups/popup.h"
+#include "menus/dialogs/popup.h"
 #include "progression/tree/kelto_node.h"
 
 namespace kelto {

@@ -11,10 +11,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "menus/backgrounds/menu_background.h"
-#include "menus/onboarding/first_time_flow_highlighter.h"
-#include "menus/popups/popup.h"
+#include "menus/dialogs/popup.h"
+#include "menus/screens/menu_background.h"
 #include "menus/screens/menu_handler.h"
+#include "menus/tutorial/first_time_flow_highlighter.h"
 #include "progression/tree/kelto_tree.h"
 #include "progression/tree/progression_background.h"
 #include "save/player_data_object.h"
@@ -62,7 +62,7 @@ void NewProgressionMenu::WillEnterMenu() {
     if (_activeTree) SceneObject::DestroyImmediately(_activeTree->Owner());
     _activeTree = {};
     const bool made = game->lastActiveEvent != SpecialEventType::None ? SetupTree(game->lastActiveEvent)
-                                                                       : SetupTree(game->lastActiveKelto);
+                                                                      : SetupTree(game->lastActiveKelto);
     KeltoTree* tree = _activeTree.Get();
     if (!made || !tree) {
         Debug::LogError("NO TREE FOR THIS SPORT/EVENT");

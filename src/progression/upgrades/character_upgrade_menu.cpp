@@ -22,10 +22,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match/car/car_behavior.h"
-#include "menus/backgrounds/menu_background.h"
-#include "menus/onboarding/first_time_flow_highlighter.h"
-#include "menus/popups/popup.h"
+#include "menus/dialogs/popup.h"
+#include "menus/screens/menu_background.h"
 #include "menus/screens/menu_handler.h"
+#include "menus/tutorial/first_time_flow_highlighter.h"
 #include "menus/versus/car_selection_scroll_view_item.h"
 #include "menus/versus/picker_purchase.h"
 #include "progression/achievements/kelto_achievement_manager.h"
@@ -45,7 +45,7 @@ KELTO_COMPONENT(UpgradePointGainedDialog);
 
 namespace {
 
-constexpr int FlashPhase = 20;      // hints flash only above it
+constexpr int FlashPhase = 20;        // hints flash only above it
 constexpr int OutOfPointsPhase = 25;  // the out-of-points popup only above it
 constexpr float SaveDelay = 2;
 
@@ -93,7 +93,8 @@ void ShowHideUpgrade::Hide() {
 // The preview bubble.
 
 void UpgradePopup::Describe(Type<UpgradePopup>& type) {
-    type.Field("holder", &UpgradePopup::holder).Operation("Flash", static_cast<void (UpgradePopup::*)()>(&UpgradePopup::Flash));
+    type.Field("holder", &UpgradePopup::holder)
+        .Operation("Flash", static_cast<void (UpgradePopup::*)()>(&UpgradePopup::Flash));
 }
 
 bool UpgradePopup::Initialize(SceneObject& target, SceneObject& made, const std::string& upgrade) {
@@ -113,9 +114,11 @@ bool UpgradePopup::Initialize(SceneObject& target, SceneObject& made, const std:
     thumbnail = Ref<SceneObject>(made);
     SceneObject* into = holder ? holder.Get() : &Owner();
     CarSelectionScrollViewItem::ShowModelIn(*into, made, 1);
-    Invoke([self = Ref<UpgradePopup>(this)] {
-        if (self) self->Flash();
-    }, 0.1f);
+    Invoke(
+        [self = Ref<UpgradePopup>(this)] {
+            if (self) self->Flash();
+        },
+        0.1f);
     return true;
 }
 
@@ -226,7 +229,8 @@ void PortraitScrollView::ApplySelection(CarSelectionScrollViewItem& cell) {
         PickerScrollView::ShowBuyButton(DirectBuy.Get(), true);
         // The price on the buy button's first child.
         if (DirectBuy && !DirectBuy->Children().empty())
-            if (auto* text = DirectBuy->Children().front()->Get<Text>()) text->SetText(std::to_string(Price(cell.objectId)));
+            if (auto* text = DirectBuy->Children().front()->Get<Text>())
+                text->SetText(std::to_string(Price(cell.objectId)));
     }
     if (game) game->activeCharacter = cell.objectId;
 }
@@ -315,7 +319,9 @@ CharacterUpgradeMenu::Row& CharacterUpgradeMenu::RowOf(Stat stat) {
 
 SerializableDictionary<int32_t, int32_t>& CharacterUpgradeMenu::Levels(Stat stat) {
     PlayerDataObject& p = GameManager::Instance()->PlayerData();
-    auto& levels = stat == Stat::Mass ? p.massLevels : stat == Stat::Acceleration ? p.accelerationLevels : p.handlingLevels;
+    auto& levels = stat == Stat::Mass           ? p.massLevels
+                   : stat == Stat::Acceleration ? p.accelerationLevels
+                                                : p.handlingLevels;
     if (!levels) levels.emplace();
     return *levels;
 }
@@ -329,7 +335,9 @@ const CarBehavior* CharacterUpgradeMenu::Template() const {
 int CharacterUpgradeMenu::Maximum(Stat stat) const {
     const CarBehavior* car = Template();
     if (!car) return 1;
-    return stat == Stat::Mass ? car->maxDensityLevel : stat == Stat::Acceleration ? car->maxVelocityLevel : car->maxHandlingLevel;
+    return stat == Stat::Mass           ? car->maxDensityLevel
+           : stat == Stat::Acceleration ? car->maxVelocityLevel
+                                        : car->maxHandlingLevel;
 }
 
 int CharacterUpgradeMenu::Level(Stat stat) const {
@@ -399,7 +407,11 @@ void CharacterUpgradeMenu::DidEnterMenu() {
     if (p.ClickedOnUpgradePreview || flashing || p.gamePhase <= FlashPhase) return;
     flashing = true;
     Ref<CharacterUpgradeMenu> self(this);
-    Invoke([self] { if (self) self->FlashMarkers(true); }, 1);
+    Invoke(
+        [self] {
+            if (self) self->FlashMarkers(true);
+        },
+        1);
 }
 
 void CharacterUpgradeMenu::FlashMarkers(bool on) {
@@ -518,7 +530,8 @@ void CharacterUpgradeMenu::OpenPreview(Stat stat) {
         if (RectTransform* marker = RowOf(other).marker.Get())
             for (UiImage* image : marker->Owner().GetAllInChildren<UiImage>(true)) {
                 const float alpha = image->color.a;
-                image->color = other == stat ? Color{200 / 255.f, 200 / 255.f, 200 / 255.f, alpha} : Color{1, 1, 1, alpha};
+                image->color =
+                    other == stat ? Color{200 / 255.f, 200 / 255.f, 200 / 255.f, alpha} : Color{1, 1, 1, alpha};
             }
     PlayerDataObject& p = game->PlayerData();
     if (!p.ClickedOnUpgradePreview) {
@@ -580,14 +593,17 @@ bool CharacterUpgradeMenu::IncreaseStat(Stat stat) {
         if (!popup) return false;
         Ref<Popup> self(popup);
         Ref<MenuHandler> menus(handler);
-        popup->Init(Localized("out_of_upgrade"), Localized("get_more_coins_to_buy_new_content"), "", "", "",
-                    std::nullopt, {0, 0},
-                    [self] { if (self) self->Hide(); },
-                    [self, menus] {
-                        if (self) self->Hide();
-                        if (menus) menus->TransitionToNextScreen(Menus::IAPShop);
-                    },
-                    -1);
+        popup->Init(
+            Localized("out_of_upgrade"), Localized("get_more_coins_to_buy_new_content"), "", "", "", std::nullopt,
+            {0, 0},
+            [self] {
+                if (self) self->Hide();
+            },
+            [self, menus] {
+                if (self) self->Hide();
+                if (menus) menus->TransitionToNextScreen(Menus::IAPShop);
+            },
+            -1);
         handler->ShowPopup(*popup, false);
         return false;
     }
@@ -652,7 +668,8 @@ void UpgradePointGainedDialog::Show(const std::array<int, 2>& arr) {
     const GameManager* game = GameManager::Instance();
     const CatalogueCar* car = game ? game->GetCar(arr[0]) : nullptr;
     if (CarThumbnail && car)
-        if (auto* image = CarThumbnail->Get<UiImage>()) image->sprite = "casino/" + EnumName(static_cast<CarID>(arr[0])) + "_blue_built";
+        if (auto* image = CarThumbnail->Get<UiImage>())
+            image->sprite = "casino/" + EnumName(static_cast<CarID>(arr[0])) + "_blue_built";
     if (text) {
         const LocalizationManager* texts = LocalizationManager::Instance();
         text->SetText(texts ? texts->GetFormattedString("x_upgrade_points_gained", {std::to_string(arr[1])})

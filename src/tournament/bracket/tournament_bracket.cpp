@@ -22,7 +22,7 @@
 #include "engine/ui/text.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "tournament/bracket/tournament_controller.h"
-#include "tournament/ranks/tournament_rank_manager.h"
+#include "tournament/seasons/tournament_rank_manager.h"
 #include "ui/effects/idle_loops.h"
 
 namespace kelto {
@@ -252,9 +252,11 @@ void BracketPath::UpdateVisuals() {
             const bool homeWon = winner == home->TournamentPlayerID;
             const bool awayWon = winner == away->TournamentPlayerID;
             if (left)
-                left->color = awayWon ? home->PlayerColors().PlayerInactiveColor : home->PlayerColors().PlayerActiveColor;
+                left->color =
+                    awayWon ? home->PlayerColors().PlayerInactiveColor : home->PlayerColors().PlayerActiveColor;
             if (right)
-                right->color = homeWon ? away->PlayerColors().PlayerInactiveColor : away->PlayerColors().PlayerActiveColor;
+                right->color =
+                    homeWon ? away->PlayerColors().PlayerInactiveColor : away->PlayerColors().PlayerActiveColor;
             _homePlayer = home->PlayerName;
             _awayPlayer = away->PlayerName;
         }
@@ -283,8 +285,8 @@ void BracketPath::UpdateMatchIcon() {
     const TournamentPlayer* away = Match && Controller ? Controller->GetTournamentPlayer(Match->AwayPlayer) : nullptr;
     const bool open = home && away && Match->GetWinner() < 0;
     sprite->sprite = FindSprite(open ? ActiveIcon : InactiveIcon);
-    const bool human = open && (home->PlayerType == TournamentPlayerType::Human ||
-                                away->PlayerType == TournamentPlayerType::Human);
+    const bool human =
+        open && (home->PlayerType == TournamentPlayerType::Human || away->PlayerType == TournamentPlayerType::Human);
     if (human && !icon->Get<IdleScalingAnimation>()) icon->Add<IdleScalingAnimation>();
 }
 
@@ -359,8 +361,9 @@ void TournamentInfoUI::Describe(Type<TournamentInfoUI>& type) {
 
 void TournamentInfoUI::OnEnable() {
     if (!_observing) {
-        for (auto event : {NBKeltoTournamentEvents::RankPointsUpdated, NBKeltoTournamentEvents::TournamentTrophiesUpdated,
-                           NBKeltoTournamentEvents::TournamentRoundWinsUpdated})
+        for (auto event :
+             {NBKeltoTournamentEvents::RankPointsUpdated, NBKeltoTournamentEvents::TournamentTrophiesUpdated,
+              NBKeltoTournamentEvents::TournamentRoundWinsUpdated})
             NBKeltoEventManager::AddObserver(*this, event);
         NBKeltoEventManager::AddObserver(*this, NBKeltoEvents::HoldCounters);
         NBKeltoEventManager::AddObserver(*this, NBKeltoEvents::ResumeCounters);

@@ -26,9 +26,9 @@
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"
 #include "tournament/bracket/tournament_bracket.h"
-#include "tournament/dialogs/tournament_dialogs.h"
+#include "tournament/bracket/tournament_dialogs.h"
 #include "tournament/prizes/tournament_prize_manager.h"
-#include "tournament/ranks/tournament_rank_manager.h"
+#include "tournament/seasons/tournament_rank_manager.h"
 
 namespace kelto {
 
@@ -317,7 +317,8 @@ void TournamentController::CreateTournamentPlayers() {
             return;
         }
         const int iconID = Random::Range(0, static_cast<int>(_playerIconEntries.size()));
-        const std::string& name = CpuNames()[static_cast<size_t>(Random::Range(0, static_cast<int>(CpuNames().size())))];
+        const std::string& name =
+            CpuNames()[static_cast<size_t>(Random::Range(0, static_cast<int>(CpuNames().size())))];
         AddPlayer(std::make_unique<TournamentPlayer>(id, name, TournamentPlayerType::CPU,
                                                      GetPlayerIcon(TournamentPlayerType::CPU, iconID), iconID,
                                                      _backgroundIcon, _border, GetTournamentPlayerColorSet(1), 1));
@@ -377,9 +378,8 @@ bool TournamentController::LoadTournamentData(int round, const std::vector<Tourn
         const bool leaf = id >= FirstRoundMatch;
         sound = m.MatchID == id && m.Round == expectedRound && m.NextMatch == (id == 0 ? -1 : (id - 1) / 2) &&
                 m.LeftQualifyingMatch == (leaf ? -1 : 2 * id + 1) &&
-                m.RightQualifyingMatch == (leaf ? -1 : 2 * id + 2) && entrant(m.HomePlayer) &&
-                entrant(m.AwayPlayer) && entrant(m.Winner) &&
-                (m.Winner < 0 || m.Winner == m.HomePlayer || m.Winner == m.AwayPlayer);
+                m.RightQualifyingMatch == (leaf ? -1 : 2 * id + 2) && entrant(m.HomePlayer) && entrant(m.AwayPlayer) &&
+                entrant(m.Winner) && (m.Winner < 0 || m.Winner == m.HomePlayer || m.Winner == m.AwayPlayer);
     }
     int humans = 0;
     for (size_t i = 0; sound && i < players.size(); ++i) {
@@ -404,10 +404,9 @@ bool TournamentController::LoadTournamentData(int round, const std::vector<Tourn
     }
     for (const TournamentPlayerData& p : players) {
         const auto type = static_cast<TournamentPlayerType>(p.TournamentPlayerType);
-        AddPlayer(std::make_unique<TournamentPlayer>(p.TournamentPlayerID, p.TournamentPlayerName.value_or(""), type,
-                                                     GetPlayerIcon(type, p.PlayerIconID), p.PlayerIconID,
-                                                     _backgroundIcon, _border,
-                                                     GetTournamentPlayerColorSet(p.PlayerColorID), p.PlayerColorID));
+        AddPlayer(std::make_unique<TournamentPlayer>(
+            p.TournamentPlayerID, p.TournamentPlayerName.value_or(""), type, GetPlayerIcon(type, p.PlayerIconID),
+            p.PlayerIconID, _backgroundIcon, _border, GetTournamentPlayerColorSet(p.PlayerColorID), p.PlayerColorID));
     }
     // The player must have this round's match still to play against a known computer entrant.
     bool open = false;
@@ -470,7 +469,8 @@ std::string TournamentController::GetAISkin() const {
     for (const auto& match : _matches) {
         const int id = human->TournamentPlayerID;
         if ((match->HomePlayer != id && match->AwayPlayer != id) || match->Winner >= 0) continue;
-        const TournamentPlayer* cpu = GetTournamentPlayer(match->HomePlayer == id ? match->AwayPlayer : match->HomePlayer);
+        const TournamentPlayer* cpu =
+            GetTournamentPlayer(match->HomePlayer == id ? match->AwayPlayer : match->HomePlayer);
         if (!cpu || cpu->PlayerIconID < 0 || cpu->PlayerIconID >= static_cast<int>(_playerIconEntries.size()))
             return "Red";
         return _playerIconEntries[static_cast<size_t>(cpu->PlayerIconID)].SkinID;

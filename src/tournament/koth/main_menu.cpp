@@ -24,7 +24,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
-#include "menus/popups/popup.h"
+#include "menus/dialogs/popup.h"
 #include "menus/screens/menu_handler.h"
 #include "progression/achievements/kelto_achievement_manager.h"
 #include "save/player_data_object.h"

@@ -17,7 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "menus/onboarding/first_time_flow_highlighter.h"
+#include "menus/tutorial/first_time_flow_highlighter.h"
 #include "menus/versus/car_selection_scroll_view_item.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"

@@ -10,7 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "match/car/car_behavior.h"
-#include "match/items/item_collection.h"
+#include "match/props/item_collection.h"
 #include "match/scene/match_state.h"
 #include "match/ui/game_ui.h"
 #include "match/ui/kelto_hud_script.h"

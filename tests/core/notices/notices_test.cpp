@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/content/content_observer.h"
+#include "core/data/content_observer.h"
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/notices/dialog_queue.h"

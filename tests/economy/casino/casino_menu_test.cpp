@@ -12,8 +12,8 @@
 #include "engine/assets/assets.h"
 #include "engine/ui/button.h"
 #include "menus/dialogs/generic_dialogs.h"
+#include "menus/dialogs/popup.h"
 #include "menus/menu_boot.h"
-#include "menus/popups/popup.h"
 #include "save/player_data_object.h"
 #include "ui/counters/count_updater.h"
 

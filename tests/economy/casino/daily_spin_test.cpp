@@ -5,7 +5,7 @@
 #include "economy/casino/casino_menu.h"
 #include "engine/ui/button.h"
 #include "menus/menu_boot.h"
-#include "menus/popups/popup.h"
+#include "menus/dialogs/popup.h"
 
 namespace kelto {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/game_phase.h"
 #include "engine/ui/selectable.h"
 #include "menus/menu_boot.h"
-#include "menus/onboarding/first_time_flow_highlighter.h"
+#include "menus/tutorial/first_time_flow_highlighter.h"
 #include "save/player_data_object.h"
 
 namespace kelto {

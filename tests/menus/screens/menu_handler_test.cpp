@@ -8,8 +8,8 @@
 #include "core/game_phase.h"
 #include "engine/platform/analytics_sink.h"
 #include "menus/dialogs/generic_dialogs.h"
+#include "menus/dialogs/popup.h"
 #include "menus/menu_boot.h"
-#include "menus/popups/popup.h"
 #include "save/player_data_object.h"
 
 namespace kelto {

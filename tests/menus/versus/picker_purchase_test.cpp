@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_phase.h"
 #include "core/game/game_manager.h"
+#include "core/game_phase.h"
+#include "menus/dialogs/popup.h"
 #include "menus/menu_boot.h"
 #include "menus/modes/game_modes_menu.h"
-#include "menus/popups/popup.h"
-#include "menus/versus/car_selection_menu.h"
 #include "menus/versus/car_scroll_view.h"
+#include "menus/versus/car_selection_menu.h"
 #include "save/player_data_object.h"
 
 namespace kelto {

@@ -5,7 +5,7 @@
 #include "engine/ui/text.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
-#include "tournament/ranks/tournament_rank_manager.h"
+#include "tournament/seasons/tournament_rank_manager.h"
 
 namespace kelto {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/game_phase.h"
 #include "engine/ui/text.h"
 #include "menus/menu_boot.h"
-#include "menus/popups/popup.h"
+#include "menus/dialogs/popup.h"
 #include "save/player_data_object.h"
 #include "tournament/koth/koth_challenge_manager.h"
 

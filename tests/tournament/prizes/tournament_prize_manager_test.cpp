@@ -6,7 +6,7 @@
 #include "core/events/nb_kelto_event_manager.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
-#include "tournament/ranks/tournament_rank_manager.h"
+#include "tournament/seasons/tournament_rank_manager.h"
 #include "tournament/seasons/tournament_season_manager.h"
 
 namespace kelto {
@@ -44,9 +44,9 @@ TEST(TournamentPrizeManager, AReachedTierOpensOnceAndGrantsItsPrizes) {
     PlayerDataObject& p = game.PlayerData();
     TournamentPrizeManager& prizes = *TournamentPrizeManager::Instance();
     int unopened = 0;
-    auto listener = NBKeltoEventManager::AddObserver([] { return std::string("test"); },
-                                                     [&](const NBEvent&) { ++unopened; },
-                                                     NBKeltoTournamentEvents::TiersUnopened);
+    auto listener =
+        NBKeltoEventManager::AddObserver([] { return std::string("test"); }, [&](const NBEvent&) { ++unopened; },
+                                         NBKeltoTournamentEvents::TiersUnopened);
     prizes.UpdatePoints(130);
     EXPECT_EQ(unopened, 0);
     EXPECT_EQ(prizes.GetTierState(150), TierState::Unattained);

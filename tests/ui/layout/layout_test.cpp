@@ -12,7 +12,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "match/car/ignore_collisions_between_children.h"
+#include "match/props/ignore_collisions_between_children.h"
 #include "ui/effects/destroy_after_time.h"
 #include "ui/effects/inactivate_after_delay.h"
 #include "ui/layout/camera_resizer.h"
