@@ -13,6 +13,10 @@
 #include "engine/input/gamepad_controls.h"
 #include "engine/input/input.h"
 #include "engine/render/window.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/type.h"
+#include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
 
 namespace kelto::drive {
@@ -59,11 +63,19 @@ bool IsQuit(const ShownElement& button, const std::vector<ShownElement>& showing
     });
 }
 
+/// A control of the developers' testing panels, which a debug build adds: the monkey plays as a player does.
+bool IsDevelopersTool(const ShownElement& button) {
+    for (const SceneObject* at = World::Find(button.path); at; at = at->Parent())
+        for (const auto& component : at->Components())
+            if (const TypeInfo* type = TypeInfo::Find(typeid(*component)); type && type->IsDebugTool()) return true;
+    return false;
+}
+
 std::vector<ShownElement> ReachableButtons() {
     const auto showing = EventSystem::Showing();
     std::vector<ShownElement> buttons;
     for (const auto& element : showing)
-        if (Reachable(element) && !IsQuit(element, showing)) buttons.push_back(element);
+        if (Reachable(element) && !IsQuit(element, showing) && !IsDevelopersTool(element)) buttons.push_back(element);
     return buttons;
 }
 
