@@ -194,22 +194,8 @@ void MainMenu::ShowDailySpin() {
 }
 
 void MainMenu::TransitionToPreviousScreen() {
-    MenuHandler* handler = MenuHandlerScript();
-    Popup* prompt = handler ? handler->GetPopup(Popups::NoCoins) : nullptr;
-    if (!prompt) return;
-    auto text = [this](const char* key) { return _lman ? _lman->GetString(key) : std::string(key); };
-    Ref<Popup> self(prompt);
-    prompt->Init(
-        text("prompt_exit"), text("exit_description"), "", "", "", std::nullopt, {0, 0},
-        [self] {
-            if (self) self->Hide();
-        },
-        [] {
-            if (Application* app = Application::Current()) app->Quit();
-        },
-        -1);
-    if (SceneObject* quit = prompt->Button2()) Popup::SetButtonImage(*quit, "ui/button_red", "ui/button_red_pressed");
-    handler->ShowPopup(*prompt, false);
+    // The menu at the root of the screens: the back key asks whether to quit the game.
+    if (MenuHandler* handler = MenuHandlerScript()) handler->ShowExitPrompt();
 }
 
 void MainMenu::LogLeavingForGame() const {
