@@ -6,10 +6,10 @@
 #include "ballgames/scene/score_counter.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "match/car/car_behavior.h"
 #include "match/input/car_controller.h"
 #include "match/props/item_collection.h"
-#include "engine/scene/world.h"
 #include "match/scene/base_scene.h"
 
 namespace kelto::drive {
@@ -26,6 +26,19 @@ constexpr float WaitAhead = 250;        // units ahead within which a ball in th
 constexpr float InTheAir = 30;          // units over the car's body from which the ball is in the air
 constexpr int StuckFrames = 45;         // frames over which a car that drives should have moved
 constexpr float StuckDistance = 4;      // units
+
+/// Asked once a frame: whether the car has hardly moved over the last stretch of frames though it drives.
+struct StuckWatch {
+    bool operator()(float x) {
+        if (++frames < StuckFrames) return false;
+        frames = 0;
+        const bool stuck = std::abs(x - lastX) < StuckDistance;
+        lastX = x;
+        return stuck;
+    }
+    int frames = 0;
+    float lastX = 0;
+};
 
 class SimpleDriver final : public ICarController {
 public:
@@ -52,7 +65,7 @@ public:
         const Rigidbody2D* body = _car ? _car->Body() : nullptr;
         if (!ball || !body || ball->Parent()) return 0;
         if (std::cos(body->Rotation() * Pi / 180) < 0.5f) return 1;
-        if (Stuck(body->Position().x)) return 1;
+        if (_stuck(body->Position().x)) return 1;
         const Vec2 offset = ball->Position().XY() - body->Position();
         const bool overhead = std::abs(offset.x) < Overhead && offset.y > AboveAtLeast && offset.y < ReachableHeight;
         const bool inTheWayBack = _retreating && offset.x < 0 && offset.x > -HopDistance && offset.y < AboveAtLeast;
@@ -63,25 +76,15 @@ public:
     void SetControlsOn(bool) override {}
 
 private:
-    /// Asked once a frame: whether the car has hardly moved over the last stretch of frames though it drives.
-    bool Stuck(float x) {
-        if (++_frames < StuckFrames) return false;
-        _frames = 0;
-        const bool stuck = std::abs(x - _lastX) < StuckDistance;
-        _lastX = x;
-        return stuck;
-    }
-
     Ref<CarBehavior> _car;
-    int _frames = 0;
-    float _lastX = 0;
+    StuckWatch _stuck;
     bool _retreating = false;
 };
 
 const int collectorKey = 0;
-constexpr float ItemReach = 12;     // units either side of the car at which an item above is jumped for
-constexpr float ItemHigh = 30;      // units over the car's body from which an item is above it
-constexpr float HighItem = 70;      // units over the car's body from which an item wants a run at it
+constexpr float ItemReach = 12;                  // units either side of the car at which an item above is jumped for
+constexpr float ItemHigh = 30;                   // units over the car's body from which an item is above it
+constexpr float HighItem = 70;                   // units over the car's body from which an item wants a run at it
 constexpr float RunUpNear = 60, RunUpFar = 170;  // units to the side: backing off starts and ends
 constexpr float LeapLead = 0.15f, HighLeapLead = 0.35f;  // seconds of the car's speed ahead of an item it leaps
 
@@ -120,7 +123,7 @@ private:
         const Rigidbody2D* body = _car ? _car->Body() : nullptr;
         if (!body) return false;
         if (std::cos(body->Rotation() * Pi / 180) < 0.5f) return true;
-        if (Stuck(body->Position().x)) return true;
+        if (_stuck(body->Position().x)) return true;
         const std::optional<Vec2> item = NearestItem(body->Position());
         if (!item) return false;
         const Vec2 offset = *item - body->Position();
@@ -143,18 +146,9 @@ private:
         }
         return nearestLow ? nearestLow : nearest;
     }
-    bool Stuck(float x) {
-        if (++_frames < StuckFrames) return false;
-        _frames = 0;
-        const bool stuck = std::abs(x - _lastX) < StuckDistance;
-        _lastX = x;
-        return stuck;
-    }
-
     Ref<CarBehavior> _car;
-    int _frames = 0;
-    float _lastX = 0;
-    bool _runUp = false;  // backing off from a high item before charging it
+    StuckWatch _stuck;
+    bool _runUp = false;    // backing off from a high item before charging it
     bool _pressed = false;  // the jump was pressed in the last frame
 };
 

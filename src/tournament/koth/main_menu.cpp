@@ -5,14 +5,14 @@
 #include <map>
 
 #include "core/current_bundle_version.h"
+#include "core/data/global_constants.h"
 #include "core/game/daily_koth_challenge.h"
 #include "core/game/game_manager.h"
-#include "core/data/global_constants.h"
 #include "core/localization/localization_manager.h"
-#include "core/resources/resource_manager.h"
 #include "core/quality/quality_settings_manager.h"
 #include "core/remote/event_dates.h"
 #include "core/remote/nobrecht_remote_settings_manager.h"
+#include "core/resources/resource_manager.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/app/application.h"
 #include "engine/assets/asset_codecs.h"
@@ -130,8 +130,8 @@ void MainMenu::WillEnterMenu() {
         SetShown(logo, false);
     }
     MenuHandler* handler = MenuHandlerScript();
-    SetShown(dailySpinButton, profile.gamePhase >= FullMenuPhase && handler &&
-                                  handler->HasPopupTemplate(Popups::DailySpin));
+    SetShown(dailySpinButton,
+             profile.gamePhase >= FullMenuPhase && handler && handler->HasPopupTemplate(Popups::DailySpin));
     // Written with the next save.
     if (profile.gamePhase == 3) profile.gamePhase = 4;
     if (profile.gamePhase == 1 && profile.LadderOnboardingShown) profile.gamePhase = 2;
