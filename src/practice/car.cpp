@@ -150,12 +150,18 @@ void Car::EventHappened(const NBEvent& se) {
         return se.EventName == EnumName(p1 ? forP1 : forP2);
     };
     using G = NBKeltoGameplayEvents;
-    if (is(G::EnableJumpP1, G::EnableJumpP2)) _jumpEnabled = true;
-    else if (is(G::DisableJumpP1, G::DisableJumpP2)) _jumpEnabled = false;
-    else if (is(G::EnableSuperShotP1, G::EnableSuperShotP2)) _gainSuperShotEnabled = true;
-    else if (is(G::DisableSuperShotP1, G::DisableSuperShotP2)) _gainSuperShotEnabled = false;
-    else if (is(G::ResetPowerShotP1, G::ResetPowerShotP2)) currentSuperShotCharge = 0;
-    else if (is(G::ResetJumpP1, G::ResetJumpP2)) currentSuperJumpCharge = 0;
+    if (is(G::EnableJumpP1, G::EnableJumpP2))
+        _jumpEnabled = true;
+    else if (is(G::DisableJumpP1, G::DisableJumpP2))
+        _jumpEnabled = false;
+    else if (is(G::EnableSuperShotP1, G::EnableSuperShotP2))
+        _gainSuperShotEnabled = true;
+    else if (is(G::DisableSuperShotP1, G::DisableSuperShotP2))
+        _gainSuperShotEnabled = false;
+    else if (is(G::ResetPowerShotP1, G::ResetPowerShotP2))
+        currentSuperShotCharge = 0;
+    else if (is(G::ResetJumpP1, G::ResetJumpP2))
+        currentSuperJumpCharge = 0;
 }
 
 void Car::MoveLeft(bool on) {
@@ -198,35 +204,22 @@ void Car::OnUpdate() {
     _carRotationalState = StateFor(_bodyRotation);
     const Areas middleColumn{Area::TopMiddle, Area::MiddleMiddle, Area::BottomMiddle};
     const Areas middleRow{Area::MiddleBack, Area::MiddleMiddle, Area::MiddleFront};
+    // Which of the car's own cells face the world's front, back, top and bottom in each resting pose.
+    const auto face = [this](const Areas& front, const Areas& back, const Areas& top, const Areas& bottom,
+                             const Areas& middle) {
+        WorldFrontTriggers = front;
+        WorldBackTriggers = back;
+        WorldTopTriggers = top;
+        WorldBottomTriggers = bottom;
+        WorldMiddleTriggers = middle;
+    };
+    const Areas &front = WorldFrontTriggersUpright, &back = WorldBackTriggersUpright, &top = WorldTopTriggersUpright,
+                &bottom = WorldBottomTriggersUpright;
     switch (_carRotationalState) {
-        case State::Upright:
-            WorldFrontTriggers = WorldFrontTriggersUpright;
-            WorldBackTriggers = WorldBackTriggersUpright;
-            WorldTopTriggers = WorldTopTriggersUpright;
-            WorldBottomTriggers = WorldBottomTriggersUpright;
-            WorldMiddleTriggers = middleColumn;
-            break;
-        case State::TiltedCW:
-            WorldFrontTriggers = WorldTopTriggersUpright;
-            WorldBackTriggers = WorldBottomTriggersUpright;
-            WorldTopTriggers = WorldBackTriggersUpright;
-            WorldBottomTriggers = WorldFrontTriggersUpright;
-            WorldMiddleTriggers = middleRow;
-            break;
-        case State::TiltedCCW:
-            WorldFrontTriggers = WorldBottomTriggersUpright;
-            WorldBackTriggers = WorldTopTriggersUpright;
-            WorldTopTriggers = WorldFrontTriggersUpright;
-            WorldBottomTriggers = WorldBackTriggersUpright;
-            WorldMiddleTriggers = middleRow;
-            break;
-        case State::UpsideDown:
-            WorldFrontTriggers = WorldBackTriggersUpright;
-            WorldBackTriggers = WorldFrontTriggersUpright;
-            WorldTopTriggers = WorldBottomTriggersUpright;
-            WorldBottomTriggers = WorldTopTriggersUpright;
-            WorldMiddleTriggers = middleColumn;
-            break;
+        case State::Upright: face(front, back, top, bottom, middleColumn); break;
+        case State::TiltedCW: face(top, bottom, back, front, middleRow); break;
+        case State::TiltedCCW: face(bottom, top, front, back, middleRow); break;
+        case State::UpsideDown: face(back, front, bottom, top, middleColumn); break;
         case State::Unknown: break;
     }
     if (IsDebugBuild()) ShowTriggerAreas();
@@ -296,8 +289,9 @@ void Car::UpdateCarPowerCharge() {
         for (Rigidbody2D* ball : PracticeSceneManager::ActiveBalls())
             distance = std::min(distance, (ball->Position() - body->Position()).Length());
     if (distance <= data.SuperShotChargeMinDistance() && data.SuperShotChargeMinDistance() > 0)
-        currentSuperShotCharge += data.SuperShotChargeRate() *
-                                  Evaluate(data.SuperShotChargeDropOff(), 1 - distance / data.SuperShotChargeMinDistance());
+        currentSuperShotCharge +=
+            data.SuperShotChargeRate() *
+            Evaluate(data.SuperShotChargeDropOff(), 1 - distance / data.SuperShotChargeMinDistance());
     if (currentSuperShotCharge > data.MaxSuperShotCharge()) currentSuperShotCharge = data.MaxSuperShotCharge();
     if (before < limit && limit <= currentSuperShotCharge) OnPowerShotAvailable.Raise(this, _player);
     OnPowerShotChanged.Raise(this, _player, currentSuperShotCharge);
@@ -323,9 +317,12 @@ void Car::OnPhysicsStep() {
     } else if (fullyInAir) {
         spin(_carData->BodyTorqueInAir());
     } else if (partlyInAir) {
-        if (_carRotationalState == State::TiltedCCW) pressRight = true;
-        else if (_carRotationalState == State::TiltedCW) pressLeft = true;
-        else if (_carRotationalState == State::Upright) pressLeft = pressRight = true;
+        if (_carRotationalState == State::TiltedCCW)
+            pressRight = true;
+        else if (_carRotationalState == State::TiltedCW)
+            pressLeft = true;
+        else if (_carRotationalState == State::Upright)
+            pressLeft = pressRight = true;
         spin(_carData->BodyTorquePartlyInAir());
     }
     if (std::abs(s) > Tiny) body->SetAngularVelocity(s * f);
