@@ -13,32 +13,51 @@ if(test_sources)
                          PROPERTIES TIMEOUT 120)
 endif()
 
+# Journeys played by kelto-drive from the build folder, 300 s each unless TIMEOUT says otherwise:
+# a shell script under tests/journeys/ that is handed the driver, or a script of the driver's own with its ARGS.
+function(kelto_journey_script name script)
+    cmake_parse_arguments(PARSE_ARGV 2 journey "" "TIMEOUT" "PROPERTIES")
+    if(NOT journey_TIMEOUT)
+        set(journey_TIMEOUT 300)
+    endif()
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/${script} $<TARGET_FILE:kelto-drive>
+             WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${journey_TIMEOUT} ${journey_PROPERTIES})
+endfunction()
+function(kelto_journey_drive name drive)
+    cmake_parse_arguments(PARSE_ARGV 2 journey "" "TIMEOUT" "ARGS")
+    if(NOT journey_TIMEOUT)
+        set(journey_TIMEOUT 300)
+    endif()
+    add_test(NAME ${name} COMMAND kelto-drive ${journey_ARGS} ${PROJECT_SOURCE_DIR}/tests/journeys/${drive}
+             WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${journey_TIMEOUT})
+endfunction()
+
 # The content as a debug build sees it: the developers' own with the rest (./check sees it as a release build does).
 add_test(NAME content.AsADebugBuildSeesIt COMMAND kelto-drive --debug --check-content WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # The debug build's menus, by taps.
-file(GLOB debug_journeys CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/journeys/debug/*.drive)
+file(GLOB debug_journeys CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/journeys
+     ${PROJECT_SOURCE_DIR}/tests/journeys/debug/*.drive)
 foreach(journey IN LISTS debug_journeys)
     get_filename_component(name ${journey} NAME_WE)
-    add_test(NAME journey.debug.${name} COMMAND kelto-drive --debug ${journey} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-    set_tests_properties(journey.debug.${name} PROPERTIES TIMEOUT 300)
+    kelto_journey_drive(journey.debug.${name} ${journey} ARGS --debug)
 endforeach()
 
 # Journeys: scripts that kelto-drive plays through the whole game, one test each.
 file(GLOB journeys CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/journeys ${PROJECT_SOURCE_DIR}/tests/journeys/*.drive)
 foreach(journey IN LISTS journeys)
     get_filename_component(name ${journey} NAME_WE)
-    add_test(NAME journey.${name} COMMAND kelto-drive ${PROJECT_SOURCE_DIR}/tests/journeys/${journey}
-             WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-    set_tests_properties(journey.${name} PROPERTIES TIMEOUT 300)
+    kelto_journey_drive(journey.${name} ${journey})
 endforeach()
 
 # One seeded match of two computer players on each arena of the hoop sports: it ends, and no fault is logged.
-file(GLOB arena_journeys CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/journeys/arenas/*.drive)
+file(GLOB arena_journeys CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/journeys
+     ${PROJECT_SOURCE_DIR}/tests/journeys/arenas/*.drive)
 foreach(journey IN LISTS arena_journeys)
     get_filename_component(name ${journey} NAME_WE)
-    add_test(NAME journey.${name} COMMAND kelto-drive --seed 1 ${journey} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-    set_tests_properties(journey.${name} PROPERTIES TIMEOUT 300)
+    kelto_journey_drive(journey.${name} ${journey} ARGS --seed 1)
 endforeach()
 
 # The showcase in a real window under a virtual display, with a real key and a real click.
@@ -51,54 +70,28 @@ add_test(NAME journey.Showcase COMMAND kelto-drive --content ${PROJECT_SOURCE_DI
          ${PROJECT_SOURCE_DIR}/tests/journeys/showcase/showcase.drive WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # A profile survives quitting and starting again.
-add_test(NAME journey.ProfileSurvivesARestart
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/profile/survives_restart.sh $<TARGET_FILE:kelto-drive>
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.ProfileSurvivesARestart PROPERTIES TIMEOUT 300)
+kelto_journey_script(journey.ProfileSurvivesARestart profile/survives_restart.sh)
 
 # The last match watched back in the replay scene and kept as an ordinary video file.
-add_test(NAME journey.ReplayWatchedAndKept
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/replay/watch_and_keep.sh $<TARGET_FILE:kelto-drive>
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.ReplayWatchedAndKept PROPERTIES TIMEOUT 300)
+kelto_journey_script(journey.ReplayWatchedAndKept replay/watch_and_keep.sh)
 
 # The statistics kept as a picture among the player's pictures.
-add_test(NAME journey.StatisticsSnapshotKept
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/statistics/snapshot.sh $<TARGET_FILE:kelto-drive>
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.StatisticsSnapshotKept PROPERTIES TIMEOUT 300)
+kelto_journey_script(journey.StatisticsSnapshotKept statistics/snapshot.sh)
 
 # A save that the platform's serializer wrote is a player's save like any other.
-add_test(NAME journey.PlatformWrittenSaveLoads
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/profile/platform_save.sh $<TARGET_FILE:kelto-drive>
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+kelto_journey_script(journey.PlatformWrittenSaveLoads profile/platform_save.sh)
 
 # The sports' cards open their trees as their countdowns end, on the dates a player comes back.
-add_test(NAME journey.CardsOpenWhenTheirCountdownsEnd
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/cards/open_on_time.sh $<TARGET_FILE:kelto-drive>
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.CardsOpenWhenTheirCountdownsEnd PROPERTIES TIMEOUT 300)
+kelto_journey_script(journey.CardsOpenWhenTheirCountdownsEnd cards/open_on_time.sh)
 # A tree climbed from its root to a chest pays the chest once, also after a restart.
-add_test(NAME journey.TreeRewardPaidOnceAcrossARestart
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/tree_reward/paid_once.sh $<TARGET_FILE:kelto-drive>
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.TreeRewardPaidOnceAcrossARestart PROPERTIES TIMEOUT 300)
+kelto_journey_script(journey.TreeRewardPaidOnceAcrossARestart tree_reward/paid_once.sh)
 
 # Settings, the language and a bought skin survive quitting and starting again.
-add_test(NAME journey.SettingsAndSkinsSurviveARestart
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/kept/survives_restart.sh $<TARGET_FILE:kelto-drive>
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.SettingsAndSkinsSurviveARestart PROPERTIES TIMEOUT 300)
+kelto_journey_script(journey.SettingsAndSkinsSurviveARestart kept/survives_restart.sh)
 # A second run with its commercial break after a match.
-add_test(NAME journey.SecondRunHasItsCommercialBreak
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/commercial_break/two_runs.sh $<TARGET_FILE:kelto-drive>
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.SecondRunHasItsCommercialBreak PROPERTIES TIMEOUT 300)
+kelto_journey_script(journey.SecondRunHasItsCommercialBreak commercial_break/two_runs.sh)
 # The slot machine needs no trusted time.
-add_test(NAME journey.slot_machine.offline
-         COMMAND kelto-drive --offline ${PROJECT_SOURCE_DIR}/tests/journeys/slot_machine.drive
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.slot_machine.offline PROPERTIES TIMEOUT 300)
+kelto_journey_drive(journey.slot_machine.offline slot_machine.drive ARGS --offline)
 
 # The opponent a new profile meets, on fixed seeds: against a plain player and against one who does nothing.
 foreach(player plain_player idle_player)
@@ -107,27 +100,18 @@ foreach(player plain_player idle_player)
     else()
         set(seed 4)
     endif()
-    add_test(NAME journey.opponent.${player}
-             COMMAND kelto-drive --seed ${seed} ${PROJECT_SOURCE_DIR}/tests/journeys/opponent/${player}.drive
-             WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-    set_tests_properties(journey.opponent.${player} PROPERTIES TIMEOUT 300)
+    kelto_journey_drive(journey.opponent.${player} opponent/${player}.drive ARGS --seed ${seed})
 endforeach()
 
 # The football tree's first mission on ten seeds in a row: the simple player wins it, one who does nothing loses.
 foreach(player simple_player idle_player)
     foreach(seed RANGE 3000 3009)
-        add_test(NAME journey.first_mission.${player}.${seed}
-                 COMMAND kelto-drive --seed ${seed} ${PROJECT_SOURCE_DIR}/tests/journeys/first_mission/${player}.drive
-                 WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-        set_tests_properties(journey.first_mission.${player}.${seed} PROPERTIES TIMEOUT 300)
+        kelto_journey_drive(journey.first_mission.${player}.${seed} first_mission/${player}.drive ARGS --seed ${seed})
     endforeach()
 endforeach()
 
 # Every mission of every tree, computer against computer, ends in its time.
-add_test(NAME journey.missions.every_mission_ends
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/missions/every_mission_ends.sh $<TARGET_FILE:kelto-drive>
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.missions.every_mission_ends PROPERTIES TIMEOUT 600)
+kelto_journey_script(journey.missions.every_mission_ends missions/every_mission_ends.sh TIMEOUT 600)
 
 # The whole first-time flow from an empty data folder, by taps, with a time server and offline.
 foreach(variant online offline)
@@ -136,17 +120,11 @@ foreach(variant online offline)
     else()
         set(flag)
     endif()
-    add_test(NAME journey.first_time_flow.${variant}
-             COMMAND kelto-drive --seed 3 ${flag} ${PROJECT_SOURCE_DIR}/tests/journeys/first_time_flow/flow.drive
-             WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-    set_tests_properties(journey.first_time_flow.${variant} PROPERTIES TIMEOUT 600)
+    kelto_journey_drive(journey.first_time_flow.${variant} first_time_flow/flow.drive TIMEOUT 600 ARGS --seed 3 ${flag})
 endforeach()
 
 # The gap on the seed of a pair that once looped through its ditch: play goes on and the match ends.
-add_test(NAME journey.gap.slow_pair
-         COMMAND kelto-drive --seed 284 ${PROJECT_SOURCE_DIR}/tests/journeys/gap/slow_pair.drive
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.gap.slow_pair PROPERTIES TIMEOUT 300)
+kelto_journey_drive(journey.gap.slow_pair gap/slow_pair.drive ARGS --seed 284)
 
 # One seed of each race track, computer against computer: the race ends with the winner it had when it was shaped.
 foreach(track high_speed_track minefield gap_track)
@@ -157,31 +135,16 @@ foreach(track high_speed_track minefield gap_track)
     else()
         set(seed 2)
     endif()
-    add_test(NAME journey.tracks.${track}
-             COMMAND kelto-drive --seed ${seed} ${PROJECT_SOURCE_DIR}/tests/journeys/tracks/${track}.drive
-             WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-    set_tests_properties(journey.tracks.${track} PROPERTIES TIMEOUT 300)
+    kelto_journey_drive(journey.tracks.${track} tracks/${track}.drive ARGS --seed ${seed})
 endforeach()
 # A seeded match plays alike after any menus: once from fresh menus, once after a whole match and the hub.
-add_test(NAME journey.SameMatchAfterOtherMenus
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/same_match/same_match.sh $<TARGET_FILE:kelto-drive>
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.SameMatchAfterOtherMenus PROPERTIES TIMEOUT 300)
+kelto_journey_script(journey.SameMatchAfterOtherMenus same_match/same_match.sh)
 # A full data folder and a damaged settings file lose nothing that was saved.
-add_test(NAME journey.HostileDataFolder
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/hostile/hostile_data.sh $<TARGET_FILE:kelto-drive>
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.HostileDataFolder PROPERTIES TIMEOUT 300)
+kelto_journey_script(journey.HostileDataFolder hostile/hostile_data.sh)
 # A read-only data folder: the game plays on, claims no save and keeps the files it found.
-add_test(NAME journey.ReadOnlyDataFolder
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/hostile/read_only_data.sh $<TARGET_FILE:kelto-drive>
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.ReadOnlyDataFolder PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
+kelto_journey_script(journey.ReadOnlyDataFolder hostile/read_only_data.sh PROPERTIES SKIP_RETURN_CODE 77)
 # One data folder played a year back and ten years on: no fault, and no tickets for a clock turned back.
-add_test(NAME journey.ClockChanges
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/clock/clock_changes.sh $<TARGET_FILE:kelto-drive>
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.ClockChanges PROPERTIES TIMEOUT 300)
+kelto_journey_script(journey.ClockChanges clock/clock_changes.sh)
 # The game installed, started from there in full screen on a display with no window manager, quiet on a normal start.
 add_test(NAME window.InstalledFullscreen
          COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/desktop/install_and_fullscreen.sh $<TARGET_FILE:kelto>
@@ -193,41 +156,18 @@ add_test(NAME window.ResizeAndFocusLoss
 # It keeps to real time, so it runs alone.
 set_tests_properties(window.ResizeAndFocusLoss PROPERTIES TIMEOUT 200 RUN_SERIAL TRUE)
 # The tournament screen's tutorial on the first visit, and never again after a restart.
-add_test(NAME journey.TournamentTutorialOnce
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/tournament_tutorial/two_runs.sh $<TARGET_FILE:kelto-drive>
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.TournamentTutorialOnce PROPERTIES TIMEOUT 300)
+kelto_journey_script(journey.TournamentTutorialOnce tournament_tutorial/two_runs.sh)
 # The boosters by video on the tournament screen, on the device's own clock as the shipped game has no time server,
 # and on the trusted time of the driver's loopback time server, which runs on with the driver's clock.
-add_test(NAME journey.booster_energy.device_clock
-         COMMAND kelto-drive --offline ${PROJECT_SOURCE_DIR}/tests/journeys/boosters/energy.drive
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.booster_energy.device_clock PROPERTIES TIMEOUT 300)
-add_test(NAME journey.booster_energy.time_server
-         COMMAND kelto-drive ${PROJECT_SOURCE_DIR}/tests/journeys/boosters/energy.drive
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.booster_energy.time_server PROPERTIES TIMEOUT 300)
+kelto_journey_drive(journey.booster_energy.device_clock boosters/energy.drive ARGS --offline)
+kelto_journey_drive(journey.booster_energy.time_server boosters/energy.drive)
 # Every king-of-the-hill challenge played out on ten seeds, and each one's stars reached through forced scores.
-add_test(NAME journey.koth.every_challenge
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/koth/every_challenge.sh $<TARGET_FILE:kelto-drive>
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.koth.every_challenge PROPERTIES TIMEOUT 900)
+kelto_journey_script(journey.koth.every_challenge koth/every_challenge.sh TIMEOUT 900)
 # The day's challenge from the hub's button by taps, on a date for each challenge, to its stars and rewards.
-add_test(NAME journey.daily_challenge.from_its_button
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/daily_challenge/from_its_button.sh $<TARGET_FILE:kelto-drive>
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.daily_challenge.from_its_button PROPERTIES TIMEOUT 300)
+kelto_journey_script(journey.daily_challenge.from_its_button daily_challenge/from_its_button.sh)
 # A challenge's rewards outlast a restart made while their popup was still open.
-add_test(NAME journey.daily_challenge.kept_across_restart
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/daily_challenge/kept_across_restart.sh $<TARGET_FILE:kelto-drive>
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+kelto_journey_script(journey.daily_challenge.kept_across_restart daily_challenge/kept_across_restart.sh)
 # The daily reward calendar over seven dates: five days in a row, a second visit on a day, a missed day.
-add_test(NAME journey.DailyRewardCalendarOverAWeek
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/daily/calendar.sh $<TARGET_FILE:kelto-drive>
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.DailyRewardCalendarOverAWeek PROPERTIES TIMEOUT 300)
+kelto_journey_script(journey.DailyRewardCalendarOverAWeek daily/calendar.sh)
 # The daily free spin over two days: offered once a day on the classic menu, the first spin free.
-add_test(NAME journey.DailyFreeSpinOnceADay
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/daily/free_spin.sh $<TARGET_FILE:kelto-drive>
-         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(journey.DailyFreeSpinOnceADay PROPERTIES TIMEOUT 300)
+kelto_journey_script(journey.DailyFreeSpinOnceADay daily/free_spin.sh)

@@ -9,37 +9,30 @@
 
 #include <string>
 
+#include "ballgames/balls/football.h"
 #include "ballgames/cannon/ball_launcher.h"
 #include "ballgames/goals/goal_resizer.h"
 #include "core/game/game_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_node.h"
 #include "engine/base/log.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
 #include "engine/scene/world.h"
-#include "engine/ui/text.h"
-#include "engine/input/input.h"
 #include "engine/ui/event_system.h"
-#include "ui/elements/editor_markers.h"
-#include "ballgames/balls/football.h"
+#include "engine/ui/text.h"
 #include "match/input/kelto_input_manager.h"
+#include "support/content_stage.h"
 #include "support/game_boot.h"
+#include "ui/elements/editor_markers.h"
 
 namespace kelto {
 namespace {
 
 constexpr float Frame = 1.f / 50;
 
-struct Behaviours : ::testing::Test {
-    void SetUp() override {
-        Assets::SetContentFolder("content");
-        Assets::Load<PhysicsSettings2D>("Physics")->Apply();
-    }
-    void TearDown() override {
-        World::Clear();
-        EXPECT_TRUE(Log::TakeFaults().empty());
-    }
+struct Behaviours : testing::ContentStage {
     /// Developers' behaviours live in the debug content, so the tree is read as a file of it.
     static SceneObject& Build(const std::string& yaml) {
         return Assets::Build(ContentNode::Parse(yaml, "debug/templates/Test/Rig.yaml"), "Rig");

@@ -13,12 +13,14 @@ namespace kelto::testing {
 
 /// The game booted to its menu scene, with the handler's first screen shown and idle.
 struct MenuBoot : GameBoot {
-    MenuHandler* handler = nullptr;
+    MenuHandler* handler = BootToMenus();
+    GameManager& game = *GameManager::Instance();
+    PlayerDataObject& profile = game.PlayerData();
 
-    MenuBoot() {
+    MenuBoot() { Settle(); }
+    MenuHandler* BootToMenus() {
         ToMenu();
-        handler = World::FindObjectOfType<MenuHandler>();
-        Settle();
+        return World::FindObjectOfType<MenuHandler>();
     }
     /// Frames until no screen switch runs, at most about two seconds of them.
     bool Settle() {

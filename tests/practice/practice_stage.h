@@ -15,23 +15,15 @@
 #include "practice/car.h"
 #include "practice/practice_scene_manager.h"
 #include "practice/super_soccer_car_data.h"
+#include "support/floor_stage.h"
 
 namespace kelto::testing {
-
-inline constexpr float Step = 0.02f;
-inline constexpr float FloorY = -100;
 
 /// The game's content and physics, a flat floor at y -100, the event bus, the frame's update hub and the skins;
 /// the practice car built from its template.
 struct PracticeStage : ::testing::Test {
     void SetUp() override {
-        Assets::SetContentFolder("content");
-        Assets::Load<PhysicsSettings2D>("Physics")->Apply();
-        SceneObject& floor = SceneObject::Create("Floor");
-        floor.SetTag("Ground");
-        floor.SetPosition({0, FloorY - 50});
-        floor.Add<BoxCollider2D>().SetSize({4000, 100});
-        SceneObject::Create("Events").Add<NBKeltoEventManager>();
+        BuildFloorStage();
         SceneObject::Create("Updates").Add<UpdateManager>();
         SceneObject::Create("SkinManager").Add<SkinManager>().LoadAllSkins();
         PracticeSceneManager::ClearActiveLists();

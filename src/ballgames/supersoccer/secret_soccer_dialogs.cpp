@@ -21,13 +21,6 @@ KELTO_COMPONENT(SecretSoccerSpecialTechniqueItem);
 KELTO_COMPONENT(SecretSoccerClaimPrizeDialogCloseButton);
 KELTO_COMPONENT(SecretSoccerClaimPrizeDialog);
 
-namespace {
-std::string Localized(std::string_view key) {
-    auto* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
-}  // namespace
-
 void SecretSoccerInfoDialog::Describe(Type<SecretSoccerInfoDialog>&) {}
 
 void SecretSoccerInfoDialog::Show() {
@@ -77,8 +70,8 @@ void SecretSoccerSpecialTechniqueContent::OnStart() {
         const SpecialTechniqueEntry& entry = _techniqueEntries[k];
         SceneObject& item = Assets::Instantiate(*_specialTechniqueItemPrefab, {}, &Owner());
         if (auto* fill = item.Get<SecretSoccerSpecialTechniqueItem>())
-            fill->InitSpecialTechniqueItem(Localized(entry._titleLocalizationKey), entry._techniqueIcon,
-                                           Localized(entry._descriptionLocalizationKey));
+            fill->InitSpecialTechniqueItem(LocalizationManager::Text(entry._titleLocalizationKey), entry._techniqueIcon,
+                                           LocalizationManager::Text(entry._descriptionLocalizationKey));
         item.SetLocalScale({1, 1, 1});
         if (auto* band = item.Get<RectTransform>()) {
             band->anchorMin = {0, 1 - static_cast<float>(k + 1) / count};

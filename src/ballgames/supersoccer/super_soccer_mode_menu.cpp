@@ -37,10 +37,6 @@ constexpr int OnePlayerDifficulty = 2000, TwoPlayerDifficulty = 800;
 constexpr int OnePlayerArena = 51, RandomFootballArena = -2;
 constexpr int SuperSoccerCar = 5;
 
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
-}
 }  // namespace
 
 void SuperSoccerModeMenu::Describe(Type<SuperSoccerModeMenu>& type) {
@@ -56,7 +52,7 @@ void SuperSoccerModeMenu::OnClickInfo() {
 
 void SuperSoccerModeMenu::WillEnterMenu() {
     MenuScreenBase::WillEnterMenu();
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (!profile || profile->gamePhase != PhaseFlowDone) return;
     profile->gamePhase = PhaseSuperSoccerSeen;
     GameManager::Instance()->SaveGame();
@@ -67,7 +63,7 @@ void SuperSoccerModeMenu::DidEnterMenu() {
     MenuScreenBase::DidEnterMenu();
     if (auto* backdrop = MenuBackgroundScript::Instance())
         backdrop->SetBackground(KeltoType::Football, SpecialEventType::None);
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (!profile) return;
     if (!profile->seenGuideItems) profile->seenGuideItems.emplace();
     if (profile->seenGuideItems->Contains(InfoGuideKey)) return;
@@ -103,7 +99,7 @@ void LaunchSecretSoccer::OnStart() {
 
 void LaunchSecretSoccer::OnSecretSoccerButtonOnClick() {
     GameManager* game = GameManager::Instance();
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (!profile || !ResourceManager::SpendCoins(cost, "SecretSoccer")) return;
 
     const bool onePlayer = _secretSoccerMode == SecretSoccerMode::OnePlayer;
@@ -154,7 +150,7 @@ void SecretSoccerProgressionSlotController::OnDisable() {
 }
 
 void SecretSoccerProgressionSlotController::RefreshSlots() {
-    const PlayerDataObject* profile = Profile();
+    const PlayerDataObject* profile = GameManager::Profile();
     const int streak = profile ? profile->superSoccerStreak : 0;
     int slot = 0;
     for (SceneObject* child : Owner().Children())

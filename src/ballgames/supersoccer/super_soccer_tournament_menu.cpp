@@ -39,10 +39,6 @@ KELTO_COMPONENT(MatchLabel);
 KELTO_COMPONENT(SuperSoccer1PTournamentMenu);
 
 namespace {
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
-}
 
 bool TabletScreen() {
     const Vec2 size = Canvas::ScreenSize();
@@ -50,7 +46,7 @@ bool TabletScreen() {
 }
 
 bool TutorialDone() {
-    const PlayerDataObject* profile = Profile();
+    const PlayerDataObject* profile = GameManager::Profile();
     return profile && profile->CompletedTutorials &&
            profile->CompletedTutorials->Contains(SuperSoccer1PTournamentMenu::TutorialName);
 }
@@ -91,7 +87,7 @@ void MatchLabel::HideLabel() {
 }
 
 std::string MatchLabel::LabelText() const {
-    const PlayerDataObject* profile = Profile();
+    const PlayerDataObject* profile = GameManager::Profile();
     const LocalizationManager* texts = LocalizationManager::Instance();
     auto localized = [texts](std::string_view key) { return texts ? texts->GetString(key) : std::string(key); };
     const int round = profile ? profile->tournamentRound : 0;
@@ -192,7 +188,7 @@ Routine SuperSoccer1PTournamentMenu::LateSetup() {
     if (BoosterUIManager* boosters = _boosterUIManger.Get()) boosters->Init();
     if (!TutorialDone()) {
         NBKeltoEventManager::AddGenericEvent(std::string(TutorialName));
-        if (PlayerDataObject* profile = Profile()) {
+        if (PlayerDataObject* profile = GameManager::Profile()) {
             if (!profile->CompletedTutorials) profile->CompletedTutorials.emplace();
             profile->CompletedTutorials->Add(TutorialName);
             GameManager::Instance()->SaveGame();
@@ -222,7 +218,7 @@ void SuperSoccer1PTournamentMenu::DidExitMenu() {
 
 void SuperSoccer1PTournamentMenu::ShowPrizeMachineWithFreeSpin() {
     PrizeMachineUI* machine = PrizeMachine.Get();
-    const PlayerDataObject* profile = Profile();
+    const PlayerDataObject* profile = GameManager::Profile();
     if (!machine || !profile) return;
     machine->SetFreeSpins(profile->freeSpins);
     machine->stateChangedDelegate.Remove(*this);
@@ -235,7 +231,7 @@ void SuperSoccer1PTournamentMenu::ShowPrizeMachineWithFreeSpin() {
 }
 
 void SuperSoccer1PTournamentMenu::OnPrizeMachineEnded(PrizeMachineStateChanged state) {
-    const PlayerDataObject* profile = Profile();
+    const PlayerDataObject* profile = GameManager::Profile();
     // The machine stays open while free spins remain.
     if (profile && profile->freeSpins > 0) return;
     if (state == PrizeMachineStateChanged::Ended) {
@@ -301,7 +297,7 @@ void SuperSoccer1PTournamentMenu::OnClickBack() {
 void SuperSoccer1PTournamentMenu::EventHappened(const NBEvent& event) {
     const std::string& name = event.EventName;
     if (name == EnumName(NBKeltoEvents::FreeSpinsUpdated)) {
-        if (const PlayerDataObject* profile = Profile(); profile && profile->freeSpins > 0)
+        if (const PlayerDataObject* profile = GameManager::Profile(); profile && profile->freeSpins > 0)
             ShowPrizeMachineWithFreeSpin();
     } else if (name == EnumName(NBKeltoResourceEvents::NotEnoughEnergy)) {
         const TimeManager* time = TimeManager::Instance();

@@ -24,6 +24,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -37,7 +38,6 @@
 #include "services/ads/ads_helper.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_manager.h"
-#include "engine/ui/canvas.h"
 #include "ui/elements/animated_element.h"
 #include "ui/elements/mascot_figure.h"
 
@@ -63,11 +63,6 @@ void ShowParent(const std::vector<Ref<SceneObject>>& row, bool shown) {
 bool BeatTheComputer() {
     const MatchSettings& match = MatchSettings::Current();
     return MatchState::Current().footballScore1 >= MatchState::Current().matchLength && match.p2AIOn;
-}
-
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
 }
 
 void LogFirstTimeFlow(const char* value) {
@@ -425,7 +420,7 @@ FootballModeUI::Offer FootballModeUI::ChooseOffer() {
     Offer offer{OfferCoins, false};
     if (!BeatTheComputer()) return offer;
     GameManager* game = GameManager::Instance();
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (!game || !profile) return {OfferCoinsWon, false};
     if (profile->gamePhase == FirstTimeFlowMegaPhase && !game->isOnline) LogFirstTimeFlow("Offline");
     const DateTicks now = game->GetServerTime();
@@ -455,7 +450,7 @@ Routine FootballModeUI::ShowChestDronesWithDelay(float delay) {
     co_await Seconds(delay);
     Time::SetScale(1);
     AdsHelper* ads = AdsHelper::Instance();
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (!ads || !ads->IsAdReady() || !profile || profile->gamePhase <= OfferPhase) {
         HideStars();
         CallMatchHud("hideRewardDronesAndShowEndGameMenu");
@@ -469,7 +464,7 @@ void FootballModeUI::ShowOffer(Offer offer) {
     const bool versusComputer = MatchSettings::Current().p2AIOn;
     const std::string source =
         std::string(offer.mega ? "Mega reward " : "Big reward ") + (versusComputer ? "1p" : "2p");
-    const bool firstTimeFlow = Profile() && Profile()->gamePhase == FirstTimeFlowMegaPhase;
+    const bool firstTimeFlow = GameManager::Profile() && GameManager::Profile()->gamePhase == FirstTimeFlowMegaPhase;
     const int game = _gameNumber;
     Ref<FootballModeUI> self(this);
     // What belongs to this panel's game is skipped once the panel is gone or a new game has started; the coins are

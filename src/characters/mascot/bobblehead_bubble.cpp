@@ -19,16 +19,11 @@ KELTO_COMPONENT(BobbleheadBubble);
 
 namespace {
 
-std::string Localized(const std::string& key) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : key;
-}
-
 // The button shows when the promotion gives it both an action and a text.
 bool ShowButton(SceneObject* button, Text* label, bool hasAction, const std::optional<std::string>& key) {
     const bool shown = hasAction && key.has_value();
     if (button) button->SetActive(shown);
-    if (shown && label) label->SetText(Localized(*key));
+    if (shown && label) label->SetText(LocalizationManager::Text(*key));
     return shown;
 }
 

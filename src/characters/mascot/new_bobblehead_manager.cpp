@@ -25,13 +25,8 @@ KELTO_DATA(BobbleheadMessage);
 
 namespace {
 
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
-}
-
 SerializableDictionary<int32_t, int32_t>* ShownCounts() {
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (!p) return nullptr;
     if (!p->ShownBobbleheadMessages) p->ShownBobbleheadMessages.emplace();
     return &*p->ShownBobbleheadMessages;
@@ -74,7 +69,7 @@ DateTicks NewBobbleheadManager::Now() const {
 
 void NewBobbleheadManager::MakeReadyToShow() {
     readyToShow = true;
-    const PlayerDataObject* p = Profile();
+    const PlayerDataObject* p = GameManager::Profile();
     messageIndx = p ? p->CurrentBobbleheadIndex : -1;
     // A saved position past the end of the list (it may have grown shorter) counts as none.
     if (messageIndx < -1 || messageIndx >= static_cast<int>(_messages.size())) messageIndx = -1;
@@ -109,7 +104,7 @@ const BobbleheadMessage* NewBobbleheadManager::GetBobbleMessage() {
         }
         messageIndx = position;
     }
-    if (PlayerDataObject* p = Profile()) p->CurrentBobbleheadIndex = messageIndx;
+    if (PlayerDataObject* p = GameManager::Profile()) p->CurrentBobbleheadIndex = messageIndx;
     if (found) lastShownMessage = Now();
     return found;
 }

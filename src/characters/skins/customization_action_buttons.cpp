@@ -27,10 +27,6 @@ KELTO_COMPONENT(CustomizationMenuActionButton);
 KELTO_COMPONENT(CustomizationMenuActionButtonsController);
 
 namespace {
-std::string Localized(std::string_view key) {
-    auto* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
 
 void CloseDialog() {
     if (auto* dialogs = DialogManager::Instance()) dialogs->CloseDialog();
@@ -97,7 +93,8 @@ void CustomizationMenuActionButton::Buy() {
     if (!resources || !game || !game->HasProfile()) return CloseDialog();
     if (!resources->TryToUseCoins(PriceOf(CurrentSkinGroup))) {
         CloseDialog();
-        if (auto* dialog = DialogManager::GetDialog<OkDialog>()) dialog->Show(Localized("not_enough_coins"));
+        if (auto* dialog = DialogManager::GetDialog<OkDialog>())
+            dialog->Show(LocalizationManager::Text("not_enough_coins"));
         return;
     }
     PlayerDataObject& profile = game->PlayerData();
@@ -149,10 +146,10 @@ void CustomizationMenuActionButtonsController::ShowButton(SkinUnlockType unlockT
         }
     std::string info;
     switch (unlockType) {
-        case SkinUnlockType::IAP: info = Localized("get_guide_shop"); break;
-        case SkinUnlockType::PrizeMachine: info = Localized("get_guide_prize_machine"); break;
-        case SkinUnlockType::Achievement: info = Localized("get_guide_upgrade"); break;
-        case SkinUnlockType::Tournament: info = Localized("unlock_from_tournament"); break;
+        case SkinUnlockType::IAP: info = LocalizationManager::Text("get_guide_shop"); break;
+        case SkinUnlockType::PrizeMachine: info = LocalizationManager::Text("get_guide_prize_machine"); break;
+        case SkinUnlockType::Achievement: info = LocalizationManager::Text("get_guide_upgrade"); break;
+        case SkinUnlockType::Tournament: info = LocalizationManager::Text("unlock_from_tournament"); break;
         case SkinUnlockType::DirectPurchase:
             if (_directPurchaseText)
                 _directPurchaseText->text = std::to_string(CustomizationMenuActionButton::PriceOf(group));

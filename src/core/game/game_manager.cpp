@@ -151,6 +151,11 @@ bool GameManager::KothAwardPending() {
     return koth.AwardCoins || koth.AwardTickets || koth.AwardUpgradePoints;
 }
 
+PlayerDataObject* GameManager::Profile() {
+    GameManager* game = Instance();
+    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
+}
+
 PlayerDataObject& GameManager::PlayerData() {
     return _save->PlayerData;
 }

@@ -76,6 +76,8 @@ public:
 
     /// The profile; present from `Init` on. Asking before is the caller's error.
     PlayerDataObject& PlayerData();
+    /// The running game's profile, or none while there is no game manager or no profile yet.
+    static PlayerDataObject* Profile();
     const PlayerDataObject& PlayerData() const;
     bool HasProfile() const { return _save != nullptr; }
     /// Writes the profile at once; for changes that must not wait for the writer.

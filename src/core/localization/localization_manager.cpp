@@ -153,6 +153,11 @@ bool LocalizationManager::IsEnglishKey(std::string_view key) {
     return english.contains(key);
 }
 
+std::string LocalizationManager::Text(std::string_view key) {
+    const LocalizationManager* texts = Instance();
+    return texts ? texts->GetString(key) : std::string(key);
+}
+
 std::string LocalizationManager::GetString(std::string_view key) const {
     if (auto found = _strings.find(key); found != _strings.end()) return found->second;
     // The player would see the raw key, so it is the content's fault; the key still shows, as a last resort.

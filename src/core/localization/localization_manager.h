@@ -49,6 +49,8 @@ public:
     void LoadLanguage(std::string_view newLanguageStr);
 
     std::string GetString(std::string_view key) const;
+    /// The key's text in the current language, or the key itself while there is no localization manager.
+    static std::string Text(std::string_view key);
     /// A format argument: its text when it is a key, else itself.
     std::string GetArgument(std::string_view key) const;
     /// The text of `key` with {0}, {1}, ... replaced by the texts of the keys given; a value that is no key goes in

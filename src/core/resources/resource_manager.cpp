@@ -32,11 +32,6 @@ namespace {
 
 constexpr float PollSeconds = 0.1f;
 
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
-}
-
 }  // namespace
 
 Routine ResourceManager::Init() {
@@ -58,7 +53,7 @@ void ResourceManager::OnFrame() {
 void ResourceManager::CheckEnergy() {
     GameManager* game = GameManager::Instance();
     isOnline = game && game->IsOnline();
-    if (!isOnline || !Profile()) {
+    if (!isOnline || !GameManager::Profile()) {
         nextEnergyAddition = offlineTranslation;
         return;
     }
@@ -69,7 +64,7 @@ void ResourceManager::CheckEnergy() {
 }
 
 int ResourceManager::SecondsSinceLastEnergyAddition() const {
-    const PlayerDataObject* p = Profile();
+    const PlayerDataObject* p = GameManager::Profile();
     GameManager* game = GameManager::Instance();
     if (!p || !game) return 0;
     // In 64 bits: a profile that never had a refill counts from year 1, which no int holds; capped, it fills up.
@@ -79,7 +74,7 @@ int ResourceManager::SecondsSinceLastEnergyAddition() const {
 }
 
 void ResourceManager::GiveEnergy(int numberOfTimesToGive) {
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (!p) return;
     // The part of an interval that had passed is not carried over.
     p->lastEnergyGiven = DateTime{GameManager::Instance()->GetServerTime(), DateTime::Kind::Local};
@@ -98,7 +93,7 @@ void ResourceManager::GiveEnergy(int numberOfTimesToGive) {
 }
 
 bool ResourceManager::TryToUseEnergy(int energyToUse) {
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (!p || p->energy < energyToUse) {
         NBKeltoEventManager::AddKeltoEvent(NBKeltoResourceEvents::NotEnoughEnergy);
         return false;
@@ -122,7 +117,7 @@ int ResourceManager::GetTournamentEnergyCost() {
 }
 
 void ResourceManager::GiveRawEnergy(int energy, const std::string& location) {
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (!p) return;
     const int before = p->energy;
     p->energy += energy;
@@ -131,7 +126,7 @@ void ResourceManager::GiveRawEnergy(int energy, const std::string& location) {
 }
 
 bool ResourceManager::SpendCoins(int coins, const std::string& what) {
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (!p || coins < 0 || p->coins() < coins) {
         NBKeltoEventManager::AddKeltoEvent(NBKeltoResourceEvents::NotEnoughCoins);
         return false;
@@ -144,7 +139,7 @@ bool ResourceManager::SpendCoins(int coins, const std::string& what) {
 }
 
 void ResourceManager::AddTickets(int tickets, const std::string& source) {
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (!p || tickets <= 0) return;
     p->tickets += tickets;
     AnalyticsManager::LogEventResourceUsage("Tickets", tickets, source, p->tickets);
@@ -153,7 +148,7 @@ void ResourceManager::AddTickets(int tickets, const std::string& source) {
 
 void ResourceManager::AddCoins(int coins, const std::string& source) {
     GameManager* game = GameManager::Instance();
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (!game || !p) {
         Log::Error(fmt::format("{} coins found no profile to go to", coins));
         return;
@@ -170,17 +165,17 @@ void ResourceManager::PayMatchCoins(const MatchResult& result) {
 }
 
 bool ResourceManager::HasMaxEnergy() const {
-    const PlayerDataObject* p = Profile();
+    const PlayerDataObject* p = GameManager::Profile();
     return p && p->energy >= p->maxEnergy;
 }
 
 bool ResourceManager::HasLowEnergy() const {
-    const PlayerDataObject* p = Profile();
+    const PlayerDataObject* p = GameManager::Profile();
     return p && p->energy <= LowEnergy;
 }
 
 int ResourceManager::MinutesUntilEnergyIsFull() const {
-    const PlayerDataObject* p = Profile();
+    const PlayerDataObject* p = GameManager::Profile();
     if (!p || p->maxEnergy - p->energy <= 0) return 0;
     const float seconds =
         static_cast<float>(p->maxEnergy - p->energy) / EnergyAmount * TimeInSecondsForEachEnergyUpdate;
@@ -191,7 +186,7 @@ Event<PlayerResourceType, int> ResourceManager::OnPlayerResourceChange;
 
 void ResourceManager::LoadPlayerResources() {
     _playerResourcesDict.clear();
-    const PlayerDataObject* p = Profile();
+    const PlayerDataObject* p = GameManager::Profile();
     if (!p) return;
     constexpr int MaxCoins = 999999999;
     constexpr int MaxEnergy = 100;

@@ -28,11 +28,6 @@ constexpr DateTicks TicksPerMinute = 60 * TicksPerSecond;
 constexpr DateTicks TicksPerYear = 365 * TicksPerDay;
 constexpr Boosters Kinds[] = {Boosters::None, Boosters::Energy, Boosters::Points};
 
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
-}
-
 // The unset time (0) when none is trusted.
 DateTicks TrustedNow() {
     GameManager* game = GameManager::Instance();
@@ -66,7 +61,7 @@ const AdData& BoosterManager::Tuning() {
 }
 
 Routine BoosterManager::Init() {
-    if (PlayerDataObject* p = Profile()) {
+    if (PlayerDataObject* p = GameManager::Profile()) {
         if (!p->BoosterTimes) p->BoosterTimes.emplace();
         if (!p->ActiveBoosters) p->ActiveBoosters.emplace();
         if (!p->KeltoStatistics) p->KeltoStatistics.Emplace();
@@ -104,7 +99,7 @@ int BoosterManager::SecondsToBoosterEnd(Boosters) const {
 }
 
 Boosters BoosterManager::FindActiveBooster() {
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (!p || !p->ActiveBoosters) return Boosters::None;
     const DateTicks now = TrustedNow();
     // Without trusted time nothing can be measured: none runs, and what is saved waits for the time to be known.
@@ -155,7 +150,7 @@ void BoosterManager::OnFrame() {
 
 NBUtils::PriorityQueue<DateTicks, Boosters> BoosterManager::GetBoosterPriority() const {
     NBUtils::PriorityQueue<DateTicks, Boosters> queue;
-    const PlayerDataObject* p = Profile();
+    const PlayerDataObject* p = GameManager::Profile();
     if (!p || !p->BoosterTimes) return queue;
     for (Boosters kind : Kinds) {
         if (kind == Boosters::None) continue;
@@ -174,7 +169,7 @@ Boosters BoosterManager::GetNextPossibleBooster() const {
 
 bool BoosterManager::CanActivateBooster(Boosters) const {
     if (!Online()) return false;
-    const PlayerDataObject* p = Profile();
+    const PlayerDataObject* p = GameManager::Profile();
     DateTicks newest = 0;
     if (p && p->BoosterTimes)
         for (const auto& [name, at] : *p->BoosterTimes) newest = std::max(newest, at.ticks);
@@ -215,7 +210,7 @@ void BoosterManager::EventHappened(const NBEvent& se) {
 }
 
 void BoosterManager::ActivateBoosterNow(Boosters booster) {
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     const DateTicks now = TrustedNow();
     if (!p || booster == Boosters::None || now == 0) return;
     const std::string name = EnumName(booster);
@@ -235,7 +230,7 @@ void BoosterManager::ActivateBoosterNow(Boosters booster) {
 
 void BoosterManager::ActivateBooster(Boosters booster) {
     if (booster != Boosters::Energy) return;
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     const DateTicks now = TrustedNow();
     if (!p || now == 0) return;
     // The next energy gift comes later by half the time waited for it so far.

@@ -53,19 +53,9 @@ constexpr float PopUpInSeconds = 0.25f;
 constexpr float PopUpOutSeconds = 0.3f;
 constexpr int SheriffId = 4;  // the character that a player's first won character always is
 
-std::string Localized(std::string_view key) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
-
 std::string LocalizedFormat(std::string_view key, const std::string& value) {
     const LocalizationManager* texts = LocalizationManager::Instance();
     return texts ? texts->GetFormattedString(key, {value}) : std::string(key) + " " + value;
-}
-
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
 }
 
 template <class T>
@@ -119,7 +109,7 @@ void CasinoMenu::OnEnable() {
     if (ButtonDisabler) ButtonDisabler->SetActive(false);
     SetStartButtonInteractable(true, false);
     UpdateInfoScreen();
-    const PlayerDataObject* p = Profile();
+    const PlayerDataObject* p = GameManager::Profile();
     if (p && p->gamePhase == SpinLessonPhase && startButtonImage)
         if (FirstTimeFlowHighlighter* arrows = FirstTimeFlowHighlighter::Instance()) {
             arrows->ResetHighlight();
@@ -146,7 +136,7 @@ void CasinoMenu::OnFrame() {
 }
 
 bool CasinoMenu::CheckCost() const {
-    const PlayerDataObject* p = Profile();
+    const PlayerDataObject* p = GameManager::Profile();
     return p && p->coins() >= _bet;
 }
 
@@ -181,7 +171,7 @@ Routine CasinoMenu::LotteryAfterBet() {
 }
 
 void CasinoMenu::FreeSpin() {
-    if (_spinInProgress || !Profile()) return;
+    if (_spinInProgress || !GameManager::Profile()) return;
     GameManager& game = *GameManager::Instance();
     const DateTicks now = game.GetServerTime();
     game.PlayerData().lastFreePrizeGiven = DateTime{now - now % TicksPerDay, DateTime::Kind::Unspecified};
@@ -355,10 +345,10 @@ Routine CasinoMenu::RunSlots(std::array<SlotEntry, 3> finalRow) {
     if (CoinsOf(won.prizeType) > 0) {
         caption = LocalizedFormat("x_coins", std::to_string(_cashAmount));
     } else if (const int points = UpgradePointsOf(won.prizeType); points > 0) {
-        caption =
-            points == 1 ? Localized("one_upgrade_point") : LocalizedFormat("x_upgrade_points", std::to_string(points));
+        caption = points == 1 ? LocalizationManager::Text("one_upgrade_point")
+                              : LocalizedFormat("x_upgrade_points", std::to_string(points));
     } else {
-        caption = Localized(GetPrizeName(won.prizeType, won.id));
+        caption = LocalizationManager::Text(GetPrizeName(won.prizeType, won.id));
         isCarOrLevel = true;
         AnalyticsController::Event("Slot Machine Prize Won", {"Menu"});
     }
@@ -475,7 +465,8 @@ void CasinoMenu::MakeButtonsInteractable(bool interactable) {
 }
 
 void CasinoMenu::UpdateInfoScreen() {
-    if (const PlayerDataObject* p = Profile(); p && coinsTotalText) coinsTotalText->SetText(std::to_string(p->coins()));
+    if (const PlayerDataObject* p = GameManager::Profile(); p && coinsTotalText)
+        coinsTotalText->SetText(std::to_string(p->coins()));
 }
 
 void CasinoMenu::DidEnterMenu() {
@@ -491,7 +482,7 @@ void CasinoMenu::SetStartButtonInteractable(bool interactable, bool free) {
     if (interactable) {
         _startButtonLook = normalSprite;
     } else {
-        const PlayerDataObject* p = Profile();
+        const PlayerDataObject* p = GameManager::Profile();
         _startButtonLook = p && p->coins() >= Bet ? pressedDownSprite : disabledSprite;
     }
     startButtonImage->sprite = _startButtonLook;
@@ -506,14 +497,14 @@ bool CasinoMenu::isStartButtonInteractable() const {
 }
 
 void CasinoMenu::OfferMoreCoins() {
-    const PlayerDataObject* p = Profile();
+    const PlayerDataObject* p = GameManager::Profile();
     if (!p || p->gamePhase <= QuietOnboardingPhase) return;
     // After a match the menus' popups are not there: the same message comes as a dialog.
     MenuHandler* handler = World::FindObjectOfType<MenuHandler>();
     if (Popup* popup = handler ? handler->GetPopup(Popups::OutOfCoins) : nullptr) {
         popup->Init(
-            Localized("not_enough_coins"), Localized("get_more_coins_to_buy_new_content"), "", "", "", std::nullopt,
-            {0, 0},
+            LocalizationManager::Text("not_enough_coins"),
+            LocalizationManager::Text("get_more_coins_to_buy_new_content"), "", "", "", std::nullopt, {0, 0},
             [popup = Ref<Popup>(popup)] {
                 if (popup) popup->Hide();
             },
@@ -524,7 +515,8 @@ void CasinoMenu::OfferMoreCoins() {
         return;
     }
     if (OkDialog* dialog = DialogManager::GetDialog<OkDialog>())
-        dialog->Show(Localized("not_enough_coins") + "\n" + Localized("get_more_coins_to_buy_new_content"));
+        dialog->Show(LocalizationManager::Text("not_enough_coins") + "\n" +
+                     LocalizationManager::Text("get_more_coins_to_buy_new_content"));
 }
 
 std::string CasinoMenu::GetThumbSprite(SlotPrize prize, int id) {

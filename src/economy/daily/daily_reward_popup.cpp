@@ -58,11 +58,6 @@ constexpr float BubbleSeconds = 3;
 constexpr int TapsForHint = 3;
 constexpr float AllOwnedPopupSeconds = 2;
 
-std::string Localized(std::string_view key) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
-
 void SetActive(const Ref<SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -281,7 +276,8 @@ void DailyRewardPopup::TryGiveRewardItem(float popupShowDuration) {
         const SlotPrize prize = arena ? SlotPrize::Level : SlotPrize::Car;
         Popup* popup = handler ? handler->GetPopup(Popups::WinPopup) : nullptr;
         if (!popup) return;
-        popup->Init(Localized("you_got"), Localized(CasinoMenu::GetPrizeName(prize, item.id)), "", "", "",
+        popup->Init(LocalizationManager::Text("you_got"),
+                    LocalizationManager::Text(CasinoMenu::GetPrizeName(prize, item.id)), "", "", "",
                     CasinoMenu::GetThumbSprite(prize, item.id), arena ? Vec2{1, 1} : Vec2{2, 2}, nullptr, nullptr,
                     popupShowDuration);
         handler->ShowPopup(*popup, true);
@@ -291,8 +287,8 @@ void DailyRewardPopup::TryGiveRewardItem(float popupShowDuration) {
     PayCoins(CoinsWhenAllOwned);
     Popup* popup = handler ? handler->GetPopup(Popups::TextWithCoinShowerPopup) : nullptr;
     if (!popup) return;
-    popup->Init(std::to_string(CoinsWhenAllOwned), Localized("youve_already_unlocked"), "", "", "", std::nullopt,
-                {0, 0}, nullptr, nullptr, AllOwnedPopupSeconds);
+    popup->Init(std::to_string(CoinsWhenAllOwned), LocalizationManager::Text("youve_already_unlocked"), "", "", "",
+                std::nullopt, {0, 0}, nullptr, nullptr, AllOwnedPopupSeconds);
     handler->ShowPopup(*popup, true);
 }
 
@@ -302,7 +298,8 @@ void DailyRewardPopup::RewardAnimationFinished() {
     Invoke([this] { ShowTimer(); }, TimerDelay);
     Invoke([this] { ShowSpinButton(); }, SpinButtonDelay);
     if (_activeSetOfDays)
-        if (SceneObject* dayObject = DayObject(*_activeSetOfDays, _dayIndex)) SetChildActive(dayObject, "CheckMark", true);
+        if (SceneObject* dayObject = DayObject(*_activeSetOfDays, _dayIndex))
+            SetChildActive(dayObject, "CheckMark", true);
     if (Owner().ActiveInHierarchy()) Start(Countdown());
     _state = RewardGiven;
 }
@@ -315,7 +312,8 @@ Routine DailyRewardPopup::Countdown() {
         GameManager* game = GameManager::Instance();
         const int64_t now = game ? game->GetServerOrDeviceTime() : Clock::LocalNow();
         const int64_t remaining = _nextRewardTime.ticks > now ? _nextRewardTime.ticks - now : 0;
-        if (_timeUntilRewardLabel) _timeUntilRewardLabel->SetText(Localized("next_reward_in") + " " + AsClock(remaining));
+        if (_timeUntilRewardLabel)
+            _timeUntilRewardLabel->SetText(LocalizationManager::Text("next_reward_in") + " " + AsClock(remaining));
         co_await Seconds(1);
     }
 }

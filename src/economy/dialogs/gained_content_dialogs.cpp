@@ -38,15 +38,11 @@ namespace {
 constexpr float SlotSpacing = 10000;                    // units between two skin previews
 constexpr int PreviewWidth = 256, PreviewHeight = 160;  // pixels of a preview's picture
 
-std::string Localized(std::string_view key) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
-
 }  // namespace
 
 Routine AnimatedEntrance(Dialog& dialog, const AnimationScriptable* inAnimation, Ref<SceneObject> element,
-                 std::vector<Ref<SceneObject>> hidden, Ref<Button> button, float stagger, bool includeInactive) {
+                         std::vector<Ref<SceneObject>> hidden, Ref<Button> button, float stagger,
+                         bool includeInactive) {
     if (!dialog.Owner().ActiveInHierarchy()) dialog.Owner().SetActive(true);
     for (const Ref<SceneObject>& part : hidden)
         if (part) part->SetActive(false);
@@ -82,7 +78,6 @@ Routine AnimatedEntrance(Dialog& dialog, const AnimationScriptable* inAnimation,
         }
     }
 }
-
 
 const std::string* SpriteForAmount(const std::vector<std::string>& sprites, const std::vector<int>& thresholds,
                                    int amount) {
@@ -152,7 +147,7 @@ void LevelPurchasedDialog::Describe(Type<LevelPurchasedDialog>& type) {
 void LevelPurchasedDialog::Show(int levelId) {
     const GameManager* game = GameManager::Instance();
     const CatalogueArena* arena = game ? game->GetLevel(levelId) : nullptr;
-    if (LevelName) LevelName->SetText(arena ? Localized(arena->NameKey()) : std::string());
+    if (LevelName) LevelName->SetText(arena ? LocalizationManager::Text(arena->NameKey()) : std::string());
     if (LevelThumbnail) LevelThumbnail->sprite = "levels/level" + std::to_string(levelId);
     Queue();
 }
@@ -191,7 +186,7 @@ void CharacterPurchasedDialog::Show(int carId) {
     }
     const GameManager* game = GameManager::Instance();
     const CatalogueCar* car = game ? game->GetCar(carId) : nullptr;
-    if (CharacterName) CharacterName->SetText(car ? Localized(car->LocalizationKey()) : std::string());
+    if (CharacterName) CharacterName->SetText(car ? LocalizationManager::Text(car->LocalizationKey()) : std::string());
     Queue();
 }
 
@@ -226,7 +221,7 @@ void SkinGainedDialog::Show(const std::array<std::string, 3>& arr) {
             const char* key = group == SkinGroups::Helmet ? "helmet_skin_unlocked"
                               : group == SkinGroups::Car  ? "car_skin_unlocked"
                                                           : "wheel_skin_unlocked";
-            if (_title) _title->SetText(Localized(key));
+            if (_title) _title->SetText(LocalizationManager::Text(key));
         } else {
             dimmed.push_back(static_cast<int>(group));
         }

@@ -1,7 +1,7 @@
 #include "economy/store/iap_manager.h"
 
-#include <array>
 #include <fmt/format.h>
+#include <array>
 #include <limits>
 #include <set>
 
@@ -13,9 +13,9 @@
 #include "economy/coins/coin_count_updater.h"
 #include "economy/store/store_dialogs.h"
 #include "economy/tickets/ticket_count_updater.h"
+#include "engine/assets/asset_codecs.h"
 #include "engine/base/log.h"
 #include "engine/scene/enum_names.h"
-#include "engine/assets/asset_codecs.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"
 #include "engine/ui/text.h"
@@ -35,11 +35,6 @@ KELTO_COMPONENT(IAPManager);
 KELTO_COMPONENT(TimedIAP);
 
 namespace {
-
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
-}
 
 constexpr std::array<const char*, 3> GroupNames{"Helmet", "Car", "Effects"};
 
@@ -97,8 +92,8 @@ const std::map<int, int>& VelkoraStoreAssets::CHARACTERPRIZES() {
 const std::map<int, int>& VelkoraStoreAssets::LEVELPRICES() {
     static const std::map<int, int> prices = [] {
         std::map<int, int> table;
-        for (int level : {51, 52, 95, 98, 101, 103, 104, 105, 106, 107, 108, 110, 112, 113, 114, 115, 116, 117, 118,
-                          119, 121})
+        for (int level :
+             {51, 52, 95, 98, 101, 103, 104, 105, 106, 107, 108, 110, 112, 113, 114, 115, 116, 117, 118, 119, 121})
             table[level] = LEVEL_COMMON;
         for (int level = 123; level <= 142; ++level) table[level] = LEVEL_COMMON;
         return table;
@@ -178,7 +173,7 @@ int IAPManager::GiveContent(const IAPContent& content, bool giveRefundsFromDupli
 }
 
 int IAPManager::GiveLevels(const std::vector<int>& levels) {
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (!p) return 0;
     if (!p->openLevelIds) p->openLevelIds.emplace();
     int refund = 0;
@@ -197,7 +192,7 @@ int IAPManager::GiveLevels(const std::vector<int>& levels) {
 }
 
 int IAPManager::GiveCars(const std::vector<CarID>& cars) {
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (!p) return 0;
     if (!p->openCarIds) p->openCarIds.emplace();
     int refund = 0;
@@ -217,7 +212,7 @@ int IAPManager::GiveCars(const std::vector<CarID>& cars) {
 }
 
 int IAPManager::GiveSkins(const std::vector<std::string>& skins) {
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (!p) return 0;
     if (!p->UnlockedParts) p->UnlockedParts.emplace();
     int refund = 0;
@@ -241,14 +236,14 @@ int IAPManager::GiveSkins(const std::vector<std::string>& skins) {
 }
 
 void IAPManager::GiveMaxTickets(int amount) {
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (!p || p->MaxTickets > VelkoraStoreAssets::MAX_TICKETS) return;
     p->MaxTickets += amount;
     NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::MaxTickets_Gained, amount);
 }
 
 void IAPManager::GiveCoins(int amount) {
-    if (!Profile()) return;
+    if (!GameManager::Profile()) return;
     ResourceManager::AddCoins(amount, "IAP");
     CoinCountUpdater::CoinsAddedFrom({0, 0, 0});
 }
@@ -258,12 +253,12 @@ void IAPManager::GiveTickets(int amount) {
 }
 
 void IAPManager::RefillTickets() {
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (p && p->tickets < p->MaxTickets) ResourceManager::AddTickets(p->MaxTickets - p->tickets, "IAP");
 }
 
 void IAPManager::FreeSpins(int amount) {
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (!p) return;
     p->freeSpins += amount;
     NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::FreeSpinsUpdated, amount);
@@ -276,7 +271,7 @@ void IAPManager::Energy(int amount) {
 
 void IAPManager::ProvideContent(const std::string& sku) {
     const IAPInfo* info = Find(sku);
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (!info) {
         Log::Error("NO IAP WITH SKU " + sku + " FOUND!");
         return;
@@ -336,7 +331,7 @@ bool IAPManager::CanPurchaseProductById(int id) const {
 
 bool IAPManager::CanPurchaseProduct(const IAPInfo* info, const std::string& sku) const {
     if (!info) return false;
-    const PlayerDataObject* p = Profile();
+    const PlayerDataObject* p = GameManager::Profile();
     if (!p) return false;
     if (!info->NonConsumable()) {
         if (sku == "sku_refresh_tickets") return p->tickets < p->MaxTickets;
@@ -365,7 +360,7 @@ bool IAPManager::CanPurchaseProduct(const IAPInfo* info, const std::string& sku)
 }
 
 void IAPManager::SawBundle(const std::string& sku) {
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (!p) return;
     if (!p->TimedBundleSeen) p->TimedBundleSeen.emplace();
     if (p->TimedBundleSeen->ContainsKey(sku)) return;
@@ -375,7 +370,7 @@ void IAPManager::SawBundle(const std::string& sku) {
 }
 
 DateTicks IAPManager::TimeUntilBundleExpires(const std::string& sku) const {
-    const PlayerDataObject* p = Profile();
+    const PlayerDataObject* p = GameManager::Profile();
     const DateTime* seen = p && p->TimedBundleSeen ? p->TimedBundleSeen->Find(sku) : nullptr;
     if (!seen) return std::numeric_limits<DateTicks>::min();
     const IAPInfo* info = Find(sku);
@@ -384,7 +379,7 @@ DateTicks IAPManager::TimeUntilBundleExpires(const std::string& sku) const {
 }
 
 void IAPManager::ResetIAPTime(const std::string& sku) {
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (p && p->TimedBundleSeen) p->TimedBundleSeen->Remove(sku);
 }
 
@@ -435,8 +430,7 @@ void TimedIAP::OnFrame() {
     const std::string sku = EnumName(SKUtoCheck);
     const DateTicks remaining = manager->TimeUntilBundleExpires(sku);
     // Once, on the frame the time left falls below zero, also from exactly zero.
-    if (!_first && lastTime >= 0 && remaining < 0)
-        NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::IAPTimeEnded, sku);
+    if (!_first && lastTime >= 0 && remaining < 0) NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::IAPTimeEnded, sku);
     _first = false;
     lastTime = remaining;
     const std::string shown = Format(remaining);

@@ -45,16 +45,6 @@ constexpr float ListStartX = 1500;     // world x the list starts from when the 
 constexpr int VideoCoins = 40;
 constexpr int StorePhase = GamePhase::StoreTab;
 
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
-}
-
-std::string Localized(std::string_view key) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
-
 bool NotStarted(const DateTime& date) {
     const CalendarTime day = CalendarFromTicks(date.ticks);
     return day.year == 2017 && day.month == 1 && day.day == 1;
@@ -82,13 +72,13 @@ std::string IAPButtonHandler::TimeLeftInStringFormat(DateTicks span) {
                              Unit{Second, "second", "seconds"}}) {
         const DateTicks count = span / unit.length;
         if (count <= 0) continue;
-        return std::to_string(count) + " " + Localized(count == 1 ? unit.one : unit.many);
+        return std::to_string(count) + " " + LocalizationManager::Text(count == 1 ? unit.one : unit.many);
     }
     return {};
 }
 
 std::optional<DateTicks> IAPButtonHandler::OfferEnd() const {
-    const PlayerDataObject* profile = Profile();
+    const PlayerDataObject* profile = GameManager::Profile();
     if (isStarterPack) return profile ? std::optional(profile->starterPackStartDate.ticks + 48 * Hour) : std::nullopt;
     if (isBasketballPack)
         return profile ? std::optional(profile->basketballPackStartDate.ticks + 96 * Hour) : std::nullopt;
@@ -131,7 +121,7 @@ void IAPShopMenu::OnCreate() {
 void IAPShopMenu::OnEnable() {
     if (descriptionText) descriptionText->SetText("");
     AnalyticsController::Event("Enter IAP Shop", {"Menu"});
-    if (PlayerDataObject* profile = Profile()) {
+    if (PlayerDataObject* profile = GameManager::Profile()) {
         profile->useSmallStarterPack = 0;
         GameManager::Instance()->SaveGame();
     }
@@ -173,7 +163,7 @@ void IAPShopMenu::WatchAddClicked() {
 }
 
 void IAPShopMenu::LikeOnFBClicked() {
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (!profile || profile->fbLikeRewardReclaimed) return;
     profile->fbLikeRewardReclaimed = true;
     // Paid, reported as income and saved in one step.
@@ -208,7 +198,7 @@ void MainIAPMenu::Describe(Type<MainIAPMenu>& type) {
 
 void MainIAPMenu::StartPromotions() {
     GameManager* game = GameManager::Instance();
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (!game || !profile) return;
     const std::array<std::pair<DateTime*, const char*>, 3> promotions{
         std::pair{&profile->starterPackStartDate, "starter_pack_promo"},

@@ -1,5 +1,5 @@
-#include "core/game_phase.h"
 #include "economy/store/store_dialogs.h"
+#include "core/game_phase.h"
 
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
@@ -31,11 +31,6 @@ KELTO_COMPONENT(OutOfEnergyDialog);
 KELTO_COMPONENT(StarterPackSpecialOfferDialog);
 
 namespace {
-
-std::string Localized(std::string_view key) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
 
 std::string Formatted(std::string_view key, const std::string& value) {
     const LocalizationManager* texts = LocalizationManager::Instance();
@@ -121,7 +116,7 @@ void PurchasesUnavailableDialog::Describe(Type<PurchasesUnavailableDialog>& type
 
 void PurchasesUnavailableDialog::Show(const IAPInfo* pack) {
     if (_packName) {
-        _packName->SetText(pack && !pack->LocalizationKey().empty() ? Localized(pack->LocalizationKey())
+        _packName->SetText(pack && !pack->LocalizationKey().empty() ? LocalizationManager::Text(pack->LocalizationKey())
                                                                     : std::string());
         _packName->Owner().SetActive(pack != nullptr);
     }
@@ -149,7 +144,8 @@ template class PackListDialog<CoinPackDialog>;
 template class PackListDialog<EnergyPackDialog>;
 
 void TicketPackDialog::Describe(Type<TicketPackDialog>& type) {
-    type.Field("_closeButton", &TicketPackDialog::_closeButton).Operation("OnClickClose", &TicketPackDialog::OnClickClose);
+    type.Field("_closeButton", &TicketPackDialog::_closeButton)
+        .Operation("OnClickClose", &TicketPackDialog::OnClickClose);
 }
 
 void CoinPackDialog::Describe(Type<CoinPackDialog>& type) {
@@ -194,9 +190,9 @@ void OutOfEnergyDialog::Describe(Type<OutOfEnergyDialog>& type) {
 }
 
 void OutOfEnergyDialog::Show(int minutes) {
-    if (Title) Title->SetText(Localized("out_of_energy"));
+    if (Title) Title->SetText(LocalizationManager::Text("out_of_energy"));
     if (MoreEnergySoon) MoreEnergySoon->SetText(Formatted("more_energy_in_x", std::to_string(minutes)));
-    if (MoreEnergyNow) MoreEnergyNow->SetText(Localized("get_more_energy_now"));
+    if (MoreEnergyNow) MoreEnergyNow->SetText(LocalizationManager::Text("get_more_energy_now"));
     SubscribeToButtons(true);
     Queue();
 }
@@ -204,9 +200,8 @@ void OutOfEnergyDialog::Show(int minutes) {
 void OutOfEnergyDialog::SubscribeToButtons(bool subscribe) {
     for (BooleanDialogButton* button : Owner().GetAllInChildren<BooleanDialogButton>(true)) {
         button->OnBooleanDialogButtonOnClick.Remove(*this);
-        if (subscribe) button->OnBooleanDialogButtonOnClick.Add(*this, [this](bool value) {
-            OnBooleanButtonOnClick(value);
-        });
+        if (subscribe)
+            button->OnBooleanDialogButtonOnClick.Add(*this, [this](bool value) { OnBooleanButtonOnClick(value); });
     }
 }
 
@@ -246,10 +241,11 @@ void StarterPackSpecialOfferDialog::FirstTimeFlowStep() {
 }
 
 void StarterPackSpecialOfferDialog::Show() {
-    if (_closeButton) _closeButton->onClick.Add(*this, [] {
-        NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::Navigate, Menus::IAPShop);
-        FirstTimeFlowStep();
-    });
+    if (_closeButton)
+        _closeButton->onClick.Add(*this, [] {
+            NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::Navigate, Menus::IAPShop);
+            FirstTimeFlowStep();
+        });
     if (_button) _button->onClick.Add(*this, [] { FirstTimeFlowStep(); });
     Queue();
 }

@@ -53,11 +53,6 @@ namespace {
 constexpr int StorePhase = GamePhase::StoreTab;
 constexpr int RestingOrder = 5, OpenOrder = 10;
 
-std::string Localized(std::string_view key) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
-
 std::string Formatted(std::string_view key, const std::string& value) {
     const LocalizationManager* texts = LocalizationManager::Instance();
     return texts ? texts->GetFormattedString(key, {value}) : std::string(key) + " " + value;
@@ -156,7 +151,7 @@ std::vector<std::string> PackContentsLabel::Lines(const IAPInfo& pack) {
         if (!content) continue;
         for (CarID car : content->Cars()) {
             const CatalogueCar* entry = game ? game->GetCar(static_cast<int>(car)) : nullptr;
-            lines.push_back(entry ? Localized(entry->LocalizationKey()) : EnumName(car));
+            lines.push_back(entry ? LocalizationManager::Text(entry->LocalizationKey()) : EnumName(car));
         }
         if (!content->Levels().empty())
             lines.push_back(Formatted("pack_x_arenas", std::to_string(content->Levels().size())));
@@ -167,7 +162,7 @@ std::vector<std::string> PackContentsLabel::Lines(const IAPInfo& pack) {
         if (content->MaxTickets() > 0)
             lines.push_back(Formatted("pack_x_max_tickets", std::to_string(content->MaxTickets())));
         if (content->RefillTickets() && content->MaxTickets() == 0)
-            lines.push_back(Localized("pack_ticket_refill_line"));
+            lines.push_back(LocalizationManager::Text("pack_ticket_refill_line"));
         if (content->FreeSpins() > 0)
             lines.push_back(Formatted("pack_x_free_spins", std::to_string(content->FreeSpins())));
         if (content->Energy() > 0) lines.push_back(Formatted("pack_x_energy", std::to_string(content->Energy())));

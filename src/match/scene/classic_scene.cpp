@@ -14,11 +14,6 @@ namespace {
 constexpr int Unicorn = 25;  // the car whose head counts twice in the statistics
 constexpr int WeakestOpponent = 1, StrongestOpponent = 10;
 
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
-}
-
 void RequestSave() {
     if (GameManager* game = GameManager::Instance()) game->SaveGame();
 }
@@ -71,7 +66,7 @@ void ClassicScene::HandleHits() {
     if (!_helmet1Hit && !_helmet2Hit) return;
     const bool both = _helmet1Hit && _helmet2Hit;
     const bool p2Computer = MatchSettings::Current().p2AIOn;
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     auto setDifficulty = [&](int change) {
         if (!profile) return;
         profile->gameDifficulty += change;

@@ -58,11 +58,6 @@ bool Shown(const Ref<SceneObject>& object) {
     return object && object->ActiveSelf();
 }
 
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
-}
-
 bool VideoReady() {
     const AdsHelper* ads = AdsHelper::Instance();
     return ads && ads->IsAdReady();
@@ -253,7 +248,7 @@ void GameUI::FindControls() {
 
 void GameUI::OnStart() {
     FindControls();
-    const PlayerDataObject* profile = Profile();
+    const PlayerDataObject* profile = GameManager::Profile();
     if (profile && profile->useAlternativeControlsFor1P && panel1PControls) {
         const std::pair<const char*, const Ref<SceneObject>*> moves[] = {
             {"Left", &AlternativeP1Left}, {"P1Jump", &AlternativeP1Jump}, {"Right", &AlternativeP1Right}};
@@ -336,7 +331,7 @@ void GameUI::LateInitializeFootball() {
     _currentPanel = _activeControlPanel;
     ShowOnboarding(MatchSettings::Current().p2AIOn);
     GameManager* game = GameManager::Instance();
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     const bool firstMatch = profile && profile->FirstMatch;
     const int counter = game ? game->normalMatchCounter : 0;
     if (firstMatch || !VideoReady() || counter < 2 || Mode() == Tournament) {

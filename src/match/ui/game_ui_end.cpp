@@ -9,8 +9,8 @@
 #include "match/car/car_behavior.h"
 #include "match/scene/match_state.h"
 #include "match/ui/game_over_panel.h"
-#include "match/ui/koth_stars_ending.h"
 #include "match/ui/game_ui.h"
+#include "match/ui/koth_stars_ending.h"
 #include "match/ui/match_end_dialogs.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
@@ -27,11 +27,6 @@ constexpr int LastFirstTimePhase =
     GamePhase::TreeMatchPlayed;  // the first-time flow's matches end with only the continue button
 constexpr float CoinCounterBehind = -500;
 constexpr float EndMenuDelay = 1;  // real seconds from the match's end, through its slow motion
-
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
-}
 
 void Show(const Ref<SceneObject>& object, bool show) {
     if (object) object->SetActive(show);
@@ -100,7 +95,7 @@ void GameUI::hideRewardDronesAndShowEndGameMenu() {
     for (const Ref<SceneObject>* button : {&retryButton, &backButton, &backButtonMissionComplete, &skipMissionButton})
         Show(*button, false);
     CallFootballPanel("hideRewardDronesAndShowEndGameMenu");
-    const PlayerDataObject* profile = Profile();
+    const PlayerDataObject* profile = GameManager::Profile();
     if (profile && profile->gamePhase <= LastFirstTimePhase) {
         Show(backButtonMissionComplete, true);
         Show(watchReplyButton, false);
@@ -144,7 +139,7 @@ void GameUI::ShowSecretSoccerEndMenu() {
 Routine GameUI::DelayedEnding(float t) {
     co_await RealSeconds(t);
     const MatchState& state = MatchState::Current();
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (Mode() == Tournament && profile && state.footballScore1 < MatchState::Current().matchLength &&
         profile->LastChanceUsed <= 0) {
         // Once a tournament: the chance counts as used before the player answers.

@@ -30,11 +30,6 @@ constexpr float CrazyBig = 1.2f, CrazySmall = 0.8f;
 constexpr float HyperJumpChargeBonus = 50;  // per second
 constexpr float HyperShootPowerBonus = 1;   // per frame: full at once
 
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
-}
-
 std::string ModeName(GameMode mode) {
     return std::string(EnumName(mode));
 }
@@ -142,7 +137,7 @@ void GameUI::OfferTimedOut() {
     // No answer in time: a normal match, which starts when the player says so on the help splash.
     MatchSettings::Current().rules = SpecialRules::None;
     ShowPanel(specialOfferSplash, false);
-    if (PlayerDataObject* profile = Profile()) profile->twovstwocounter = 0;
+    if (PlayerDataObject* profile = GameManager::Profile()) profile->twovstwocounter = 0;
     if (GameManager* game = GameManager::Instance()) game->normalMatchCounter = 0;
     ShowTutorialSplash();
 }
@@ -151,7 +146,7 @@ void GameUI::StartNormalMatch() {
     MatchSettings::Current().rules = SpecialRules::None;
     SetStandardMatchLength();
     OnTutorialButtonClick();
-    if (PlayerDataObject* profile = Profile()) profile->twovstwocounter = 0;
+    if (PlayerDataObject* profile = GameManager::Profile()) profile->twovstwocounter = 0;
     if (GameManager* game = GameManager::Instance()) game->normalMatchCounter = 0;
     CallFootballPanel("SetCorrectStarAmount");
 }
@@ -175,7 +170,7 @@ void GameUI::SetUpRule(SpecialRules rule) {
     if (BaseScene* scene = SceneScript()) scene->Pause();
     Time::SetScale(0);
     if (rule == SpecialRules::TwoVSTwo)
-        if (PlayerDataObject* profile = Profile()) profile->twovstwocounter = 0;
+        if (PlayerDataObject* profile = GameManager::Profile()) profile->twovstwocounter = 0;
     ShowPanel(tutorialSplash, true);
     ShowPanel(_activeControlPanel, true);
     if (rule == SpecialRules::TwoVSTwo)

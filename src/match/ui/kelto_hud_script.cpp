@@ -22,15 +22,10 @@ KELTO_COMPONENT(HudUI);
 
 namespace {
 
-constexpr float PulseBelow = 5;       // seconds left when the clock starts to pulse
-constexpr float PulseGrowth = 1.2f;   // the clock's size at the start of a pulse
-constexpr float PulseShrink = 0.4f;   // scale lost a second during a pulse
-constexpr float FadeSpeed = 2;        // alpha lost a second: half a second to fade out
-
-std::string Localized(std::string_view key) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
+constexpr float PulseBelow = 5;      // seconds left when the clock starts to pulse
+constexpr float PulseGrowth = 1.2f;  // the clock's size at the start of a pulse
+constexpr float PulseShrink = 0.4f;  // scale lost a second during a pulse
+constexpr float FadeSpeed = 2;       // alpha lost a second: half a second to fade out
 
 void SetShown(SceneObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -77,7 +72,8 @@ void KeltoHudScript::UpdateTime(float value, bool timeDecreases) {
     newTime = std::round(value);
     time = value;
     if (timeText) timeText->SetText(fmt::format("{:.1f} s", value));
-    if (timeDescriptionText) timeDescriptionText->SetText(Localized(timeDecreases ? "time_left" : "time_elapsed"));
+    if (timeDescriptionText)
+        timeDescriptionText->SetText(LocalizationManager::Text(timeDecreases ? "time_left" : "time_elapsed"));
     if (value < PulseBelow && !pulse && usePulse) {
         if (timeText) timeText->Owner().SetLocalScale(endScale);
         pulse = true;
@@ -124,7 +120,7 @@ Routine KeltoHudScript::Pulse() {
 
 void KeltoHudScript::UpdateScore(const std::string& score) {
     keepCheckingStatus = false;
-    if (timeDescriptionText) timeDescriptionText->SetText(Localized("score"));
+    if (timeDescriptionText) timeDescriptionText->SetText(LocalizationManager::Text("score"));
     if (timeText) timeText->SetText(score + " m");
     if (timeContainer) timeContainer->Owner().SetActive(true);
 }
@@ -159,7 +155,7 @@ void KeltoHudScript::Hide() {
 void KeltoHudScript::ShowPauseText() {
     if (!pauseText) return;
     pauseText->SetActive(true);
-    if (auto* text = pauseText->GetInChildren<Text>(true)) text->SetText(Localized("paused"));
+    if (auto* text = pauseText->GetInChildren<Text>(true)) text->SetText(LocalizationManager::Text("paused"));
 }
 
 void KeltoHudScript::HidePauseText() {
@@ -211,14 +207,15 @@ void HudUI::SuddenDeathTimerTick(int secondsLeft) {
     if (!timer.ActiveSelf() && !_keepSuddenDeathTimerHidden) {
         timer.SetActive(true);
         timer.SetLocalScale(suddenDeathTimerOriginalScale);
-        if (IsDebugBuild()) 
-            Log::Info(fmt::format("Orig Scale: {} {}", suddenDeathTimerOriginalScale.x, suddenDeathTimerOriginalScale.y));
+        if (IsDebugBuild())
+            Log::Info(
+                fmt::format("Orig Scale: {} {}", suddenDeathTimerOriginalScale.x, suddenDeathTimerOriginalScale.y));
     }
     if (secondsLeft == -2) {
         _scaleOut.Stop();
         _scaleOut = Start(ScaleOut());
     } else if (secondsLeft == -1) {
-        suddenDeathTimer->SetText(Localized("sudden_death"));
+        suddenDeathTimer->SetText(LocalizationManager::Text("sudden_death"));
     } else {
         suddenDeathTimer->SetText(std::to_string(secondsLeft));
         if (auto* audio = AudioManager::Instance()) audio->FXPlayOneShot("beep3", 0.3f, 1, 0, false);
@@ -269,7 +266,7 @@ void HudUI::CountdownTick(int secondsLeft) {
                               : secondsLeft == 2 ? Color::Bytes(255, 152, 52)
                               : secondsLeft == 1 ? Color::Bytes(255, 248, 52)
                                                  : Color::Bytes(0, 198, 88);
-    mpCountdownTimer->SetText(secondsLeft == 0 ? Localized("go") : std::to_string(secondsLeft));
+    mpCountdownTimer->SetText(secondsLeft == 0 ? LocalizationManager::Text("go") : std::to_string(secondsLeft));
 }
 
 void HudUI::ShowPauseText() {
@@ -285,7 +282,7 @@ void HudUI::ShowPauseText() {
     }
     if (pauseText) {
         pauseText->SetActive(true);
-        if (auto* text = pauseText->GetInChildren<Text>(true)) text->SetText(Localized("paused"));
+        if (auto* text = pauseText->GetInChildren<Text>(true)) text->SetText(LocalizationManager::Text("paused"));
     }
 }
 

@@ -9,9 +9,9 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/ui/text.h"
-#include "services/ads/ostwin_adapter.h"
 #include "menus/dialogs/dialog_buttons.h"
 #include "menus/dialogs/dialog_manager.h"
+#include "services/ads/ostwin_adapter.h"
 #include "ui/elements/animated_element.h"
 #include "ui/tweens/animation_scriptable.h"
 
@@ -25,11 +25,6 @@ KELTO_COMPONENT(SpecialRulesCrazyDialog);
 namespace {
 
 constexpr float ShowStagger = 0.15f, CloseStagger = 0.05f;  // seconds between the elements' animations
-
-std::string Localized(std::string_view key) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
 
 }  // namespace
 
@@ -47,11 +42,13 @@ void SpecialRulesDialog::Describe(Type<SpecialRulesDialog>& type) {
 void SpecialRulesDialog::Show(const std::string& message, OnClickYes onYes, OnClickNo onNo) {
     // The reward says in words what the video brings; a rule without a text of its own shows its name.
     const std::string reward = "special_reward_" + message;
-    if (coinAmount) coinAmount->SetText(LocalizationManager::IsEnglishKey(reward) ? Localized(reward) : "+" + message);
+    if (coinAmount)
+        coinAmount->SetText(LocalizationManager::IsEnglishKey(reward) ? LocalizationManager::Text(reward)
+                                                                      : "+" + message);
     SubscribeToButtons(true);
     DoOnClickYes = std::move(onYes);
     DoOnClickNo = std::move(onNo);
-    timeLeft = Localized("time_left");
+    timeLeft = LocalizationManager::Text("time_left");
     inputGivenAlready = false;
     Queue();
 }
@@ -79,7 +76,8 @@ void SpecialRulesDialog::OnFrame() {
     }
     if (time) {
         const int seconds = static_cast<int>(std::round(std::max(0.f, timeinseconds)));
-        time->SetText(fmt::format("{}: {}", timeLeft, LocalizationManager::WithUnit("seconds_short", fmt::format("{:02d}", seconds))));
+        time->SetText(fmt::format("{}: {}", timeLeft,
+                                  LocalizationManager::WithUnit("seconds_short", fmt::format("{:02d}", seconds))));
     }
 }
 

@@ -16,13 +16,9 @@ KELTO_COMPONENT(DataErasureLabel);
 KELTO_COMPONENT(DataErasureButton);
 
 namespace {
-std::string Localized(std::string_view key) {
-    auto* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
 
 void ShowOk(std::string_view key) {
-    if (auto* dialog = DialogManager::GetDialog<OkDialog>()) dialog->Show(Localized(key));
+    if (auto* dialog = DialogManager::GetDialog<OkDialog>()) dialog->Show(LocalizationManager::Text(key));
 }
 
 void CloseActiveDialog() {
@@ -51,7 +47,7 @@ void DataErasureLabel::Describe(Type<DataErasureLabel>& type) {
 void DataErasureLabel::OnEnable() {
     _eraseData = !DataCollectionSettings::IsDataRemovalRequested();
     if (auto* text = Owner().GetInChildren<Text>(true))
-        text->text = Localized(_eraseData ? "erase_data" : "turn_on_analytics");
+        text->text = LocalizationManager::Text(_eraseData ? "erase_data" : "turn_on_analytics");
     Listen(*this, true);
 }
 

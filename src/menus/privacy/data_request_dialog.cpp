@@ -23,11 +23,6 @@ KELTO_COMPONENT(DataRequestDialog);
 namespace {
 const Color ErrorShown{1, 0, 0, 1}, ErrorHidden{1, 0, 0, 0};
 
-std::string Localized(std::string_view key) {
-    auto* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
-
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -55,7 +50,7 @@ void DataRequestDialog::OnCreate() {
 }
 
 void DataRequestDialog::Show() {
-    if (emailText) emailText->SetValue(Localized("enter_email"));
+    if (emailText) emailText->SetValue(LocalizationManager::Text("enter_email"));
     Queue();
 }
 
@@ -80,7 +75,7 @@ bool DataRequestDialog::IsEmail(const std::string& address) {
 void DataRequestDialog::ShowError(const std::string& key) {
     if (!errorMessage) return;
     errorMessage->color = ErrorShown;
-    errorMessage->text = Localized(key);
+    errorMessage->text = LocalizationManager::Text(key);
 }
 
 void DataRequestDialog::SendRequest() {
@@ -112,7 +107,8 @@ Routine DataRequestDialog::Upload() {
     Log::Info(fmt::format("The {} request was not sent: {}", requestType,
                           serviceSet ? "this version cannot speak to the data service" : "no data service is set"));
     if (auto* dialog = DialogManager::GetDialog<OkWithDescDialog>())
-        dialog->Show(Localized("request_not_sent"), Localized("data_request_no_service"));
+        dialog->Show(LocalizationManager::Text("request_not_sent"),
+                     LocalizationManager::Text("data_request_no_service"));
     if (auto* dialogs = DialogManager::Instance()) dialogs->CloseDialog();
 }
 

@@ -45,11 +45,6 @@ constexpr int RowCount = static_cast<int>(std::size(SettingRows));
 constexpr float DownArrowUntil = 0.1f;  // normalized vertical position of the list
 constexpr float DownArrowStep = 0.4f;
 
-std::string Localized(std::string_view key) {
-    auto* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
-
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -133,7 +128,7 @@ SceneObject* SettingsMenu::MakeButton(int buttonID, const std::string& descripti
     if (!label) label = row.Find("Button/Text");
     if (label)
         if (auto* text = label->Get<Text>()) {
-            text->text = Localized(description);
+            text->text = LocalizationManager::Text(description);
             if (auto* texts = LocalizationManager::Instance()) text->SetFont(texts->GetCurrentFontFamily());
         }
     return &row;
@@ -165,7 +160,7 @@ void SettingsMenu::OnEnable() {
     SetText(playfabIDText, "id: " + id);
     _hasPlayerId = !id.empty();
     if (auto* texts = LocalizationManager::Instance())
-        SetText(languageText, Localized(Lower(std::string(EnumName(texts->GetCurrentLanguage())))));
+        SetText(languageText, LocalizationManager::Text(Lower(std::string(EnumName(texts->GetCurrentLanguage())))));
     if (dataRequests) {
         if (GameManager::IsUserEUCitizen()) {
             if (SceneObject* parent = dataRequests->Parent()) dataRequests->SetSiblingIndex(parent->ChildCount() - 1);
@@ -233,7 +228,7 @@ void SettingsMenu::ShowLanguageMenu() {
     SetShown(languageMenu, true);
     SetShown(backButton, true);
     for (const auto& object : hiddenWithLanguages) SetShown(object, false);
-    SetText(titleText, Localized("language"));
+    SetText(titleText, LocalizationManager::Text("language"));
 }
 
 void SettingsMenu::HideLanguageMenu() {
@@ -242,7 +237,7 @@ void SettingsMenu::HideLanguageMenu() {
     SetShown(languageMenu, false);
     SetShown(backButton, false);
     for (const auto& object : hiddenWithLanguages) SetShown(object, true);
-    SetText(titleText, Localized("settings"));
+    SetText(titleText, LocalizationManager::Text("settings"));
 }
 
 void SettingsMenu::ChangeLanguage(int languageIndex) {

@@ -31,13 +31,8 @@ KELTO_STRUCT(TutorialEntry);
 
 namespace {
 
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
-}
-
 bool Completed(const std::string& name) {
-    const PlayerDataObject* p = Profile();
+    const PlayerDataObject* p = GameManager::Profile();
     return p && p->CompletedTutorials && p->CompletedTutorials->Contains(name);
 }
 
@@ -120,7 +115,7 @@ void StartTutorial::OnStart() {
 
 Routine StartTutorial::OnStartRoutine() {
     co_await NextFrame();
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (!p || Completed(_tutorialName)) co_return;
     NBKeltoEventManager::AddGenericEvent(_tutorialName);
     if (!p->CompletedTutorials) p->CompletedTutorials.emplace();

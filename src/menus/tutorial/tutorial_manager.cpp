@@ -14,15 +14,6 @@ namespace kelto {
 
 KELTO_COMPONENT(TutorialManager);
 
-namespace {
-
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
-}
-
-}  // namespace
-
 void TutorialManager::Describe(Type<TutorialManager>&) {}
 
 TutorialManager::~TutorialManager() {
@@ -69,7 +60,7 @@ Routine TutorialManager::Init() {
 }
 
 bool TutorialManager::IsTutorialShown(const std::string& name) const {
-    const PlayerDataObject* p = Profile();
+    const PlayerDataObject* p = GameManager::Profile();
     return _isInitialised && p && p->CompletedTutorials && p->CompletedTutorials->Contains(name);
 }
 
@@ -108,8 +99,10 @@ void TutorialManager::EventHappened(const NBEvent& se) {
 
 void TutorialManager::OnTutorialAvailable(Tutorial* tutorial) {
     if (!tutorial) return;
-    if (IsTutorialShown(tutorial->TutorialName())) tutorial->DestroyTutorial();
-    else AddTutorial(*tutorial);
+    if (IsTutorialShown(tutorial->TutorialName()))
+        tutorial->DestroyTutorial();
+    else
+        AddTutorial(*tutorial);
 }
 
 void TutorialManager::OnTutorialUnavailable(Tutorial* tutorial) {
@@ -123,7 +116,7 @@ void TutorialManager::OnTutorialDestroyed(Tutorial* tutorial) {
 void TutorialManager::OnTutorialCompleted(Tutorial* tutorial) {
     if (!tutorial) return;
     const std::string name = tutorial->TutorialName();
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (p) {
         if (!p->CompletedTutorials) p->CompletedTutorials.emplace();
         if (!p->CompletedTutorials->Contains(name))

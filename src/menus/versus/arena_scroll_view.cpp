@@ -31,11 +31,6 @@ constexpr int AnyArena = 0;
 constexpr int FirstSportCode = -2, LastSportCode = -7;
 constexpr int ArenaPrice = 1000;  // coins
 
-std::string Localized(std::string_view key) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
-
 SceneObject* FirstChild(const SceneObject* object) {
     return object && !object->Children().empty() ? object->Children().front() : nullptr;
 }
@@ -108,12 +103,12 @@ SceneObject* ArenaScrollView::CreateCell(int index) {
         std::vector<std::string> sprites;
         for (const Arena* arena : _arenas)
             if (Owns(arena->id)) sprites.push_back(SpriteOf(*arena));
-        cell->CreateScrollViewItem(Localized("random"), sprites, false, sprites.size() > 1, false, ItemType::Level,
-                                   true, 0);
+        cell->CreateScrollViewItem(LocalizationManager::Text("random"), sprites, false, sprites.size() > 1, false,
+                                   ItemType::Level, true, 0);
     } else {
         const Arena& arena = *_arenas[index - 1];
         const bool owned = Owns(arena.id);
-        cell->CreateScrollViewItem(Localized(arena.nameKey), {SpriteOf(arena)},
+        cell->CreateScrollViewItem(LocalizationManager::Text(arena.nameKey), {SpriteOf(arena)},
                                    !owned && arena.unlockedBy == UnlockedBy::Achievement, false, !owned,
                                    ItemType::Level, true, arena.id);
     }

@@ -27,10 +27,6 @@ namespace kelto {
 KELTO_COMPONENT(CarScrollView);
 
 namespace {
-std::string Localized(std::string_view key) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
 
 std::string UpperFirst(std::string text) {
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
@@ -99,7 +95,8 @@ SceneObject* CarScrollView::CreateCell(int index) {
         for (const CatalogueCar* entry : StaticDataObjects::Cars)
             if (const auto* car = dynamic_cast<const CarBehavior*>(entry); car && Owns(car->id))
                 sprites.push_back("cars/" + car->nameKey + "/body_" + side);
-        cell->CreateScrollViewItem(Localized("random"), sprites, false, true, false, ItemType::Car, blue, 0);
+        cell->CreateScrollViewItem(LocalizationManager::Text("random"), sprites, false, true, false, ItemType::Car,
+                                   blue, 0);
         if (GameManager* game = GameManager::Instance())
             for (const CatalogueCar* entry : StaticDataObjects::Cars)
                 if (const auto* car = dynamic_cast<const CarBehavior*>(entry); car && Owns(car->id))
@@ -110,8 +107,9 @@ SceneObject* CarScrollView::CreateCell(int index) {
     const CarBehavior& car = *_cars[index - 1];
     const bool owned = Owns(car.id);
     const bool info = !owned && car.unlockedBy == UnlockedBy::Achievement && car.id != 90;
-    cell->CreateScrollViewItem(Localized(car.localizationKey), {"cars/" + car.nameKey + "/body_" + side}, info, false,
-                               !owned, ItemType::Car, blue, car.id);
+    cell->CreateScrollViewItem(LocalizationManager::Text(car.localizationKey),
+                               {"cars/" + car.nameKey + "/body_" + side}, info, false, !owned, ItemType::Car, blue,
+                               car.id);
     if (GameManager* game = GameManager::Instance())
         if (SceneObject* model = game->GetThumbnail(ModelRequest(car.id, blue, !owned)))
             cell->ShowModel(*model, modelScale);

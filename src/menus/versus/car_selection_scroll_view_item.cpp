@@ -31,10 +31,6 @@ const Sprite* FindSprite(const std::string& name) {
     return app ? app->Sprites().Find(name) : nullptr;
 }
 
-std::string Localized(std::string_view key) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
 }  // namespace
 
 void CarSelectionScrollViewItem::Describe(Type<CarSelectionScrollViewItem>& type) {
@@ -87,7 +83,7 @@ void CarSelectionScrollViewItem::ShowName(bool locked) {
     SceneObject* label = nameObj.Get();
     if (!label) return;
     label->SetActive(true);
-    if (auto* text = label->Get<Text>()) text->text = locked ? Localized("locked") : name;
+    if (auto* text = label->Get<Text>()) text->text = locked ? LocalizationManager::Text("locked") : name;
 }
 
 void CarSelectionScrollViewItem::SetImageContent(const std::string& sprite) {

@@ -13,10 +13,6 @@
 namespace kelto {
 
 namespace {
-std::string Localized(std::string_view key) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
 
 /// Lets the picker take touches again, when it is still there.
 std::function<void()> Release(ScrollViewBehavior& picker) {
@@ -27,7 +23,7 @@ std::function<void()> Release(ScrollViewBehavior& picker) {
 
 /// The buy popup after a purchase: the confirmation, closed by its one button.
 void Confirm(Popup& popup, const std::string& titleKey, std::function<void()> release) {
-    popup.SetTitle(Localized(titleKey));
+    popup.SetTitle(LocalizationManager::Text(titleKey));
     if (SceneObject* button = popup.Button2()) {
         Popup::SetButtonImage(*button, "ui/button_green", "ui/button_green_pressed");
         // The label with its price gives way to the tick.
@@ -49,7 +45,8 @@ void OfferMoreCoins(MenuHandler& handler, const std::function<void()>& release) 
     if (!popup) return release();
     popup->OnDismissed.Add(*popup, release);
     popup->Init(
-        Localized("not_enough_coins"), Localized("get_more_coins_to_buy_new_content"), "", "", "", std::nullopt, {0, 0},
+        LocalizationManager::Text("not_enough_coins"), LocalizationManager::Text("get_more_coins_to_buy_new_content"),
+        "", "", "", std::nullopt, {0, 0},
         [popup = Ref<Popup>(popup), release] {
             release();
             if (popup) popup->Hide();

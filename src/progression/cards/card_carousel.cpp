@@ -42,11 +42,6 @@ DateTicks Now() {
     return game ? game->GetServerOrDeviceTime() : 0;
 }
 
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
-}
-
 // The largest non-zero part of a span, and its unit's text key.
 std::pair<int64_t, const char*> LargestPart(DateTicks span) {
     if (span < 0) span = 0;
@@ -127,7 +122,8 @@ void CardCarouselItem::StepCountdown() {
         if (TimeStringText) TimeStringText->SetText("");
         if (UiImage* marker = ImageAt(3)) marker->Owner().SetActive(false);
         if (_seenLocked) {
-            if (PlayerDataObject* profile = Profile()) profile->CarouselTarget = std::string(EnumName(sType));
+            if (PlayerDataObject* profile = GameManager::Profile())
+                profile->CarouselTarget = std::string(EnumName(sType));
             if (UnlockingListener) UnlockingListener(*this);
         }
         return;
@@ -306,7 +302,7 @@ int CardCarousel::IndexOf(const CardCarouselItem& card) const {
 void CardCarousel::CreateList() {
     itemCount = visibleItemCount = static_cast<int>(cards.size());
     ringWidth = 32.f * static_cast<float>(cards.size());
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     const DateTicks now = Now();
     if (profile && profile->FirstTimeFlowStarted.ticks < DateTime::LongPast().ticks)
         profile->FirstTimeFlowStarted = profile->FirstTimeFlowDone ? DateTime::LongPast() : DateTime{now};
@@ -438,7 +434,7 @@ void CardCarousel::OnClickCard(CardCarouselItem& card) {
         GoToItem(card);
         return;
     }
-    const PlayerDataObject* profile = Profile();
+    const PlayerDataObject* profile = GameManager::Profile();
     const int phase = profile ? profile->gamePhase : 0;
     if (card.Locked() || (phase >= GamePhase::TicketsWaiting && phase <= GamePhase::LastMessage)) {
         const AnimationCurve curve = CardLockedStutter;
@@ -477,7 +473,7 @@ SceneObject* CardCarousel::GetCard(const std::string& target) const {
 }
 
 void CardCarousel::SetStart() {
-    if (const PlayerDataObject* profile = Profile()) GoToItem(profile->CarouselTarget.value_or(""));
+    if (const PlayerDataObject* profile = GameManager::Profile()) GoToItem(profile->CarouselTarget.value_or(""));
 }
 
 void CardCarousel::SetCardAsFirst(KeltoType stype) {

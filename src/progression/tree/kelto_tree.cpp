@@ -57,11 +57,6 @@ constexpr float MoveSmoothing = 0.25f, ArrivalSpeed = 10, CloseEnough = 0.1f, St
 constexpr float PopupScaleSeconds = 0.25f, RefusalSeconds = 0.5f;
 constexpr float ArrowOffset = 10;
 
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
-}
-
 void RequestSave() {
     if (GameManager* game = GameManager::Instance()) game->SaveGame();
 }
@@ -113,12 +108,12 @@ KeltoNode* KeltoTree::AsNode(const Ref<GameObjectNode>& node) {
 }
 
 int KeltoTree::Phase() const {
-    const PlayerDataObject* profile = Profile();
+    const PlayerDataObject* profile = GameManager::Profile();
     return profile ? profile->gamePhase : 0;
 }
 
 void KeltoTree::SetPhase(int phase, bool save) {
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (!profile) return;
     profile->gamePhase = phase;
     AnalyticsManager::LogFirstTimeFlow(phase);
@@ -128,7 +123,7 @@ void KeltoTree::SetPhase(int phase, bool save) {
 // ---- Saved state ----
 
 KeltoTree::NodeStateEnum KeltoTree::GetNodeState(const KeltoNode& node) {
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (!profile) return node.status;
     if (!profile->NodeStates) profile->NodeStates.emplace();
     if (const Box<TreeNodeDataObject>* record = profile->NodeStates->Find(node.nodeID); record && *record)
@@ -140,7 +135,7 @@ KeltoTree::NodeStateEnum KeltoTree::GetNodeState(const KeltoNode& node) {
 
 KeltoTree::NodeType KeltoTree::GetNodeType(const KeltoNode& node) {
     GetNodeState(node);
-    const PlayerDataObject* profile = Profile();
+    const PlayerDataObject* profile = GameManager::Profile();
     if (!profile) return node.nodeType;
     const Box<TreeNodeDataObject>* record = profile->NodeStates->Find(node.nodeID);
     return record && *record ? (*record)->NType : node.nodeType;
@@ -148,7 +143,7 @@ KeltoTree::NodeType KeltoTree::GetNodeType(const KeltoNode& node) {
 
 void KeltoTree::SetNodeState(const KeltoNode& node, NodeStateEnum state) {
     const NodeStateEnum saved = GetNodeState(node);
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (!profile) return;
     if (state != saved) AnalyticsManager::LogEventNodeStateChanged(StateName(state), node.nodeID);
     const NodeType kind = GetNodeType(node);
@@ -178,13 +173,13 @@ State& StoredState(std::optional<SerializableDictionary<int32_t, Box<Record>>>& 
 }  // namespace
 
 MissionDataObject::MissionStateEnum KeltoTree::GetMissionState(int missionId) {
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (!profile) return MissionState::Unplayed;
     return StoredState(profile->MissionStates, missionId, MissionState::Unplayed, &MissionDataObject::MissionState);
 }
 
 void KeltoTree::SetMissionState(int missionId, MissionDataObject::MissionStateEnum state) {
-    if (PlayerDataObject* profile = Profile()) {
+    if (PlayerDataObject* profile = GameManager::Profile()) {
         StoredState(profile->MissionStates, missionId, MissionState::Unplayed, &MissionDataObject::MissionState) =
             state;
         RequestSave();
@@ -192,20 +187,20 @@ void KeltoTree::SetMissionState(int missionId, MissionDataObject::MissionStateEn
 }
 
 RewardDataObject::RewardStateEnum KeltoTree::GetRewardState(int rewardId) {
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (!profile) return Reward::Unclaimed;
     return StoredState(profile->RewardStates, rewardId, Reward::Unclaimed, &RewardDataObject::RewardState);
 }
 
 void KeltoTree::SetRewardState(int rewardId, RewardDataObject::RewardStateEnum state) {
-    if (PlayerDataObject* profile = Profile()) {
+    if (PlayerDataObject* profile = GameManager::Profile()) {
         StoredState(profile->RewardStates, rewardId, Reward::Unclaimed, &RewardDataObject::RewardState) = state;
         RequestSave();
     }
 }
 
 int KeltoTree::GetLastSelectedNode() {
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     const int rootId = root ? root->nodeID : -1;
     if (!profile) return rootId;
     if (!profile->LastSelectedNode) profile->LastSelectedNode.emplace();
@@ -217,7 +212,7 @@ int KeltoTree::GetLastSelectedNode() {
 }
 
 void KeltoTree::SetLastSelectedNode(const KeltoNode& node) {
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (!profile) return;
     if (!profile->LastSelectedNode) profile->LastSelectedNode.emplace();
     profile->LastSelectedNode->Set(TreeName(), node.nodeID);
@@ -355,7 +350,7 @@ void KeltoTree::ClaimReward(KeltoNode& node) {
 }
 
 void KeltoTree::RewardPlayerWith(const KeltoNodeReward& reward, KeltoNode& node) {
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (!profile) return;
     Debug::Log("=====" + std::string(EnumName(reward.RType())));
     switch (reward.RType()) {

@@ -49,11 +49,6 @@ constexpr int FlashPhase = 20;        // hints flash only above it
 constexpr int OutOfPointsPhase = 25;  // the out-of-points popup only above it
 constexpr float SaveDelay = 2;
 
-std::string Localized(std::string_view key) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
-
 GameManager* Game() {
     GameManager* game = GameManager::Instance();
     return game && game->HasProfile() ? game : nullptr;
@@ -210,8 +205,9 @@ SceneObject* PortraitScrollView::CreateCell(int index) {
     if (!cell) return &made;
     const CarBehavior& car = *_cars[static_cast<size_t>(index)];
     const bool owned = Owns(car.id);
-    cell->CreateScrollViewItem(Localized(car.localizationKey), {"casino/" + car.nameKey + "_blue_built"}, false, false,
-                               !owned, ItemType::Car, true, car.id);
+    cell->CreateScrollViewItem(LocalizationManager::Text(car.localizationKey),
+                               {"casino/" + car.nameKey + "_blue_built"}, false, false, !owned, ItemType::Car, true,
+                               car.id);
     if (SceneObject* label = made.Find("Name")) label->SetActive(false);
     return &made;
 }
@@ -220,7 +216,7 @@ void PortraitScrollView::ApplySelection(CarSelectionScrollViewItem& cell) {
     GameManager* game = GameManager::Instance();
     const bool owned = Owns(cell.objectId);
     _unlockedItemSelected = owned;
-    if (characterName) characterName->SetText(owned ? cell.ItemName() : Localized("locked"));
+    if (characterName) characterName->SetText(owned ? cell.ItemName() : LocalizationManager::Text("locked"));
     if (owned) {
         if (upgradePanel) upgradePanel->Show();
         PickerScrollView::ShowBuyButton(DirectBuy.Get(), false);
@@ -594,8 +590,8 @@ bool CharacterUpgradeMenu::IncreaseStat(Stat stat) {
         Ref<Popup> self(popup);
         Ref<MenuHandler> menus(handler);
         popup->Init(
-            Localized("out_of_upgrade"), Localized("get_more_coins_to_buy_new_content"), "", "", "", std::nullopt,
-            {0, 0},
+            LocalizationManager::Text("out_of_upgrade"), LocalizationManager::Text("get_more_coins_to_buy_new_content"),
+            "", "", "", std::nullopt, {0, 0},
             [self] {
                 if (self) self->Hide();
             },
@@ -676,7 +672,8 @@ void UpgradePointGainedDialog::Show(const std::array<int, 2>& arr) {
                             : std::to_string(arr[1]));
     }
     if (SceneObject* name = Owner().Find("Frame/Name"))
-        if (auto* label = name->Get<Text>(); label && car) label->SetText(Localized(car->LocalizationKey()));
+        if (auto* label = name->Get<Text>(); label && car)
+            label->SetText(LocalizationManager::Text(car->LocalizationKey()));
     Queue();
 }
 

@@ -27,21 +27,11 @@ KELTO_COMPONENT(NotificationDialog);
 
 namespace {
 
-constexpr KeltoNotifications Kinds[] = {
-    KeltoNotifications::max_id,        KeltoNotifications::tickets, KeltoNotifications::two_day_notice,
-    KeltoNotifications::week_notice,   KeltoNotifications::debug,   KeltoNotifications::energy,
-    KeltoNotifications::one_day_notice, KeltoNotifications::thirty_day_notice};
+constexpr KeltoNotifications Kinds[] = {KeltoNotifications::max_id,         KeltoNotifications::tickets,
+                                        KeltoNotifications::two_day_notice, KeltoNotifications::week_notice,
+                                        KeltoNotifications::debug,          KeltoNotifications::energy,
+                                        KeltoNotifications::one_day_notice, KeltoNotifications::thirty_day_notice};
 constexpr double DaysBetweenQuestions = 5;
-
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
-}
-
-std::string Localized(const std::string& key) {
-    LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : key;
-}
 
 bool NotificationsOff() {
     return PlayerSettings().GetInt("UseNotifications", 1) == -1;
@@ -52,12 +42,12 @@ bool NotificationsOff() {
 namespace NotificationHandler {
 
 bool CanShowNotifications() {
-    const PlayerDataObject* p = Profile();
+    const PlayerDataObject* p = GameManager::Profile();
     return !NotificationsOff() && p && p->pushNotificationPermissionAsked;
 }
 
 void AskNotifications() {
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     GameManager* game = GameManager::Instance();
     if (!p || !game || !p->FirstTimeFlowDone || NotificationsOff() || p->pushNotificationPermissionAsked) return;
     if (!IsDebugBuild()) {
@@ -68,25 +58,25 @@ void AskNotifications() {
     NotificationDialog* dialog = DialogManager::GetDialog<NotificationDialog>();
     if (!dialog) return;
     dialog->Show(
-        Localized("notification_ask_energy"),
+        LocalizationManager::Text("notification_ask_energy"),
         [] {
-            PlayerDataObject* profile = Profile();
+            PlayerDataObject* profile = GameManager::Profile();
             if (!profile) return;
             profile->pushNotificationPermissionAsked = true;
             GameManager::Instance()->SaveGame();
             SetAllNotifications();
         },
         [] {
-            PlayerDataObject* profile = Profile();
+            PlayerDataObject* profile = GameManager::Profile();
             if (!profile) return;
-            profile->pushNotificationTurnedDown = DateTime{GameManager::Instance()->GetServerOrDeviceTime(),
-                                                           DateTime::Kind::Utc};
+            profile->pushNotificationTurnedDown =
+                DateTime{GameManager::Instance()->GetServerOrDeviceTime(), DateTime::Kind::Utc};
             GameManager::Instance()->SaveGame();
         });
 }
 
 void SetAllNotifications() {
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (!p || !CanShowNotifications()) return;
     if (!p->notificationIDs) p->notificationIDs.emplace();
     for (KeltoNotifications kind : Kinds) p->notificationIDs->Add(EnumName(kind), -1);
@@ -109,7 +99,7 @@ void SetSpecificNotification(KeltoNotifications kind) {
 }
 
 void SetWeekNotification() {
-    SetNotification(10080, KeltoNotifications::week_notice, Localized("notification_supersoccer_3"));
+    SetNotification(10080, KeltoNotifications::week_notice, LocalizationManager::Text("notification_supersoccer_3"));
 }
 
 void SetDebugNotification() {
@@ -119,11 +109,13 @@ void SetDebugNotification() {
 void SetEnergyNotification() {
     ResourceManager* resources = ResourceManager::Instance();
     const int untilFull = resources ? resources->MinutesUntilEnergyIsFull() : 0;
-    SetNotification(untilFull > 28 ? untilFull : 120, KeltoNotifications::energy, Localized("notification_supersoccer_1"));
+    SetNotification(untilFull > 28 ? untilFull : 120, KeltoNotifications::energy,
+                    LocalizationManager::Text("notification_supersoccer_1"));
 }
 
 void SetMonthNotification() {
-    SetNotification(43200, KeltoNotifications::thirty_day_notice, Localized("notification_supersoccer_4"));
+    SetNotification(43200, KeltoNotifications::thirty_day_notice,
+                    LocalizationManager::Text("notification_supersoccer_4"));
 }
 
 void SetOneDayNotification() {}
@@ -131,7 +123,7 @@ void SetTwoDayNotification() {}
 void UpdateSpecificNotification(KeltoNotifications) {}
 
 void SetNotification(int minutes, KeltoNotifications kind, const std::string&) {
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (!p) return;
     if (!p->notificationIDs) p->notificationIDs.emplace();
     const std::string counter = EnumName(KeltoNotifications::max_id);
@@ -178,8 +170,10 @@ void NotificationDialog::OnBooleanButtonOnClick(bool value) {
         // answer and the actions, and closes only this dialog, if it still shows.
         Ref<NotificationDialog> self(this);
         OstwinAdapter::ShowRewardVideoAd([self, yes = DoOnClickYes] {
-            if (self) self->NotificationDialog_Success();
-            else if (yes) yes();
+            if (self)
+                self->NotificationDialog_Success();
+            else if (yes)
+                yes();
         });
     }
     if (DoOnClickNo) DoOnClickNo();

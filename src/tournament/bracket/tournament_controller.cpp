@@ -40,16 +40,6 @@ namespace {
 constexpr int TournamentCar = 5;  // formula
 constexpr const char* TournamentCarName = "formula";
 
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
-}
-
-std::string Localized(std::string_view key) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
-
 void Raise(NBKeltoTournamentEvents event, int payload) {
     NBKeltoEventManager::AddKeltoEvent(event, payload);
 }
@@ -143,7 +133,7 @@ TournamentController::Points TournamentController::PointsFor(TournamentMatchResu
 
 void TournamentController::ShowTournament() {
     NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::HoldCounters);
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (_isInitialized || !profile) {
         NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::ResumeCounters);
     } else {
@@ -192,16 +182,16 @@ void TournamentController::HideTournament() {
 }
 
 void TournamentController::ApplyResult(TournamentMatchResult result) {
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     TournamentRankManager* ranks = TournamentRankManager::Instance();
     TournamentPrizeManager* prizes = TournamentPrizeManager::Instance();
     const int r = _currentRound;
     const Points points = PointsFor(result, r, PointBoosterBonusMultiplier());
     std::vector<std::pair<std::string, int>> rows;
-    for (const auto& [key, amount] : points.rows) rows.emplace_back(Localized(key), amount);
+    for (const auto& [key, amount] : points.rows) rows.emplace_back(LocalizationManager::Text(key), amount);
     auto showPoints = [&] {
         if (auto* dialog = DialogManager::GetDialog<TournamentPointsGainedDialog>())
-            dialog->Show(Localized("star_points_gained"), rows, points.rankPoints);
+            dialog->Show(LocalizationManager::Text("star_points_gained"), rows, points.rankPoints);
     };
 
     if (result == TournamentMatchResult::P1Won && r < _rounds) {
@@ -226,7 +216,7 @@ void TournamentController::ApplyResult(TournamentMatchResult result) {
         }
         if (prizes) prizes->UpdatePoints(points.prizePoints);
         if (auto* won = DialogManager::GetDialog<TournamentWonDialog>())
-            won->Show(Localized("tournament_won_1"), Localized("tournament_won_2"));
+            won->Show(LocalizationManager::Text("tournament_won_1"), LocalizationManager::Text("tournament_won_2"));
         showPoints();
         Raise(NBKeltoTournamentEvents::TournamentWon, ranks ? ranks->GetLifetimeTrophies() : 0);
         profile->pendingTournamentMatchResult = static_cast<int>(TournamentMatchResult::None);
@@ -263,7 +253,7 @@ void TournamentController::ClearBracket() {
 }
 
 void TournamentController::CreateNewTournament() {
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (profile) profile->pendingTournamentMatchResult = static_cast<int>(TournamentMatchResult::None);
     ClearBracket();
     _currentRound = 1;
@@ -333,7 +323,7 @@ void TournamentController::CreateTournamentPlayers() {
 }
 
 void TournamentController::SaveTournament() {
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (!profile) return;
     ArrayOf<Box<TournamentMatchData>> matches;
     for (const auto& m : _matches) {
@@ -424,10 +414,9 @@ bool TournamentController::LoadTournamentData(int round, const std::vector<Tourn
     return true;
 }
 
-void TournamentController::StartRound() {
+void TournamentController::SetUpRoundMatch(int round, const std::string& skin) {
     GameManager* game = GameManager::Instance();
-    PlayerDataObject* profile = Profile();
-    if (!game || !profile) return;
+    if (!game) return;
     game->selectedGameMode = GameMode::Tournament;
     MatchSettings& match = game->matchSettings;
     match.gameMode = GameMode::Tournament;
@@ -437,18 +426,21 @@ void TournamentController::StartRound() {
     match.ballScale = 1;
     match.p1AIOn = false;
     match.p2AIOn = true;
-    const std::string skin = GetAISkin() + TournamentCarName + "Skin";
     match.aiSkinBody = skin;
     match.aiSkinHelmet = skin;
     match.aiSkinTyre = skin;
-    match.level = ArenaForRound(_currentRound);
-
-    // The player's own options, changed for good: no random objects or special balls, and play on after a goal.
+    match.level = ArenaForRound(round);
     StoredSettings& settings = PlayerSettings();
     if (settings.GetInt("RandomObjectsEnabled") > 0) settings.SetInt("RandomObjectsEnabled", -1);
     if (settings.GetInt("ContinousMatchesEnabled") < 0) settings.SetInt("ContinousMatchesEnabled", 1);
     if (settings.GetInt("SpecialBallsEnabled") > 0) settings.SetInt("SpecialBallsEnabled", -1);
+}
 
+void TournamentController::StartRound() {
+    GameManager* game = GameManager::Instance();
+    PlayerDataObject* profile = GameManager::Profile();
+    if (!game || !profile) return;
+    SetUpRoundMatch(_currentRound, GetAISkin() + TournamentCarName + "Skin");
     AnalyticsManager::LogEventCustom(AnalyticsManager::KeltoCustomEventType::StartSuperSoccerTournament1P,
                                      {{"level", "Random"}});
     // Until the match says otherwise it counts as lost: leaving it or quitting the game loses the round.

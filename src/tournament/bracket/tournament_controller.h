@@ -36,6 +36,10 @@ public:
     static int Handicap(int round, int seasonTrophies);
     /// The arena of a round: the final has its own.
     static int ArenaForRound(int round);
+    /// A round's match in the game manager's settings: the formula on both sides, the computer in `skin`, on the
+    /// round's arena; and the player's own options changed for good (no random objects or special balls, play on
+    /// after a goal).
+    static void SetUpRoundMatch(int round, const std::string& skin);
     /// While the points booster runs, the multiplier of prize points, else 1.
     static float PointBoosterBonusMultiplier();
     /// The rows of the points dialog and the prize points they add up to, for a result in a round.

@@ -33,13 +33,6 @@ KELTO_COMPONENT(TournamentWonDialog);
 KELTO_COMPONENT(StartTournamentButton);
 KELTO_COMPONENT(LaunchTournamentMatchButton);
 
-namespace {
-std::string Localized(std::string_view key) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
-}  // namespace
-
 void TournamentForfeitDialog::Describe(Type<TournamentForfeitDialog>& type) {
     type.Operation("OnBooleanButtonOnClick", &TournamentForfeitDialog::OnBooleanButtonOnClick);
 }
@@ -120,8 +113,8 @@ void TournamentPointsGainedDialog::Show(const std::string& title, const std::vec
         AddRow(label, "+" + std::to_string(points), 0);
         total += points;
     }
-    AddRow(Localized("total_points"), std::to_string(total), 15);
-    AddRow(Localized("rank_gained"), std::to_string(rankPointsGained), 5);
+    AddRow(LocalizationManager::Text("total_points"), std::to_string(total), 15);
+    AddRow(LocalizationManager::Text("rank_gained"), std::to_string(rankPointsGained), 5);
     Queue();
 }
 

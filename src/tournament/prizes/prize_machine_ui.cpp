@@ -35,11 +35,6 @@ namespace {
 constexpr int SpinPhase = GamePhase::CasinoSpin;
 constexpr float SnapRange = 50;
 
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
-}
-
 }  // namespace
 
 void PrizeMachineUI::Describe(Type<PrizeMachineUI>& type) {
@@ -72,7 +67,7 @@ void PrizeMachineUI::Describe(Type<PrizeMachineUI>& type) {
 }
 
 bool PrizeMachineUI::HasCoinsToUse() const {
-    const PlayerDataObject* p = Profile();
+    const PlayerDataObject* p = GameManager::Profile();
     return freeSpins > 0 || (p && p->coins() >= SpinPrice);
 }
 
@@ -94,7 +89,7 @@ void PrizeMachineUI::Init() {
     }
     if (BackgroundButton) _backgroundImage = BackgroundButton->Owner().Get<UiImage>();
     _input = Start(WaitForInput());
-    const PlayerDataObject* p = Profile();
+    const PlayerDataObject* p = GameManager::Profile();
     if (p && p->gamePhase == SpinPhase && PrizeMachineButton)
         if (FirstTimeFlowHighlighter* arrows = FirstTimeFlowHighlighter::Instance())
             arrows->Highlight(&PrizeMachineButton->Owner(), -1, 0, 35);
@@ -124,7 +119,7 @@ void PrizeMachineUI::OnClickClose() {
 }
 
 void PrizeMachineUI::WinAPrize() {
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (!p || !HasCoinsToUse()) return;
     ContentProvider* provider = ContentProvider::Instance();
     // The prize first: with nothing to win, nothing is paid.
@@ -310,7 +305,7 @@ void PrizeMachineUI::Stop() {
 
 void PrizeMachineUI::End() {
     GameManager* game = GameManager::Instance();
-    PlayerDataObject* p = Profile();
+    PlayerDataObject* p = GameManager::Profile();
     if (game && p && PrizeWonObject) {
         if (_paidWithFreeSpin)
             freeSpins = std::max(0, freeSpins - 1);

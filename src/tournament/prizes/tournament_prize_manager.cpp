@@ -21,10 +21,6 @@ void TournamentPrizeManager::Describe(Type<TournamentPrizeManager>& type) {
 }
 
 namespace {
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
-}
 
 std::string TimeText() {
     return FormatDateTime(GameManager::Instance()->GetServerTime());
@@ -71,7 +67,7 @@ const SeasonTournamentPrizes* TournamentPrizeManager::SeasonTable() const {
 }
 
 void TournamentPrizeManager::SeasonEntryCheck() {
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (!profile) return;
     if (profile->seasonPrizePoints && profile->seasonPrizePoints->ContainsKey(Season())) return;
     if (!profile->KeltoStatistics) profile->KeltoStatistics.Emplace();
@@ -82,7 +78,7 @@ void TournamentPrizeManager::SeasonEntryCheck() {
 }
 
 void TournamentPrizeManager::UpdatePoints(int points) {
-    if (PlayerDataObject* profile = Profile()) {
+    if (PlayerDataObject* profile = GameManager::Profile()) {
         if (!profile->seasonPrizePoints) profile->seasonPrizePoints.emplace();
         if (int32_t* value = profile->seasonPrizePoints->Find(Season()))
             *value += points;
@@ -93,7 +89,7 @@ void TournamentPrizeManager::UpdatePoints(int points) {
 }
 
 int TournamentPrizeManager::GetPrizePoints() {
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (!profile) return 0;
     if (!profile->seasonPrizePoints) profile->seasonPrizePoints.emplace();
     profile->seasonPrizePoints->Add(Season(), 0);
@@ -149,7 +145,7 @@ int TournamentPrizeManager::GetNextTierNumber(int points) const {
 }
 
 TournamentPrizeManager::TierState TournamentPrizeManager::GetTierState(int requiredPoints) {
-    const PlayerDataObject* profile = Profile();
+    const PlayerDataObject* profile = GameManager::Profile();
     if (profile && profile->tiersOpened && profile->tiersOpened->ContainsKey(requiredPoints)) return TierState::Opened;
     return GetPrizePoints() < requiredPoints ? TierState::Unattained : TierState::Pending;
 }
@@ -162,7 +158,7 @@ bool TournamentPrizeManager::OpenTier(int requiredPoints) {
 
 void TournamentPrizeManager::GiveTier(int requiredPoints) {
     const SeasonTournamentPrizes* table = SeasonTable();
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     IAPManager* store = IAPManager::Instance();
     if (!table || !profile) return;
     if (!profile->tiersOpened) profile->tiersOpened.emplace();
@@ -182,7 +178,7 @@ void TournamentPrizeManager::GiveTier(int requiredPoints) {
 }
 
 void TournamentPrizeManager::CheckOldPrizes() {
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (!profile) return;
     IAPManager* store = IAPManager::Instance();
     if (!profile->seasonPrizePoints) profile->seasonPrizePoints.emplace();
@@ -218,7 +214,7 @@ void TournamentPrizeManager::CheckOldPrizes() {
 
 void TournamentPrizeManager::UpdateCurrentSeasonPrizes() {
     const SeasonTournamentPrizes* table = SeasonTable();
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (!table || !profile) return;
     IAPManager* store = IAPManager::Instance();
     const int points = GetPrizePoints();

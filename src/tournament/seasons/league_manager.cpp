@@ -37,21 +37,11 @@ KELTO_COMPONENT(LeagueManager);
 namespace {
 using Variable = DatabaseVariables::VariableString;
 
-std::string Localized(std::string_view key) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->GetString(key) : std::string(key);
-}
-
-PlayerDataObject* Profile() {
-    GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->PlayerData() : nullptr;
-}
-
 void ShowPoints(const std::vector<std::pair<std::string, int>>& keyed, int rankPoints) {
     std::vector<std::pair<std::string, int>> rows;
-    for (const auto& [key, amount] : keyed) rows.emplace_back(Localized(key), amount);
+    for (const auto& [key, amount] : keyed) rows.emplace_back(LocalizationManager::Text(key), amount);
     if (auto* dialog = DialogManager::GetDialog<TournamentPointsGainedDialog>())
-        dialog->Show(Localized("star_points_gained"), rows, rankPoints);
+        dialog->Show(LocalizationManager::Text("star_points_gained"), rows, rankPoints);
 }
 }  // namespace
 
@@ -112,7 +102,7 @@ Routine WinStreakUIManager::UpdateRoutine(int current, int max, bool won) {
     co_await Start(ClearStreak());
     currentStreak = 0;
     co_await Seconds(0.25f);
-    const PlayerDataObject* profile = Profile();
+    const PlayerDataObject* profile = GameManager::Profile();
     co_await Start(AnimatedRebuild(profile ? profile->tournamentRound : 1, max));
 }
 
@@ -158,7 +148,7 @@ void LeagueManager::DrawOpponent(bool tell) {
 
 void LeagueManager::OnCreate() {
     GameManager* game = GameManager::Instance();
-    const PlayerDataObject* profile = Profile();
+    const PlayerDataObject* profile = GameManager::Profile();
     if (!game || !profile) return;
     const auto name = game->GetString(Variable::OpponentName);
     if (!name || name->empty()) DrawOpponent(true);
@@ -192,7 +182,7 @@ void LeagueManager::ShowOpponentPreview() {
 
 bool LeagueManager::HandleLastMatchResult() {
     GameManager* game = GameManager::Instance();
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (!game || !profile) return false;
     TournamentPrizeManager* prizes = TournamentPrizeManager::Instance();
     TournamentRankManager* ranks = TournamentRankManager::Instance();
@@ -223,7 +213,7 @@ bool LeagueManager::HandleLastMatchResult() {
             }
             if (prizes) prizes->UpdatePoints(1000);
             if (auto* won = DialogManager::GetDialog<TournamentWonDialog>())
-                won->Show(Localized("tournament_won_1"), Localized("tournament_won_2"));
+                won->Show(LocalizationManager::Text("tournament_won_1"), LocalizationManager::Text("tournament_won_2"));
             ShowPoints({{"base_points", 10},
                         {"round_bonus", 10 * r},
                         {"victory_bonus", 90 * r},
@@ -249,7 +239,7 @@ bool LeagueManager::HandleLastMatchResult() {
 }
 
 void LeagueManager::ResetStreak() {
-    if (PlayerDataObject* profile = Profile()) {
+    if (PlayerDataObject* profile = GameManager::Profile()) {
         profile->pendingTournamentMatchResult = static_cast<int>(TournamentMatchResult::None);
         profile->tournamentRound = 1;
     }
@@ -291,7 +281,7 @@ void LeagueManager::EventHappened(const NBEvent& event) {
 
 Routine LeagueManager::UpdateStreakLater() {
     co_await Seconds(0.5f);
-    const PlayerDataObject* profile = Profile();
+    const PlayerDataObject* profile = GameManager::Profile();
     if (WinStreakUIManager* bar = streakUiManager.Get(); bar && profile)
         bar->UpdateUI(profile->tournamentRound, MaxRounds(), tournamentWon);
     tournamentWon = false;
@@ -307,25 +297,12 @@ void LeagueManager::OnClickPlay() {
 
 void LeagueManager::StartRound() {
     GameManager* game = GameManager::Instance();
-    PlayerDataObject* profile = Profile();
+    PlayerDataObject* profile = GameManager::Profile();
     if (!game || !profile) return;
-    game->selectedGameMode = GameMode::Tournament;
-    MatchSettings& match = game->matchSettings;
-    match.gameMode = GameMode::Tournament;
-    match.demoMode = false;
-    match.p1Car = match.p2Car = 5;
-    const std::string skin = game->GetString(Variable::OpponentSkin).value_or("Red");
-    match.aiSkinBody = match.aiSkinTyre = match.aiSkinHelmet = skin;
-    match.ballScale = 1;
-    match.p1AIOn = false;
-    match.p2AIOn = true;
-    match.level = TournamentController::ArenaForRound(profile->tournamentRound);
-    StoredSettings& settings = PlayerSettings();
-    if (settings.GetInt("RandomObjectsEnabled") > 0) settings.SetInt("RandomObjectsEnabled", -1);
-    if (settings.GetInt("ContinousMatchesEnabled") < 0) settings.SetInt("ContinousMatchesEnabled", 1);
-    if (settings.GetInt("SpecialBallsEnabled") > 0) settings.SetInt("SpecialBallsEnabled", -1);
+    TournamentController::SetUpRoundMatch(profile->tournamentRound,
+                                          game->GetString(Variable::OpponentSkin).value_or("Red"));
     AnalyticsManager::LogEventCustom(AnalyticsManager::KeltoCustomEventType::StartSuperSoccerTournament1P,
-                                     {{"level", std::to_string(match.level)}});
+                                     {{"level", std::to_string(game->matchSettings.level)}});
     profile->pendingTournamentMatchResult = static_cast<int>(TournamentMatchResult::P2Won);
     if (auto* scenes = SceneController::Instance()) scenes->LoadScene("Game");
 }

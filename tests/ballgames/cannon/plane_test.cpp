@@ -14,6 +14,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/world.h"
+#include "support/content_stage.h"
 
 namespace kelto {
 namespace {
@@ -46,15 +47,7 @@ std::string Rig(bool loop, const std::string& extra = "") {
 )";
 }
 
-struct CarrierTest : ::testing::Test {
-    void SetUp() override {
-        Assets::SetContentFolder("content");
-        Assets::Load<PhysicsSettings2D>("Physics")->Apply();
-    }
-    void TearDown() override {
-        World::Clear();
-        EXPECT_TRUE(Log::TakeFaults().empty());
-    }
+struct CarrierTest : testing::ContentStage {
     SceneObject& Build(const std::string& yaml) {
         SceneObject& root = Assets::Build(ContentNode::Parse(yaml, "carrier.yaml"), "Rig");
         carrier = root.Find("Carrier");

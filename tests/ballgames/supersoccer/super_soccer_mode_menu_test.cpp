@@ -19,8 +19,6 @@ using testing::MenuBoot;
 
 /// A player past the first-time flow on the super-soccer screen.
 struct SuperSoccer : MenuBoot {
-    GameManager& game = *GameManager::Instance();
-    PlayerDataObject& profile = game.PlayerData();
     SceneObject* screen = nullptr;
 
     explicit SuperSoccer(int phase = 30) {

@@ -103,7 +103,6 @@ TEST(NewBobbleheadManager, NavigateButtonsNameTheUpgradesOrSuperSoccerAndNothing
 
 /// The menus loaded again on a profile at a step of the first-time flow.
 struct Mascot : MenuBoot {
-    PlayerDataObject& profile = GameManager::Instance()->PlayerData();
     explicit Mascot(int phase) {
         profile.gamePhase = phase;
         profile.FirstTimeFlowDone = phase >= NewBobbleheadUIScript::FlowEnds;

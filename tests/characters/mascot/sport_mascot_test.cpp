@@ -11,7 +11,6 @@ namespace {
 using testing::MenuBoot;
 
 struct Figure : MenuBoot {
-    GameManager& game = *GameManager::Instance();
     SceneObject* figure = nullptr;
     KeltoBobbleHeadManager* mascot = nullptr;
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_phase.h"
 #include "characters/skins/custom_skin_menu_controller.h"
 #include "characters/skins/customize_skin_dialog.h"
 #include "characters/skins/skin_manager.h"
 #include "core/game/game_manager.h"
+#include "core/game_phase.h"
 #include "engine/ui/button.h"
 #include "menus/menu_boot.h"
 #include "menus/modes/game_modes_menu.h"
@@ -19,7 +19,6 @@ using testing::MenuBoot;
 
 /// The versus screen shown, with player 1's skin button and the part of the side that hides for a locked car.
 struct VersusScreen : MenuBoot {
-    GameManager& game = *GameManager::Instance();
     SceneObject* skin = nullptr;
 
     VersusScreen() {

@@ -5,7 +5,6 @@
 #include <any>
 #include <array>
 
-#include "core/game_phase.h"
 #include "characters/skins/custom_skin_menu_controller.h"
 #include "characters/skins/customization_action_buttons.h"
 #include "characters/skins/skin_buttons.h"
@@ -13,6 +12,7 @@
 #include "characters/skins/skin_set.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
+#include "core/game_phase.h"
 #include "menus/menu_boot.h"
 #include "menus/modes/game_modes_menu.h"
 #include "menus/versus/car_scroll_view.h"
@@ -26,7 +26,6 @@ using testing::MenuBoot;
 
 /// The skin dialog of one character and side, opened on the menus and shown.
 struct SkinDialog : MenuBoot {
-    GameManager& game = *GameManager::Instance();
     SkinManager& skins = *SkinManager::Instance();
     CustomizeSkinDialog* dialog = nullptr;
     CustomSkinMenuController* screen = nullptr;

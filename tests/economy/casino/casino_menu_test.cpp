@@ -24,8 +24,6 @@ using testing::MenuBoot;
 
 /// The menus of a player past the first-time flow, on the slot-machine screen.
 struct Casino : MenuBoot {
-    GameManager& game = *GameManager::Instance();
-    PlayerDataObject& profile = game.PlayerData();
     CasinoMenu* machine = nullptr;
 
     explicit Casino(int coins, int phase = 40) {

@@ -4,8 +4,8 @@
 
 #include "economy/casino/casino_menu.h"
 #include "engine/ui/button.h"
-#include "menus/menu_boot.h"
 #include "menus/dialogs/popup.h"
+#include "menus/menu_boot.h"
 
 namespace kelto {
 namespace {
@@ -14,8 +14,6 @@ using testing::MenuBoot;
 
 /// The menus with the daily-spin overlay raised as the main menu raises it: empty texts, button 1 hides it.
 struct Overlay : MenuBoot {
-    GameManager& game = *GameManager::Instance();
-    PlayerDataObject& profile = game.PlayerData();
     Popup* popup = nullptr;
     DailySpinScript* spin = nullptr;
 
@@ -24,7 +22,8 @@ struct Overlay : MenuBoot {
         profile.SetCoins(300);
         profile.lastFreePrizeGiven = DateTime::LongPast();
         popup = handler->GetPopup(Popups::DailySpin);
-        popup->Init("", "", "", "", "", std::nullopt, {0, 0}, [this] { popup->Hide(); }, nullptr, -1);
+        popup->Init(
+            "", "", "", "", "", std::nullopt, {0, 0}, [this] { popup->Hide(); }, nullptr, -1);
         spin = popup->Get<DailySpinScript>();
         handler->ShowPopup(*popup, false);
         Seconds(1.5f);

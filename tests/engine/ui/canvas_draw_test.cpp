@@ -20,14 +20,19 @@ std::array<int, 3> PixelAt(const kelto::Image& picture, Vec2 units, float scale)
     return {p[0], p[1], p[2]};
 }
 
-TEST(CanvasDraw, CanvasesDrawInCanvasUnitsOverTheWorld) {
+/// A headless window that draws, 908 x 510 pixels: two a unit of the reference canvas.
+ApplicationOptions DrawingOptions() {
     ApplicationOptions options;
     options.width = 908;
     options.height = 510;
     options.headless = true;
     options.silent = true;
     options.simulated = true;
-    Application app(options);
+    return options;
+}
+
+TEST(CanvasDraw, CanvasesDrawInCanvasUnitsOverTheWorld) {
+    Application app(DrawingOptions());
     if (!app.Boot("Boot")) GTEST_SKIP() << "no display for drawing";
     Log::TakeFaults();
     Assets::Build(ContentNode::Parse(R"(
@@ -88,13 +93,7 @@ children:
 // An offscreen canvas never shows in the window; its picture is laid out and drawn a pixel a unit at the size
 // asked, transparent where nothing is.
 TEST(CanvasDraw, AnOffscreenCanvasDrawsOnlyIntoItsPicture) {
-    ApplicationOptions options;
-    options.width = 908;
-    options.height = 510;
-    options.headless = true;
-    options.silent = true;
-    options.simulated = true;
-    Application app(options);
+    Application app(DrawingOptions());
     if (!app.Boot("Boot")) GTEST_SKIP() << "no display for drawing";
     Log::TakeFaults();
     SceneObject& root = Assets::Build(ContentNode::Parse(R"(

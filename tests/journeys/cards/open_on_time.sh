@@ -1,14 +1,11 @@
 #!/bin/bash
 # One data folder on the dates of the sports' cards: a new player's first visit to the card menu starts their
 # clocks, and each card, locked a moment before its time, opens its tree once its countdown has run out.
-set -e
-drive="$1"
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
+. "$(dirname "$0")/../one_data_folder.sh"
 start="2026-06-01 12:00:00"
 at() { date -u -d "$start UTC $1" +%Y-%m-%dT%H:%M:%S; }
 
-"$drive" --seed 5 --date "$(at '+0 hours')" --data "$data" - <<'DRIVE'
+run - --seed 5 --date "$(at '+0 hours')" <<'DRIVE'
 until Missions 5
 wait 2
 tap Flow/Buttons/Go
@@ -32,7 +29,7 @@ press ${sport}Button
 wait 0.2
 release ${sport}Button
 wait 1.5"
-    "$drive" --seed 5 --date "$(at "+$hours hours -20 seconds")" --data "$data" - <<DRIVE
+    run - --seed 5 --date "$(at "+$hours hours -20 seconds")" <<DRIVE
 until Missions 5
 # The day's first visit in this run opens the reward calendar; it is closed to go on.
 until DailyReward(Clone)/Frame/Close 5

@@ -2,14 +2,10 @@
 # One data folder played on eight dates: five days in a row pay day 1 to day 5 of the reward calendar (the fifth a
 # character or an arena), a second visit on a day pays nothing more, after a missed day the count starts again, and a
 # calendar closed at once still pays its day.
-set -e
-drive="$1"
-here="$(dirname "$0")"
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
+. "$(dirname "$0")/../one_data_folder.sh"
 script="$data/day.drive"
 
-"$drive" --seed 1 --date 2026-03-01T10:00:00 --data "$data" "$here/first_run.drive" >/dev/null
+run first_run.drive --seed 1 --date 2026-03-01T10:00:00 >/dev/null
 
 # A visit on a date: the calendar opens on the day's tile and pays its coins.
 visit() {
@@ -25,7 +21,7 @@ tap DailyReward(Clone)/Frame/Close
 wait 1
 home
 DRIVE
-    "$drive" --seed 2 --date "$date" --data "$data" "$script" >/dev/null
+    run "$script" --seed 2 --date "$date" >/dev/null
 }
 
 visit 2026-03-02T09:00:00 1 1 100 200 First
@@ -36,7 +32,7 @@ until Missions 20
 wait 4
 expect profile._moneyValue 450
 DRIVE
-"$drive" --seed 3 --date 2026-03-03T23:50:00 --data "$data" "$script" >/dev/null
+run "$script" --seed 3 --date 2026-03-03T23:50:00 >/dev/null
 visit 2026-03-04T00:10:00 3 3 200 450 First
 visit 2026-03-05T18:00:00 4 4 250 650 First
 
@@ -55,7 +51,7 @@ tap DailyReward(Clone)/Frame/Close
 wait 1
 home
 DRIVE
-"$drive" --seed 4 --date 2026-03-06T12:00:00 --data "$data" "$script" >/dev/null
+run "$script" --seed 4 --date 2026-03-06T12:00:00 >/dev/null
 
 # The 7th is missed: on the 8th the count starts again from day 1.
 visit 2026-03-08T12:00:00 1 1 100 900 First
@@ -67,4 +63,4 @@ tap DailyReward(Clone)/Frame/Close
 wait 1
 expect profile._moneyValue 1150
 DRIVE
-"$drive" --seed 5 --date 2026-03-09T12:00:00 --data "$data" "$script" >/dev/null
+run "$script" --seed 5 --date 2026-03-09T12:00:00 >/dev/null

@@ -3,17 +3,14 @@
 # save it did not make, and the files it found are there byte for byte afterwards. chmod stops no one running as
 # root, so the folder is shown to the game through a read-only mount; without the right to mount, the test is
 # skipped (exit 77).
-set -e
-drive="$1"
-here="$(dirname "$0")"
-data="$(mktemp -d)"
+. "$(dirname "$0")/../one_data_folder.sh"
 view="$(mktemp -d)"
 cleanup() {
     umount "$view" 2>/dev/null || true
     rm -rf "$data" "$view"
 }
 trap cleanup EXIT
-"$drive" --data "$data" "$here/first_run.drive" >/dev/null
+run first_run.drive >/dev/null
 
 if ! { mount --bind "$data" "$view" && mount -o remount,ro,bind "$view"; } 2>/dev/null; then
     echo "no right to mount a read-only view of the data folder: skipped"
@@ -38,4 +35,4 @@ if [[ "$before" != "$after" ]]; then
     exit 1
 fi
 umount "$view"
-"$drive" --data "$data" "$here/later_run.drive" >/dev/null
+run later_run.drive >/dev/null

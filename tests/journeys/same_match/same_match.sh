@@ -1,11 +1,7 @@
 #!/bin/sh
 # A seeded match plays from its seed alone: the two matches of twice.drive, after different menu histories, end alike.
-set -e
-drive="$1"
-here="$(dirname "$0")"
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
-"$drive" --data "$data" --seed 7 "$here/twice.drive" >"$data/out.txt" 2>&1 || { cat "$data/out.txt"; exit 1; }
+. "$(dirname "$0")/../one_data_folder.sh"
+run twice.drive --seed 7 >"$data/out.txt" 2>&1 || { cat "$data/out.txt"; exit 1; }
 grep '^ended=' "$data/out.txt" >"$data/results.txt"
 cat "$data/results.txt"
 test "$(wc -l <"$data/results.txt")" -eq 2

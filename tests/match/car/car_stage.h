@@ -21,6 +21,7 @@
 #include "match/car/car_skin_anchors.h"
 #include "match/car/match_view.h"
 #include "match/input/human_controller.h"
+#include "support/floor_stage.h"
 
 namespace kelto::testing {
 
@@ -59,9 +60,6 @@ struct TestMatch : MatchView {
     std::vector<CarBehavior*> outOfBounds;
 };
 
-inline constexpr float Step = 0.02f;
-inline constexpr float FloorY = -100;
-
 /// The game's content and physics, a flat floor at y -100 and the skin catalogue; cars built as a match builds
 /// them, driven by keys the test holds.
 struct CarStage : ::testing::Test {
@@ -71,13 +69,7 @@ struct CarStage : ::testing::Test {
     SkinManager* skins = nullptr;
 
     void SetUp() override {
-        Assets::SetContentFolder("content");
-        Assets::Load<PhysicsSettings2D>("Physics")->Apply();
-        SceneObject& floor = SceneObject::Create("Floor");
-        floor.SetTag("Ground");
-        floor.SetPosition({0, FloorY - 50});
-        floor.Add<BoxCollider2D>().SetSize({4000, 100});
-        SceneObject::Create("Events").Add<NBKeltoEventManager>();
+        BuildFloorStage();
         SceneObject& manager = SceneObject::Create("SkinManager");
         skins = &manager.Add<SkinManager>();
         skins->LoadAllSkins();

@@ -19,7 +19,6 @@ using testing::MenuBoot;
 
 /// The menus with a player past the first-time flow, on the versus screen as the hub's versus card opens it.
 struct Versus : MenuBoot {
-    GameManager& game = *GameManager::Instance();
     CarSelectionMenu* screen = nullptr;
 
     explicit Versus(int phase = 40) {

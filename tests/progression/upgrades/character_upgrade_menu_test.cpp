@@ -15,7 +15,6 @@ using testing::MenuBoot;
 using Stat = CharacterUpgradeMenu::Stat;
 
 struct Upgrades : MenuBoot {
-    PlayerDataObject& profile = GameManager::Instance()->PlayerData();
     CharacterUpgradeMenu* screen = nullptr;
     explicit Upgrades(int phase, int formulaPoints) {
         profile.gamePhase = phase;

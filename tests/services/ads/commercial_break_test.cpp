@@ -37,7 +37,6 @@ TEST(CommercialBreak, TheSourceNamesTheMatchJustPlayed) {
 
 /// The reward dialog as the break leaves it over the menus.
 struct Reward : MenuBoot {
-    PlayerDataObject& profile = GameManager::Instance()->PlayerData();
     VideoRewardDialog* dialog = nullptr;
 
     explicit Reward(bool roomForEnergy) {

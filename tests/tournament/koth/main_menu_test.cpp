@@ -8,8 +8,8 @@
 #include "core/game/game_manager.h"
 #include "core/game_phase.h"
 #include "engine/ui/text.h"
-#include "menus/menu_boot.h"
 #include "menus/dialogs/popup.h"
+#include "menus/menu_boot.h"
 #include "save/player_data_object.h"
 #include "tournament/koth/koth_challenge_manager.h"
 
@@ -19,7 +19,6 @@ namespace {
 using testing::MenuBoot;
 
 struct ClassicMenu : MenuBoot {
-    GameManager& game = *GameManager::Instance();
     MainMenu* screen = nullptr;
 
     explicit ClassicMenu(int phase = GamePhase::EverythingOpen) {
@@ -83,7 +82,9 @@ TEST(MainMenu, ThePopupTellsTheDaysBestAndTheNextStarsTargetInItsUnit) {
         const char* next;
     };
     // 4 is a race to three goals (lower is better), 1 a count, 7 a distance.
-    for (const Case& c : {Case{1, -1, "-", "1"}, {1, 5, "5", "-"}, {4, 11000, "110.00 s", "60.00 s"},
+    for (const Case& c : {Case{1, -1, "-", "1"},
+                          {1, 5, "5", "-"},
+                          {4, 11000, "110.00 s", "60.00 s"},
                           {7, 2500, "25.00 m", "30.00 m"}}) {
         while (menu.game.KothChallenge()->id != c.id) menu.game.kothChallengeManager().UpdateDaily(true);
         profile.currentKothScore = c.score;
@@ -150,7 +151,7 @@ TEST(MainMenu, TheChallengesCardShowsTheDaysStarsAndANewDayTakesThemAway) {
     auto star = [&](int n) { return card.Find("Window/Stars/Slot" + std::to_string(n) + "/Star")->ActiveSelf(); };
     while (menu.game.KothChallenge()->id != 1) menu.game.kothChallengeManager().UpdateDaily(true);
     menu.game.PlayerData().currentKothScore = 3;  // two stars of the minute's 1, 3 and 5 goals
-    MenuBoot::Seconds(1);  // the card's animation brings them in one by one
+    MenuBoot::Seconds(1);                         // the card's animation brings them in one by one
     EXPECT_TRUE(star(1) && star(2));
     EXPECT_FALSE(star(3));
     menu.game.kothChallengeManager().UpdateDaily(true);  // the next day's challenge, with no score yet
