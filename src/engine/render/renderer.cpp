@@ -94,14 +94,18 @@ void main() {
 }
 )";
 
-std::array<std::uint8_t, 4> Premultiplied(Color c) {
-    auto byte = [](float value) { return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255)); };
-    float alpha = Clamp01(c.a);
-    return {byte(c.r * alpha), byte(c.g * alpha), byte(c.b * alpha), byte(alpha)};
+// A fraction from 0 to 1 as a byte, rounded half away from zero; nothing (NaN) is 0. Every vertex takes four, so
+// this rounds by hand rather than through the library's call: the product is exact in double, so the result is the
+// same to the last bit.
+std::uint8_t Fraction(float value) {
+    const float scaled = Clamp01(value) * 255;
+    if (!(scaled > 0)) return 0;
+    return static_cast<std::uint8_t>(static_cast<double>(scaled) + 0.5);
 }
 
-std::uint8_t Fraction(float value) {
-    return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255));
+std::array<std::uint8_t, 4> Premultiplied(Color c) {
+    float alpha = Clamp01(c.a);
+    return {Fraction(c.r * alpha), Fraction(c.g * alpha), Fraction(c.b * alpha), Fraction(alpha)};
 }
 
 struct PixelRect {
@@ -324,6 +328,28 @@ struct Renderer::Device {
         int x1 = std::min(viewport.x + viewport.width, static_cast<int>(std::lround(right)));
         int y1 = std::min(viewport.y + viewport.height, static_cast<int>(std::lround(top)));
         return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+
+    // Whether the box from `low` to `high` in an item's space, which `m` takes to camera space, lies wholly beyond
+    // one side of the view, its near or far plane: what is inside it then covers no pixel. Each corner is projected
+    // as the vertex shader projects a vertex.
+    bool OutsideView(const Matrix& m, Vec3 low, Vec3 high) const {
+        const int corners = low.z == high.z ? 4 : 8;
+        unsigned outsideAll = 0x3f;  // one bit a side of the clip volume that every corner so far lies beyond
+        for (int i = 0; i < corners; ++i) {
+            const Vec3 p = m.Point({i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z});
+            float clip[4];
+            for (int row = 0; row < 4; ++row) {
+                clip[row] = projection[row] * p.x + projection[4 + row] * p.y + projection[8 + row] * p.z +
+                            projection[12 + row];
+            }
+            const float w = clip[3];
+            const unsigned outside = (clip[0] < -w ? 1u : 0u) | (clip[0] > w ? 2u : 0u) | (clip[1] < -w ? 4u : 0u) |
+                                     (clip[1] > w ? 8u : 0u) | (clip[2] < -w ? 16u : 0u) | (clip[2] > w ? 32u : 0u);
+            outsideAll &= outside;
+            if (outsideAll == 0) return false;
+        }
+        return true;
     }
 
     // Whether the item paints every pixel of the viewport over what came before: an opaque picture at full
@@ -649,18 +675,23 @@ void Renderer::Draw(const View& view, const DrawList& list) {
                                                                           : Stencil::Off;
         if (const auto* sprite = std::get_if<SpriteDraw>(&item)) {
             if (!sprite->sprite) continue;
-            key.texture = sprite->sprite.texture->Id();
             auto color = Premultiplied(sprite->tint);
-            // Blending an opaque picture at full strength gives the picture itself.
-            key.opaque = sprite->sprite.opaque && color[3] == 255 && state.blend == BlendMode::Alpha;
-            d.StartBatch(key);
             Vec2 size = sprite->size.value_or(sprite->sprite.size);
             Matrix flipped = m;
             if (sprite->flipX) flipped.x = flipped.x * -1.f;
             if (sprite->flipY) flipped.y = flipped.y * -1.f;
-            std::vector<Quad> quads = SpriteQuads(sprite->sprite, sprite->mode, size);
+            // Every part of a sprite, sliced, tiled or filled, lies within its rectangle.
             Rect bounds{{-sprite->sprite.pivot.x * size.x, -sprite->sprite.pivot.y * size.y},
                         {(1 - sprite->sprite.pivot.x) * size.x, (1 - sprite->sprite.pivot.y) * size.y}};
+            if (d.OutsideView(flipped, Vec3(bounds.min), Vec3(bounds.max))) {
+                _stats.outside += 1;
+                continue;
+            }
+            key.texture = sprite->sprite.texture->Id();
+            // Blending an opaque picture at full strength gives the picture itself.
+            key.opaque = sprite->sprite.opaque && color[3] == 255 && state.blend == BlendMode::Alpha;
+            d.StartBatch(key);
+            std::vector<Quad> quads = SpriteQuads(sprite->sprite, sprite->mode, size);
             float amount = Clamp01(sprite->fillAmount);
             if (sprite->fill == FillMethod::Radial360 && quads.size() == 1) {
                 if (amount <= 0) continue;
@@ -687,21 +718,43 @@ void Renderer::Draw(const View& view, const DrawList& list) {
             }
         } else if (const auto* mask = std::get_if<MaskDraw>(&item)) {
             if (!mask->sprite) continue;
+            const std::vector<Quad> quads =
+                SpriteQuads(mask->sprite, SpriteDrawMode::Simple, mask->size.value_or(mask->sprite.size));
+            // A mask outside the view writes nothing that anything in it could test.
+            if (d.OutsideView(m, Vec3(quads[0].position.min), Vec3(quads[0].position.max))) {
+                _stats.outside += 1;
+                continue;
+            }
             key.texture = mask->sprite.texture->Id();
             key.stencil = Stencil::Write;
             key.cutoff = std::max(mask->cutoff, 1e-3f);
             d.StartBatch(key);
-            for (const Quad& quad :
-                 SpriteQuads(mask->sprite, SpriteDrawMode::Simple, mask->size.value_or(mask->sprite.size))) {
-                d.AddQuad(m, quad, {255, 255, 255, 255});
-            }
+            for (const Quad& quad : quads) d.AddQuad(m, quad, {255, 255, 255, 255});
         } else if (const auto* mesh = std::get_if<MeshDraw>(&item)) {
             if (!mesh->mesh || mesh->mesh->indices.empty()) continue;
+            const std::vector<MeshVertex>& meshVertices = mesh->mesh->vertices;
+            if (meshVertices.empty()) continue;
+            Vec3 low = meshVertices.front().position, high = low;
+            for (const MeshVertex& v : meshVertices) {
+                low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y), std::min(low.z, v.position.z)};
+                high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y), std::max(high.z, v.position.z)};
+            }
+            if (d.OutsideView(m, low, high)) {
+                _stats.outside += 1;
+                continue;
+            }
             key.texture = (mesh->texture ? mesh->texture : mesh->dots ? d.dot : mesh->hatch ? d.hatch : d.white)->Id();
             d.StartBatch(key);
             auto base = static_cast<std::uint32_t>(d.vertices.size());
-            for (const MeshVertex& v : mesh->mesh->vertices) {
-                d.vertices.push_back(d.MakeVertex(m, v.position, v.uv, Premultiplied(mesh->tint * v.color)));
+            // Most meshes are of one colour: each new colour is premultiplied once.
+            Color lastColor = meshVertices.front().color;
+            std::array<std::uint8_t, 4> lastPremultiplied = Premultiplied(mesh->tint * lastColor);
+            for (const MeshVertex& v : meshVertices) {
+                if (!(v.color == lastColor)) {
+                    lastColor = v.color;
+                    lastPremultiplied = Premultiplied(mesh->tint * lastColor);
+                }
+                d.vertices.push_back(d.MakeVertex(m, v.position, v.uv, lastPremultiplied));
             }
             // A triangle that names a vertex the mesh lacks is left out, not drawn from stray memory.
             const auto& meshIndices = mesh->mesh->indices;
@@ -713,6 +766,20 @@ void Renderer::Draw(const View& view, const DrawList& list) {
         } else if (const auto* text = std::get_if<TextDraw>(&item)) {
             if (!text->layout || !text->layout->atlas || text->layout->glyphs.empty()) continue;
             const TextLayout& layout = *text->layout;
+            Rect inked = layout.glyphs.front().quad;
+            for (const PlacedGlyph& glyph : layout.glyphs) {
+                inked = {{std::min(inked.min.x, glyph.quad.min.x), std::min(inked.min.y, glyph.quad.min.y)},
+                         {std::max(inked.max.x, glyph.quad.max.x), std::max(inked.max.y, glyph.quad.max.y)}};
+            }
+            if (layout.style.shadow) {
+                const Vec2 offset = layout.style.shadow->offset;
+                inked = {{std::min(inked.min.x, inked.min.x + offset.x), std::min(inked.min.y, inked.min.y + offset.y)},
+                         {std::max(inked.max.x, inked.max.x + offset.x), std::max(inked.max.y, inked.max.y + offset.y)}};
+            }
+            if (d.OutsideView(m, Vec3(inked.min), Vec3(inked.max))) {
+                _stats.outside += 1;
+                continue;
+            }
             key.texture = layout.atlas->Upload()->Id();
             key.field = true;
             d.StartBatch(key);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/base/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/fonts.h"
+#include "engine/render/mesh.h"
 #include "engine/render/image.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
@@ -230,6 +232,55 @@ TEST_F(RendererTest, CutsAwayWhatTheOpaqueFootOfALaterPictureHides) {
         const Image image = Draw(list);
         EXPECT_EQ(PixelAt(image, {0, 2}), RedPixel) << c.name << ": above the foot";
         EXPECT_EQ(PixelAt(image, {0, -3.5f}), c.cut ? BluePixel : RedPixel) << c.name << ": at the foot";
+    }
+}
+
+// Items wholly outside the view give the driver nothing; an item any part of which may show is drawn whole.
+TEST_F(RendererTest, LeavesOutWhatLiesWhollyOutsideTheView) {
+    Fonts fonts;
+    const auto text = std::make_shared<TextLayout>(
+        fonts.Layout("H", TextStyle{.font = FontFace::Heading, .size = 3}, {{-1, -1}, {1, 1}}));
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{{-1, -1, 0}, {0, 0}, Red}, {{1, -1, 0}, {1, 0}, Red}, {{0, 1, 0}, {0.5f, 1}, Red}};
+    mesh->indices = {0, 1, 2};
+    // Its left edge on its origin, so that a mirrored one reaches left of where it stands.
+    const Sprite edged = Sprite::FromImage(Solid(4, 4, Red), 2, {0, 0.5f}, false);
+    View perspective{.projection = Projection::Perspective, .fieldOfView = 60, .background = Blue};
+    struct Case {
+        const char* name;
+        DrawItem item;
+        bool perspective;
+        int outside;
+        std::optional<Vec2> red;  // a point that shows the item
+    };
+    const Case cases[] = {
+        {"a sprite beyond the right edge", SpriteDraw{{.transform = Placed({6, 0})}, Square(Red)}, false, 1, {}},
+        {"a sprite across the right edge", SpriteDraw{{.transform = Placed({4.5f, 0})}, Square(Red)}, false, 0,
+         Vec2{3.8f, 0}},
+        {"a turned sprite whose corner reaches in", SpriteDraw{{.transform = Placed({5.2f, 0}, 45)}, Square(Red)},
+         false, 0, Vec2{3.9f, 0}},
+        {"a sprite mirrored into the view", SpriteDraw{{.transform = Placed({5.5f, 0})}, edged, colors::White, true},
+         false, 0, Vec2{3.8f, 0}},
+        {"the same unmirrored", SpriteDraw{{.transform = Placed({5.5f, 0})}, edged}, false, 1, {}},
+        {"a mesh above the view", MeshDraw{{.transform = Placed({0, 9})}, mesh}, false, 1, {}},
+        {"a mesh at the top edge", MeshDraw{{.transform = Placed({0, 4.5f})}, mesh}, false, 0, Vec2{0, 3.8f}},
+        {"text below the view", TextDraw{{.transform = Placed({0, -7})}, text}, false, 1, {}},
+        {"a mask left of the view", MaskDraw{{.transform = Placed({-7, 0})}, Square(colors::White)}, false, 1, {}},
+        {"a sprite behind a perspective camera", SpriteDraw{{.transform = Placed({0, 0, -20})}, Square(Red)}, true,
+         1, {}},
+        {"a sprite before it", SpriteDraw{{.transform = Placed({0, 0, 0})}, Square(Red)}, true, 0, Vec2{0, 0}},
+    };
+    const View flat = view;
+    for (const Case& c : cases) {
+        view = c.perspective ? perspective : flat;
+        DrawList list;
+        list.Add(c.item);
+        const Image image = Draw(list);
+        EXPECT_EQ(renderer->Stats().outside, c.outside) << c.name;
+        EXPECT_EQ(renderer->Stats().vertices == 0, c.outside == 1) << c.name;
+        if (c.red) {
+            EXPECT_EQ(PixelAt(image, *c.red), RedPixel) << c.name;
+        }
     }
 }
 
