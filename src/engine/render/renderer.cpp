@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -131,7 +133,31 @@ struct BatchKey {
 struct Batch {
     BatchKey key;
     std::size_t firstIndex = 0, indexCount = 0;
+    // The pixels its items may touch: all of them within `bounds`, each within one of the boxes listed from `lastBox`.
+    struct Box {
+        float left = 0, bottom = 0, right = 0, top = 0;
+        bool Meets(const Box& other) const {
+            return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+        }
+    };
+    Box bounds;
+    bool boundless = false;  // an item of it has no box: it may touch any pixel
+    int lastBox = -1;
 };
+
+// An item's indices, in the order the items came, and the batch it was put in.
+struct IndexRun {
+    std::size_t batch, first, count;
+};
+
+// A box of a batch's item, chained to the one before it in the same batch.
+struct ChainedBox {
+    Batch::Box box;
+    int previous = -1;
+};
+
+// How many batches back an item may look for one it can join, past batches it does not touch.
+constexpr int MostBatchesBack = 24;
 
 // A local rectangle of a sprite and the part of its texture it shows.
 struct Quad {
@@ -155,8 +181,17 @@ struct Renderer::Device {
     std::shared_ptr<Texture> hatch;
 
     std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t> indices;  // in the order the items came
     std::vector<Batch> batches;
+    std::vector<IndexRun> runs;
+    std::vector<ChainedBox> boxes;
+    std::vector<std::uint32_t> batchedIndices;  // grouped by batch, as they are drawn
+    std::vector<std::size_t> cursors;
+
+    // The item being made: its batch's key and where its vertices and indices begin.
+    bool making = false;
+    BatchKey makingKey;
+    std::size_t makingVertex = 0, makingIndex = 0;
 
     // Per view: from world to camera space, with the camera at the origin.
     Matrix toCamera;
@@ -447,18 +482,104 @@ struct Renderer::Device {
         return {inverse * relative.x, inverse * relative.y, inverse * relative.z, inverse * relative.origin};
     }
 
-    void StartBatch(const BatchKey& key) {
-        if (!batches.empty() && batches.back().key == key) return;
-        if (!batches.empty() && batches.back().indexCount == 0) {
-            batches.back().key = key;
-            return;
+    // Starts an item drawn with `key`; its vertices and triangles follow, and `FinishItem` puts it in a batch.
+    void StartItem(const BatchKey& key) {
+        FinishItem();
+        making = true;
+        makingKey = key;
+        makingVertex = vertices.size();
+        makingIndex = indices.size();
+    }
+
+    // The pixels that the vertices from `first` on may touch, in the target; none when some lie at or behind the
+    // eye, where the projection folds over.
+    std::optional<Batch::Box> PixelBox(std::size_t first) const {
+        Batch::Box box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                       std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+        for (std::size_t i = first; i < vertices.size(); ++i) {
+            const Vertex& v = vertices[i];
+            const float x = projection[0] * v.x + projection[4] * v.y + projection[8] * v.z + projection[12];
+            const float y = projection[1] * v.x + projection[5] * v.y + projection[9] * v.z + projection[13];
+            const float w = projection[3] * v.x + projection[7] * v.y + projection[11] * v.z + projection[15];
+            if (!(w > 1e-6f)) return std::nullopt;
+            const float px = viewport.x + (x / w + 1) / 2 * viewport.width;
+            const float py = viewport.y + (y / w + 1) / 2 * viewport.height;
+            box = {std::min(box.left, px), std::min(box.bottom, py), std::max(box.right, px), std::max(box.top, py)};
         }
-        batches.push_back({key, indices.size(), 0});
+        if (!std::isfinite(box.left) || !std::isfinite(box.right) || !std::isfinite(box.bottom) ||
+            !std::isfinite(box.top)) {
+            return std::nullopt;
+        }
+        // A pixel's margin all round: a pixel is drawn when its centre is inside, and filtering reads no further.
+        return Batch::Box{box.left - 1, box.bottom - 1, box.right + 1, box.top + 1};
+    }
+
+    // Whether anything of the batch may touch a pixel of the box.
+    bool Touches(const Batch& batch, const Batch::Box& box) const {
+        if (batch.boundless) return true;
+        if (!batch.bounds.Meets(box)) return false;
+        for (int at = batch.lastBox; at >= 0; at = boxes[at].previous)
+            if (boxes[at].box.Meets(box)) return true;
+        return false;
+    }
+
+    // Puts the item just made in a batch. Batches are drawn in order, so the item may join an earlier batch of its
+    // key only when it touches no pixel of the batches after that one: items that share no pixel look the same in
+    // either order. Items that test or write the stencil keep to their place.
+    void FinishItem() {
+        if (!making) return;
+        making = false;
+        const std::size_t count = indices.size() - makingIndex;
+        if (count == 0) return;
+        const std::optional<Batch::Box> box =
+            makingKey.stencil == Stencil::Off ? PixelBox(makingVertex) : std::optional<Batch::Box>{};
+        std::size_t target = batches.size();
+        for (std::size_t back = 0; back < batches.size() && back < MostBatchesBack; ++back) {
+            const std::size_t at = batches.size() - 1 - back;
+            if (batches[at].key == makingKey) {
+                target = at;
+                break;
+            }
+            if (!box || batches[at].key.stencil != Stencil::Off || Touches(batches[at], *box)) break;
+        }
+        if (target == batches.size()) batches.push_back({makingKey});
+        Batch& batch = batches[target];
+        if (box) {
+            const Batch::Box& b = *box;
+            batch.bounds = batch.lastBox < 0 ? b
+                                             : Batch::Box{std::min(batch.bounds.left, b.left),
+                                                          std::min(batch.bounds.bottom, b.bottom),
+                                                          std::max(batch.bounds.right, b.right),
+                                                          std::max(batch.bounds.top, b.top)};
+            boxes.push_back({b, batch.lastBox});
+            batch.lastBox = static_cast<int>(boxes.size() - 1);
+        } else {
+            batch.boundless = true;
+        }
+        runs.push_back({target, makingIndex, count});
+    }
+
+    // Lays the indices out batch by batch, each batch's items in the order they came.
+    void GroupIndices() {
+        FinishItem();
+        for (Batch& batch : batches) batch.indexCount = 0;
+        for (const IndexRun& run : runs) batches[run.batch].indexCount += run.count;
+        cursors.resize(batches.size());
+        std::size_t first = 0;
+        for (std::size_t b = 0; b < batches.size(); ++b) {
+            batches[b].firstIndex = cursors[b] = first;
+            first += batches[b].indexCount;
+        }
+        batchedIndices.resize(indices.size());
+        for (const IndexRun& run : runs) {
+            std::copy_n(indices.begin() + static_cast<std::ptrdiff_t>(run.first), run.count,
+                        batchedIndices.begin() + static_cast<std::ptrdiff_t>(cursors[run.batch]));
+            cursors[run.batch] += run.count;
+        }
     }
 
     void AddTriangles(std::initializer_list<std::uint32_t> local, std::uint32_t base) {
         for (std::uint32_t index : local) indices.push_back(base + index);
-        batches.back().indexCount += local.size();
     }
 
     Vertex MakeVertex(const Matrix& m, Vec3 local, Vec2 uv, std::array<std::uint8_t, 4> color) const {
@@ -622,6 +743,9 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     d.vertices.clear();
     d.indices.clear();
     d.batches.clear();
+    d.runs.clear();
+    d.boxes.clear();
+    d.making = false;
 
     // What an opaque picture over the whole view hides is neither read nor drawn. A mask before it is kept with
     // everything after it, since later items may test what it wrote.
@@ -690,7 +814,7 @@ void Renderer::Draw(const View& view, const DrawList& list) {
             key.texture = sprite->sprite.texture->Id();
             // Blending an opaque picture at full strength gives the picture itself.
             key.opaque = sprite->sprite.opaque && color[3] == 255 && state.blend == BlendMode::Alpha;
-            d.StartBatch(key);
+            d.StartItem(key);
             std::vector<Quad> quads = SpriteQuads(sprite->sprite, sprite->mode, size);
             float amount = Clamp01(sprite->fillAmount);
             if (sprite->fill == FillMethod::Radial360 && quads.size() == 1) {
@@ -728,7 +852,7 @@ void Renderer::Draw(const View& view, const DrawList& list) {
             key.texture = mask->sprite.texture->Id();
             key.stencil = Stencil::Write;
             key.cutoff = std::max(mask->cutoff, 1e-3f);
-            d.StartBatch(key);
+            d.StartItem(key);
             for (const Quad& quad : quads) d.AddQuad(m, quad, {255, 255, 255, 255});
         } else if (const auto* mesh = std::get_if<MeshDraw>(&item)) {
             if (!mesh->mesh || mesh->mesh->indices.empty()) continue;
@@ -744,7 +868,7 @@ void Renderer::Draw(const View& view, const DrawList& list) {
                 continue;
             }
             key.texture = (mesh->texture ? mesh->texture : mesh->dots ? d.dot : mesh->hatch ? d.hatch : d.white)->Id();
-            d.StartBatch(key);
+            d.StartItem(key);
             auto base = static_cast<std::uint32_t>(d.vertices.size());
             // Most meshes are of one colour: each new colour is premultiplied once.
             Color lastColor = meshVertices.front().color;
@@ -782,7 +906,7 @@ void Renderer::Draw(const View& view, const DrawList& list) {
             }
             key.texture = layout.atlas->Upload()->Id();
             key.field = true;
-            d.StartBatch(key);
+            d.StartItem(key);
             float atlasWidth = static_cast<float>(layout.atlas->Width());
             float atlasHeight = static_cast<float>(layout.atlas->Height());
             // The field reaches half the byte range either side of the edge.
@@ -812,6 +936,8 @@ void Renderer::Draw(const View& view, const DrawList& list) {
             addGlyphs({}, std::nullopt, layout.style.outlineColor, 0);
         }
     }
+
+    d.GroupIndices();
 
     // Out it goes: one upload, then a call a batch. A picture gets its stencil with its first mask.
     const bool masks = std::any_of(d.batches.begin(), d.batches.end(),
@@ -850,8 +976,8 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     glBindBuffer(GL_ARRAY_BUFFER, d.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.vertices.size() * sizeof(Vertex)), d.vertices.data(),
                  GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.indices.size() * sizeof(std::uint32_t)),
-                 d.indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.batchedIndices.size() * sizeof(std::uint32_t)),
+                 d.batchedIndices.data(), GL_STREAM_DRAW);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // two-sided: mirrored transforms and cameras seen from behind still draw
     glEnable(GL_BLEND);
