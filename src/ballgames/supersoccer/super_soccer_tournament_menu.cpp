@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "core/animation/nb_basic_animations.h"
 #include "core/data/nb_database.h"
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
+#include "core/game/resource_manager.h"
 #include "core/localization/localization_manager.h"
-#include "core/resources/resource_manager.h"
 #include "core/time/time_manager.h"
 #include "economy/boosters/ad_data.h"
 #include "economy/boosters/booster_manager.h"
@@ -30,6 +29,7 @@
 #include "services/notifications/notification_handler.h"
 #include "tournament/bracket/tournament_controller.h"
 #include "tournament/prizes/tournament_prize_bar_ui.h"
+#include "ui/tweens/nb_basic_animations.h"
 
 namespace kelto {
 

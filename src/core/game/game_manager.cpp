@@ -6,9 +6,8 @@
 #include <fmt/format.h>
 
 #include "core/current_bundle_version.h"
+#include "core/game/dialog_queue.h"
 #include "core/game/player_settings.h"
-#include "core/notices/dialog_queue.h"
-#include "core/promotions/promotion_manager.h"
 #include "core/time/time_manager.h"
 #include "economy/boosters/booster_manager.h"
 #include "engine/animation/animation_codecs.h"
@@ -81,7 +80,6 @@ private:
 
 GameManager::GameManager()
     : _carView(std::make_unique<CatalogueView>(_carDictionary)),
-      _promotionManager(std::make_unique<PromotionManager>(*this)),
       _achievementManager(std::make_unique<KeltoAchievementManager>(*this)) {}
 
 GameManager::~GameManager() {
@@ -92,7 +90,6 @@ Routine GameManager::Init() {
     Log::Info("Game Manager Init");
     CrossPromoLinks.clear();
     activeScene = Scenes::Menu;
-    _promotionManager->Initialize();
     multiplayerSettings = {};
     LoadData();
 

@@ -12,7 +12,7 @@
 #include "core/game/match_settings.h"
 #include "core/game/special_event_type.h"
 #include "core/game_mode.h"
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/base/math.h"
 #include "match/arena/kelto_type.h"
@@ -24,7 +24,6 @@ class SaveLifeCycle;
 class StoredSettings;
 class KeltoLeaderboardManager;
 struct PlayerDataObject;
-class PromotionManager;
 class KothChallengeManager;
 struct DailyKothChallenge;
 class KeltoAchievementManager;
@@ -150,7 +149,6 @@ public:
     /// The first day of the first season (a Monday) and a season's length.
     DateTicks LeagueSystemStartDate() const;
     int SeasonLength() const { return SeasonLengthInDays; }
-    PromotionManager& Promotions() { return *_promotionManager; }
     /// The daily king-of-the-hill challenge, initialised on the first call; needs the profile.
     KothChallengeManager& kothChallengeManager();
     /// Today's challenge, for the match and its overlay; none without a profile.
@@ -292,7 +290,6 @@ private:
 
     std::unique_ptr<SaveLifeCycle> _save;
     std::unique_ptr<CarCatalogueView> _carView;
-    std::unique_ptr<PromotionManager> _promotionManager;
     std::unique_ptr<KothChallengeManager> _kothChallengeManager;
     std::unique_ptr<KeltoAchievementManager> _achievementManager;
     std::map<int, const CatalogueCar*> _carDictionary;

@@ -5,7 +5,7 @@
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
-#include "core/resources/resource_manager.h"
+#include "core/game/resource_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "progression/achievements/kelto_achievement_manager.h"

@@ -1,9 +1,8 @@
 #include "core/remote/ab_test_manager.h"
 
 #include "core/game/game_manager.h"
+#include "core/game/resource_manager.h"
 #include "core/remote/nobrecht_remote_settings_manager.h"
-#include "core/startup/manager_loader.h"
-#include "core/resources/resource_manager.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"
@@ -35,7 +34,7 @@ void ABTestManager::FTUEExperiment201902() {
             received = true;
             game->SkipFirstTimeFlow();
             game->SetFlag("show_new_ftue", true);
-            if (ManagerLoader* loader = ManagerLoader::Instance()) loader->SetInitialMenu("Practice");
+            _initialMenu = "Practice";
             PlayerDataObject& profile = game->PlayerData();
             if (profile.tickets < profile.MaxTickets)
                 ResourceManager::AddTickets(profile.MaxTickets - profile.tickets, "ABTest");

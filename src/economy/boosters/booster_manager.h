@@ -2,8 +2,8 @@
 #include <string>
 
 #include "core/events/nb_event.h"
-#include "core/startup/singleton_base.h"
 #include "core/utilities/priority_queue.h"
+#include "core/utilities/singleton_base.h"
 #include "engine/platform/clock.h"
 
 namespace kelto {

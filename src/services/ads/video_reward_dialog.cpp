@@ -1,7 +1,7 @@
 #include "services/ads/video_reward_dialog.h"
 
 #include "core/game/game_manager.h"
-#include "core/resources/resource_manager.h"
+#include "core/game/resource_manager.h"
 #include "economy/coins/coin_count_updater.h"
 #include "economy/tickets/ticket_manager.h"
 #include "engine/scene/type.h"

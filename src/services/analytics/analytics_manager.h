@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 
 namespace kelto {
 

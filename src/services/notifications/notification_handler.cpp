@@ -4,8 +4,8 @@
 
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
+#include "core/game/resource_manager.h"
 #include "core/localization/localization_manager.h"
-#include "core/resources/resource_manager.h"
 #include "engine/base/build_flags.h"
 #include "engine/base/log.h"
 #include "engine/platform/stored_settings.h"

@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "core/game/game_manager.h"
+#include "core/game/resource_manager.h"
 #include "core/localization/localization_manager.h"
-#include "core/resources/resource_manager.h"
 #include "engine/scene/time.h"
 #include "progression/leaderboards/kelto_leaderboard_manager.h"
 #include "save/player_data_object.h"

@@ -3,10 +3,10 @@
 #include <atomic>
 #include <set>
 
+#include "core/game/dialog_queue.h"
 #include "core/game/game_manager.h"
 #include "core/game/get_store_version.h"
 #include "core/game/player_settings.h"
-#include "core/notices/dialog_queue.h"
 #include "engine/platform/remote_settings.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/scene/time.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events/nb_kelto_event_manager.h"
-#include "core/resources/resource_manager.h"
+#include "core/game/resource_manager.h"
 #include "progression/statistics/statistics_manager.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"

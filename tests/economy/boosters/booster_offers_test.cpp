@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/events/nb_kelto_event_manager.h"
+#include "core/game/resource_manager.h"
 #include "core/game_phase.h"
-#include "core/resources/resource_manager.h"
 #include "economy/boosters/booster_dialogs.h"
 #include "economy/boosters/booster_manager.h"
 #include "economy/boosters/booster_ui_manager.h"

@@ -1,4 +1,4 @@
-#include "core/startup/start_up.h"
+#include "startup/start_up.h"
 
 #include "engine/scene/type.h"
 

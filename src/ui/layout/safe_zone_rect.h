@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/quality/cut_out_devices.h"
 #include "engine/scene/component.h"
 
 namespace kelto {
@@ -18,8 +19,6 @@ struct SafeZoneLayout {
     float LeftMargin = 0, RightMargin = 0, TopMargin = 0, BottomMargin = 0;
     static void Describe(Type<SafeZoneLayout>& type);
 };
-
-enum class Devices { none = 0, ios_IPhone10 = 1, android_S8 = 2 };
 
 struct DeviceLayout {
     std::string DeviceName;  // the member name of `DeviceType`
@@ -61,7 +60,7 @@ public:
     void SetupModelsToDevices();
 
     std::vector<DeviceLayout> Layouts;
-    /// Written by the debug database; read, after a reset, before each layout.
+    /// A device to imitate; reset before it is read, so the device always comes from the model table.
     static Devices ForcedDevice;
 
 private:

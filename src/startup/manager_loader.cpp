@@ -1,4 +1,4 @@
-#include "core/startup/manager_loader.h"
+#include "startup/manager_loader.h"
 
 #include <fmt/format.h>
 
@@ -12,14 +12,14 @@
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game/game_services.h"
+#include "core/game/message_manager.h"
+#include "core/game/resource_manager.h"
 #include "core/localization/localization_manager.h"
-#include "core/notices/message_manager.h"
 #include "core/remote/ab_test_manager.h"
 #include "core/remote/nobrecht_remote_settings_manager.h"
-#include "core/resources/resource_manager.h"
+#include "core/scenes/menu_initializable.h"
 #include "core/scenes/scene_controller.h"
 #include "core/scenes/scene_loads.h"
-#include "core/startup/menu_initializable.h"
 #include "core/time/time_manager.h"
 #include "core/utilities/debug.h"
 #include "economy/boosters/booster_manager.h"
@@ -176,7 +176,10 @@ Routine ManagerLoader::StartUpRoutine() {
         Record(step.key);
     }
 
-    if (auto* abTest = ABTestManager::Instance()) abTest->SetABTest();
+    if (auto* abTest = ABTestManager::Instance()) {
+        abTest->SetABTest();
+        if (!abTest->InitialMenu().empty()) SetInitialMenu(abTest->InitialMenu());
+    }
     SubscribeToSceneChange(true);
     LoadInitialScene();
     menuInited = true;

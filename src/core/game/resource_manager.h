@@ -4,7 +4,7 @@
 
 #include "engine/scene/event.h"
 
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 
 namespace kelto {
 

@@ -1,4 +1,4 @@
-#include "core/debug/debug_profile_commands.h"
+#include "core/game/debug_profile_commands.h"
 
 #include <fmt/format.h>
 

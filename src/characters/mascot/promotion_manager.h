@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/promotions/replay_video.h"
+#include "services/recording/replay_video.h"
 
 namespace kelto {
 
@@ -51,7 +51,9 @@ struct PromotionData {
 class PromotionManager {
 public:
     explicit PromotionManager(GameManager& game) : _game(game) {}
-    void Initialize() {}
+    /// The running game's promotions: one for each game manager, made at its first use. The game manager must
+    /// have its profile.
+    static PromotionManager& Of(GameManager& game);
 
     void SetupNextPromotionItem();
     bool IsNextPromotionItemAvailable() const { return _nextItem != nullptr; }

@@ -1,13 +1,13 @@
-#include "core/layout/safe_zone_rect.h"
+#include "ui/layout/safe_zone_rect.h"
 
 #include <fmt/format.h>
 
-#include "core/layout/rect_target.h"
 #include "core/utilities/debug.h"
 #include "engine/platform/device.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"
+#include "ui/layout/rect_target.h"
 
 namespace kelto::NBUtils {
 namespace {
@@ -19,7 +19,6 @@ constexpr float S8Top = 0.028444445f;
 
 }  // namespace
 
-KELTO_ENUM_AS(Devices, Devices, none, ios_IPhone10, android_S8);
 KELTO_STRUCT(SafeZoneLayout);
 KELTO_STRUCT(DeviceLayout);
 KELTO_COMPONENT(SafeZoneRect);

@@ -1,11 +1,11 @@
-#include "core/promotions/promotion_manager.h"
+#include "characters/mascot/promotion_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "core/game_phase.h"
 #include "core/game/game_manager.h"
+#include "core/game_phase.h"
 #include "menus/screens/menu_screen.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
@@ -18,7 +18,7 @@ struct Mascot {
     testing::GameBoot boot;
     GameManager& game = boot.ToMenu();
     PlayerDataObject& p = game.PlayerData();
-    PromotionManager& promotions = game.Promotions();
+    PromotionManager& promotions = PromotionManager::Of(game);
 
     Mascot() {
         p.gamePhase = GamePhase::SkippedFlow;

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/animation/nb_animator.h"
+#include "ui/tweens/nb_animator.h"
 
 namespace kelto {
 

@@ -1,11 +1,11 @@
-#include "core/animation/nb_animator.h"
+#include "ui/tweens/nb_animator.h"
 
 #include <gtest/gtest.h>
 
-#include "core/animation/color_target.h"
-#include "core/animation/nb_basic_animations.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "ui/tweens/color_target.h"
+#include "ui/tweens/nb_basic_animations.h"
 
 namespace kelto {
 namespace {

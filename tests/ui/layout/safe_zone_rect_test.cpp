@@ -1,14 +1,14 @@
-#include "core/layout/safe_zone_rect.h"
+#include "ui/layout/safe_zone_rect.h"
 
 #include <gtest/gtest.h>
 
-#include "core/layout/rect_target.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_node.h"
 #include "engine/base/build_flags.h"
 #include "engine/platform/device.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
+#include "ui/layout/rect_target.h"
 
 namespace kelto {
 

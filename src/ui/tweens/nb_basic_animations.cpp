@@ -1,10 +1,10 @@
-#include "core/animation/nb_basic_animations.h"
+#include "ui/tweens/nb_basic_animations.h"
 
-#include "core/animation/color_target.h"
-#include "core/layout/rect_target.h"
-#include "core/layout/safe_zone_rect.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
+#include "ui/layout/rect_target.h"
+#include "ui/layout/safe_zone_rect.h"
+#include "ui/tweens/color_target.h"
 
 namespace kelto::NBBasicAnimations {
 namespace {

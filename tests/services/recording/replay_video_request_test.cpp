@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/promotions/replay_video.h"
 #include "engine/platform/clock.h"
+#include "services/recording/replay_video.h"
 
 namespace kelto {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/promotions/replay_video.h"
+#include "services/recording/replay_video.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "core/resources/resource_manager.h"
+#include "core/game/resource_manager.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "core/notices/dialog_queue.h"
+#include "core/game/dialog_queue.h"
 
 namespace kelto {
 

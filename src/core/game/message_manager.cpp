@@ -1,10 +1,10 @@
-#include "core/notices/message_manager.h"
+#include "core/game/message_manager.h"
 
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
+#include "core/game/dialog_queue.h"
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
-#include "core/notices/dialog_queue.h"
 #include "engine/scene/type.h"
 #include "save/player_data_object.h"
 

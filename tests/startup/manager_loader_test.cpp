@@ -1,4 +1,4 @@
-#include "core/startup/manager_loader.h"
+#include "startup/manager_loader.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/animation/nb_animator.h"
+#include "ui/tweens/nb_animator.h"
 
 #include <algorithm>
 
