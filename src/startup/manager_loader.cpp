@@ -39,6 +39,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/analytics_manager_v2.h"
 #include "services/recording/recording_manager.h"
+#include "startup/floor_plugs.h"
 #include "startup/match_result_consumers.h"
 #include "tournament/content_provider.h"
 #include "tournament/prizes/tournament_prize_manager.h"
@@ -146,6 +147,7 @@ void ManagerLoader::Describe(Type<ManagerLoader>& type) {
 }
 
 void ManagerLoader::OnStart() {
+    PlugTheFloor();
     PlugMatchResultConsumers();
     Start(StartUpRoutine());
 }

@@ -25,8 +25,8 @@
 #include "engine/ui/text.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "menus/screens/menu_background.h"
+#include "menus/settings/notification_handler.h"
 #include "save/player_data_object.h"
-#include "services/notifications/notification_handler.h"
 #include "tournament/bracket/tournament_controller.h"
 #include "tournament/prizes/tournament_prize_bar_ui.h"
 #include "ui/tweens/nb_basic_animations.h"
@@ -285,7 +285,7 @@ void SuperSoccer1PTournamentMenu::OnStart() {
 void SuperSoccer1PTournamentMenu::OnClickPlay() {
     if (!listen) return;
     ResourceManager* resources = ResourceManager::Instance();
-    if (!resources || !resources->TryToUseTournamentEnergy()) return;
+    if (!resources || !resources->TryToUseEnergy(BoosterManager::GetTournamentEnergyCost())) return;
     listen = false;
     if (TournamentController* controller = _controller.Get()) controller->StartRound();
 }

@@ -1,9 +1,9 @@
 #include "characters/mascot/promotion_manager.h"
 
-#include <memory>
 #include <numeric>
 
 #include "characters/mascot/bobblehead_controller.h"
+#include "core/game/game_companion.h"
 #include "core/game/game_manager.h"
 #include "core/game_phase.h"
 #include "engine/base/build_flags.h"
@@ -149,14 +149,7 @@ const std::vector<PromotionItem>& PromotionData::PromotionItems() {
 }
 
 PromotionManager& PromotionManager::Of(GameManager& game) {
-    // The game manager's serial, never reused, tells a new game manager from one made where an old one was.
-    static uint64_t owner = 0;
-    static std::unique_ptr<PromotionManager> promotions;
-    if (!promotions || owner != game.Serial()) {
-        promotions = std::make_unique<PromotionManager>(game);
-        owner = game.Serial();
-    }
-    return *promotions;
+    return CompanionOf<PromotionManager>(game);
 }
 
 bool PromotionManager::Passes(const PromotionItem& item) const {

@@ -12,21 +12,19 @@
 #include "core/game/match_settings.h"
 #include "core/game/special_event_type.h"
 #include "core/game_mode.h"
+#include "core/kelto_type.h"
+#include "core/scenes/menu_ids.h"
 #include "core/utilities/singleton_base.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/base/math.h"
-#include "match/arena/kelto_type.h"
-#include "menus/menu_ids.h"
 
 namespace kelto {
 
 class SaveLifeCycle;
 class StoredSettings;
-class KeltoLeaderboardManager;
 struct PlayerDataObject;
 class KothChallengeManager;
 struct DailyKothChallenge;
-class KeltoAchievementManager;
 class Template;
 struct RoundSettings;
 struct ThumbnailRequest;
@@ -141,7 +139,6 @@ public:
     void SetActiveLevel(int id) { _activeLevel = id; }
     void SetActiveP1Car(int id) { _activeP1Car = id; }
     void SetActiveP2Car(int id) { _activeP2Car = id; }
-    KeltoLeaderboardManager* GetLeaderBoard() const;
     /// A new copy of the mascot's template; none when content names none.
     SceneObject* CreateBobbleHead() const;
     /// A new round's settings with their first values, every time.
@@ -155,8 +152,6 @@ public:
     const DailyKothChallenge* KothChallenge();
     /// Whether the run that has just ended earned rewards whose popup has not been confirmed yet.
     bool KothAwardPending();
-    /// The achievements, made with the game manager.
-    KeltoAchievementManager& SAM() { return *_achievementManager; }
 
     // The catalogues and what the player owns of them.
     void LoadData();
@@ -196,7 +191,8 @@ public:
     static bool DeviceCanHandleFullScreenBlur() { return false; }
     static bool DeviceCanHandleNormalMaps() { return false; }
 
-    /// A new dressed model of a character in its car, at the origin; the caller places and destroys it.
+    /// A new dressed model of a character in its car, at the origin, as the characters' skins make it
+    /// (`GameHooks::thumbnail`); the caller places and destroys it.
     SceneObject* GetThumbnail(const ThumbnailRequest& request);
     /// Every component of the kind on `tr` and below it: `tr`'s own first, then each child's subtree in turn.
     template <class T>
@@ -291,7 +287,6 @@ private:
     std::unique_ptr<SaveLifeCycle> _save;
     std::unique_ptr<CarCatalogueView> _carView;
     std::unique_ptr<KothChallengeManager> _kothChallengeManager;
-    std::unique_ptr<KeltoAchievementManager> _achievementManager;
     std::map<int, const CatalogueCar*> _carDictionary;
     std::map<int, const CatalogueArena*> _levelDictionary;
     bool _firstRun = false;

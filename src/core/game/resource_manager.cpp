@@ -5,22 +5,19 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/data/nb_database.h"
+#include "core/events/analytics_reports.h"
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game/match_result.h"
 #include "core/localization/localization_manager.h"
 #include "core/utilities/nb_extensions.h"
-#include "economy/boosters/ad_data.h"
-#include "economy/boosters/booster_manager.h"
 #include "engine/base/build_flags.h"
 #include "engine/base/log.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "save/player_data_object.h"
-#include "services/analytics/analytics_manager.h"
 
 namespace kelto {
 
@@ -88,7 +85,7 @@ void ResourceManager::GiveEnergy(int numberOfTimesToGive) {
     }
     const int given = p->energy - before;
     if (IsDebugBuild()) Log::Info(fmt::format("Energy Given: {}", given));
-    if (given > 0) AnalyticsManager::LogEventResourceUsage("Energy", given, "Timer", p->energy);
+    if (given > 0) AnalyticsReports::ResourceUsage("Energy", given, "Timer", p->energy);
     GameManager::Instance()->SaveGame();
 }
 
@@ -99,21 +96,9 @@ bool ResourceManager::TryToUseEnergy(int energyToUse) {
         return false;
     }
     p->energy -= energyToUse;
-    AnalyticsManager::LogEventResourceUsage("Energy", -energyToUse, "Timer", p->energy);
+    AnalyticsReports::ResourceUsage("Energy", -energyToUse, "Timer", p->energy);
     NBKeltoEventManager::AddKeltoEvent(NBKeltoResourceEvents::UsedEnergy, energyToUse);
     return true;
-}
-
-bool ResourceManager::TryToUseTournamentEnergy() {
-    return TryToUseEnergy(GetTournamentEnergyCost());
-}
-
-int ResourceManager::GetTournamentEnergyCost() {
-    const BoosterManager* boosters = BoosterManager::Instance();
-    const NBDatabase* database = NBDatabase::Instance();
-    const AdData* tuning = database ? database->AdData() : nullptr;
-    if (tuning && boosters && boosters->IsBoosterActive(Boosters::Energy)) return tuning->EnergyBoosterCost();
-    return TournamentEnergyCost;
 }
 
 void ResourceManager::GiveRawEnergy(int energy, const std::string& location) {
@@ -122,7 +107,7 @@ void ResourceManager::GiveRawEnergy(int energy, const std::string& location) {
     const int before = p->energy;
     p->energy += energy;
     if (p->energy > p->maxEnergy) p->energy = p->maxEnergy;
-    AnalyticsManager::LogEventResourceUsage("Energy", p->energy - before, location, p->energy);
+    AnalyticsReports::ResourceUsage("Energy", p->energy - before, location, p->energy);
 }
 
 bool ResourceManager::SpendCoins(int coins, const std::string& what) {
@@ -132,7 +117,7 @@ bool ResourceManager::SpendCoins(int coins, const std::string& what) {
         return false;
     }
     p->SetCoins(p->coins() - coins);
-    if (!what.empty()) AnalyticsManager::LogEventResourceUsage("Coins", -coins, what, p->coins());
+    if (!what.empty()) AnalyticsReports::ResourceUsage("Coins", -coins, what, p->coins());
     GameManager::Instance()->SaveGame();
     NBKeltoEventManager::AddKeltoEvent(NBKeltoResourceEvents::CoinsUsed, coins);
     return true;
@@ -142,7 +127,7 @@ void ResourceManager::AddTickets(int tickets, const std::string& source) {
     PlayerDataObject* p = GameManager::Profile();
     if (!p || tickets <= 0) return;
     p->tickets += tickets;
-    AnalyticsManager::LogEventResourceUsage("Tickets", tickets, source, p->tickets);
+    AnalyticsReports::ResourceUsage("Tickets", tickets, source, p->tickets);
     GameManager::Instance()->SaveGame();
 }
 

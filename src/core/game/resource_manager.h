@@ -33,10 +33,8 @@ public:
     int SecondsSinceLastEnergyAddition() const;
     /// Grants up to that many refills, stopping at the maximum, and restarts the refill clock.
     void GiveEnergy(int numberOfTimesToGive);
+    /// A tournament round's price is `BoosterManager::GetTournamentEnergyCost()`.
     bool TryToUseEnergy(int energyToUse);
-    /// A tournament round's price: less while the energy booster runs.
-    bool TryToUseTournamentEnergy();
-    static int GetTournamentEnergyCost();
     /// Adds energy from a reward, up to the maximum.
     void GiveRawEnergy(int energy, const std::string& location);
     bool TryToUseCoins(int coins) { return SpendCoins(coins); }

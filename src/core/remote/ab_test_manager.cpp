@@ -1,5 +1,6 @@
 #include "core/remote/ab_test_manager.h"
 
+#include "core/events/analytics_reports.h"
 #include "core/game/game_manager.h"
 #include "core/game/resource_manager.h"
 #include "core/remote/nobrecht_remote_settings_manager.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"
 #include "save/player_data_object.h"
-#include "services/analytics/analytics_manager_v2.h"
 
 namespace kelto {
 
@@ -42,7 +42,7 @@ void ABTestManager::FTUEExperiment201902() {
             game->SetFlag("show_new_ftue", false);
         }
         game->SetString("ABTestGroup", variant);
-        AnalyticsManagerV2::SetABTestGroup(Experiment201902, variant, received);
+        AnalyticsReports::ExperimentGroup(Experiment201902, variant, received);
     }
     game->SetTestGroup(game->GetFlag("show_new_ftue") ? TestGroup::A : TestGroup::B);
 }
@@ -55,7 +55,7 @@ void ABTestManager::FTUEExperiment201903() {
         // Every new player is in the control variant, whatever the service says.
         game->SetFlag("show_new_ftue", false);
         game->SetString("ABTestGroup", "control");
-        AnalyticsManagerV2::SetABTestGroup(Experiment201903, "control", present);
+        AnalyticsReports::ExperimentGroup(Experiment201903, "control", present);
     }
     // Profiles of older versions may hold either flag.
     if (game->GetFlag("show_new_ftue"))

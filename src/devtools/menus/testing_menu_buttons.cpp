@@ -9,6 +9,7 @@
 #include "core/data/static_data_objects.h"
 #include "core/game/debug_profile_commands.h"
 #include "core/game/game_manager.h"
+#include "core/game/koth_challenge_manager.h"
 #include "core/game/player_settings.h"
 #include "core/game/resource_manager.h"
 #include "core/game_phase.h"
@@ -32,7 +33,6 @@
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"
 #include "tournament/content_provider.h"
-#include "tournament/koth/koth_challenge_manager.h"
 #include "tournament/prizes/tournament_prize_manager.h"
 
 namespace kelto {

@@ -53,6 +53,8 @@ public:
     std::string ObserverId() override { return "AdManager"; }
 
     static const AdData& Tuning();
+    /// A tournament round's price in energy: less while the energy booster runs.
+    static int GetTournamentEnergyCost();
 
 private:
     void OnFrame() override;

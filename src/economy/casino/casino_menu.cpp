@@ -226,7 +226,7 @@ std::array<CasinoMenu::SlotEntry, 3> CasinoMenu::DrawAndGrant() {
             wonCar = prizeItemId;
             if (p.statistics) {
                 p.statistics->charactersUnlocked += 1;
-                game.SAM().SetAchievementValue(AchievementType::UnlockCharacters, p.statistics->charactersUnlocked);
+                KeltoAchievementManager::Of(game).SetAchievementValue(AchievementType::UnlockCharacters, p.statistics->charactersUnlocked);
             }
             game.SaveGame();
             break;

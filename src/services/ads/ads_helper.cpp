@@ -13,7 +13,6 @@
 #include "engine/scene/enum_names.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
-#include "match/scene/match_state.h"
 #include "save/player_data_object.h"
 #include "services/ads/ad_network.h"
 #include "services/analytics/analytics_manager.h"

@@ -119,4 +119,7 @@ private:
     std::vector<std::unique_ptr<BaseWrapper>> _analytics;
 };
 
+/// Lets the reports of the game's floor (`AnalyticsReports`) reach the analytics; the start-up does this once.
+void PlugAnalyticsReports();
+
 }  // namespace kelto

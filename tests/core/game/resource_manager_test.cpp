@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/boosters/booster_manager.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
 
@@ -54,7 +55,7 @@ TEST(ResourceManager, SpendingNeedsTheWholeAmountAndRewardsStopAtTheMaximum) {
     p.maxEnergy = 100;
     for (auto [energy, used] : {std::pair{14, false}, {15, true}}) {
         p.energy = energy;
-        EXPECT_EQ(resources.TryToUseTournamentEnergy(), used) << energy;
+        EXPECT_EQ(resources.TryToUseEnergy(BoosterManager::GetTournamentEnergyCost()), used) << energy;
         EXPECT_EQ(p.energy, used ? 0 : energy);
     }
     p.energy = 14;

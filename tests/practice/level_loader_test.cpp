@@ -1,4 +1,4 @@
-#include "core/data/level_loader.h"
+#include "practice/level_loader.h"
 
 #include <gtest/gtest.h>
 

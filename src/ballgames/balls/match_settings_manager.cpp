@@ -1,4 +1,4 @@
-#include "core/data/match_settings_manager.h"
+#include "ballgames/balls/match_settings_manager.h"
 
 #include "ballgames/balls/ball_type.h"
 #include "ballgames/balls/football.h"

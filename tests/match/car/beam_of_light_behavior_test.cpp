@@ -1,4 +1,4 @@
-#include "ui/motion/beam_of_light_behavior.h"
+#include "match/car/beam_of_light_behavior.h"
 
 #include "match/car/car_stage.h"
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/scene/event.h"
 
 namespace kelto {
 
@@ -12,13 +11,11 @@ class Type;
 
 /// Lets the menu's elements play their exit animations before the scene changes: each animation that starts is
 /// waited for until it completes, for at most `_maxWaitTime`. The animated elements call `Wait` and `MarkReady`,
-/// the menu's transition buttons `OnTransitionButtonClick`.
+/// the menu's transition buttons `OnTransitionButtonClick`; a delayed load raises
+/// `AnimatedMenuElement::OnSceneLoading`, which starts their exit animations.
 class SceneLoadHelper : public Component {
 public:
     static void Describe(Type<SceneLoadHelper>& type);
-
-    /// A delayed load begins: menu elements start their exit animations.
-    static Event<> OnLoadingScene;
 
     void Wait();
     /// One animation completed; one with none pending is ignored.

@@ -1,4 +1,4 @@
-#include "services/geolocation/get_geo_location.h"
+#include "core/game/get_geo_location.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,24 +1,15 @@
-#include "core/scenes/scene_load_helper.h"
+#include "menus/screens/scene_load_helper.h"
 
 #include "core/scenes/scene_controller.h"
-#include "menus/screens/menu_buttons.h"
-#include "ui/elements/animated_menu_element.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
+#include "menus/screens/menu_buttons.h"
+#include "ui/elements/animated_menu_element.h"
 
 namespace kelto {
-namespace {
-const int keepsEventFilled = 0;
-}
 
 KELTO_COMPONENT(SceneLoadHelper);
-
-Event<> SceneLoadHelper::OnLoadingScene = [] {
-    Event<> event;
-    event.Add(&keepsEventFilled, [] {});
-    return event;
-}();
 
 void SceneLoadHelper::Describe(Type<SceneLoadHelper>& type) {
     type.Field("maxWaitTime", &SceneLoadHelper::_maxWaitTime)
@@ -61,7 +52,7 @@ void SceneLoadHelper::OnTransitionButtonClick(std::string sceneName) {
 
 Routine SceneLoadHelper::WaitForSceneLoad(std::string sceneName) {
     _isLoadingScene = true;
-    OnLoadingScene.Raise();
+    AnimatedMenuElement::OnSceneLoading.Raise();
     float waited = 0;
     while (!_waitingFlags.empty()) {
         co_await NextFrame();

@@ -1,4 +1,4 @@
-#include "match/input/touch_area.h"
+#include "ui/carousels/touch_area.h"
 
 #include <gtest/gtest.h>
 

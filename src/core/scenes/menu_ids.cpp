@@ -1,4 +1,4 @@
-#include "menus/menu_ids.h"
+#include "core/scenes/menu_ids.h"
 
 #include "engine/scene/enum_names.h"
 

@@ -1,4 +1,4 @@
-#include "services/ads/video_reward_dialog.h"
+#include "economy/dialogs/video_reward_dialog.h"
 
 #include "core/game/game_manager.h"
 #include "core/game/resource_manager.h"

@@ -1,5 +1,8 @@
-// The game manager's small live models of a character in its car, for menus and dialogs.
+#include "characters/skins/character_thumbnail.h"
+
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "characters/skins/skin_manager.h"
 #include "core/game/game_manager.h"
@@ -76,7 +79,7 @@ bool Lists(const std::vector<SkinGroups>& groups, SkinGroups group) {
 
 }  // namespace
 
-SceneObject* GameManager::GetThumbnail(const ThumbnailRequest& r) {
+SceneObject* MakeCharacterThumbnail(const ThumbnailRequest& r) {
     SceneObject* model = Assets::Instantiate(fmt::format("CarThumbnailsGenerated/Car{}", r.id));
     if (!model) return nullptr;
     if (!r.blue) MirrorForTheRedSide(*model);
@@ -108,7 +111,7 @@ SceneObject* GameManager::GetThumbnail(const ThumbnailRequest& r) {
     }
     const int layer = Layers::FromName(r.sortingLayerName);
     const std::optional<int> sortingLayer = SortingLayers::FromName(r.sortingLayerName);
-    for (SpriteRenderer* renderer : GetAllComponentRecursively<SpriteRenderer>(*model)) {
+    for (SpriteRenderer* renderer : GameManager::GetAllComponentRecursively<SpriteRenderer>(*model)) {
         if (layer >= 0) renderer->Owner().SetLayer(layer);
         if (sortingLayer) renderer->sortingLayer.value = *sortingLayer;
         renderer->sortingOrder += r.sortingOrder;
@@ -117,15 +120,6 @@ SceneObject* GameManager::GetThumbnail(const ThumbnailRequest& r) {
         if (!r.giveTheseUpgrades && r.darken) renderer->color = Darkened;
     }
     return model;
-}
-
-void GameManager::RemoveAllDefaultRenderers(SceneObject& tr) {
-    for (SceneObject* child : tr.Children())
-        if (child->Name() == "DefaultRenderer") {
-            SceneObject::Destroy(*child);
-            break;
-        }
-    for (SceneObject* child : tr.Children()) RemoveAllDefaultRenderers(*child);
 }
 
 }  // namespace kelto

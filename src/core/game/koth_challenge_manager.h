@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/clock.h"
 #include "core/game/daily_koth_challenge.h"
+#include "engine/platform/clock.h"
 
 namespace kelto {
 

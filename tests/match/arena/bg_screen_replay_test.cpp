@@ -6,8 +6,8 @@
 #include "core/scenes/scene_controller.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
+#include "match/arena/bg_screen.h"
 #include "match/scene/match_state.h"
-#include "services/recording/bg_screen.h"
 #include "support/game_boot.h"
 
 namespace kelto {

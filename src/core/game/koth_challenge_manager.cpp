@@ -1,4 +1,4 @@
-#include "tournament/koth/koth_challenge_manager.h"
+#include "core/game/koth_challenge_manager.h"
 
 #include <fmt/format.h>
 
@@ -6,11 +6,11 @@
 #include <array>
 #include <cstdlib>
 
+#include "core/game/game_hooks.h"
 #include "core/game/game_manager.h"
 #include "core/game/resource_manager.h"
 #include "core/localization/localization_manager.h"
 #include "engine/scene/time.h"
-#include "progression/leaderboards/kelto_leaderboard_manager.h"
 #include "save/player_data_object.h"
 
 namespace kelto {
@@ -130,7 +130,7 @@ void KothChallengeManager::GetNextKoth(bool forceNext) {
     profile.currentKothTime = DateTime{_game.GetServerOrDeviceTime(), DateTime::Kind::Local};
     kothChallenge.reset();
     _game.SaveGame();
-    if (KeltoLeaderboardManager* boards = _game.GetLeaderBoard()) boards->Load();
+    if (GameHooks::kothDayStarted) GameHooks::kothDayStarted(_game);
 }
 
 void KothChallengeManager::CreateKothChallenges() {
@@ -240,8 +240,7 @@ void KothChallengeManager::EndRun(int score, int carId) {
         const int32_t* stored = best.Find(challenge->id);
         if (!stored || challenge->IsBetterThan(score, *stored)) {
             best.Set(challenge->id, score);
-            if (KeltoLeaderboardManager* boards = _game.GetLeaderBoard())
-                boards->ReportScore(score, challenge->leaderboardIdAndroid);
+            if (GameHooks::kothBestScore) GameHooks::kothBestScore(_game, score, challenge->leaderboardIdAndroid);
         }
     }
     _game.SaveGame();

@@ -1,4 +1,4 @@
-#include "services/notifications/notification_handler.h"
+#include "menus/settings/notification_handler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "services/recording/bg_screen.h"
+#include "match/arena/bg_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tournament/koth/koth_challenge_manager.h"
+#include "core/game/koth_challenge_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/buttons/control_button_images.h"
+#include "match/input/control_button_images.h"
 
 #include <gtest/gtest.h>
 
