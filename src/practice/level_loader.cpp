@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "ballgames/practice/level.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/type.h"
+#include "practice/level.h"
 
 namespace kelto {
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "ballgames/practice/level.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "practice/level.h"
 
 namespace kelto {
 namespace {

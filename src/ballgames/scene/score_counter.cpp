@@ -2,8 +2,8 @@
 
 #include "ballgames/balls/ball_explosion.h"
 #include "ballgames/balls/match_settings_manager.h"
-#include "ballgames/cannon/ball_launcher.h"
 #include "ballgames/goals/football_goal.h"
+#include "ballgames/props/ball_launcher.h"
 #include "ballgames/scene/football_scene.h"
 #include "core/game/game_manager.h"
 #include "core/game/koth_challenge_manager.h"

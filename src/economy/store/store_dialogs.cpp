@@ -7,7 +7,7 @@
 #include "core/localization/localization_manager.h"
 #include "core/scenes/menu_ids.h"
 #include "economy/coins/coin_count_updater.h"
-#include "economy/dialogs/gained_content_dialogs.h"
+#include "economy/rewards/gained_content_dialogs.h"
 #include "economy/tickets/ticket_count_updater.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"

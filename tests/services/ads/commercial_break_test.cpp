@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game/game_manager.h"
-#include "economy/dialogs/video_reward_dialog.h"
+#include "economy/rewards/video_reward_dialog.h"
 #include "engine/platform/video_host.h"
 #include "engine/ui/text.h"
 #include "menus/menu_boot.h"
