@@ -169,6 +169,8 @@ kelto_journey_script(journey.daily_challenge.from_its_button daily_challenge/fro
 kelto_journey_script(journey.daily_challenge.kept_across_restart daily_challenge/kept_across_restart.sh)
 # The day's challenge two taps from the hub while the mascot's bubble is up, on three screen shapes.
 kelto_journey_script(journey.daily_challenge.two_taps daily_challenge/two_taps.sh)
+# The challenge's card in its Halloween look inside the Halloween window only.
+kelto_journey_script(journey.daily_challenge.halloween_look daily_challenge/halloween_look.sh)
 # The daily reward calendar over seven dates: five days in a row, a second visit on a day, a missed day.
 kelto_journey_script(journey.DailyRewardCalendarOverAWeek daily/calendar.sh)
 # The daily free spin over two days: offered once a day on the classic menu, the first spin free.
