@@ -171,6 +171,8 @@ kelto_journey_script(journey.daily_challenge.kept_across_restart daily_challenge
 kelto_journey_script(journey.daily_challenge.two_taps daily_challenge/two_taps.sh)
 # The challenge's card in its Halloween look inside the Halloween window only.
 kelto_journey_script(journey.daily_challenge.halloween_look daily_challenge/halloween_look.sh)
+# The tracks' view on a screen wider than the layouts: the road's edge, and the far jump's strip through its flight.
+kelto_journey_script(journey.tracks.wide_view tracks/wide_view.sh)
 # The daily reward calendar over seven dates: five days in a row, a second visit on a day, a missed day.
 kelto_journey_script(journey.DailyRewardCalendarOverAWeek daily/calendar.sh)
 # The daily free spin over two days: offered once a day on the classic menu, the first spin free.
