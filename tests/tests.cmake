@@ -163,6 +163,8 @@ kelto_journey_drive(journey.booster_energy.device_clock boosters/energy.drive AR
 kelto_journey_drive(journey.booster_energy.time_server boosters/energy.drive)
 # Every king-of-the-hill challenge played out on ten seeds, and each one's stars reached through forced scores.
 kelto_journey_script(journey.koth.every_challenge koth/every_challenge.sh TIMEOUT 900)
+# The trophy hunt's three stars by a scripted player who drives it well.
+kelto_journey_script(journey.koth.trophy_hunt_stars koth/trophy_hunt_stars.sh)
 # The day's challenge from the hub's button by taps, on a date for each challenge, to its stars and rewards.
 kelto_journey_script(journey.daily_challenge.from_its_button daily_challenge/from_its_button.sh)
 # A challenge's rewards outlast a restart made while their popup was still open.
