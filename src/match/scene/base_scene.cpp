@@ -56,8 +56,8 @@ constexpr float Unbounded = 1'000'000;
 constexpr float TrackLimitBelow = -230, TrackLimitAbove = 280;
 // In normal play a car fills at least a tenth of the view's width: the view is at most this many cars wide.
 constexpr float CarsAcrossTheView = 10;
-// The widest shape the game is laid out for (the screens' 454 x 255). A wider screen keeps that shape's height in
-// the view and shows more at the sides, as the screens do, rather than cut the ground and the sky off.
+// The widest shape the game is laid out for (the screens' 454 x 255). On a wider screen a track's view keeps that
+// shape's height and shows more of the road ahead and behind, as the screens do, rather than cut its edge off.
 constexpr float WidestLaidOutAspect = 454.f / 255.f;
 constexpr float GroundShare = 0.2f;                               // of the view's height, kept under the lowest car
 constexpr float BelowGoals = 30;                                  // the view's lowest edge under a goal's foot
@@ -772,9 +772,8 @@ void BaseScene::FrameCamera() {
     maxY += top;
     if (minX > maxX) return;  // nothing to frame
     // Big enough for what is framed, in the screen's own shape, but never so far out that the cars turn small: the
-    // view is at most ten of the narrowest car wide (on the widest laid-out shape, for a wider screen), and a ball
-    // or a car beyond that leaves it for a moment.
-    const float cap = WidestViewSize(aspect);
+    // view is at most ten of the narrowest car wide, and a ball or a car beyond that leaves it for a moment.
+    const float cap = CarsAcrossTheView * NarrowestCarWidth() / (2 * aspect);
     const float tall = std::abs(maxY - minY) / 2 + 20, wide = std::abs(maxX - minX) / (2 * aspect) + 20;
     const float size = std::min(std::max(tall, wide), cap);
     // The lowest car keeps the lower part of the screen under it, where the controls sit.

@@ -153,7 +153,7 @@ private:
     Rect CameraLimits() const;
     /// The width of the narrowest car in the match, wheel to wheel, in units.
     float NarrowestCarWidth() const;
-    /// The largest orthographic size of normal play on a screen of that shape: ten of the narrowest car across the
+    /// The largest orthographic size on a track, on a screen of that shape: ten of the narrowest car across the
     /// view, measured on the widest laid-out shape when the screen is wider still.
     float WidestViewSize(float aspect) const;
 };
