@@ -1,9 +1,9 @@
 #include "ballgames/scene/football_scene.h"
 
 #include "ballgames/balls/ball_explosion.h"
-#include "ballgames/cannon/ball_launcher.h"
+#include "ballgames/props/ball_launcher.h"
+#include "ballgames/scene/football_mode_ui.h"
 #include "ballgames/scene/score_counter.h"
-#include "ballgames/ui/football_mode_ui.h"
 #include "core/audio/audio_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"

@@ -1,8 +1,8 @@
 #include "ballgames/scene/score_counter.h"
 
 #include "ballgames/balls/ball_explosion.h"
-#include "ballgames/cannon/ball_launcher.h"
 #include "ballgames/goals/football_goal.h"
+#include "ballgames/props/ball_launcher.h"
 #include "ballgames/scene/football_scene.h"
 #include "core/data/match_settings_manager.h"
 #include "core/game/game_manager.h"

@@ -8,7 +8,7 @@
 #include "core/resources/resource_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
-#include "progression/achievements/kelto_achievement_manager.h"
+#include "progression/statistics/kelto_achievement_manager.h"
 #include "save/save_life_cycle.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_manager.h"

@@ -6,7 +6,7 @@
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
 #include "economy/coins/coin_count_updater.h"
-#include "economy/dialogs/gained_content_dialogs.h"
+#include "economy/rewards/gained_content_dialogs.h"
 #include "economy/tickets/ticket_count_updater.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "ballgames/cannon/ball_launcher.h"
 #include "ballgames/motorsports/motor_sports_arena.h"
+#include "ballgames/props/ball_launcher.h"
 #include "ballgames/scene/football_scene.h"
 #include "ballgames/scene/score_counter.h"
 #include "characters/skins/skin_manager.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menus/dialogs/dialog_manager.h"
-#include "progression/achievements/kelto_achievement_manager.h"
+#include "progression/statistics/kelto_achievement_manager.h"
 
 namespace kelto {
 

@@ -12,7 +12,7 @@
 #include "core/scenes/scene_controller.h"
 #include "core/utilities/debug.h"
 #include "economy/coins/coin_count_updater.h"
-#include "economy/dialogs/gained_content_dialogs.h"
+#include "economy/rewards/gained_content_dialogs.h"
 #include "economy/tickets/ticket_count_updater.h"
 #include "economy/tickets/ticket_manager.h"
 #include "engine/base/build_flags.h"

@@ -26,7 +26,7 @@
 #include "engine/scene/type.h"
 #include "menus/dialogs/popup.h"
 #include "menus/screens/menu_handler.h"
-#include "progression/achievements/kelto_achievement_manager.h"
+#include "progression/statistics/kelto_achievement_manager.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_manager.h"

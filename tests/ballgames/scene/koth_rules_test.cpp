@@ -1,7 +1,7 @@
 // King-of-the-hill runs as a match plays them: the rules of the day's challenge, the run's score and its record.
 #include <gtest/gtest.h>
 
-#include "ballgames/cannon/ball_launcher.h"
+#include "ballgames/props/ball_launcher.h"
 #include "ballgames/scene/football_scene.h"
 #include "ballgames/scene/score_counter.h"
 #include "core/game/game_manager.h"
