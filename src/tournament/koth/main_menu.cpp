@@ -28,6 +28,7 @@
 #include "menus/dialogs/popup.h"
 #include "menus/screens/menu_handler.h"
 #include "progression/statistics/kelto_achievement_manager.h"
+#include "progression/themes/themed_button.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_manager.h"
@@ -102,6 +103,12 @@ void MainMenu::OnStart() {
     MenuScreenBase::OnStart();
     _lman = LocalizationManager::Instance();
     CreateTestingPanel(Owner(), *this);
+    // The challenge's button wears its Halloween look through the Halloween window.
+    if (kothButton)
+        if (auto* themed = kothButton->Get<ThemedButton>()) {
+            themed->ThemeDateDelegates(EventDates::HalloweenStartsOn, EventDates::HalloweenEndsOn);
+            themed->Init();
+        }
 }
 
 void MainMenu::WillEnterMenu() {
