@@ -8,6 +8,7 @@
 #include "engine/scene/type.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 
 namespace kelto {
 
@@ -86,9 +87,14 @@ void TopBar::KeepTitlesClear() {
         const Rect area = rect->AnchoredIn(*root, whole);
         const float width = area.Width() * kept->scale.x;
         const float centre = area.Center().x;
+        // Clear of every button of the screen that stands level with the title on its left: a back button, a door.
         float left = TitleMargin;
-        if (const SceneObject* back = screen->Find("Back"); back && back->ActiveSelf())
-            if (const auto backArea = placed(*back)) left = backArea->max.x + TitleMargin;
+        for (const SceneObject* button : screen->Children()) {
+            if (button == title || !button->ActiveSelf() || !button->Get<Selectable>()) continue;
+            const auto beside = placed(*button);
+            if (beside && beside->Center().x < centre && beside->min.y < area.max.y && area.min.y < beside->max.y)
+                left = std::max(left, beside->max.x + TitleMargin);
+        }
         const float right = counters->min.x - TitleMargin;
         const bool level = area.min.y < counters->max.y && counters->min.y < area.max.y;
         float at = centre, scale = 1;

@@ -11,7 +11,8 @@ namespace kelto {
 /// The resource bar above the menus. The bus's "ShowTopBar" lifts it over every other canvas, for a tutorial
 /// that points at a counter, and "HideTopBar" puts it back. The screens' titles stand centred at the top; where
 /// the counters would cover one (narrower screens), the bar moves that title left just far enough, clear of the
-/// screen's back button, and makes it smaller only when even that leaves it too little room.
+/// screen's buttons beside it (a back button, a door), and makes it smaller only when even that leaves it too little
+/// room.
 class TopBar : public Component, public INBEventObserver {
 public:
     static void Describe(Type<TopBar>& type);

@@ -8,6 +8,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "menus/menu_boot.h"
 
 namespace kelto {
@@ -48,8 +49,9 @@ TEST(TopBar, TheCountersNeverCoverAScreensTitleNorOneAnother) {
         boot.PastTheFirstTimeFlow();
         SceneObject& canvas = boot.handler->Owner();
         const std::string shape = std::to_string(int(each.screen.x)) + "x" + std::to_string(int(each.screen.y));
-        // The slot machine's long title, and the card menu's beside its back button.
-        for (const auto& [menu, name] : {std::pair{Menus::Casino, "Casino"}, {Menus::Main, "MainMenu2"}}) {
+        // The slot machine's long title, the card menu's beside its back button, and the store's beside its door.
+        for (const auto& [menu, name] :
+             {std::pair{Menus::Casino, "Casino"}, {Menus::Main, "MainMenu2"}, {Menus::IAPShop, "Store"}}) {
             boot.handler->TransitionToNextScreen(menu);
             boot.Settle();
             boot.Frames(2);
@@ -57,8 +59,14 @@ TEST(TopBar, TheCountersNeverCoverAScreensTitleNorOneAnother) {
             const SceneObject& title = *screen.Find("Title");
             const Rect counters = Counters(canvas), placed = OnCanvas(canvas, title);
             EXPECT_LT(placed.max.x, counters.min.x) << shape << " " << name;
-            if (const SceneObject* back = screen.Find("Back"); back && back->ActiveSelf()) {
-                EXPECT_GT(placed.min.x, OnCanvas(canvas, *back).max.x) << shape << " " << name;
+            // Clear of the buttons level with it on its left: a back button, the store's door.
+            for (const SceneObject* button : screen.Children()) {
+                if (button == &title || !button->ActiveSelf() || !button->Get<Selectable>()) continue;
+                const Rect beside = OnCanvas(canvas, *button);
+                if (beside.Center().x < canvas.Get<Canvas>()->Size().x / 2 && beside.min.y < placed.max.y &&
+                    placed.min.y < beside.max.y) {
+                    EXPECT_GT(placed.min.x, beside.max.x) << shape << " " << name << " " << button->Name();
+                }
             }
             EXPECT_GT(placed.min.x, 0) << shape << " " << name;
             EXPECT_EQ(title.Get<RectTransform>()->anchoredPosition.x != 0, each.titleMoves) << shape << " " << name;
