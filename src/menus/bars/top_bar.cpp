@@ -7,18 +7,39 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/type.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "menus/dialogs/dialog.h"
+#include "menus/dialogs/dialog_manager.h"
 
 namespace kelto {
 
 KELTO_COMPONENT(TopBar);
 
 namespace {
+constexpr float DialogMargin = 3;  // units between a dialog's top and the counters
 constexpr const char* ShowEvent = "ShowTopBar";
 constexpr const char* HideEvent = "HideTopBar";
 constexpr float TitleMargin = 4;   // units between a title and the counters or the back button
 constexpr float SmallestTitle = 0.6f;  // of its size: a title is never made smaller than that
+Rect Union(const Rect& a, const Rect& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)}, {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+/// Where a dialog's frame and everything on it stand on its own canvas, as the anchors place them; what a mask
+/// clips, and what a layout group places, stays inside that one's rectangle.
+std::optional<Rect> Extent(const SceneObject& root, const SceneObject& part, const Rect& whole) {
+    std::optional<Rect> extent;
+    if (const auto* rect = part.Get<RectTransform>()) extent = rect->AnchoredIn(root, whole);
+    if (part.Get<RectMask2D>() || part.Get<Mask>() || part.Get<LayoutGroup>()) return extent;
+    for (const SceneObject* child : part.Children()) {
+        if (!child->ActiveSelf()) continue;
+        if (const auto inner = Extent(root, *child, whole)) extent = extent ? Union(*extent, *inner) : *inner;
+    }
+    return extent;
+}
 }  // namespace
 
 void TopBar::Describe(Type<TopBar>&) {}
@@ -51,6 +72,25 @@ void TopBar::EventHappened(const NBEvent& event) {
 
 void TopBar::OnLateFrame() {
     KeepTitlesClear();
+    KeepDialogClear();
+}
+
+std::optional<Rect> TopBar::Counters() const {
+    SceneObject* root = Owner().Parent();
+    const Canvas* canvas = root ? root->Get<Canvas>() : nullptr;
+    if (!canvas) return std::nullopt;
+    const Rect whole{{0, 0}, canvas->Size()};
+    std::optional<Rect> counters;
+    for (SceneObject* counter : Owner().Children()) {
+        if (!counter->ActiveSelf()) continue;
+        for (const SceneObject* part : {counter, counter->Find("Icon")}) {
+            const auto* rect = part ? part->Get<RectTransform>() : nullptr;
+            if (!rect) continue;
+            const Rect area = rect->AnchoredIn(*root, whole);
+            counters = counters ? Union(*counters, area) : area;
+        }
+    }
+    return counters;
 }
 
 void TopBar::KeepTitlesClear() {
@@ -65,15 +105,7 @@ void TopBar::KeepTitlesClear() {
         return rect ? std::optional<Rect>(rect->AnchoredIn(*root, whole)) : std::nullopt;
     };
     // Where the counters begin, icons and all, and how low they reach.
-    std::optional<Rect> counters;
-    for (SceneObject* counter : Owner().Children()) {
-        if (!counter->ActiveSelf()) continue;
-        for (const SceneObject* part : {counter, counter->Find("Icon")})
-            if (const auto area = part ? placed(*part) : std::nullopt)
-                counters = counters ? Rect{{std::min(counters->min.x, area->min.x), std::min(counters->min.y, area->min.y)},
-                                           {std::max(counters->max.x, area->max.x), std::max(counters->max.y, area->max.y)}}
-                                    : *area;
-    }
+    const std::optional<Rect> counters = Counters();
     if (!counters) return;
     for (SceneObject* screen : screens->Children()) {
         SceneObject* title = screen->ActiveSelf() ? screen->Find("Title") : nullptr;
@@ -109,6 +141,25 @@ void TopBar::KeepTitlesClear() {
         const Vec3 size{kept->scale.x * scale, kept->scale.y * scale, kept->scale.z};
         if (title->LocalScale().x != size.x || title->LocalScale().y != size.y) title->SetLocalScale(size);
     }
+}
+
+// Once a dialog: its frame, heading and close button included, moved down under the counters when it would reach
+// up under them; one clear of them stays where its template puts it.
+void TopBar::KeepDialogClear() {
+    DialogManager* dialogs = DialogManager::Instance();
+    Dialog* dialog = dialogs ? dialogs->ActiveDialog() : nullptr;
+    if (!dialog || _placedDialog.Get() == dialog || !dialog->Owner().ActiveInHierarchy()) return;
+    _placedDialog = Ref<Component>(dialog);
+    const SceneObject& root = dialog->Owner();
+    const Canvas* canvas = root.Get<Canvas>();
+    auto* element = root.GetInChildren<DialogElement>(true);
+    auto* frame = element ? element->Get<RectTransform>() : nullptr;
+    const std::optional<Rect> counters = Counters();
+    if (!canvas || !frame || !counters) return;
+    const std::optional<Rect> extent = Extent(root, element->Owner(), {{0, 0}, canvas->Size()});
+    if (!extent || extent->max.x <= counters->min.x || counters->max.x <= extent->min.x) return;
+    const float over = extent->max.y - (counters->min.y - DialogMargin);
+    if (over > 0) frame->anchoredPosition.y -= over;
 }
 
 }  // namespace kelto

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace kelto {
 /// that points at a counter, and "HideTopBar" puts it back. The screens' titles stand centred at the top; where
 /// the counters would cover one (narrower screens), the bar moves that title left just far enough, clear of the
 /// screen's buttons beside it (a back button, a door), and makes it smaller only when even that leaves it too little
-/// room.
+/// room. A dialog that would reach up under the counters is moved down, just clear of them.
 class TopBar : public Component, public INBEventObserver {
 public:
     static void Describe(Type<TopBar>& type);
@@ -29,6 +30,9 @@ private:
     void OnDisable() override;
     void OnLateFrame() override;
     void KeepTitlesClear();
+    void KeepDialogClear();
+    /// The counters' span, icons and all, in the root canvas's units; none without a canvas or a counter shown.
+    std::optional<Rect> Counters() const;
 
     /// A title as its screen placed it.
     struct Title {
@@ -37,6 +41,7 @@ private:
         Vec3 scale;
     };
     std::vector<Title> _titles;
+    Ref<Component> _placedDialog;  // the dialog last kept clear
     int _defaultSortingOrder = 0;
     bool _observing = false;
 };

@@ -7,8 +7,13 @@
 #include <utility>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/assets/assets.h"
+#include "menus/dialogs/dialog.h"
+#include "menus/dialogs/dialog_manager.h"
 #include "menus/menu_boot.h"
 
 namespace kelto {
@@ -75,6 +80,50 @@ TEST(TopBar, TheCountersNeverCoverAScreensTitleNorOneAnother) {
         const SceneObject& bar = *canvas.Find("TopBar");
         EXPECT_LT(OnCanvas(canvas, *bar.Find("Tickets")).max.x, OnCanvas(canvas, *bar.Find("Coins/Icon")).min.x)
             << shape;
+    }
+    Canvas::SetScreenSize({1280, 720});
+}
+
+// Everything on a dialog's frame, its heading and close button included, where the anchors put it on its canvas;
+// what a mask clips, and what a layout group places, stays inside that one's rectangle.
+Rect Extent(const SceneObject& root, const SceneObject& part) {
+    Rect extent = OnCanvas(root, part);
+    if (part.Get<RectMask2D>() || part.Get<Mask>() || part.Get<LayoutGroup>()) return extent;
+    for (const SceneObject* child : part.Children())
+        if (child->ActiveSelf() && child->Get<RectTransform>()) {
+            const Rect inner = Extent(root, *child);
+            extent = {{std::min(extent.min.x, inner.min.x), std::min(extent.min.y, inner.min.y)},
+                      {std::max(extent.max.x, inner.max.x), std::max(extent.max.y, inner.max.y)}};
+        }
+    return extent;
+}
+
+TEST(TopBar, NoDialogReachesUnderTheCountersOrOffTheScreen) {
+    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        Canvas::SetScreenSize(screen);
+        MenuBoot boot;
+        boot.PastTheFirstTimeFlow();
+        SceneObject& canvas = boot.handler->Owner();
+        const std::string shape = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+        DialogManager& dialogs = MenuBoot::Dialogs();
+        for (const Template* prefab : dialogs.DialogPrefabs()) {
+            SceneObject& copy = Assets::Instantiate(*prefab, {}, &dialogs.Owner());
+            copy.SetActive(false);
+            auto* dialog = copy.Get<Dialog>();
+            ASSERT_NE(dialog, nullptr) << prefab->Name();
+            dialogs.QueueDialog(*dialog);
+            for (int i = 0; i < 120 && dialogs.ActiveDialog() != dialog; ++i) boot.Frames(1);
+            ASSERT_EQ(dialogs.ActiveDialog(), dialog) << shape << " " << prefab->Name();
+            boot.Frames(2);
+            const SceneObject& frame = dialog->Owner().GetInChildren<DialogElement>(true)->Owner();
+            const Rect placed = Extent(copy, frame), counters = Counters(canvas);
+            const bool level = placed.min.x < counters.max.x && counters.min.x < placed.max.x;
+            EXPECT_TRUE(!level || placed.max.y <= counters.min.y) << shape << " " << prefab->Name();
+            EXPECT_GE(placed.min.y, 0) << shape << " " << prefab->Name();
+            dialogs.CloseDialog();
+            for (int i = 0; i < 120 && dialogs.IsShowingDialog(); ++i) boot.Frames(1);
+            if (copy.ActiveSelf()) SceneObject::Destroy(copy);
+        }
     }
     Canvas::SetScreenSize({1280, 720});
 }
