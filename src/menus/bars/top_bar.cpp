@@ -13,6 +13,8 @@
 #include "engine/ui/selectable.h"
 #include "menus/dialogs/dialog.h"
 #include "menus/dialogs/dialog_manager.h"
+#include "menus/dialogs/popup_base.h"
+#include "menus/screens/menu_handler.h"
 
 namespace kelto {
 
@@ -72,7 +74,7 @@ void TopBar::EventHappened(const NBEvent& event) {
 
 void TopBar::OnLateFrame() {
     KeepTitlesClear();
-    KeepDialogClear();
+    KeepDialogsClear();
 }
 
 std::optional<Rect> TopBar::Counters() const {
@@ -143,23 +145,36 @@ void TopBar::KeepTitlesClear() {
     }
 }
 
-// Once a dialog: its frame, heading and close button included, moved down under the counters when it would reach
-// up under them; one clear of them stays where its template puts it.
-void TopBar::KeepDialogClear() {
+// Once each, the dialog that shows and the menus' popup on top.
+void TopBar::KeepDialogsClear() {
     DialogManager* dialogs = DialogManager::Instance();
-    Dialog* dialog = dialogs ? dialogs->ActiveDialog() : nullptr;
-    if (!dialog || _placedDialog.Get() == dialog || !dialog->Owner().ActiveInHierarchy()) return;
-    _placedDialog = Ref<Component>(dialog);
-    const SceneObject& root = dialog->Owner();
-    const Canvas* canvas = root.Get<Canvas>();
-    auto* element = root.GetInChildren<DialogElement>(true);
-    auto* frame = element ? element->Get<RectTransform>() : nullptr;
+    if (Dialog* dialog = dialogs ? dialogs->ActiveDialog() : nullptr;
+        dialog && _placedDialog.Get() != dialog && dialog->Owner().ActiveInHierarchy()) {
+        _placedDialog = Ref<Component>(dialog);
+        if (auto* element = dialog->Owner().GetInChildren<DialogElement>(true))
+            KeepClear(dialog->Owner(), element->Owner());
+    }
+    SceneObject* root = Owner().Parent();
+    const MenuHandler* handler = root ? root->Get<MenuHandler>() : nullptr;
+    if (PopupBase* popup = handler ? handler->TopMostPopup() : nullptr;
+        popup && _placedPopup.Get() != popup && popup->Owner().ActiveInHierarchy()) {
+        _placedPopup = Ref<Component>(popup);
+        if (SceneObject* frame = popup->Frame()) KeepClear(popup->Owner(), *frame);
+    }
+}
+
+// The frame, its heading and close button included, moved down under the counters when it would reach up under
+// them; one clear of them stays where its template puts it. The root stands over the whole screen.
+void TopBar::KeepClear(const SceneObject& root, SceneObject& frame) {
+    SceneObject* menus = Owner().Parent();
+    const Canvas* canvas = menus ? menus->Get<Canvas>() : nullptr;
+    auto* rect = frame.Get<RectTransform>();
     const std::optional<Rect> counters = Counters();
-    if (!canvas || !frame || !counters) return;
-    const std::optional<Rect> extent = Extent(root, element->Owner(), {{0, 0}, canvas->Size()});
+    if (!canvas || !rect || !counters) return;
+    const std::optional<Rect> extent = Extent(root, frame, {{0, 0}, canvas->Size()});
     if (!extent || extent->max.x <= counters->min.x || counters->max.x <= extent->min.x) return;
     const float over = extent->max.y - (counters->min.y - DialogMargin);
-    if (over > 0) frame->anchoredPosition.y -= over;
+    if (over > 0) rect->anchoredPosition.y -= over;
 }
 
 }  // namespace kelto

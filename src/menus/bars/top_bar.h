@@ -13,7 +13,7 @@ namespace kelto {
 /// that points at a counter, and "HideTopBar" puts it back. The screens' titles stand centred at the top; where
 /// the counters would cover one (narrower screens), the bar moves that title left just far enough, clear of the
 /// screen's buttons beside it (a back button, a door), and makes it smaller only when even that leaves it too little
-/// room. A dialog that would reach up under the counters is moved down, just clear of them.
+/// room. A dialog or popup that would reach up under the counters is moved down, just clear of them.
 class TopBar : public Component, public INBEventObserver {
 public:
     static void Describe(Type<TopBar>& type);
@@ -30,7 +30,9 @@ private:
     void OnDisable() override;
     void OnLateFrame() override;
     void KeepTitlesClear();
-    void KeepDialogClear();
+    void KeepDialogsClear();
+    /// Moves the frame of a dialog or popup down when it would reach up under the counters.
+    void KeepClear(const SceneObject& root, SceneObject& frame);
     /// The counters' span, icons and all, in the root canvas's units; none without a canvas or a counter shown.
     std::optional<Rect> Counters() const;
 
@@ -41,7 +43,7 @@ private:
         Vec3 scale;
     };
     std::vector<Title> _titles;
-    Ref<Component> _placedDialog;  // the dialog last kept clear
+    Ref<Component> _placedDialog, _placedPopup;  // the last ones kept clear
     int _defaultSortingOrder = 0;
     bool _observing = false;
 };

@@ -14,6 +14,7 @@
 #include "engine/assets/assets.h"
 #include "menus/dialogs/dialog.h"
 #include "menus/dialogs/dialog_manager.h"
+#include "menus/dialogs/popup.h"
 #include "menus/menu_boot.h"
 
 namespace kelto {
@@ -123,6 +124,33 @@ TEST(TopBar, NoDialogReachesUnderTheCountersOrOffTheScreen) {
             dialogs.CloseDialog();
             for (int i = 0; i < 120 && dialogs.IsShowingDialog(); ++i) boot.Frames(1);
             if (copy.ActiveSelf()) SceneObject::Destroy(copy);
+        }
+    }
+    Canvas::SetScreenSize({1280, 720});
+}
+
+// The menus' older popups keep clear of the counters in the same way, the character pick of a mission among them.
+TEST(TopBar, NoPopupReachesUnderTheCountersOrOffTheScreen) {
+    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        Canvas::SetScreenSize(screen);
+        MenuBoot boot;
+        boot.PastTheFirstTimeFlow();
+        SceneObject& canvas = boot.handler->Owner();
+        const std::string shape = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+        for (const Popups kind : {Popups::Info, Popups::NoCoins, Popups::WinPopup, Popups::TextWithCoinShowerPopup,
+                                  Popups::KingOfTheHill, Popups::CharacterSelect, Popups::OutOfCoins}) {
+            Popup* popup = boot.handler->GetPopup(kind);
+            ASSERT_NE(popup, nullptr) << static_cast<int>(kind);
+            popup->Init("Title", "A line of text", "", "", "", std::nullopt, {0, 0}, nullptr, nullptr, -1);
+            boot.handler->ShowPopup(*popup, true);
+            boot.Frames(30);
+            ASSERT_NE(popup->Frame(), nullptr) << static_cast<int>(kind);
+            const Rect placed = Extent(popup->Owner(), *popup->Frame()), counters = Counters(canvas);
+            const bool level = placed.min.x < counters.max.x && counters.min.x < placed.max.x;
+            EXPECT_TRUE(!level || placed.max.y <= counters.min.y) << shape << " " << static_cast<int>(kind);
+            EXPECT_GE(placed.min.y, 0) << shape << " " << static_cast<int>(kind);
+            popup->Hide();
+            boot.Frames(60);
         }
     }
     Canvas::SetScreenSize({1280, 720});
