@@ -109,6 +109,7 @@ TEST(TopBar, NoDialogReachesUnderTheCountersOrOffTheScreen) {
         DialogManager& dialogs = MenuBoot::Dialogs();
         for (const Template* prefab : dialogs.DialogPrefabs()) {
             SceneObject& copy = Assets::Instantiate(*prefab, {}, &dialogs.Owner());
+            const Ref<SceneObject> kept(&copy);
             copy.SetActive(false);
             auto* dialog = copy.Get<Dialog>();
             ASSERT_NE(dialog, nullptr) << prefab->Name();
@@ -123,7 +124,7 @@ TEST(TopBar, NoDialogReachesUnderTheCountersOrOffTheScreen) {
             EXPECT_GE(placed.min.y, 0) << shape << " " << prefab->Name();
             dialogs.CloseDialog();
             for (int i = 0; i < 120 && dialogs.IsShowingDialog(); ++i) boot.Frames(1);
-            if (copy.ActiveSelf()) SceneObject::Destroy(copy);
+            if (kept) SceneObject::Destroy(*kept);
         }
     }
     Canvas::SetScreenSize({1280, 720});
