@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "core/data/global_constants.h"
+#include "core/events/event_enums.h"
+#include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game_phase.h"
 #include "core/localization/localization_manager.h"
 #include "core/remote/event_dates.h"
 #include "core/resources/resource_manager.h"
-#include "core/events/event_enums.h"
-#include "core/events/nb_kelto_event_manager.h"
 #include "core/utilities/debug.h"
 #include "economy/casino/casino_menu.h"
 #include "economy/coins/coin_count_updater.h"

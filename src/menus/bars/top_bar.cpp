@@ -24,10 +24,12 @@ namespace {
 constexpr float DialogMargin = 3;  // units between a dialog's top and the counters
 constexpr const char* ShowEvent = "ShowTopBar";
 constexpr const char* HideEvent = "HideTopBar";
-constexpr float TitleMargin = 4;   // units between a title and the counters or the back button
+constexpr float TitleMargin = 4;       // units between a title and the counters or a button beside it
 constexpr float SmallestTitle = 0.6f;  // of its size: a title is never made smaller than that
+
 Rect Union(const Rect& a, const Rect& b) {
-    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)}, {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
 /// Where a dialog's frame and everything on it stand on its own canvas, as the anchors place them; what a mask
@@ -113,9 +115,11 @@ void TopBar::KeepTitlesClear() {
         SceneObject* title = screen->ActiveSelf() ? screen->Find("Title") : nullptr;
         auto* rect = title ? title->Get<RectTransform>() : nullptr;
         if (!rect) continue;
-        auto kept = std::find_if(_titles.begin(), _titles.end(), [&](const Title& t) { return t.object.Get() == title; });
+        auto kept =
+            std::find_if(_titles.begin(), _titles.end(), [&](const Title& t) { return t.object.Get() == title; });
         if (kept == _titles.end())
-            kept = _titles.insert(_titles.end(), {Ref<SceneObject>(title), rect->anchoredPosition, title->LocalScale()});
+            kept =
+                _titles.insert(_titles.end(), {Ref<SceneObject>(title), rect->anchoredPosition, title->LocalScale()});
         // Where its screen puts it, then moved only where the counters stand level with it.
         rect->anchoredPosition = kept->position;
         const Rect area = rect->AnchoredIn(*root, whole);

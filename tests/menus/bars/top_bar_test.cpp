@@ -6,12 +6,12 @@
 #include <string>
 #include <utility>
 
+#include "engine/assets/assets.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
-#include "engine/assets/assets.h"
 #include "menus/dialogs/dialog.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "menus/dialogs/popup.h"
