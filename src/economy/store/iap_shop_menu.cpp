@@ -14,7 +14,7 @@
 #include "core/utilities/debug.h"
 #include "economy/casino/casino_menu.h"
 #include "economy/coins/coin_count_updater.h"
-#include "economy/dialogs/gained_content_dialogs.h"
+#include "economy/rewards/gained_content_dialogs.h"
 #include "economy/store/iap_data.h"
 #include "economy/store/iap_manager.h"
 #include "economy/store/store_screen.h"
