@@ -10,6 +10,8 @@
 #include "characters/skins/skin_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/game/game_manager.h"
+#include "core/game/koth_challenge_manager.h"
+#include "core/kelto_type.h"
 #include "core/remote/event_dates.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/assets/assets.h"
@@ -23,7 +25,7 @@
 #include "engine/scene/world.h"
 #include "match/arena/arena.h"
 #include "match/arena/arena_background.h"
-#include "match/arena/kelto_type.h"
+#include "match/arena/bg_screen.h"
 #include "match/car/car_assembly.h"
 #include "match/car/car_behavior.h"
 #include "match/car/car_skin_anchors.h"
@@ -36,9 +38,7 @@
 #include "save/player_data_object.h"
 #include "save/records/shared_records.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/recording/bg_screen.h"
 #include "services/recording/recording_manager.h"
-#include "tournament/koth/koth_challenge_manager.h"
 
 namespace kelto {
 namespace {
