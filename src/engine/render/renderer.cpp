@@ -732,6 +732,7 @@ void Renderer::Finish() {
 }
 
 void Renderer::BeginFrame() {
+    Texture::StartFrame();
     _stats = {};
     _lastDrawnFrom = std::exchange(_drawnFrom, {});
 }

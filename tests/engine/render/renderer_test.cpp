@@ -583,6 +583,47 @@ TEST_F(SpriteLibraryTest, FindsBakedSpritesByGroupAndName) {
     EXPECT_EQ(PixelAt(image, {1, 0.5f}), BluePixel);
 }
 
+// A page not drawn in the frame that gives back undrawn pages becomes a file again, and draws as before when it is
+// drawn again; one drawn in that frame, and one only read ahead, stay as they are.
+TEST_F(SpriteLibraryTest, GivesBackThePagesOfAFrameThatDidNotDrawThemAndReadsThemAgainWhenDrawn) {
+    std::filesystem::path folder = testing::TempDir() + "/release";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(Solid(4, 4, Red).WritePng((folder / "set-0.png").string(), false));
+    ASSERT_TRUE(Solid(4, 4, Green).WritePng((folder / "set-1.png").string(), false));
+    ASSERT_TRUE(Solid(4, 4, Blue).WritePng((folder / "set-2.png").string(), false));
+    std::ofstream(folder / "set.json") << R"({"pages": ["set-0.png", "set-1.png", "set-2.png"], "sprites": {
+        "red": {"page": 0, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]},
+        "green": {"page": 1, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]},
+        "blue": {"page": 2, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]}}})";
+    SpriteLibrary library;
+    ASSERT_TRUE(library.LoadGroup(folder.string(), "set"));
+    const Sprite& red = *library.Find("set/red");
+    const Sprite& green = *library.Find("set/green");
+    const Texture* blue = library.Find("set/blue")->texture.get();
+
+    DrawList both;
+    both.Add(SpriteDraw{{.transform = Placed({-2, 0})}, red});
+    both.Add(SpriteDraw{{.transform = Placed({2, 0})}, green});
+    Draw(both);
+    ASSERT_TRUE(red.texture->Loaded() && green.texture->Loaded());
+    Texture::ReadAhead(std::vector<const Texture*>{blue});
+
+    DrawList one;
+    one.Add(SpriteDraw{{.transform = Placed({-2, 0})}, red});
+    Draw(one);
+    EXPECT_EQ(Texture::ReleaseUndrawnFiles(), 4u * 4 * 4) << "the green page's pixels";
+    EXPECT_TRUE(red.texture->Loaded());
+    EXPECT_FALSE(green.texture->Loaded());
+    EXPECT_EQ(green.texture->Width(), 4) << "its size stays known";
+    EXPECT_FALSE(blue->Loaded()) << "still being read ahead, and left to it";
+
+    const Image image = Draw(both);
+    EXPECT_TRUE(green.texture->Loaded());
+    EXPECT_EQ(PixelAt(image, {2, 0}), GreenPixel);
+    EXPECT_EQ(PixelAt(image, {-2, 0}), RedPixel);
+    EXPECT_EQ(Texture::ReleaseUndrawnFiles(), 0u) << "both drawn in this frame";
+}
+
 // A picture wholly outside the view changes no pixel: it is left out, and its page is not read for it. One that
 // reaches into the view, by its size, its turn or its mirroring about the pivot, is drawn.
 TEST_F(SpriteLibraryTest, LeavesOutPicturesOutsideTheViewAndReadsNoPageForThem) {
