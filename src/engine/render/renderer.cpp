@@ -239,7 +239,7 @@ struct Renderer::Device {
     // White crossed by one diagonal band a little darker, which tiles seamlessly: earth and walls under a surface.
     static Image Hatch() {
         constexpr int Size = 32;
-        constexpr float Band = 9, Shade = 0.9f;
+        constexpr float Band = 11, Shade = 0.86f;
         Image image = Image::Blank(Size, Size);
         for (int y = 0; y < Size; ++y)
             for (int x = 0; x < Size; ++x) {
