@@ -33,11 +33,11 @@
 #include "match/scene/match_state.h"
 #include "match/ui/game_ui.h"
 #include "match/ui/match_end_dialogs.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/elements/animated_element.h"
 #include "ui/elements/mascot_figure.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

@@ -24,12 +24,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/screens/menu_background.h"
 #include "save/player_data_object.h"
 #include "services/notifications/notification_handler.h"
 #include "tournament/bracket/tournament_controller.h"
 #include "tournament/prizes/tournament_prize_bar_ui.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

@@ -2,8 +2,8 @@
 #include <functional>
 
 #include "engine/scene/component.h"
-#include "menus/dialogs/dialog.h"
 #include "save/records/shared_records.h"
+#include "ui/dialogs/dialog.h"
 
 namespace kelto {
 

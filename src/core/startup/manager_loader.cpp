@@ -30,7 +30,6 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "match/input/input_manager.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/tutorial/tutorial_manager.h"
 #include "progression/leaderboards/kelto_leaderboard_manager.h"
 #include "progression/statistics/statistics_manager.h"
@@ -44,6 +43,7 @@
 #include "tournament/prizes/tournament_prize_manager.h"
 #include "tournament/seasons/tournament_rank_manager.h"
 #include "tournament/seasons/tournament_season_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 namespace {

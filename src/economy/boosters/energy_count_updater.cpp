@@ -10,8 +10,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/effects/opacity_pulses.h"
 
 namespace kelto {

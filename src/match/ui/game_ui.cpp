@@ -31,7 +31,6 @@
 #include "match/ui/game_over_panel.h"
 #include "match/ui/kelto_hud_script.h"
 #include "match/ui/place_like.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "progression/missions/kelto_mission_template.h"
 #include "progression/missions/new_kelto_mission_manager.h"
 #include "save/player_data_object.h"
@@ -40,6 +39,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "tournament/bracket/tournament_dialogs.h"
 #include "tournament/koth/koth_challenge_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

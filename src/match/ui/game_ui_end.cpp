@@ -12,11 +12,11 @@
 #include "match/ui/game_ui.h"
 #include "match/ui/koth_stars_ending.h"
 #include "match/ui/match_end_dialogs.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/recording/recording_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

@@ -11,10 +11,10 @@
 #include "match/ui/game_ui.h"
 #include "match/ui/kelto_hud_script.h"
 #include "match/ui/special_rules_dialogs.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 #include <fmt/format.h>
 

@@ -17,11 +17,11 @@
 #include "engine/scene/type.h"
 #include "match/input/input_manager.h"
 #include "menus/bars/navigation_bar_script.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/dialogs/popup.h"
 #include "menus/screens/menu_screen.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

@@ -9,8 +9,8 @@
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "progression/statistics/kelto_achievement_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

@@ -5,10 +5,10 @@
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/dialogs/generic_dialogs.h"
 #include "menus/settings/achievements_dialog.h"
 #include "progression/statistics/kelto_achievement_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

@@ -14,7 +14,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/car/car_behavior.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/screens/menu_handler.h"
 #include "menus/tutorial/first_time_flow_highlighter.h"
 #include "menus/versus/arena_scroll_view.h"
@@ -25,6 +24,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "ui/buttons/emerge_button_script.h"
 #include "ui/buttons/multi_image_button.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

@@ -3,9 +3,9 @@
 #include "core/game/game_manager.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/scene/type.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "services/ads/ads_helper.h"
 #include "services/ads/video_reward_dialog.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

@@ -21,7 +21,6 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/menu_ids.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"
@@ -29,6 +28,7 @@
 #include "tournament/bracket/tournament_dialogs.h"
 #include "tournament/prizes/tournament_prize_manager.h"
 #include "tournament/seasons/tournament_rank_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

@@ -21,9 +21,9 @@
 #include "engine/ui/text.h"
 #include "match/scene/match_state.h"
 #include "match/ui/match_end_dialogs.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 namespace {

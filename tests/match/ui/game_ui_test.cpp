@@ -27,10 +27,10 @@
 #include "match/scene/match_state.h"
 #include "match/ui/game_over_panel.h"
 #include "match/ui/special_rules_dialogs.h"
-#include "menus/dialogs/dialog_buttons.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
+#include "ui/dialogs/dialog_buttons.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 namespace {

@@ -25,6 +25,8 @@ public:
     virtual void DestroyDialog();
     /// What the back key does while this dialog shows: it closes.
     virtual void CloseDialogWithBackButton();
+    /// Whether the dialog only tells something and asks nothing, so that it may be swept away with others like it.
+    virtual bool MerelyTells() const { return false; }
 
     bool IsDestroyed() const { return _destroyed; }
 

@@ -1,13 +1,12 @@
-#include "menus/dialogs/dialog_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 #include "engine/assets/asset_codecs.h"
 #include "engine/assets/assets.h"
 #include "engine/base/build_flags.h"
 #include "engine/scene/type.h"
 #include "engine/ui/canvas.h"
-#include "menus/dialogs/dialog.h"
-#include "menus/dialogs/fade_screen.h"
-#include "menus/dialogs/generic_dialogs.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/dialogs/fade_screen.h"
 
 namespace kelto {
 
@@ -79,7 +78,7 @@ void DialogManager::UpdateCloseAllButton() {
     for (const Ref<Dialog>& waiting : _dialogsToShow) {
         const Dialog* dialog = waiting.Get();
         if (!dialog) continue;
-        if (!dynamic_cast<const OkDialog*>(dialog) && !dynamic_cast<const OkWithDescDialog*>(dialog))
+        if (!dialog->MerelyTells())
             onlyNotices = false;
     }
     CloseAllDialogsButton->SetActive(onlyNotices);

@@ -1,4 +1,4 @@
-#include "menus/dialogs/fade_screen.h"
+#include "ui/dialogs/fade_screen.h"
 
 #include <algorithm>
 

@@ -1,17 +1,14 @@
-#include "menus/dialogs/dialog_buttons.h"
+#include "ui/dialogs/dialog_buttons.h"
 
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
-#include "menus/dialogs/dialog_manager.h"
-#include "menus/dialogs/generic_dialogs.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 
 KELTO_COMPONENT(BooleanDialogButton);
 KELTO_COMPONENT(ValueDialogButton);
 KELTO_COMPONENT(CloseDialogButton);
-KELTO_COMPONENT(DialogButton);
-KELTO_ENUM(DialogType, CoinIAP, Player1Customization, GeneralSettings, LanguageSettings);
 
 namespace {
 
@@ -77,32 +74,6 @@ void CloseDialogButton::OnDisable() {
 
 void CloseDialogButton::OnCloseDialogButtonOnClick() {
     if (DialogManager* manager = DialogManager::Instance()) manager->CloseDialog();
-}
-
-void DialogButton::Describe(Type<DialogButton>& type) {
-    type.Field("dialogType", &DialogButton::_dialogType).Operation("Open", &DialogButton::Open);
-}
-
-void DialogButton::OnEnable() {
-    ListenToButton(*this, &DialogButton::Open);
-}
-
-void DialogButton::OnDisable() {
-    StopListening(*this);
-}
-
-void DialogButton::Open() {
-    switch (_dialogType) {
-        case DialogType::GeneralSettings:
-            if (auto* dialog = DialogManager::GetDialog<GeneralSettingsDialog>()) dialog->Show();
-            break;
-        case DialogType::LanguageSettings:
-            if (auto* dialog = DialogManager::GetDialog<LanguageSettingsDialog>()) dialog->Show();
-            break;
-        // The coin packs and the skin dialog come with the store and the skins.
-        case DialogType::CoinIAP:
-        case DialogType::Player1Customization: break;
-    }
 }
 
 }  // namespace kelto

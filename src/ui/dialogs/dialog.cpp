@@ -1,8 +1,8 @@
-#include "menus/dialogs/dialog.h"
+#include "ui/dialogs/dialog.h"
 
 #include "engine/assets/asset_codecs.h"
 #include "engine/scene/type.h"
-#include "menus/dialogs/dialog_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/tweens/animation_scriptable.h"
 
 namespace kelto {
