@@ -2,10 +2,10 @@
 
 #include "ballgames/balls/ball_type.h"
 #include "ballgames/scene/score_counter.h"
-#include "economy/drones/drone_menu_handler.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
+#include "match/drones/drone_menu_handler.h"
 #include "match/scene/base_scene.h"
 #include "match/scene/match_state.h"
 #include "match/ui/game_ui.h"

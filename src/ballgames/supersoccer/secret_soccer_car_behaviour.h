@@ -49,7 +49,7 @@ public:
     float JumpCharge() const { return _jumpCharge; }
     float MaxJumpCharge() const { return _maxJumpCharge; }
     bool HasJump() const { return _hasJump; }
-    int JumpCharges() const { return _jumpCharges; }
+    int JumpCharges() const override { return _jumpCharges; }
     Vec2 AimDirection() const { return _aimDirection; }
     Vec2 JumpDirection() const { return _jumpDirection; }
     bool IsAiming() const { return _isAiming; }

@@ -1,4 +1,4 @@
-#include "economy/drones/drone_reward.h"
+#include "match/drones/drone_reward.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
-#include "economy/drones/drone_menu_item.h"
+#include "match/drones/drone_menu_item.h"
 
 #include <algorithm>
 
-#include "economy/drones/drone_menu_handler.h"
 #include "engine/animation/animation_codecs.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/ui/rect_transform.h"
+#include "match/drones/drone_menu_handler.h"
 
 namespace kelto {
 

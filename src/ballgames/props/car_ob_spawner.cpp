@@ -1,4 +1,4 @@
-#include "match/props/car_ob_spawner.h"
+#include "ballgames/props/car_ob_spawner.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
-#include "economy/drones/drone_menu_handler.h"
+#include "match/drones/drone_menu_handler.h"
 
 #include <gtest/gtest.h>
 
-#include "economy/drones/drone_menu_item.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_node.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "match/drones/drone_menu_item.h"
 #include "support/game_boot.h"
 
 namespace kelto {

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "core/events/nb_event.h"
-#include "engine/animation/animation_curve.h"
 #include "economy/boosters/booster_manager.h"
-#include "tournament/prizes/prize_machine_ui.h"
+#include "engine/animation/animation_curve.h"
 #include "engine/scene/event.h"
 #include "menus/screens/menu_screen.h"
+#include "tournament/prizes/prize_machine_ui.h"
 
 namespace kelto {
 

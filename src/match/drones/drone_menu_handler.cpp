@@ -1,14 +1,14 @@
-#include "economy/drones/drone_menu_handler.h"
+#include "match/drones/drone_menu_handler.h"
 
 #include "core/audio/audio_manager.h"
 
-#include "economy/drones/drone_menu_item.h"
-#include "economy/drones/drone_reward.h"
 #include "engine/assets/asset_codecs.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
 #include "engine/ui/canvas.h"
+#include "match/drones/drone_menu_item.h"
+#include "match/drones/drone_reward.h"
 
 namespace kelto {
 

@@ -1,4 +1,4 @@
-#include "ballgames/supersoccer/super_soccer_tournament_menu.h"
+#include "tournament/bracket/super_soccer_tournament_menu.h"
 
 #include <algorithm>
 
