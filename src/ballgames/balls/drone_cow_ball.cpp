@@ -51,7 +51,7 @@ void DroneCowBall::UseCowBall() {
     // then, or a round whose arena is gone, gets no cow.
     Ref<ScoreCounter> counter;
     if (BaseScene* scene = BaseScene::Find())
-        if (ScoreCounter* found = scene->GetScoreCounter()) counter = *found;
+        if (ScoreCounter* found = ScoreCounter::Of(*scene)) counter = *found;
     if (auto* ads = AdsHelper::Instance())
         ads->ShowRewardedAd("cowball", AdRewardType::UseCowBall, "CowBall", 0, [counter] {
             if (counter && !MatchState::Current().gameEnded) counter->UseSpecialBall(BallType::Cow);

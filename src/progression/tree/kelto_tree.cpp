@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/animation/nb_basic_animations.h"
+#include "core/data/kelto_mission_template.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game_phase.h"
@@ -27,7 +28,6 @@
 #include "menus/dialogs/popup.h"
 #include "menus/screens/menu_handler.h"
 #include "menus/tutorial/first_time_flow_highlighter.h"
-#include "progression/missions/kelto_mission_template.h"
 #include "progression/missions/new_kelto_mission_manager.h"
 #include "progression/tree/progression_background.h"
 #include "progression/tree/progression_mission_popup.h"

@@ -66,7 +66,7 @@ struct FootballPanel : ::testing::Test {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) Frame();
     }
     void Goal(int player) {
-        scene->GetScoreCounter()->ScoreForPlayer(player, false, nullptr);
+        ScoreCounter::Of(*scene)->ScoreForPlayer(player, false, nullptr);
         Run(6);
     }
     /// Goals for `player` until the match is over; the computer may score in between, and a goal during the

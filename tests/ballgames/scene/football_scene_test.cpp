@@ -54,7 +54,7 @@ struct FootballMatch : ::testing::Test {
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) World::Frame(testing::GameBoot::Frame);
     }
-    ScoreCounter& Counter() { return *scene->GetScoreCounter(); }
+    ScoreCounter& Counter() { return *ScoreCounter::Of(*scene); }
     BallLauncher& Cannon() { return *Counter().Launcher(); }
     /// A goal as the goal trigger reports it, then the slow motion and the reload that follow.
     void Goal(int player) {

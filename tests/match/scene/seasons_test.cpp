@@ -10,8 +10,8 @@
 #include "match/arena/arena.h"
 #include "match/arena/kelto_type.h"
 #include "match/scene/base_scene.h"
-#include "progression/themes/theme_manager.h"
 #include "support/game_boot.h"
+#include "ui/themes/theme_manager.h"
 
 namespace kelto {
 namespace {

@@ -145,7 +145,7 @@ TEST_F(MatchOverlay, AnApplicationPauseResumesAsThePauseMenuOrRunsOnBehindABlock
 
 TEST_F(MatchOverlay, AGoalBlocksTheBackKeyUntilTheNextRoundAndARetryClearsTheBlock) {
     Start();
-    scene->GetScoreCounter()->ScoreForPlayer(2, false, nullptr);
+    ScoreCounter::Of(*scene)->ScoreForPlayer(2, false, nullptr);
     Run(0.3f);
     EXPECT_TRUE(ui->blockBackButton);
     EXPECT_FALSE(Showing(ui->panel1PControls)) << "the controls give way to the banner";
@@ -174,7 +174,7 @@ TEST_F(MatchOverlay, TheEndPanelComesAfterTheMatchAndItsRetryStartsAgainBehindTh
     GameManager::Instance()->PlayerData().gamePhase = GamePhase::EverythingOpen;
     Start();
     for (int goal = 0; goal < 3 && !MatchState::Current().gameEnded; ++goal) {
-        scene->GetScoreCounter()->ScoreForPlayer(1, false, nullptr);
+        ScoreCounter::Of(*scene)->ScoreForPlayer(1, false, nullptr);
         Run(6);
     }
     ASSERT_TRUE(MatchState::Current().gameEnded);

@@ -1,4 +1,4 @@
-#include "progression/themes/theme_manager.h"
+#include "ui/themes/theme_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "engine/platform/remote_settings.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
-#include "progression/themes/themed_components.h"
+#include "ui/themes/themed_components.h"
 
 namespace kelto {
 namespace {

@@ -1,8 +1,7 @@
-#include "ballgames/supersoccer/super_soccer_mode_menu.h"
+#include "menus/modes/super_soccer_mode_menu.h"
 
 #include <gtest/gtest.h>
 
-#include "ballgames/supersoccer/secret_soccer_dialogs.h"
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
 #include "core/game_phase.h"
@@ -10,6 +9,7 @@
 #include "engine/platform/stored_settings.h"
 #include "engine/ui/rect_transform.h"
 #include "menus/menu_boot.h"
+#include "menus/modes/secret_soccer_dialogs.h"
 #include "save/player_data_object.h"
 
 namespace kelto {

@@ -5,7 +5,7 @@
 
 #include "core/events/nb_event.h"
 #include "core/startup/singleton_base.h"
-#include "progression/themes/theme_data.h"
+#include "ui/themes/theme_data.h"
 
 namespace kelto {
 

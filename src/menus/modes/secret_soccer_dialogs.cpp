@@ -1,4 +1,4 @@
-#include "ballgames/supersoccer/secret_soccer_dialogs.h"
+#include "menus/modes/secret_soccer_dialogs.h"
 
 #include "core/localization/localization_manager.h"
 #include "engine/assets/asset_codecs.h"

@@ -1,4 +1,4 @@
-#include "characters/skins/reads_unmirrored.h"
+#include "match/car/reads_unmirrored.h"
 
 #include <cmath>
 

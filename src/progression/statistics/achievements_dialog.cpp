@@ -1,4 +1,4 @@
-#include "menus/settings/achievements_dialog.h"
+#include "progression/statistics/achievements_dialog.h"
 
 #include <algorithm>
 

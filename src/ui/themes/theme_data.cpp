@@ -1,4 +1,4 @@
-#include "progression/themes/theme_data.h"
+#include "ui/themes/theme_data.h"
 
 #include "engine/assets/asset_codecs.h"
 #include "engine/scene/type.h"

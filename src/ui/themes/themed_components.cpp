@@ -1,4 +1,4 @@
-#include "progression/themes/themed_components.h"
+#include "ui/themes/themed_components.h"
 
 #include "core/events/nb_kelto_event_manager.h"
 #include "engine/app/application.h"
@@ -6,7 +6,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
-#include "progression/themes/theme_manager.h"
+#include "ui/themes/theme_manager.h"
 
 namespace kelto {
 

@@ -1,4 +1,4 @@
-#include "progression/themes/theme_manager.h"
+#include "ui/themes/theme_manager.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "menus/settings/game_services_buttons.h"
+#include "progression/statistics/game_services_buttons.h"
 
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "menus/dialogs/generic_dialogs.h"
-#include "menus/settings/achievements_dialog.h"
+#include "progression/statistics/achievements_dialog.h"
 #include "progression/statistics/kelto_achievement_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 

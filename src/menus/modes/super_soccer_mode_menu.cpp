@@ -1,20 +1,20 @@
-#include "ballgames/supersoccer/super_soccer_mode_menu.h"
+#include "menus/modes/super_soccer_mode_menu.h"
 
 #include <algorithm>
 
-#include "ballgames/supersoccer/secret_soccer_dialogs.h"
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
 #include "core/game_phase.h"
 #include "core/resources/resource_manager.h"
 #include "core/scenes/scene_controller.h"
-#include "economy/casino/probabilities_dialog.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "menus/dialogs/odds_dialog.h"
+#include "menus/modes/secret_soccer_dialogs.h"
 #include "menus/screens/menu_background.h"
 #include "menus/screens/menu_handler.h"
 #include "save/player_data_object.h"
@@ -47,7 +47,7 @@ void SuperSoccerModeMenu::Describe(Type<SuperSoccerModeMenu>& type) {
 }
 
 void SuperSoccerModeMenu::OnClickInfo() {
-    if (auto* dialog = DialogManager::GetDialog<ProbabilitiesDialog>()) dialog->Show();
+    if (auto* dialog = DialogManager::GetDialog<OddsDialog>()) dialog->Show();
 }
 
 void SuperSoccerModeMenu::WillEnterMenu() {

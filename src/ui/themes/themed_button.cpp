@@ -1,4 +1,4 @@
-#include "progression/themes/themed_button.h"
+#include "ui/themes/themed_button.h"
 
 #include <cmath>
 
