@@ -1,11 +1,9 @@
 #include "startup/match_plugs.h"
 
 #include "characters/skins/match_outfit.h"
-#include "core/game/game_manager.h"
 #include "match/scene/match_hooks.h"
 #include "progression/missions/new_kelto_mission_manager.h"
 #include "tournament/bracket/tournament_dialogs.h"
-#include "tournament/koth/koth_challenge_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
@@ -14,13 +12,6 @@ void PlugTheMatch() {
     MatchHooks::currentMission = []() -> const KeltoMissionTemplate* {
         const NewKeltoMissionManager* missions = NewKeltoMissionManager::Instance();
         return missions ? missions->CurrentMission() : nullptr;
-    };
-    MatchHooks::currentChallenge = []() -> const DailyKothChallenge* {
-        GameManager* game = GameManager::Instance();
-        return game ? game->kothChallengeManager().GetKothChallenge() : nullptr;
-    };
-    MatchHooks::endChallengeRun = [](int score, int carId) {
-        if (GameManager* game = GameManager::Instance()) game->kothChallengeManager().EndRun(score, carId);
     };
     MatchHooks::dressCar = &DressMatchCar;
     MatchHooks::askForfeit = [](std::function<void()> yes, std::function<void()> no) {

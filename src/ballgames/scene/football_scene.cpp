@@ -6,8 +6,8 @@
 #include "ballgames/scene/score_counter.h"
 #include "core/audio/audio_manager.h"
 #include "core/data/kelto_mission_template.h"
-#include "core/game/daily_koth_challenge.h"
 #include "core/game/game_manager.h"
+#include "core/game/koth_challenge_manager.h"
 #include "core/game/player_settings.h"
 #include "core/localization/localized_label.h"
 #include "engine/assets/assets.h"
@@ -63,7 +63,7 @@ const KeltoMissionTemplate* CurrentMission() {
 }
 
 const DailyKothChallenge* CurrentChallenge() {
-    return MatchHooks::CurrentChallenge();
+    return KothChallengeManager::Today();
 }
 
 bool GoalMenuShowing() {
@@ -485,7 +485,7 @@ void FootballScene::HandleHitsFootballKoth() {
             score = static_cast<int>(_length);
         else if (challenge->ScoreIsTime())
             score = static_cast<int>(_gameTimer * 100);
-        if (MatchHooks::endChallengeRun) MatchHooks::endChallengeRun(score, game->matchSettings.p1Car);
+        game->kothChallengeManager().EndRun(score, game->matchSettings.p1Car);
     }
     EndGame();
     PlayerScored.Raise(1, MatchState::Current().footballScore1, true);

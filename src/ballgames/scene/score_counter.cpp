@@ -2,12 +2,12 @@
 
 #include "ballgames/balls/ball_explosion.h"
 #include "ballgames/balls/last_toucher_ball.h"
+#include "ballgames/balls/match_settings_manager.h"
 #include "ballgames/goals/football_goal.h"
 #include "ballgames/props/ball_launcher.h"
 #include "ballgames/scene/football_scene.h"
-#include "core/data/match_settings_manager.h"
-#include "core/game/daily_koth_challenge.h"
 #include "core/game/game_manager.h"
+#include "core/game/koth_challenge_manager.h"
 #include "core/game/player_settings.h"
 #include "core/scenes/loader.h"
 #include "engine/animation/animator.h"
@@ -218,7 +218,7 @@ bool ScoreCounter::GoalTakenByRules(int player, bool forceGoal, Collider* other)
         return false;
     }
     if (mode != FootballKoth) return false;
-    const DailyKothChallenge* challenge = MatchHooks::CurrentChallenge();
+    const DailyKothChallenge* challenge = KothChallengeManager::Today();
     const int id = challenge ? challenge->id : -1;
     if (id == ReachCheckpoints && !forceGoal) {
         if (scene) scene->CollectItem();

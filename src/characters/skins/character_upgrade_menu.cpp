@@ -604,7 +604,7 @@ bool CharacterUpgradeMenu::IncreaseStat(Stat stat) {
         return false;
     }
     p.statistics->upgradePointsUsed += 1;
-    game->SAM().SetAchievementValue(AchievementType::UseUpgradePoints, p.statistics->upgradePointsUsed);
+    KeltoAchievementManager::Of(*game).SetAchievementValue(AchievementType::UseUpgradePoints, p.statistics->upgradePointsUsed);
     int& level = Entry(Levels(stat), key);
     level += 1;
     available -= 1;

@@ -1,9 +1,8 @@
 #include "economy/boosters/energy_count_updater.h"
 
-#include "core/animation/nb_basic_animations.h"
 #include "core/game/game_manager.h"
+#include "core/game/resource_manager.h"
 #include "core/game_phase.h"
-#include "core/resources/resource_manager.h"
 #include "economy/boosters/booster_manager.h"
 #include "economy/store/store_dialogs.h"
 #include "engine/scene/type.h"
@@ -13,6 +12,7 @@
 #include "save/player_data_object.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/effects/opacity_pulses.h"
+#include "ui/tweens/nb_basic_animations.h"
 
 namespace kelto {
 

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "core/game/game_manager.h"
+#include "core/game/resource_manager.h"
 #include "core/localization/localization_manager.h"
-#include "core/resources/resource_manager.h"
 #include "economy/casino/casino_menu.h"
 #include "economy/coins/coin_count_updater.h"
 #include "engine/animation/animator.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/notices/dialog_queue.h"
+#include "core/game/dialog_queue.h"
 #include "engine/scene/component.h"
 
 namespace kelto {

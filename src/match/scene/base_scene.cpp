@@ -5,8 +5,9 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/data/kelto_mission_template.h"
-#include "core/game/daily_koth_challenge.h"
 #include "core/game/game_manager.h"
+#include "core/game/koth_challenge_manager.h"
+#include "core/kelto_type.h"
 #include "core/remote/event_dates.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/assets/assets.h"
@@ -20,7 +21,7 @@
 #include "engine/scene/world.h"
 #include "match/arena/arena.h"
 #include "match/arena/arena_background.h"
-#include "match/arena/kelto_type.h"
+#include "match/arena/bg_screen.h"
 #include "match/car/car_assembly.h"
 #include "match/car/car_behavior.h"
 #include "match/car/car_skin_anchors.h"
@@ -32,7 +33,6 @@
 #include "save/player_data_object.h"
 #include "save/records/shared_records.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/recording/bg_screen.h"
 #include "services/recording/recording_manager.h"
 #include "ui/themes/theme_manager.h"
 
@@ -52,6 +52,9 @@ constexpr float Unbounded = 1'000'000;
 constexpr float TrackLimitBelow = -230, TrackLimitAbove = 280;
 // In normal play a car fills at least a tenth of the view's width: the view is at most this many cars wide.
 constexpr float CarsAcrossTheView = 10;
+// The widest shape the game is laid out for (the screens' 454 x 255). On a wider screen a track's view keeps that
+// shape's height and shows more of the road ahead and behind, as the screens do, rather than cut its edge off.
+constexpr float WidestLaidOutAspect = 454.f / 255.f;
 constexpr float GroundShare = 0.2f;                               // of the view's height, kept under the lowest car
 constexpr float BelowGoals = 30;                                  // the view's lowest edge under a goal's foot
 constexpr float BelowSpawns = 110;                                // and under the cars' spawn points
@@ -306,7 +309,7 @@ bool BaseScene::OpponentPlays() {
         return true;
     }
     if (match.gameMode == GameMode::FootballKoth) {
-        const DailyKothChallenge* challenge = MatchHooks::CurrentChallenge();
+        const DailyKothChallenge* challenge = KothChallengeManager::Today();
         if (!challenge) return true;
         // The solo runs: collecting, racing and jumping.
         for (int solo : {3, 6, 7, 8, 11, 12, 13})
@@ -660,6 +663,10 @@ float BaseScene::NarrowestCarWidth() const {
     return narrowest > 0 ? narrowest : DesignCarWidth;
 }
 
+float BaseScene::WidestViewSize(float aspect) const {
+    return CarsAcrossTheView * NarrowestCarWidth() / (2 * std::min(aspect, WidestLaidOutAspect));
+}
+
 void BaseScene::FrameCamera() {
     if (!_levelCamera) return;
     if (_field && _field->IsTrack()) {
@@ -744,7 +751,7 @@ namespace {
 bool FarJumpChallenge() {
     constexpr int FarJumpId = 12;
     if (MatchSettings::Current().gameMode != GameMode::FootballKoth) return false;
-    const DailyKothChallenge* challenge = MatchHooks::CurrentChallenge();
+    const DailyKothChallenge* challenge = KothChallengeManager::Today();
     return challenge && challenge->id == FarJumpId;
 }
 
@@ -756,6 +763,10 @@ void BaseScene::FrameTrack() {
     constexpr float Far = 1'000'000;
     constexpr float Ahead = 150, Stretch = 300, Lead = 50, SpawnBehind = 150;
     constexpr float MaxSize = 360, ZoomRate = 0.03f;
+    constexpr float RestingViewY = 0.5f;      // the view's middle over cars on the road
+    constexpr float FarJumpHeadroom = 60;     // units kept over a car in the far jump's flight
+    constexpr float FarJumpRiseLead = 0.4f;   // seconds of a rising car's climb the view grows ahead of it
+    constexpr float FarJumpZoomTime = 0.15f;  // seconds
     const bool tablet = _levelCamera->Aspect() <= GameManager::TabletRatio;
     const bool mission = MatchSettings::Current().gameMode == GameMode::FootballMission;
     auto bodyOf = [](SceneObject& car) -> SceneObject& {
@@ -800,10 +811,25 @@ void BaseScene::FrameTrack() {
         CarOutOfBoundsWithNewSpawnPoint(*car, {back - SpawnBehind, SpawnCounterY * 25.f + 200, 0}, {vx, vy, 0}, false);
         ++SpawnCounterY;
     }
-    // The far jump flies high: its view rises twice as far with the car.
-    const float ceiling = FarJumpChallenge() ? 200 : 100;
     SceneObject& camera = _levelCamera->Owner();
-    const Vec3 target{(front + back) / 2 + Lead, std::max(0.f, std::min((maxY + minY) / 2, ceiling) + 0.5f),
+    const float cap = WidestViewSize(_levelCamera->Aspect());
+    if (FarJumpChallenge()) {
+        // The far jump is scored where the car comes down: the view keeps the road's level at its foot, where it
+        // rests before the jump, and grows upwards with the flying car rather than rise away from the strip.
+        // The foot is taken once, on the run-up: the width of a turning car would move it.
+        if (!_farJumpViewFoot) _farJumpViewFoot = RestingViewY - cap;
+        const float foot = *_farJumpViewFoot;
+        const float rising = leaderBody ? std::max(0.f, leaderBody->Velocity().y) * FarJumpRiseLead : 0;
+        const float size = std::clamp((maxY + FarJumpHeadroom + rising - foot) / 2, cap, MaxSize);
+        const float step = Time::FixedDelta();
+        _levelCamera->orthographicSize =
+            SmoothDamp(_levelCamera->orthographicSize, size, _cameraSizeVelocity, FarJumpZoomTime, step);
+        const Vec3 target{(front + back) / 2 + Lead, foot + _levelCamera->orthographicSize, camera.Position().z};
+        camera.SetPosition(SmoothDamp(camera.Position(), target, _cameraVelocity, CameraSmoothTime, step));
+        if (_track) _track->ExtendAhead(*leader);
+        return;
+    }
+    const Vec3 target{(front + back) / 2 + Lead, std::max(0.f, std::min((maxY + minY) / 2, 100.f)) + RestingViewY,
                       camera.Position().z};
     camera.SetPosition(SmoothDamp(camera.Position(), target, _cameraVelocity, CameraSmoothTime, Time::FixedDelta()));
     const float spanX = back - front, spanY = maxY - minY;
@@ -811,7 +837,6 @@ void BaseScene::FrameTrack() {
     float size = _levelCamera->orthographicSize;
     size += ((MaxSize - size + std::abs(span)) * 0.5f - size) * ZoomRate;
     // As on a pitch, the cars stay at least a tenth of the view's width.
-    const float cap = CarsAcrossTheView * NarrowestCarWidth() / (2 * _levelCamera->Aspect());
     _levelCamera->orthographicSize = std::min({size, MaxSize, cap});
     if (_track) _track->ExtendAhead(*leader);
 }

@@ -3,8 +3,6 @@
 namespace kelto {
 
 std::function<const KeltoMissionTemplate*()> MatchHooks::currentMission;
-std::function<const DailyKothChallenge*()> MatchHooks::currentChallenge;
-std::function<void(int, int)> MatchHooks::endChallengeRun;
 std::function<void(SceneObject&, int, int, bool, const std::vector<std::string>&)> MatchHooks::dressCar;
 std::function<bool(std::function<void()>, std::function<void()>)> MatchHooks::askForfeit;
 

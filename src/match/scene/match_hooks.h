@@ -7,19 +7,13 @@ namespace kelto {
 
 class KeltoMissionTemplate;
 class SceneObject;
-struct DailyKothChallenge;
 
-/// What a match asks of the game around it, which stands above it: the mission or the day's challenge it plays, the
-/// cars' outfits and the tournament's forfeit question. The start-up plugs the answers in
-/// (src/startup/match_plugs.cpp). Unplugged, as in a test of a lone scene, no mission or challenge is under way, the
-/// cars keep the looks of their templates and nothing is asked.
+/// What a match asks of the game around it, which stands above it: the mission it plays, the cars' outfits and the
+/// tournament's forfeit question. The start-up plugs the answers in (src/startup/match_plugs.cpp). Unplugged, as in a
+/// test of a lone scene, no mission is under way, the cars keep the looks of their templates and nothing is asked.
 struct MatchHooks {
     /// The mission being played, or the last one chosen; none before any.
     static std::function<const KeltoMissionTemplate*()> currentMission;
-    /// The day's king-of-the-hill challenge; none before the challenges are read.
-    static std::function<const DailyKothChallenge*()> currentChallenge;
-    /// A challenge run ended with `score`, played in car `carId`.
-    static std::function<void(int score, int carId)> endChallengeRun;
     /// Puts on a car just built the outfit of its player, or a computer player's.
     static std::function<void(SceneObject& car, int carId, int player, bool ai, const std::vector<std::string>& upgraded)>
         dressCar;
@@ -27,7 +21,6 @@ struct MatchHooks {
     static std::function<bool(std::function<void()> yes, std::function<void()> no)> askForfeit;
 
     static const KeltoMissionTemplate* CurrentMission() { return currentMission ? currentMission() : nullptr; }
-    static const DailyKothChallenge* CurrentChallenge() { return currentChallenge ? currentChallenge() : nullptr; }
 };
 
 }  // namespace kelto

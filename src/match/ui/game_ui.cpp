@@ -8,8 +8,8 @@
 #include "core/audio/audio_manager.h"
 #include "core/data/kelto_mission_template.h"
 #include "core/events/nb_kelto_event_manager.h"
-#include "core/game/daily_koth_challenge.h"
 #include "core/game/game_manager.h"
+#include "core/game/koth_challenge_manager.h"
 #include "core/game/player_settings.h"
 #include "core/game_mode.h"
 #include "core/localization/localized_label.h"
@@ -406,7 +406,7 @@ std::pair<std::string, std::vector<std::string>> GameUI::HelpLine() const {
                 return {mission->MissionDescrption(), mission->MissionDescriptionReplaceStrings()};
         }
     if (mode == FootballKoth)
-        if (const DailyKothChallenge* challenge = MatchHooks::CurrentChallenge();
+        if (const DailyKothChallenge* challenge = KothChallengeManager::Today();
             challenge && !challenge->descriptionKey.empty())
             return {challenge->descriptionKey, challenge->descriptionReplaceStrings};
     // Otherwise the sport's own goal.

@@ -4,8 +4,8 @@
 
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
+#include "core/game/resource_manager.h"
 #include "core/game_phase.h"
-#include "core/resources/resource_manager.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/scene/enum_names.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "core/debug/debug_profile_commands.h"
+#include "core/game/debug_profile_commands.h"
 #include "core/game/game_manager.h"
 #include "core/scenes/scene_controller.h"
 #include "core/utilities/debug.h"

@@ -70,10 +70,10 @@ void AchievementsDialog::Show(const KeltoAchievementManager& achievements) {
 bool AchievementsDialog::ShowAll() {
     GameManager* game = GameManager::Instance();
     if (!game) return false;
-    game->SAM().Initialize();
+    KeltoAchievementManager::Of(*game).Initialize();
     auto* dialog = DialogManager::GetDialog<AchievementsDialog>();
     if (!dialog) return false;
-    dialog->Show(game->SAM());
+    dialog->Show(KeltoAchievementManager::Of(*game));
     return true;
 }
 

@@ -44,7 +44,7 @@ void AchievementsList::Refresh() {
     GameManager* game = GameManager::Instance();
     if (!game || !content || !rowPrefab) return;
     for (SceneObject* row : std::vector<SceneObject*>(content->Children())) SceneObject::Destroy(*row);
-    for (const KeltoAchievementManager::Achievement& achievement : game->SAM().Achievements()) {
+    for (const KeltoAchievementManager::Achievement& achievement : KeltoAchievementManager::Of(*game).Achievements()) {
         SceneObject& row = Assets::Instantiate(*rowPrefab, {}, content.Get());
         const int progress = Progress(achievement.type);
         const std::string goal = std::to_string(achievement.requiredAmount);

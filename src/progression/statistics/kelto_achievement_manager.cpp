@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game/game_companion.h"
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
 #include "core/utilities/debug.h"
@@ -14,6 +15,10 @@ namespace kelto {
 
 KELTO_ENUM(AchievementType, WinSoccerGames, PlayMultiplayerMatches, ShareClips, UnlockCharacters, CompleteMissions,
            UseUpgradePoints, LeagueReached);
+
+KeltoAchievementManager& KeltoAchievementManager::Of(GameManager& game) {
+    return CompanionOf<KeltoAchievementManager>(game);
+}
 
 KeltoAchievementManager::KeltoAchievementManager(GameManager& game)
     : _game(game),

@@ -29,6 +29,8 @@ public:
     };
 
     explicit KeltoAchievementManager(GameManager& game);
+    /// The running game's achievements: one for each game manager, made at its first use.
+    static KeltoAchievementManager& Of(GameManager& game);
 
     /// Asked by the achievements buttons: the service is this machine, ready at once; says whether a sign-in is
     /// still to be waited for, which it never is.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/animation/nb_basic_animations.h"
 #include "core/game/game_manager.h"
 #include "core/game_phase.h"
 #include "core/localization/localization_manager.h"
@@ -21,6 +20,7 @@
 #include "progression/tree/main_menu2.h"
 #include "save/player_data_object.h"
 #include "ui/buttons/sound_button.h"
+#include "ui/tweens/nb_basic_animations.h"
 
 namespace kelto {
 

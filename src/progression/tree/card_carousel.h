@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/game/special_event_type.h"
+#include "core/kelto_type.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/platform/clock.h"
-#include "match/arena/kelto_type.h"
 #include "save/date_time.h"
 #include "ui/carousels/ring_view_behavior.h"
 #include "ui/carousels/scroll_view_item.h"

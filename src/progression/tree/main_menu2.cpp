@@ -4,11 +4,10 @@
 #include <map>
 
 #include "characters/mascot/new_bobblehead_ui_script.h"
-#include "core/animation/nb_basic_animations.h"
 #include "core/game/game_manager.h"
+#include "core/game/resource_manager.h"
 #include "core/game_phase.h"
 #include "core/localization/localization_manager.h"
-#include "core/resources/resource_manager.h"
 #include "core/utilities/debug.h"
 #include "economy/coins/coin_count_updater.h"
 #include "economy/tickets/daily_ticket_script.h"
@@ -24,6 +23,7 @@
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/tweens/nb_basic_animations.h"
 
 namespace kelto {
 

@@ -4,12 +4,13 @@
 #include "core/scenes/scene_controller.h"
 #include "engine/scene/type.h"
 #include "services/ads/ads_helper.h"
-#include "services/ads/video_reward_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 
 KELTO_COMPONENT(CommercialBreak);
+
+std::function<void(int, int)> CommercialBreak::offerReward;
 
 void CommercialBreak::Describe(Type<CommercialBreak>& type) {
     type.Operation("EndCommercialBreak", &CommercialBreak::EndCommercialBreak)
@@ -80,9 +81,7 @@ void CommercialBreak::EndCommercialBreak() {
     if (_ended) return;
     _ended = true;
     LoadMenus();
-    // The dialog manager outlives the scene, so the offer shows over the menus.
-    if (VideoRewardDialog* dialog = DialogManager::GetDialog<VideoRewardDialog>())
-        dialog->Show(RewardCoins, RewardEnergy);
+    if (offerReward) offerReward(RewardCoins, RewardEnergy);
 }
 
 }  // namespace kelto

@@ -493,6 +493,59 @@ TEST_F(SpriteLibraryTest, FindsBakedSpritesByGroupAndName) {
     EXPECT_EQ(PixelAt(image, {1, 0.5f}), BluePixel);
 }
 
+// A picture wholly outside the view changes no pixel: it is left out, and its page is not read for it. One that
+// reaches into the view, by its size, its turn or its mirroring about the pivot, is drawn.
+TEST_F(SpriteLibraryTest, LeavesOutPicturesOutsideTheViewAndReadsNoPageForThem) {
+    std::filesystem::path folder = testing::TempDir() + "/outside";
+    std::filesystem::create_directories(folder);
+    struct Case {
+        const char* name;
+        Vec3 at;
+        float degrees;
+        bool flipX;
+        bool drawn;
+    };
+    // The view spans -4 to 4 units; each picture is 2 x 1 units with its pivot at its left edge.
+    const Case cases[] = {
+        {"beside the view", {5, 0}, 0, false, false},
+        {"far above it", {0, 400}, 0, false, false},
+        {"its pivot outside, its body in", {-5, 0}, 0, false, true},
+        {"mirrored back into the view", {5, 0}, 0, true, true},
+        {"mirrored away from it", {-5, 0}, 0, true, false},
+        {"turned into the view", {0, 5}, -90, false, true},
+    };
+    std::string pages, sprites;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string page = "set-" + std::to_string(i) + ".png";
+        ASSERT_TRUE(Solid(4, 2, Red).WritePng((folder / page).string(), false));
+        pages += (i ? ", \"" : "\"") + page + "\"";
+        sprites += (i ? ", \"" : "\"") + std::to_string(i) + R"(": {"page": )" + std::to_string(i) +
+                   R"(, "x": 0, "y": 0, "w": 4, "h": 2, "size": [2, 1], "pivot": [0, 0.5]})";
+    }
+    std::ofstream(folder / "set.json") << "{\"pages\": [" << pages << "], \"sprites\": {" << sprites << "}}";
+    SpriteLibrary library;
+    ASSERT_TRUE(library.LoadGroup(folder.string(), "set"));
+
+    DrawList list;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Sprite& sprite = *library.Find("set/" + std::to_string(i));
+        SpriteDraw draw{{.transform = Placed(cases[i].at, cases[i].degrees)}, sprite};
+        draw.flipX = cases[i].flipX;
+        list.Add(draw);
+    }
+    const Image image = Draw(list);
+    int drawn = 0;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        drawn += c.drawn;
+        EXPECT_EQ(library.Find("set/" + std::to_string(i))->texture->Loaded(), c.drawn) << c.name;
+    }
+    EXPECT_EQ(renderer->Stats().outside, static_cast<int>(std::size(cases)) - drawn);
+    EXPECT_EQ(PixelAt(image, {-3.5f, 0}), RedPixel) << "its pivot outside, its body in";
+    EXPECT_EQ(PixelAt(image, {3.5f, 0}), RedPixel) << "mirrored back into the view";
+    EXPECT_EQ(PixelAt(image, {0.2f, 3.5f}), RedPixel) << "turned into the view";
+}
+
 // The pages a frame first needs are read together; one that went bad after its header was read draws as clear pixels
 // of its size, after an error, and the others draw as ever.
 TEST_F(SpriteLibraryTest, ReadsTheFramesPagesTogetherAndDrawsABadOneClear) {

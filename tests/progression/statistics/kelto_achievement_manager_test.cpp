@@ -13,7 +13,7 @@ namespace {
 TEST(KeltoAchievementManager, TheGameManagerMakesTheTableOfTwelveAndAskingForThemStartsNoSignInWithoutAService) {
     testing::GameBoot boot;
     GameManager& game = boot.ToMenu();
-    KeltoAchievementManager& achievements = game.SAM();
+    KeltoAchievementManager& achievements = KeltoAchievementManager::Of(game);
     ASSERT_EQ(achievements.Achievements().size(), 12u);
     std::map<AchievementType, std::vector<int>> amounts;
     for (const auto& achievement : achievements.Achievements()) {
@@ -34,7 +34,7 @@ TEST(KeltoAchievementManager, TheGameManagerMakesTheTableOfTwelveAndAskingForThe
 TEST(KeltoAchievementManager, ProgressComesFromThePlayersRecordsOrTheBestReportedAndAchievesAtItsAmount) {
     testing::GameBoot boot;
     GameManager& game = boot.ToMenu();
-    KeltoAchievementManager& achievements = game.SAM();
+    KeltoAchievementManager& achievements = KeltoAchievementManager::Of(game);
     PlayerDataObject& p = game.PlayerData();
     p.statistics->footballMatchesWon = 12;
     p.statistics->football2PMatchesPlayed = 3;
