@@ -19,4 +19,8 @@ void BoxCollider2D::MakeShape(ShapeSink& sink) const {
     sink.Polygon(corners, edgeRadius);
 }
 
+void BoxCollider2D::AddShapeKey(std::vector<float>& key) const {
+    for (float value : {2.f, size.x, size.y, edgeRadius}) key.push_back(value);
+}
+
 }  // namespace kelto

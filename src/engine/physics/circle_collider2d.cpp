@@ -14,4 +14,9 @@ void CircleCollider2D::MakeShape(ShapeSink& sink) const {
     sink.Circle(Offset(), radius);
 }
 
+void CircleCollider2D::AddShapeKey(std::vector<float>& key) const {
+    key.push_back(1);
+    key.push_back(radius);
+}
+
 }  // namespace kelto

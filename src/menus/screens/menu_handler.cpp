@@ -16,6 +16,7 @@
 #include "menus/bars/navigation_bar_script.h"
 #include "menus/dialogs/popup.h"
 #include "menus/screens/back_key_taker.h"
+#include "menus/screens/menu.h"
 #include "menus/screens/menu_mascot.h"
 #include "menus/screens/menu_screen.h"
 #include "save/player_data_object.h"
@@ -61,6 +62,7 @@ const std::vector<MenuHandler::ScreenSlot>& MenuHandler::ScreenSlots() {
         {Menus::SuperSoccer1PTournament, "superSoccer1PTournamentModeMenu",
          &MenuHandler::superSoccer1PTournamentModeMenu},
         {Menus::ClassicMain, "classicMainMenuObj", &MenuHandler::classicMainMenuObj},
+        {Menus::Offers, "offersMenuObj", &MenuHandler::offersMenuObj},
     };
     return slots;
 }
@@ -349,9 +351,13 @@ void MenuHandler::OnAndroidBackButtonClick() {
     if (DialogManager* dialogs = DialogManager::Instance(); dialogs && dialogs->CloseDialogWithBackButton()) return;
     if (_transitioningTo != Menus::Null) return;
     if (PopupBase* popup = _topMostPopup.Get()) return popup->Hide();
-    // What the screen holds that takes the key (the store's open pack), then the mascot's bubble, take it first.
+    // What the screen holds that takes the key (the store's open pack) takes it first.
     if (SceneObject* screen = GetMenu(_currentMenu))
         if (auto* taker = screen->GetInChildren<BackKeyTaker>(true); taker && taker->TakeBackKey()) return;
+    // A panel of the lighter framework open on the screen closes before the screen goes.
+    if (SceneObject* screen = GetMenu(_currentMenu))
+        for (Menu* panel : screen->GetAllInChildren<Menu>(true))
+            if (panel->Owner().ActiveInHierarchy()) return panel->CloseMenu();
     if (MenuMascot* mascot = MenuMascot::Find(); mascot && mascot->OnAndroidClose()) return;
     if (menu_sets::Contains(menu_sets::BackKey, _currentMenu)) {
         if (IMenuScreen* screen = Screen(_currentMenu)) screen->TransitionToPreviousScreen();
