@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/events/nb_kelto_event_manager.h"
 #include "engine/scene/scene_object.h"
@@ -74,9 +76,18 @@ void TopBar::KeepTitlesClear() {
                                     : *area;
     }
     if (!counters) return;
+    // A screen's title, and the titles of what opens over the screen (the prize machine over the tournament).
+    std::vector<std::pair<SceneObject*, SceneObject*>> titles;  // a title, and what holds it
     for (SceneObject* screen : screens->Children()) {
-        SceneObject* title = screen->ActiveSelf() ? screen->Find("Title") : nullptr;
-        auto* rect = title ? title->Get<RectTransform>() : nullptr;
+        if (!screen->ActiveSelf()) continue;
+        if (SceneObject* title = screen->Find("Title")) titles.emplace_back(title, screen);
+        for (SceneObject* over : screen->Children())
+            if (over->ActiveSelf() && over->Name() != "Title")
+                for (SceneObject* child : over->Children())
+                    if (child->Name() == "Title") titles.emplace_back(child, over);
+    }
+    for (auto [title, holder] : titles) {
+        auto* rect = title->Get<RectTransform>();
         if (!rect) continue;
         auto kept = std::find_if(_titles.begin(), _titles.end(), [&](const Title& t) { return t.object.Get() == title; });
         if (kept == _titles.end())
@@ -87,7 +98,7 @@ void TopBar::KeepTitlesClear() {
         const float width = area.Width() * kept->scale.x;
         const float centre = area.Center().x;
         float left = TitleMargin;
-        if (const SceneObject* back = screen->Find("Back"); back && back->ActiveSelf())
+        if (const SceneObject* back = holder->Find("Back"); back && back->ActiveSelf())
             if (const auto backArea = placed(*back)) left = backArea->max.x + TitleMargin;
         const float right = counters->min.x - TitleMargin;
         const bool level = area.min.y < counters->max.y && counters->min.y < area.max.y;
