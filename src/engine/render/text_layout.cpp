@@ -183,7 +183,10 @@ public:
     bool Fits(float size, const Rect& rect) const {
         std::vector<Line> lines = Break(size, rect.Width());
         float widest = 0;
-        for (const Line& line : lines) widest = std::max(widest, line.width);
+        for (const Line& line : lines) {
+            if (line.cut) return false;  // a word in pieces does not fit, even inside the rectangle
+            widest = std::max(widest, line.width);
+        }
         return widest <= rect.Width() + FitSlack && BlockHeight(lines.size(), size) <= rect.Height() + FitSlack;
     }
 
@@ -211,7 +214,8 @@ public:
         layout.lineCount = static_cast<int>(lines.size());
         for (const Line& line : lines) layout.extent.x = std::max(layout.extent.x, line.width);
         layout.extent.y = BlockHeight(lines.size(), size);
-        layout.fits = layout.extent.x <= rect.Width() + FitSlack && layout.extent.y <= rect.Height() + FitSlack;
+        layout.fits = layout.extent.x <= rect.Width() + FitSlack && layout.extent.y <= rect.Height() + FitSlack &&
+                      std::none_of(lines.begin(), lines.end(), [](const Line& line) { return line.cut; });
 
         float top = _style.vertical == VerticalAlign::Top      ? rect.max.y
                     : _style.vertical == VerticalAlign::Bottom ? rect.min.y + layout.extent.y

@@ -79,6 +79,23 @@ TEST_F(TextLayoutTest, WrapsAtSpacesWithinTheWidthAndKeepsNewlines) {
     TextLayout cut = fonts.Layout("Supercalifragilistic", style, {{0, -500}, {30, 0}});
     EXPECT_GT(cut.lineCount, 1);
     EXPECT_LE(cut.extent.x, 30);
+    EXPECT_FALSE(cut.fits) << "a word in pieces is no fit";
+}
+
+// Best fit shrinks a word too long for its button until it stands whole on its line, rather than cutting it; a word
+// that no size down to the smallest holds is cut and told not to fit.
+TEST_F(TextLayoutTest, BestFitKeepsEachWordWhole) {
+    const std::string word = "Weiterspielen";
+    const float whole = fonts.Measure(word, TextStyle{.size = 16}).x;
+    const TextStyle style{.size = 16, .horizontal = HorizontalAlign::Center, .bestFit = true, .minSize = 6,
+                          .maxSize = 16};
+    TextLayout shrunk = fonts.Layout(word, style, {{0, 0}, {whole * 0.7f, 40}});
+    EXPECT_EQ(shrunk.lineCount, 1);
+    EXPECT_TRUE(shrunk.fits);
+    EXPECT_LT(shrunk.size, 16 * 0.72f);
+    TextLayout hopeless = fonts.Layout(word, style, {{0, 0}, {whole * 0.2f, 40}});
+    EXPECT_GT(hopeless.lineCount, 1);
+    EXPECT_FALSE(hopeless.fits);
 }
 
 // A centred text too long for one line by a word is broken into even lines, not a full line over a lone word; one
