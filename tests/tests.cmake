@@ -165,10 +165,18 @@ kelto_journey_drive(journey.booster_energy.device_clock boosters/energy.drive AR
 kelto_journey_drive(journey.booster_energy.time_server boosters/energy.drive)
 # Every king-of-the-hill challenge played out on ten seeds, and each one's stars reached through forced scores.
 kelto_journey_script(journey.koth.every_challenge koth/every_challenge.sh TIMEOUT 900)
+# The trophy hunt's three stars by a scripted player who drives it well.
+kelto_journey_script(journey.koth.trophy_hunt_stars koth/trophy_hunt_stars.sh)
 # The day's challenge from the hub's button by taps, on a date for each challenge, to its stars and rewards.
 kelto_journey_script(journey.daily_challenge.from_its_button daily_challenge/from_its_button.sh)
 # A challenge's rewards outlast a restart made while their popup was still open.
 kelto_journey_script(journey.daily_challenge.kept_across_restart daily_challenge/kept_across_restart.sh)
+# The day's challenge two taps from the hub while the mascot's bubble is up, on three screen shapes.
+kelto_journey_script(journey.daily_challenge.two_taps daily_challenge/two_taps.sh)
+# The challenge's card in its Halloween look inside the Halloween window only.
+kelto_journey_script(journey.daily_challenge.halloween_look daily_challenge/halloween_look.sh)
+# The tracks' view on a screen wider than the layouts: the road's edge, and the far jump's strip through its flight.
+kelto_journey_script(journey.tracks.wide_view tracks/wide_view.sh)
 # The daily reward calendar over seven dates: five days in a row, a second visit on a day, a missed day.
 kelto_journey_script(journey.DailyRewardCalendarOverAWeek daily/calendar.sh)
 # The daily free spin over two days: offered once a day on the classic menu, the first spin free.

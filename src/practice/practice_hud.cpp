@@ -1,6 +1,6 @@
 #include "practice/practice_hud.h"
 
-#include "ballgames/ui/star.h"
+#include "ballgames/scene/star.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/scene_object.h"

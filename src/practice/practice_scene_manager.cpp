@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <any>
 
-#include "ballgames/practice/level.h"
 #include "core/data/car_data.h"
-#include "core/data/level_loader.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "engine/assets/asset_codecs.h"
@@ -20,6 +18,8 @@
 #include "practice/car.h"
 #include "practice/car_loader.h"
 #include "practice/goal.h"
+#include "practice/level.h"
+#include "practice/level_loader.h"
 #include "practice/player_controller.h"
 #include "ui/effects/destroy_after_time.h"
 

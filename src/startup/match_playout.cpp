@@ -5,7 +5,6 @@
 #include "ballgames/scene/football_scene.h"
 #include "ballgames/scene/score_counter.h"
 #include "core/game/game_manager.h"
-#include "core/startup/manager_loader.h"
 #include "engine/base/log.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/time.h"
@@ -14,6 +13,7 @@
 #include "match/ui/game_ui.h"
 #include "save/player_data_object.h"
 #include "save/records/statistics.h"
+#include "startup/manager_loader.h"
 #include "startup/match_result_consumers.h"
 
 namespace kelto {

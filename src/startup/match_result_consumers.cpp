@@ -3,8 +3,8 @@
 // (asking for a save itself); it never changes the result, and it returns at once for the modes it ignores.
 #include "startup/match_result_consumers.h"
 
-#include "core/resources/resource_manager.h"
 #include "core/game/match_result.h"
+#include "core/game/resource_manager.h"
 #include "progression/missions/mission_result.h"
 #include "progression/statistics/match_statistics.h"
 #include "services/analytics/match_analytics.h"

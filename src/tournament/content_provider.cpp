@@ -11,10 +11,10 @@
 
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
-#include "core/resources/resource_manager.h"
+#include "core/game/resource_manager.h"
 #include "core/utilities/debug.h"
-#include "engine/base/build_flags.h"
 #include "engine/assets/asset_codecs.h"
+#include "engine/base/build_flags.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/events/nb_event.h"
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 #include "tournament/prizes/prize_machine_object.h"
 
 namespace kelto {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "ballgames/balls/football.h"
-#include "ballgames/cannon/ball_launcher.h"
 #include "ballgames/goals/goal_resizer.h"
+#include "ballgames/props/ball_launcher.h"
 #include "core/game/game_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_node.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game/game_manager.h"
+#include "core/game/koth_challenge_manager.h"
 #include "core/game_phase.h"
 #include "devtools/menus/testing_tab_button.h"
 #include "devtools/menus/testing_tab_controller.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/text_field.h"
 #include "menus/menu_boot.h"
 #include "save/player_data_object.h"
-#include "tournament/koth/koth_challenge_manager.h"
 
 namespace kelto {
 namespace {

@@ -24,8 +24,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "save/format/codecs.h"
+#include "save/format/imported_value.h"
 #include "save/player_data_object.h"
-#include "save/plist/imported_value.h"
 #include "simple_driver.h"
 
 namespace kelto::drive {

@@ -33,7 +33,7 @@ Without a window a frame is drawn only for a shot; --draw draws every one. --deb
 cheats, tuning and debug lines); --verbose shows the debug lines alone. --check-content checks the content as
 the build sees it (with --debug, the developers' content too) and exits.
 
-Commands, one a line, # for comments:
+Commands, one a line, # for comments; a word in double quotes may hold spaces ("Main Camera:position.y"):
   wait SECONDS                    runs that much (simulated) time
   until NAME [SECONDS]            runs until an object of that name, or path ending, is showing
   until X VALUE [SECONDS]         runs until X (as for expect) has that value

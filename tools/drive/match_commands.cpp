@@ -11,10 +11,11 @@
 #include "characters/skins/skin_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game/game_services.h"
+#include "core/game/koth_challenge_manager.h"
 #include "driver.h"
-#include "engine/scene/time.h"
-#include "engine/render/components/terrain.h"
 #include "engine/physics/collider.h"
+#include "engine/render/components/terrain.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "match/scene/match_state.h"
 #include "match/ui/game_ui.h"
@@ -22,7 +23,6 @@
 #include "progression/missions/new_kelto_mission_manager.h"
 #include "save/player_data_object.h"
 #include "simple_driver.h"
-#include "tournament/koth/koth_challenge_manager.h"
 
 namespace kelto::drive {
 namespace {

@@ -1,6 +1,7 @@
 #include "script.h"
 
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -15,7 +16,8 @@ std::vector<Command> ParseScript(const std::string& text) {
         if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         std::istringstream words(line);
         Command command{number, {}, line};
-        for (std::string word; words >> word;) command.words.push_back(word);
+        // A word in double quotes may hold spaces: "Main Camera:position.y".
+        for (std::string word; words >> std::quoted(word);) command.words.push_back(word);
         if (!command.words.empty()) commands.push_back(std::move(command));
     }
     return commands;

@@ -87,6 +87,7 @@ constexpr float ItemHigh = 30;                   // units over the car's body fr
 constexpr float HighItem = 70;                   // units over the car's body from which an item wants a run at it
 constexpr float RunUpNear = 60, RunUpFar = 170;  // units to the side: backing off starts and ends
 constexpr float LeapLead = 0.15f, HighLeapLead = 0.35f;  // seconds of the car's speed ahead of an item it leaps
+constexpr float LevelEnough = 15;                         // degrees of tilt in the air it lets be
 
 /// Player 1 as a player out for the challenge's items: it drives at the nearest item showing and jumps for one
 /// overhead; with none showing it drives on to the right, as along a track.
@@ -98,6 +99,9 @@ public:
     float GetControl() override {
         const Rigidbody2D* body = _car ? _car->Body() : nullptr;
         if (!body) return 0;
+        // In the air it keeps the car level for the landing: driving right turns the nose up.
+        const float tilt = std::remainder(body->Rotation(), 360.f);
+        if (_car->TyresOnGround() == 0 && std::abs(tilt) > LevelEnough) return tilt > 0 ? 1.f : -1.f;
         const std::optional<Vec2> item = NearestItem(body->Position());
         if (!item) return -1;
         const Vec2 offset = *item - body->Position();
@@ -132,8 +136,16 @@ private:
         const float lead = offset.y > HighItem ? HighLeapLead : LeapLead;
         return std::abs(offset.x) < ItemReach + std::abs(body->Velocity().x) * lead;
     }
-    /// The nearest item showing within a leap's height, or else the nearest of all.
+    /// The item to go for: of a collection shown in a fixed order, the first showing in that order, as a player
+    /// who has learnt the lap goes; otherwise the nearest showing within a leap's height, or else the nearest of all.
     static std::optional<Vec2> NearestItem(Vec2 from) {
+        for (ItemCollection* collection : World::FindObjectsOfType<ItemCollection>()) {
+            if (collection->Randomize) continue;
+            const std::vector<int> shown = collection->ShownIds();
+            if (shown.empty()) continue;
+            for (ChallengeItem* item : World::FindObjectsOfType<ChallengeItem>())
+                if (item->Id() == shown.front() && !item->triggered) return item->Owner().Position().XY();
+        }
         std::optional<Vec2> nearest, nearestLow;
         auto closer = [&](const std::optional<Vec2>& best, Vec2 at) {
             return !best || (at - from).Length() < (*best - from).Length();

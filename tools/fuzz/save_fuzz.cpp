@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "save/format/player_data_deserializer.h"
 #include "save/korvo_binary_formatter.h"
-#include "save/plist/player_data_deserializer.h"
 #include "support/late_game_profile.h"
 #include "support/property_list_archive.h"
 

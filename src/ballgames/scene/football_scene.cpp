@@ -1,11 +1,12 @@
 #include "ballgames/scene/football_scene.h"
 
 #include "ballgames/balls/ball_explosion.h"
-#include "ballgames/cannon/ball_launcher.h"
+#include "ballgames/props/ball_launcher.h"
+#include "ballgames/scene/football_mode_ui.h"
 #include "ballgames/scene/score_counter.h"
-#include "ballgames/ui/football_mode_ui.h"
 #include "core/audio/audio_manager.h"
 #include "core/game/game_manager.h"
+#include "core/game/koth_challenge_manager.h"
 #include "core/game/player_settings.h"
 #include "core/localization/localized_label.h"
 #include "engine/assets/assets.h"
@@ -29,7 +30,6 @@
 #include "progression/missions/kelto_mission_template.h"
 #include "progression/missions/new_kelto_mission_manager.h"
 #include "save/player_data_object.h"
-#include "tournament/koth/koth_challenge_manager.h"
 
 namespace kelto {
 namespace {

@@ -1,11 +1,12 @@
 #include "ballgames/scene/score_counter.h"
 
 #include "ballgames/balls/ball_explosion.h"
-#include "ballgames/cannon/ball_launcher.h"
+#include "ballgames/balls/match_settings_manager.h"
 #include "ballgames/goals/football_goal.h"
+#include "ballgames/props/ball_launcher.h"
 #include "ballgames/scene/football_scene.h"
-#include "core/data/match_settings_manager.h"
 #include "core/game/game_manager.h"
+#include "core/game/koth_challenge_manager.h"
 #include "core/game/player_settings.h"
 #include "core/scenes/loader.h"
 #include "engine/animation/animator.h"
@@ -22,7 +23,6 @@
 #include "match/props/item_collection.h"
 #include "match/scene/match_state.h"
 #include "save/player_data_object.h"
-#include "tournament/koth/koth_challenge_manager.h"
 
 namespace kelto {
 namespace {

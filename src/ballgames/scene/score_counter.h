@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "ballgames/balls/ball_type.h"
+#include "core/kelto_type.h"
 #include "engine/scene/component.h"
-#include "match/arena/kelto_type.h"
 
 namespace kelto {
 

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "core/animation/nb_basic_animations.h"
 #include "core/data/nb_database.h"
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
+#include "core/game/resource_manager.h"
 #include "core/localization/localization_manager.h"
-#include "core/resources/resource_manager.h"
 #include "core/time/time_manager.h"
 #include "economy/boosters/ad_data.h"
 #include "economy/boosters/booster_manager.h"
@@ -26,10 +25,11 @@
 #include "engine/ui/text.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "menus/screens/menu_background.h"
+#include "menus/settings/notification_handler.h"
 #include "save/player_data_object.h"
-#include "services/notifications/notification_handler.h"
 #include "tournament/bracket/tournament_controller.h"
 #include "tournament/prizes/tournament_prize_bar_ui.h"
+#include "ui/tweens/nb_basic_animations.h"
 
 namespace kelto {
 
@@ -285,7 +285,7 @@ void SuperSoccer1PTournamentMenu::OnStart() {
 void SuperSoccer1PTournamentMenu::OnClickPlay() {
     if (!listen) return;
     ResourceManager* resources = ResourceManager::Instance();
-    if (!resources || !resources->TryToUseTournamentEnergy()) return;
+    if (!resources || !resources->TryToUseEnergy(BoosterManager::GetTournamentEnergyCost())) return;
     listen = false;
     if (TournamentController* controller = _controller.Get()) controller->StartRound();
 }

@@ -1,7 +1,7 @@
 #include "characters/mascot/bobblehead_bubble.h"
 
+#include "characters/mascot/promotion_manager.h"
 #include "core/localization/localization_manager.h"
-#include "core/promotions/promotion_manager.h"
 #include "engine/animation/animation_codecs.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/scene_object.h"

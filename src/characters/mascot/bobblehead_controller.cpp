@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "characters/mascot/bobblehead_bubble.h"
+#include "characters/mascot/promotion_manager.h"
 #include "core/game/game_manager.h"
-#include "core/promotions/promotion_manager.h"
 #include "engine/animation/animation_codecs.h"
 #include "engine/base/math.h"
 #include "engine/physics/rigidbody2d.h"
@@ -24,7 +24,7 @@ constexpr float KickLow = -1.5707964f, KickHigh = -0.62831855f;
 
 PromotionManager* Promotions() {
     GameManager* game = GameManager::Instance();
-    return game && game->HasProfile() ? &game->Promotions() : nullptr;
+    return game && game->HasProfile() ? &PromotionManager::Of(*game) : nullptr;
 }
 
 }  // namespace

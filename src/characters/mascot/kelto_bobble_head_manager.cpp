@@ -1,15 +1,15 @@
 #include "characters/mascot/kelto_bobble_head_manager.h"
 
+#include "characters/mascot/promotion_manager.h"
 #include "core/game/game_manager.h"
+#include "core/game/resource_manager.h"
 #include "core/game_phase.h"
 #include "core/localization/localization_manager.h"
 #include "core/localization/localized_label.h"
-#include "core/promotions/promotion_manager.h"
 #include "core/remote/nobrecht_remote_settings_manager.h"
-#include "core/resources/resource_manager.h"
 #include "engine/animation/animator.h"
-#include "engine/base/log.h"
 #include "engine/app/application.h"
+#include "engine/base/log.h"
 #include "engine/platform/links.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/type.h"
@@ -19,8 +19,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "menus/tutorial/first_time_flow_highlighter.h"
 #include "menus/screens/menu_handler.h"
+#include "menus/tutorial/first_time_flow_highlighter.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_manager.h"
@@ -94,7 +94,7 @@ void OpenTab(int menu) {
 bool KeltoBobbleHeadManager::Setup() {
     GameManager* game = GameManager::Instance();
     if (!game) return false;
-    PromotionManager& promotions = game->Promotions();
+    PromotionManager& promotions = PromotionManager::Of(*game);
     promotions.SetupNextPromotionItem();
     if (!promotions.IsNextPromotionItemAvailable()) return false;
     pitem = promotions.GetNextPromotionItem();

@@ -5,12 +5,12 @@
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
+#include "core/scenes/menu_ids.h"
 #include "engine/assets/asset_codecs.h"
 #include "engine/base/log.h"
 #include "engine/platform/links.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"
-#include "menus/menu_ids.h"
 #include "save/player_data_object.h"
 
 namespace kelto {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "characters/mascot/new_bobblehead_manager.h"
-#include "core/startup/menu_initializable.h"
+#include "core/scenes/menu_initializable.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/scene/event.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 #include "save/records/shared_records.h"
 
 namespace kelto {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 #include "engine/audio/clip.h"
 #include "engine/audio/voice.h"
 

@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 #include "engine/render/sprite.h"
 
 namespace kelto {

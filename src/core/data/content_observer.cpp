@@ -5,7 +5,7 @@
 
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
-#include "core/notices/dialog_queue.h"
+#include "core/game/dialog_queue.h"
 #include "engine/base/log.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/type.h"

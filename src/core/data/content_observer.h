@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 
 namespace kelto {
 

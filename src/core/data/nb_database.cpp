@@ -13,6 +13,7 @@
 
 namespace kelto {
 
+KELTO_ENUM_AS(Devices, NBUtils::Devices, none, ios_IPhone10, android_S8);
 KELTO_COMPONENT(NBDatabase);
 
 void NBDatabase::Describe(Type<NBDatabase>& type) {
@@ -30,7 +31,6 @@ void NBDatabase::Describe(Type<NBDatabase>& type) {
 }
 
 Routine NBDatabase::Init() {
-    if (IsDebugBuild()) NBUtils::SafeZoneRectAdvanced::ForcedDevice = GetTestDevice();
     co_await NextFrame();
 }
 

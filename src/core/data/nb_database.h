@@ -1,6 +1,6 @@
 #pragma once
-#include "core/layout/safe_zone_rect.h"
-#include "core/startup/singleton_base.h"
+#include "core/quality/cut_out_devices.h"
+#include "core/utilities/singleton_base.h"
 
 namespace kelto {
 
@@ -14,7 +14,7 @@ class TournamentLeaderboardAIOpponents;
 class NBDatabase : public SingletonBase<NBDatabase> {
 public:
     static void Describe(Type<NBDatabase>& type);
-    /// Its step of the start-up: a debug build imitates the test device's screen cut-outs. Ends after one frame.
+    /// Its step of the start-up; ends after one frame.
     Routine Init();
 
     /// The device the safe-area layout imitates in debug builds; none without a database.

@@ -7,7 +7,7 @@
 
 #include "core/events/event_bus.h"
 #include "core/events/event_enums.h"
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 #include "engine/base/log.h"
 #include "engine/scene/enum_names.h"
 

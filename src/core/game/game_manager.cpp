@@ -1,16 +1,16 @@
 #include "core/game/game_manager.h"
 
 #include "core/game_phase.h"
-#include "ui/counters/counter_profile.h"
 
 #include <fmt/format.h>
 
 #include "core/current_bundle_version.h"
+#include "core/events/analytics_reports.h"
+#include "core/game/dialog_queue.h"
+#include "core/game/game_hooks.h"
+#include "core/game/koth_challenge_manager.h"
 #include "core/game/player_settings.h"
-#include "core/notices/dialog_queue.h"
-#include "core/promotions/promotion_manager.h"
 #include "core/time/time_manager.h"
-#include "economy/boosters/booster_manager.h"
 #include "engine/animation/animation_codecs.h"
 #include "engine/assets/asset_codecs.h"
 #include "engine/assets/assets.h"
@@ -22,13 +22,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
-#include "progression/achievements/kelto_achievement_manager.h"
-#include "progression/leaderboards/kelto_leaderboard_manager.h"
-#include "progression/statistics/statistics_manager.h"
 #include "save/records/round_settings.h"
 #include "save/save_life_cycle.h"
-#include "services/analytics/analytics_controller.h"
-#include "tournament/koth/koth_challenge_manager.h"
 
 namespace kelto {
 
@@ -80,9 +75,7 @@ private:
 }  // namespace
 
 GameManager::GameManager()
-    : _carView(std::make_unique<CatalogueView>(_carDictionary)),
-      _promotionManager(std::make_unique<PromotionManager>(*this)),
-      _achievementManager(std::make_unique<KeltoAchievementManager>(*this)) {}
+    : _carView(std::make_unique<CatalogueView>(_carDictionary)) {}
 
 GameManager::~GameManager() {
     if (GameServices::Current() == this) GameServices::SetCurrent(nullptr);
@@ -92,7 +85,6 @@ Routine GameManager::Init() {
     Log::Info("Game Manager Init");
     CrossPromoLinks.clear();
     activeScene = Scenes::Menu;
-    _promotionManager->Initialize();
     multiplayerSettings = {};
     LoadData();
 
@@ -114,15 +106,6 @@ Routine GameManager::Init() {
     GiveNewSportMission = _save->GiveNewSportMission;
     newSaveFileAvailable = _save->newSaveFileAvailable;
     GameServices::SetCurrent(this);
-    // The counters of the interface read the balance and the onboarding phase from the profile.
-    CounterProfile::coins = [] {
-        GameManager* manager = Instance();
-        return manager && manager->HasProfile() ? manager->PlayerData().coins() : 0;
-    };
-    CounterProfile::gamePhase = [] {
-        GameManager* manager = Instance();
-        return manager && manager->HasProfile() ? manager->PlayerData().gamePhase : 0;
-    };
     achievementsInit = false;
     _kothChallengeManager = std::make_unique<KothChallengeManager>(*this);
 
@@ -330,12 +313,11 @@ void GameManager::SetTimeReference(DateTicks networkTime, int64_t uptimeMs) {
 }
 
 int GameManager::CurrentSeasonRoundsWon() const {
-    return StatisticsManager::GetCurrentSeasonRoundsWon();
+    return GameHooks::currentSeasonRoundsWon ? GameHooks::currentSeasonRoundsWon() : 0;
 }
 
 bool GameManager::AnyBoosterActive() const {
-    const BoosterManager* boosters = BoosterManager::Instance();
-    return boosters && boosters->GetActiveBooster() != Boosters::None;
+    return GameHooks::anyBoosterActive && GameHooks::anyBoosterActive();
 }
 
 bool GameManager::IsTabletResolution(int width, int height) {
@@ -358,10 +340,6 @@ DateTicks GameManager::LeagueSystemStartDate() const {
     return *TicksFromCalendar({2016, 12, 26});
 }
 
-KeltoLeaderboardManager* GameManager::GetLeaderBoard() const {
-    return Owner().Get<KeltoLeaderboardManager>();
-}
-
 void GameManager::OnFrame() {
     if (!hasBeenInit) return;
     // Until a dialog can show it, the flag stays for the main menu to read.
@@ -380,11 +358,8 @@ void GameManager::OnApplicationPause(bool paused) {
     if (paused) {
         SessionPausedAt = GetServerOrDeviceTime();
         CoinFlow& flow = CoinFlow::Current();
-        AnalyticsController::Event(
-            "Session Spending", {"Session"},
-            std::map<std::string, std::string>{{"value", std::to_string(flow.analyticsSpending)}});
-        AnalyticsController::Event("Session Income", {"Session"},
-                                   std::map<std::string, std::string>{{"value", std::to_string(flow.analyticsIncome)}});
+        AnalyticsReports::Event("Session Spending", {"Session"}, {{"value", std::to_string(flow.analyticsSpending)}});
+        AnalyticsReports::Event("Session Income", {"Session"}, {{"value", std::to_string(flow.analyticsIncome)}});
         flow.analyticsSpending = 0;
         flow.analyticsIncome = 0;
         // A paused application may never come back.
@@ -403,6 +378,19 @@ void GameManager::OnApplicationQuit() {
 
 void GameManager::OnDestroy() {
     Log::Info("Game manager is destroyed!");
+}
+
+SceneObject* GameManager::GetThumbnail(const ThumbnailRequest& request) {
+    return GameHooks::thumbnail ? GameHooks::thumbnail(request) : nullptr;
+}
+
+void GameManager::RemoveAllDefaultRenderers(SceneObject& tr) {
+    for (SceneObject* child : tr.Children())
+        if (child->Name() == "DefaultRenderer") {
+            SceneObject::Destroy(*child);
+            break;
+        }
+    for (SceneObject* child : tr.Children()) RemoveAllDefaultRenderers(*child);
 }
 
 }  // namespace kelto

@@ -12,22 +12,19 @@
 #include "core/game/match_settings.h"
 #include "core/game/special_event_type.h"
 #include "core/game_mode.h"
-#include "core/startup/singleton_base.h"
+#include "core/kelto_type.h"
+#include "core/scenes/menu_ids.h"
+#include "core/utilities/singleton_base.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/base/math.h"
-#include "match/arena/kelto_type.h"
-#include "menus/menu_ids.h"
 
 namespace kelto {
 
 class SaveLifeCycle;
 class StoredSettings;
-class KeltoLeaderboardManager;
 struct PlayerDataObject;
-class PromotionManager;
 class KothChallengeManager;
 struct DailyKothChallenge;
-class KeltoAchievementManager;
 class Template;
 struct RoundSettings;
 struct ThumbnailRequest;
@@ -142,7 +139,6 @@ public:
     void SetActiveLevel(int id) { _activeLevel = id; }
     void SetActiveP1Car(int id) { _activeP1Car = id; }
     void SetActiveP2Car(int id) { _activeP2Car = id; }
-    KeltoLeaderboardManager* GetLeaderBoard() const;
     /// A new copy of the mascot's template; none when content names none.
     SceneObject* CreateBobbleHead() const;
     /// A new round's settings with their first values, every time.
@@ -150,15 +146,12 @@ public:
     /// The first day of the first season (a Monday) and a season's length.
     DateTicks LeagueSystemStartDate() const;
     int SeasonLength() const { return SeasonLengthInDays; }
-    PromotionManager& Promotions() { return *_promotionManager; }
     /// The daily king-of-the-hill challenge, initialised on the first call; needs the profile.
     KothChallengeManager& kothChallengeManager();
     /// Today's challenge, for the match and its overlay; none without a profile.
     const DailyKothChallenge* KothChallenge();
     /// Whether the run that has just ended earned rewards whose popup has not been confirmed yet.
     bool KothAwardPending();
-    /// The achievements, made with the game manager.
-    KeltoAchievementManager& SAM() { return *_achievementManager; }
 
     // The catalogues and what the player owns of them.
     void LoadData();
@@ -198,7 +191,8 @@ public:
     static bool DeviceCanHandleFullScreenBlur() { return false; }
     static bool DeviceCanHandleNormalMaps() { return false; }
 
-    /// A new dressed model of a character in its car, at the origin; the caller places and destroys it.
+    /// A new dressed model of a character in its car, at the origin, as the characters' skins make it
+    /// (`GameHooks::thumbnail`); the caller places and destroys it.
     SceneObject* GetThumbnail(const ThumbnailRequest& request);
     /// Every component of the kind on `tr` and below it: `tr`'s own first, then each child's subtree in turn.
     template <class T>
@@ -292,9 +286,7 @@ private:
 
     std::unique_ptr<SaveLifeCycle> _save;
     std::unique_ptr<CarCatalogueView> _carView;
-    std::unique_ptr<PromotionManager> _promotionManager;
     std::unique_ptr<KothChallengeManager> _kothChallengeManager;
-    std::unique_ptr<KeltoAchievementManager> _achievementManager;
     std::map<int, const CatalogueCar*> _carDictionary;
     std::map<int, const CatalogueArena*> _levelDictionary;
     bool _firstRun = false;

@@ -2,17 +2,16 @@
 #include <fmt/format.h>
 
 #include "core/data/static_data_objects.h"
+#include "core/events/analytics_reports.h"
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
+#include "core/game/coin_gain_counter.h"
+#include "core/game/game_hooks.h"
 #include "core/game/game_manager.h"
-#include "core/resources/resource_manager.h"
+#include "core/game/resource_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
-#include "progression/achievements/kelto_achievement_manager.h"
 #include "save/save_life_cycle.h"
-#include "services/analytics/analytics_controller.h"
-#include "services/analytics/analytics_manager.h"
-#include "ui/counters/number_addition_counter_animation.h"
 
 namespace kelto {
 
@@ -93,11 +92,10 @@ bool GameManager::BuyCharacter(int id) {
     p.openCarIds->Add(id);
     if (!p.statistics) p.statistics = Statistics();
     ++p.statistics->charactersUnlocked;
-    SAM().SetAchievementValue(AchievementType::UnlockCharacters, p.statistics->charactersUnlocked);
+    if (GameHooks::characterBought) GameHooks::characterBought(p.statistics->charactersUnlocked);
     SaveGame();
     const CatalogueCar* car = GetCar(id);
-    AnalyticsManager::LogEventCoinsSpent("BoughtCharacter", car ? car->LocalizationKey() : std::string(),
-                                         CharacterPrice);
+    AnalyticsReports::CoinsSpent("BoughtCharacter", car ? car->LocalizationKey() : std::string(), CharacterPrice);
     NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::Car_Unlocked_Directly);
     return true;
 }
@@ -109,7 +107,7 @@ bool GameManager::BuyLevel(int id) {
     p.openLevelIds->Add(id);
     SaveGame();
     const CatalogueArena* arena = GetLevel(id);
-    AnalyticsManager::LogEventCoinsSpent("BoughtLevel", arena ? arena->NameKey() : std::string(), LevelPrice);
+    AnalyticsReports::CoinsSpent("BoughtLevel", arena ? arena->NameKey() : std::string(), LevelPrice);
     NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::Level_Unlocked_Directly);
     return true;
 }
@@ -162,8 +160,7 @@ bool GameManager::CheckAchievementCondition(AchievementConditionType type, int, 
 }
 
 void GameManager::GotIncomeFromSource(int income, const std::string& source) {
-    AnalyticsController::Event("Income from " + source, {"Income"},
-                               std::map<std::string, std::string>{{"value", std::to_string(income)}});
+    AnalyticsReports::Event("Income from " + source, {"Income"}, {{"value", std::to_string(income)}});
 }
 
 void GameManager::StartSloMo(float newSloMoTime) {
@@ -210,12 +207,12 @@ void GameManager::PlayCoins(int coins) {
     SceneObject* meter = activeCoinMeter.Get();
     if (!meter || !meter->ActiveInHierarchy()) return;
     SceneObject* count = meter->Find("CoinsContainer/CoinCount");
-    auto* animation = count ? count->Get<NumberAdditionCounterAnimation>() : nullptr;
-    if (!animation) {
+    auto* counter = count ? count->Get<CoinGainCounter>() : nullptr;
+    if (!counter) {
         Log::Fault("The coin meter has no CoinsContainer/CoinCount counter");
         return;
     }
-    animation->PlayAnimation(coins, true);
+    counter->CountUpGain(coins);
 }
 
 // The delay lets the coins of a rewarded video land while the video's cover is still lifting; the meter may have

@@ -7,6 +7,7 @@
 
 #include "core/current_bundle_version.h"
 #include "core/game/game_manager.h"
+#include "core/game/get_geo_location.h"
 #include "core/game/get_store_version.h"
 #include "core/game/player_settings.h"
 #include "core/remote/nobrecht_remote_settings_manager.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/time.h"
 #include "save/player_data_object.h"
 #include "save/save_versions.h"
-#include "services/geolocation/get_geo_location.h"
 
 namespace kelto {
 

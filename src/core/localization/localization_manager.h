@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 #include "engine/scene/event.h"
 
 namespace kelto {

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 
 namespace kelto {
 

@@ -1,14 +1,13 @@
 #include "core/remote/ab_test_manager.h"
 
+#include "core/events/analytics_reports.h"
 #include "core/game/game_manager.h"
+#include "core/game/resource_manager.h"
 #include "core/remote/nobrecht_remote_settings_manager.h"
-#include "core/startup/manager_loader.h"
-#include "core/resources/resource_manager.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"
 #include "save/player_data_object.h"
-#include "services/analytics/analytics_manager_v2.h"
 
 namespace kelto {
 
@@ -35,7 +34,7 @@ void ABTestManager::FTUEExperiment201902() {
             received = true;
             game->SkipFirstTimeFlow();
             game->SetFlag("show_new_ftue", true);
-            if (ManagerLoader* loader = ManagerLoader::Instance()) loader->SetInitialMenu("Practice");
+            _initialMenu = "Practice";
             PlayerDataObject& profile = game->PlayerData();
             if (profile.tickets < profile.MaxTickets)
                 ResourceManager::AddTickets(profile.MaxTickets - profile.tickets, "ABTest");
@@ -43,7 +42,7 @@ void ABTestManager::FTUEExperiment201902() {
             game->SetFlag("show_new_ftue", false);
         }
         game->SetString("ABTestGroup", variant);
-        AnalyticsManagerV2::SetABTestGroup(Experiment201902, variant, received);
+        AnalyticsReports::ExperimentGroup(Experiment201902, variant, received);
     }
     game->SetTestGroup(game->GetFlag("show_new_ftue") ? TestGroup::A : TestGroup::B);
 }
@@ -56,7 +55,7 @@ void ABTestManager::FTUEExperiment201903() {
         // Every new player is in the control variant, whatever the service says.
         game->SetFlag("show_new_ftue", false);
         game->SetString("ABTestGroup", "control");
-        AnalyticsManagerV2::SetABTestGroup(Experiment201903, "control", present);
+        AnalyticsReports::ExperimentGroup(Experiment201903, "control", present);
     }
     // Profiles of older versions may hold either flag.
     if (game->GetFlag("show_new_ftue"))

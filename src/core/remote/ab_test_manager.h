@@ -1,6 +1,8 @@
 #pragma once
+#include <string>
+
 #include "core/game/game_services.h"
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 
 namespace kelto {
 
@@ -18,11 +20,15 @@ public:
     /// The earlier experiment: the remote group "a" starts a new player in the practice scene, past the old
     /// onboarding and with full tickets. Kept for a rerun; the start-up runs the current one.
     void FTUEExperiment201902();
+    /// The scene an experiment starts the player in, which the start-up loads in place of its own first menu;
+    /// empty for none.
+    const std::string& InitialMenu() const { return _initialMenu; }
 
 private:
     void FTUEExperiment201903();
 
     TestGroup _debugTestGroup = TestGroup::ALL;
+    std::string _initialMenu;
 };
 
 }  // namespace kelto

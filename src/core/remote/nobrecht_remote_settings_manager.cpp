@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/events/analytics_reports.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "engine/base/log.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/remote_settings.h"
 #include "engine/scene/type.h"
-#include "services/analytics/analytics_manager.h"
 
 namespace kelto {
 
@@ -42,8 +42,7 @@ void NobrechtRemoteSettingsManager::HandleRemoteUpdate() {
 
 void NobrechtRemoteSettingsManager::Announce() {
     NBKeltoEventManager::AddGenericEvent(NBOrvaneEvents::RemoteSettingsUpdated);
-    AnalyticsManager::LogEventCustom(AnalyticsManager::KeltoCustomEventType::Test2,
-                                     {{"TestVariable", Service().GetString("TestVariable")}});
+    AnalyticsReports::RemoteSettingsTest(Service().GetString("TestVariable"));
 }
 
 std::string NobrechtRemoteSettingsManager::GetString(std::string_view key, std::string_view defaultValue) {

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 
 namespace kelto {
 

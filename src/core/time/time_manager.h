@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 #include "engine/platform/clock.h"
 
 namespace kelto {

@@ -1,6 +1,6 @@
 #include "devtools/behaviours/test_ball_shooter.h"
 
-#include "ballgames/cannon/ball_launcher.h"
+#include "ballgames/props/ball_launcher.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 

@@ -7,12 +7,13 @@
 #include "characters/skins/skin_set.h"
 #include "core/data/catalogue_entries.h"
 #include "core/data/static_data_objects.h"
-#include "core/debug/debug_profile_commands.h"
+#include "core/game/debug_profile_commands.h"
 #include "core/game/game_manager.h"
+#include "core/game/koth_challenge_manager.h"
 #include "core/game/player_settings.h"
+#include "core/game/resource_manager.h"
 #include "core/game_phase.h"
 #include "core/localization/localization_manager.h"
-#include "core/resources/resource_manager.h"
 #include "core/scenes/scene_controller.h"
 #include "core/utilities/debug.h"
 #include "economy/coins/coin_count_updater.h"
@@ -32,7 +33,6 @@
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"
 #include "tournament/content_provider.h"
-#include "tournament/koth/koth_challenge_manager.h"
 #include "tournament/prizes/tournament_prize_manager.h"
 
 namespace kelto {

@@ -1,6 +1,6 @@
 #include "devtools/menus/testing_resource_button.h"
 
-#include "core/resources/resource_manager.h"
+#include "core/game/resource_manager.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
 

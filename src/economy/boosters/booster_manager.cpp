@@ -7,6 +7,7 @@
 #include "core/data/nb_database.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
+#include "core/game/resource_manager.h"
 #include "economy/boosters/ad_data.h"
 #include "economy/boosters/booster_dialogs.h"
 #include "engine/base/log.h"
@@ -58,6 +59,14 @@ const AdData& BoosterManager::Tuning() {
     NBDatabase* database = NBDatabase::Instance();
     const AdData* data = database ? database->AdData() : nullptr;
     return data ? *data : defaults;
+}
+
+int BoosterManager::GetTournamentEnergyCost() {
+    const BoosterManager* boosters = Instance();
+    const NBDatabase* database = NBDatabase::Instance();
+    const AdData* tuning = database ? database->AdData() : nullptr;
+    if (tuning && boosters && boosters->IsBoosterActive(Boosters::Energy)) return tuning->EnergyBoosterCost();
+    return ResourceManager::TournamentEnergyCost;
 }
 
 Routine BoosterManager::Init() {

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "core/events/nb_event.h"
-#include "core/startup/singleton_base.h"
 #include "core/utilities/priority_queue.h"
+#include "core/utilities/singleton_base.h"
 #include "engine/platform/clock.h"
 
 namespace kelto {
@@ -53,6 +53,8 @@ public:
     std::string ObserverId() override { return "AdManager"; }
 
     static const AdData& Tuning();
+    /// A tournament round's price in energy: less while the energy booster runs.
+    static int GetTournamentEnergyCost();
 
 private:
     void OnFrame() override;

@@ -10,8 +10,8 @@
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
+#include "core/game/resource_manager.h"
 #include "core/localization/localization_manager.h"
-#include "core/resources/resource_manager.h"
 #include "economy/casino/wheel.h"
 #include "economy/coins/coin_count_updater.h"
 #include "engine/app/application.h"
@@ -31,7 +31,7 @@
 #include "menus/dialogs/popup.h"
 #include "menus/screens/menu_handler.h"
 #include "menus/tutorial/first_time_flow_highlighter.h"
-#include "progression/achievements/kelto_achievement_manager.h"
+#include "progression/statistics/kelto_achievement_manager.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_manager.h"
@@ -226,7 +226,7 @@ std::array<CasinoMenu::SlotEntry, 3> CasinoMenu::DrawAndGrant() {
             wonCar = prizeItemId;
             if (p.statistics) {
                 p.statistics->charactersUnlocked += 1;
-                game.SAM().SetAchievementValue(AchievementType::UnlockCharacters, p.statistics->charactersUnlocked);
+                KeltoAchievementManager::Of(game).SetAchievementValue(AchievementType::UnlockCharacters, p.statistics->charactersUnlocked);
             }
             game.SaveGame();
             break;

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "core/game/game_manager.h"
-#include "core/resources/resource_manager.h"
+#include "core/game/resource_manager.h"
 #include "economy/casino/casino_menu.h"
 #include "economy/casino/probabilities_dialog.h"
 #include "economy/coins/coin_count_updater.h"

@@ -4,18 +4,18 @@
 #include <cmath>
 #include <limits>
 
-#include "core/animation/nb_basic_animations.h"
 #include "core/audio/audio_manager.h"
 #include "core/game/game_manager.h"
 #include "economy/store/store_dialogs.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "ui/counters/particle_attraction_generator.h"
+#include "ui/tweens/nb_basic_animations.h"
 
 namespace kelto {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/game/game_manager.h"
-#include "core/resources/resource_manager.h"
+#include "core/game/resource_manager.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/events/nb_event.h"
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/clock.h"
 #include "save/records/shared_records.h"

@@ -5,10 +5,10 @@
 
 #include "core/data/global_constants.h"
 #include "core/game/game_manager.h"
+#include "core/game/resource_manager.h"
 #include "core/game_phase.h"
 #include "core/localization/localization_manager.h"
 #include "core/remote/event_dates.h"
-#include "core/resources/resource_manager.h"
 #include "core/utilities/debug.h"
 #include "economy/casino/casino_menu.h"
 #include "economy/coins/coin_count_updater.h"

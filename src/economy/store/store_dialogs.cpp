@@ -5,8 +5,9 @@
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
+#include "core/scenes/menu_ids.h"
 #include "economy/coins/coin_count_updater.h"
-#include "economy/dialogs/gained_content_dialogs.h"
+#include "economy/rewards/gained_content_dialogs.h"
 #include "economy/tickets/ticket_count_updater.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/text.h"
 #include "menus/dialogs/dialog_buttons.h"
 #include "menus/dialogs/dialog_manager.h"
-#include "menus/menu_ids.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"
 

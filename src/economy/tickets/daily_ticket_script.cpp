@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <random>
 
-#include "core/animation/nb_basic_animations.h"
 #include "core/game/game_manager.h"
 #include "economy/tickets/ticket_count_updater.h"
 #include "economy/tickets/ticket_manager.h"
@@ -20,6 +19,7 @@
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"
 #include "ui/buttons/multi_image_button.h"
+#include "ui/tweens/nb_basic_animations.h"
 
 namespace kelto {
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "core/animation/nb_basic_animations.h"
 #include "core/game/game_manager.h"
 #include "economy/store/store_dialogs.h"
 #include "engine/scene/type.h"
@@ -15,6 +14,7 @@
 #include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "ui/counters/particle_attraction_generator.h"
+#include "ui/tweens/nb_basic_animations.h"
 
 namespace kelto {
 

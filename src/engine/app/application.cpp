@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <malloc.h>
 #include <thread>
+#include <utility>
 
 #include "engine/app/frame_report.h"
 #include "engine/assets/assets.h"
@@ -27,6 +28,7 @@
 #include "engine/render/components/scene_drawing.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
+#include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/scene/frame_timing.h"
 #include "engine/scene/time.h"
@@ -76,6 +78,7 @@ struct Application::Parts {
     std::unique_ptr<FrameReport> report;
     std::string reportFile;
     bool inFrame = false;
+    bool releasePages = false;  // after a scene load, by the first frame drawn
 };
 
 Application::Application(ApplicationOptions options) : _parts(std::make_unique<Parts>()) {
@@ -187,6 +190,15 @@ bool Application::Boot(const std::string& firstScene) {
         VideoHost::Current().Frame();
     });
     World::AddSystem(FramePhase::Draw, -1000, [this] { _parts->renderer->BeginFrame(); });
+    // The first frame drawn after a scene load keeps the pages it drew and gives back the others: those of the
+    // screen left behind would otherwise stay for the rest of the run, and a screen shown again reads its pages
+    // again. After every canvas, before filming, which makes its own buffers on the frames it films.
+    World::AddSystem(FramePhase::Draw, 4000, [this] {
+        if (!std::exchange(_parts->releasePages, false)) return;
+        if (const std::size_t bytes = Texture::ReleaseUndrawnFiles())
+            Log::Info(fmt::format("{:.1f} MiB of pictures the new scene does not draw were given back",
+                                   static_cast<double>(bytes) / (1 << 20)));
+    });
     SceneDrawing::Install();
     World::AddSystem(FramePhase::Audio, 0, [this] { _parts->audio->Update(Time::UnscaledDelta()); });
 
@@ -197,6 +209,7 @@ bool Application::Boot(const std::string& firstScene) {
     World::OnSceneLoaded([this](const std::string& name) {
         Parts& parts = *_parts;
         if (name != parts.firstScene) parts.pacing = true;
+        parts.releasePages = true;
         if (parts.report)
             parts.report->AddLoad(
                 name, std::chrono::duration<double>(std::chrono::steady_clock::now() - parts.made).count(),

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -39,7 +40,7 @@ struct Database {
     std::vector<std::string> indexErrors;
     std::vector<std::pair<std::string, Assets::Check>> checks;  // what each checks, and how
     /// Scenes are read again at every load: the text each file had when last parsed, and what it parsed to.
-    std::map<std::string, std::pair<std::string, ContentNode>, std::less<>> parsedScenes;
+    std::map<std::string, std::pair<std::string, std::shared_ptr<const ContentNode>>, std::less<>> parsedScenes;
 };
 
 Database& D() {
@@ -107,14 +108,25 @@ bool Listed(const std::vector<std::string>& names, std::string_view name) {
     return std::binary_search(names.begin(), names.end(), name, std::less<>());
 }
 
-ContentNode ParseContent(const std::string& kind, std::string_view name) {
+std::string ContentPath(const std::string& kind, std::string_view name, std::string& relative) {
     const Database& d = D();
     const bool debug = (kind == "templates" && d.debugTemplates.contains(name)) || (kind == "data" && d.debugData.contains(name));
-    const std::string relative =
+    relative =
         debug ? fmt::format("{}/{}/{}.yaml", DebugContentFolder, kind, name) : fmt::format("{}/{}.yaml", kind, name);
-    const std::string path = D().folder + "/" + relative;
-    if (kind != "scenes") return ContentNode::ParseFile(path, relative);
-    // The same text parses to the same nodes: a scene whose file has not changed since is not parsed again.
+    return D().folder + "/" + relative;
+}
+
+ContentNode ParseContent(const std::string& kind, std::string_view name) {
+    std::string relative;
+    const std::string path = ContentPath(kind, name, relative);
+    return ContentNode::ParseFile(path, relative);
+}
+
+/// A scene's nodes, shared with the next load while its file stays the same: the same text parses to the same
+/// nodes, and a load only reads them.
+std::shared_ptr<const ContentNode> ParseScene(std::string_view name) {
+    std::string relative;
+    const std::string path = ContentPath("scenes", name, relative);
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ContentError(fmt::format("{}: cannot be read", relative));
     std::stringstream read;
@@ -123,7 +135,7 @@ ContentNode ParseContent(const std::string& kind, std::string_view name) {
     auto& parsed = D().parsedScenes;
     if (auto found = parsed.find(path); found != parsed.end() && found->second.first == text)
         return found->second.second;
-    ContentNode node = ContentNode::Parse(text, relative);
+    auto node = std::make_shared<const ContentNode>(ContentNode::Parse(text, relative));
     parsed.insert_or_assign(path, std::pair{std::move(text), node});
     return node;
 }
@@ -196,7 +208,10 @@ SceneObject& BuildTree(const ContentNode& raw, const std::string& name, SceneObj
 }
 
 void BuildInto(const ContentNode& raw, SceneObject& object, ReadContext& context, int depth) {
-    const ContentNode node = Resolve(raw, depth);
+    // Only a node made `like` a template is merged into a new one; the others are read where they lie, as a copy
+    // would copy every object below them again at every level.
+    std::optional<ContentNode> merged;
+    const ContentNode& node = raw.Find("like") ? merged.emplace(Resolve(raw, depth)) : raw;
     // An object made `like` a template is that template's root: its references, and those of the overrides laid on
     // it, start from it, as they would in a copy of the template.
     SceneObject* const outerRoot = context.root;
@@ -356,7 +371,8 @@ bool Assets::SceneExists(std::string_view name) {
 
 void Assets::BuildScene(const std::string& name, Scene&) {
     if (!SceneExists(name)) throw ContentError(fmt::format("there is no scene '{}'", name));
-    const ContentNode node = ParseContent("scenes", name);
+    const std::shared_ptr<const ContentNode> parsed = ParseScene(name);
+    const ContentNode& node = *parsed;
     if (const ContentNode* objects = node.Find("objects")) {
         if (!objects->IsMap()) objects->Fail("objects are a map by name");
         ReadContext context;
@@ -427,7 +443,8 @@ std::vector<std::string> Assets::CheckAll() {
     gather("scenes", [&](ReadContext& context) {
         for (const std::string& name : D().sceneNames) {
             try {
-                const ContentNode node = ParseContent("scenes", name);
+                const std::shared_ptr<const ContentNode> parsed = ParseScene(name);
+                const ContentNode& node = *parsed;
                 for (const auto& [key, value] : node.fields)
                     if (key != "objects" && key != "overlays") value.Fail(fmt::format("a scene has no '{}'", key));
                 SceneObject& holder = World::CreatePrototype(name);

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/quick_reader.h"
+
 namespace kelto {
 namespace {
 
@@ -51,6 +53,12 @@ N ParseNumber(const ContentNode& node, const char* what) {
 }  // namespace
 
 ContentNode ContentNode::Parse(std::string_view text, const std::string& file) {
+    auto name = std::make_shared<const std::string>(file);
+    if (std::optional<ContentNode> quick = QuickRead(text, name)) return std::move(*quick);
+    return ReadYaml(text, file);
+}
+
+ContentNode ReadYaml(std::string_view text, const std::string& file) {
     auto name = std::make_shared<const std::string>(file);
     try {
         return Convert(YAML::Load(std::string(text)), name);

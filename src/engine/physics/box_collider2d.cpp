@@ -19,4 +19,8 @@ void BoxCollider2D::MakeShape(ShapeSink& sink) const {
     sink.Polygon(corners, edgeRadius);
 }
 
+void BoxCollider2D::AddShapeKey(std::vector<float>& key) const {
+    key.insert(key.end(), {2, size.x, size.y, edgeRadius});
+}
+
 }  // namespace kelto

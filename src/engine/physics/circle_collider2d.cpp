@@ -14,4 +14,8 @@ void CircleCollider2D::MakeShape(ShapeSink& sink) const {
     sink.Circle(Offset(), radius);
 }
 
+void CircleCollider2D::AddShapeKey(std::vector<float>& key) const {
+    key.insert(key.end(), {1, radius});
+}
+
 }  // namespace kelto

@@ -121,8 +121,7 @@ void MakeKey(const Collider& collider, const b2Body& body, std::vector<float>& k
     key.insert(key.end(), placement.matrix.begin(), placement.matrix.end());
     key.insert(key.end(), {collider.IsTrigger() ? 1.f : 0.f, collider.Density(), collider.Offset().x,
                            collider.Offset().y, static_cast<float>(collider.Owner().Layer())});
-    KeySink sink(key);
-    PhysicsAccess::MakeShape(collider, sink);
+    PhysicsAccess::AddShapeKey(collider, key);
 }
 
 std::vector<float> KeyOf(const Collider& collider, const b2Body& body) {
@@ -261,6 +260,11 @@ void PhysicsAccess::SyncCollider(Collider& collider) {
         contact->ResetFriction();
         contact->ResetRestitution();
     }
+}
+
+void Collider::AddShapeKey(std::vector<float>& key) const {
+    KeySink sink(key);
+    MakeShape(sink);
 }
 
 void Collider::Reshape() {

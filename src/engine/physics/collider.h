@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/physics/physics_material2d.h"
@@ -55,6 +56,10 @@ public:
 protected:
     /// Gives the shape, in the object's space (units, before scale); the engine maps it onto the body.
     virtual void MakeShape(ShapeSink& sink) const = 0;
+    /// Appends the numbers the shape is made from (its fields, not the offset), which the engine compares every
+    /// physics step to notice edits made behind the setters. By default the shape itself, as `MakeShape` gives it;
+    /// a type whose shape takes work to make gives its fields instead.
+    virtual void AddShapeKey(std::vector<float>& key) const;
     /// Remakes the shape in the world now, after a field of it changed.
     void Reshape();
 
@@ -85,6 +90,7 @@ public:
 
 private:
     void MakeShape(ShapeSink& sink) const override;
+    void AddShapeKey(std::vector<float>& key) const override;
     float radius = 0.5f;
 };
 
@@ -106,6 +112,7 @@ public:
 
 private:
     void MakeShape(ShapeSink& sink) const override;
+    void AddShapeKey(std::vector<float>& key) const override;
     Vec2 size{1, 1};
     float edgeRadius = 0;
 };
@@ -125,6 +132,7 @@ public:
 
 private:
     void MakeShape(ShapeSink& sink) const override;
+    void AddShapeKey(std::vector<float>& key) const override;
     std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     // The cells of the outline they were cut from; cutting is slow next to a step.
     mutable std::vector<Vec2> _cutFrom;
@@ -149,6 +157,7 @@ public:
 
 private:
     void MakeShape(ShapeSink& sink) const override;
+    void AddShapeKey(std::vector<float>& key) const override;
     std::vector<Vec2> points{{-0.5f, 0}, {0.5f, 0}};
     float edgeRadius = 0;
 };

@@ -14,4 +14,9 @@ void EdgeCollider2D::MakeShape(ShapeSink& sink) const {
     for (size_t i = 1; i < points.size(); ++i) sink.Edge(points[i - 1] + Offset(), points[i] + Offset(), edgeRadius);
 }
 
+void EdgeCollider2D::AddShapeKey(std::vector<float>& key) const {
+    key.insert(key.end(), {5, static_cast<float>(points.size()), edgeRadius});
+    AddPoints(points, key);
+}
+
 }  // namespace kelto

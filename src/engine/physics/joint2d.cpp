@@ -92,7 +92,6 @@ void PhysicsAccess::SyncJoint(Joint2D& joint) {
     const Vec2 worldA = joint.Owner().TransformPoint(Vec3(joint.anchor)).XY();
     build.worldAnchorA = units::Metres(worldA);
     build.localAnchorA = bodyA->GetLocalPoint(build.worldAnchorA);
-    build.objectToBodyA = physics::FrameOf(physics::PoseOf(*bodyA)).Inverse() * joint.Owner().LocalToWorld();
     std::vector<float> key{build.localAnchorA.x, build.localAnchorA.y, joint.autoConfigureConnectedAnchor ? 1.f : 0.f,
                            joint.enableCollision ? 1.f : 0.f};
     if (!joint.autoConfigureConnectedAnchor) {
@@ -125,6 +124,7 @@ void PhysicsAccess::SyncJoint(Joint2D& joint) {
         state.referenceB = b;
     }
     build.referenceAngle = *state.referenceAngle;
+    build.objectToBodyA = physics::FrameOf(physics::PoseOf(*bodyA)).Inverse() * joint.Owner().LocalToWorld();
     joint.Make(build);
     if (!build.joint) return;
     build.joint->GetUserData().pointer = reinterpret_cast<uintptr_t>(&joint);

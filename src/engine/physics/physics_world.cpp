@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "engine/physics/collision.h"
@@ -187,7 +188,25 @@ void Solve() {
         state.previous = state.current;
         state.current = PoseOf(*state.body);
     }
+    // The write-back moves each collider's object together with the body that carries it: where a collider lies
+    // on its body stays as the sync before the step found it, unless something else moved it since.
+    std::vector<Collider*>& carried = w.carried;
+    carried.clear();
+    for (Collider* collider : w.colliders) {
+        const ColliderState& state = PhysicsAccess::State(*collider);
+        if (state.rigidbody && state.body && state.placement.body == state.body &&
+            state.placement.version == collider->Owner().TransformVersion())
+            carried.push_back(collider);
+    }
     WriteBack(w.bodies);
+    for (Collider* collider : carried) {
+        ColliderState& state = PhysicsAccess::State(*collider);
+        ColliderState::Placement& placement = state.placement;
+        placement.version = collider->Owner().TransformVersion();
+        placement.x = std::bit_cast<uint32_t>(state.body->GetPosition().x);
+        placement.y = std::bit_cast<uint32_t>(state.body->GetPosition().y);
+        placement.angle = std::bit_cast<uint32_t>(state.body->GetAngle());
+    }
 }
 
 // Contacts, told after the step.
@@ -211,23 +230,27 @@ Collision CollisionFor(const TouchPair& pair, bool sideA, bool entering) {
     return hit;
 }
 
-/// Calls `hook` on every running component of the collider's object and of its body's object.
+/// Calls `call` on every running component of the collider's object and of its body's object whose type has the
+/// hook. A component that has never been told may have it: the engine learns which types lack a hook by calling it.
 template <class F>
-void TellSide(const Ref<Collider>& side, F&& hook) {
+void TellSide(const Ref<Collider>& side, Hook hook, F&& call) {
     Collider* collider = side.Get();
     if (!collider) return;
-    std::vector<SceneObject*> objects{&collider->Owner()};
-    if (Rigidbody2D* body = collider->AttachedBody(); body && &body->Owner() != objects[0])
-        objects.push_back(&body->Owner());
-    for (SceneObject* object : objects) {
-        std::vector<Ref<Component>> listeners;
-        for (const auto& component : object->Components()) listeners.emplace_back(component.get());
-        for (const Ref<Component>& listener : listeners) {
-            Component* c = listener.Get();
-            if (!c || !c->Started() || !c->ActiveAndEnabled() || c->Owner().IsDestroying()) continue;
-            Guarded(c, [&] { hook(*c); });
-        }
+    SceneObject* objects[2] = {&collider->Owner(), nullptr};
+    if (Rigidbody2D* body = collider->AttachedBody(); body && &body->Owner() != objects[0]) objects[1] = &body->Owner();
+    // Kept by reference: a listener may destroy what comes after it.
+    std::vector<Ref<Component>>& listeners = W().listeners;
+    const size_t from = listeners.size();
+    for (SceneObject* object : objects)
+        if (object)
+            for (const auto& component : object->Components())
+                if (UsesHook(*component, hook)) listeners.emplace_back(component.get());
+    for (size_t i = from; i < listeners.size(); ++i) {
+        Component* c = listeners[i].Get();
+        if (!c || !c->Started() || !c->ActiveAndEnabled() || c->Owner().IsDestroying()) continue;
+        Guarded(c, [&] { call(*c); });
     }
+    listeners.resize(from);
 }
 
 enum class Told { Enter, Stay, Exit };
@@ -239,7 +262,10 @@ void Tell(const TouchPair& pair, Told what) {
         const Ref<Collider>& self = sideA ? pair.a : pair.b;
         const Ref<Collider>& other = sideA ? pair.b : pair.a;
         if (pair.trigger) {
-            TellSide(self, [&](Component& c) {
+            const Hook hook = what == Told::Enter  ? Hook::TriggerEnter
+                              : what == Told::Stay ? Hook::TriggerStay
+                                                   : Hook::TriggerExit;
+            TellSide(self, hook, [&](Component& c) {
                 Collider* them = other.Get();
                 if (!them) return;
                 if (what == Told::Enter)
@@ -250,20 +276,24 @@ void Tell(const TouchPair& pair, Told what) {
                     c.OnTriggerExit(*them);
             });
         } else {
-            const Collision hit = CollisionFor(pair, sideA, what == Told::Enter);
-            TellSide(self, [&](Component& c) {
+            const Hook hook = what == Told::Enter ? Hook::CollisionEnter : Hook::CollisionExit;
+            std::optional<Collision> hit;
+            TellSide(self, hook, [&](Component& c) {
+                if (!hit) hit = CollisionFor(pair, sideA, what == Told::Enter);
                 if (what == Told::Enter)
-                    c.OnCollisionEnter(hit);
+                    c.OnCollisionEnter(*hit);
                 else
-                    c.OnCollisionExit(hit);
+                    c.OnCollisionExit(*hit);
             });
         }
     }
 }
 
 void Dispatch() {
+    WorldState& w = W();
+    // Triggers that go on touching are most of the pairs: only their colliders are kept to tell them.
     std::vector<TouchPair> enters, stays, exits;
-    auto& pairs = W().pairs;
+    auto& pairs = w.pairs;
     for (auto at = pairs.begin(); at != pairs.end();) {
         TouchPair& pair = at->second;
         const bool fresh = !pair.told;
@@ -271,7 +301,10 @@ void Dispatch() {
             pair.told = true;
             enters.push_back(pair);
         } else if (pair.trigger && pair.touching > 0) {
-            stays.push_back(pair);
+            TouchPair& stay = stays.emplace_back();
+            stay.a = pair.a;
+            stay.b = pair.b;
+            stay.trigger = true;
         }
         if (pair.touching <= 0) {
             exits.push_back(std::move(pair));
@@ -371,18 +404,19 @@ Matrix FrameOf(Pose2D pose) {
     return Matrix::Compose(Vec3(pose.position), Quat::FromAngle(pose.angle), {1, 1, 1});
 }
 
-void WriteBack(std::vector<Rigidbody2D*> bodies) {
-    // Parents first: each body's depth is counted once, not at every comparison.
-    std::vector<std::pair<int, Rigidbody2D*>> byDepth;
+void WriteBack(const std::vector<Rigidbody2D*>& bodies) {
+    // Parents first: each body's depth is counted once, not at every comparison. Depth, then the place in the
+    // list, so that bodies of one depth keep their order. Most steps find the list in that order already.
+    static std::vector<std::tuple<int, size_t, Rigidbody2D*>> byDepth;
+    byDepth.clear();
     byDepth.reserve(bodies.size());
-    for (Rigidbody2D* body : bodies) {
+    for (size_t i = 0; i < bodies.size(); ++i) {
         int depth = 0;
-        for (const SceneObject* at = body->Owner().Parent(); at; at = at->Parent()) ++depth;
-        byDepth.emplace_back(depth, body);
+        for (const SceneObject* at = bodies[i]->Owner().Parent(); at; at = at->Parent()) ++depth;
+        byDepth.emplace_back(depth, i, bodies[i]);
     }
-    std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < byDepth.size(); ++i) bodies[i] = byDepth[i].second;
-    for (Rigidbody2D* rigidbody : bodies) {
+    if (!std::is_sorted(byDepth.begin(), byDepth.end())) std::sort(byDepth.begin(), byDepth.end());
+    for (const auto& [depth, index, rigidbody] : byDepth) {
         BodyState& state = PhysicsAccess::State(*rigidbody);
         if (!state.body || state.body->GetType() == b2_staticBody) continue;
         SceneObject& object = rigidbody->Owner();

@@ -27,4 +27,10 @@ void PolygonCollider2D::MakeShape(ShapeSink& sink) const {
     }
 }
 
+void PolygonCollider2D::AddShapeKey(std::vector<float>& key) const {
+    // The outline itself: its cells follow from it, and cutting it again each step would cost more than the step.
+    key.insert(key.end(), {4, static_cast<float>(points.size())});
+    AddPoints(points, key);
+}
+
 }  // namespace kelto

@@ -239,7 +239,7 @@ struct Renderer::Device {
     // White crossed by one diagonal band a little darker, which tiles seamlessly: earth and walls under a surface.
     static Image Hatch() {
         constexpr int Size = 32;
-        constexpr float Band = 9, Shade = 0.9f;
+        constexpr float Band = 11, Shade = 0.86f;
         Image image = Image::Blank(Size, Size);
         for (int y = 0; y < Size; ++y)
             for (int x = 0; x < Size; ++x) {
@@ -324,6 +324,31 @@ struct Renderer::Device {
         int x1 = std::min(viewport.x + viewport.width, static_cast<int>(std::lround(right)));
         int y1 = std::min(viewport.y + viewport.height, static_cast<int>(std::lround(top)));
         return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+
+    // Whether a picture falls wholly outside the viewport, so that drawing it would change no pixel. Its page need
+    // not be read for it either: a page is held whole once anything of it is drawn. Where a corner is not in front
+    // of the camera, the projection cannot be trusted and the picture stays.
+    bool OutsideViewport(const SpriteDraw& sprite) const {
+        const Vec2 size = sprite.size.value_or(sprite.sprite.size);
+        const Vec2 pivot = sprite.sprite.pivot;
+        // Flipped pictures mirror about their pivot, as drawing does.
+        const float sx = sprite.flipX ? -1.f : 1.f, sy = sprite.flipY ? -1.f : 1.f;
+        const Vec2 low{-pivot.x * size.x, -pivot.y * size.y}, high{(1 - pivot.x) * size.x, (1 - pivot.y) * size.y};
+        const Vec2 local[4] = {low, {high.x, low.y}, high, {low.x, high.y}};
+        float left = 0, right = 0, bottom = 0, top = 0;
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 world = sprite.transform.Point(Vec3(local[i].x * sx, local[i].y * sy));
+            const float depth = toCamera.Point(world).z;
+            if (depth <= view.nearPlane || depth >= view.farPlane) return false;
+            const Vec2 at = ToPixels(world);
+            if (i == 0) left = right = at.x, bottom = top = at.y;
+            left = std::min(left, at.x), right = std::max(right, at.x);
+            bottom = std::min(bottom, at.y), top = std::max(top, at.y);
+        }
+        constexpr float Margin = 1;  // a pixel, for filtering and rounding at the edge
+        return right < viewport.x - Margin || left > viewport.x + viewport.width + Margin ||
+               top < viewport.y - Margin || bottom > viewport.y + viewport.height + Margin;
     }
 
     // Whether the item paints every pixel of the viewport over what came before: an opaque picture at full
@@ -560,6 +585,7 @@ void Renderer::Finish() {
 }
 
 void Renderer::BeginFrame() {
+    Texture::StartFrame();
     _stats = {};
     _lastDrawnFrom = std::exchange(_drawnFrom, {});
 }
@@ -608,6 +634,13 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     }
     _stats.hidden += static_cast<int>(first);
     order.erase(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(first));
+    // Nor is a picture outside the view, nor its page read for it.
+    const auto outside = std::remove_if(order.begin(), order.end(), [&](std::size_t index) {
+        const auto* sprite = std::get_if<SpriteDraw>(&list[index]);
+        return sprite && sprite->sprite && d.OutsideViewport(*sprite);
+    });
+    _stats.outside += static_cast<int>(order.end() - outside);
+    order.erase(outside, order.end());
     // Likewise what the opaque foot of a later picture hides across the view's bottom is cut off, by the scissor:
     // each item draws only above `drawnFrom`, in pixels. Masks draw whole, for what later items test.
     std::vector<int> drawnFrom(order.size(), d.viewport.y);

@@ -14,6 +14,17 @@
 #include "engine/render/internal/gl.h"
 
 namespace kelto {
+namespace {
+
+// Every texture made from a file, for giving back the pixels of those not drawn. Drawing is on one thread.
+std::vector<Texture*>& FileTextures() {
+    static std::vector<Texture*> textures;
+    return textures;
+}
+
+}  // namespace
+
+Texture::Texture(Key) {}
 
 std::shared_ptr<Texture> Texture::Create(const Image& image, TextureOptions options) {
     auto texture = std::make_shared<Texture>(Key{});
@@ -30,7 +41,21 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path, TextureOptio
     texture->_height = height;
     texture->_options = options;
     texture->_file = std::make_unique<std::string>(path);
+    texture->_source = std::make_shared<const std::string>(path);
+    FileTextures().push_back(texture.get());
     return texture;
+}
+
+std::size_t Texture::ReleaseUndrawnFiles() {
+    std::size_t bytes = 0;
+    for (Texture* texture : FileTextures()) {
+        if (!texture->_source || texture->_file || texture->_reading || texture->_drawn == _frame) continue;
+        glDeleteTextures(1, &texture->_id);
+        texture->_id = 0;
+        texture->_file = std::make_unique<std::string>(*texture->_source);
+        bytes += static_cast<std::size_t>(texture->_width) * texture->_height * 4;
+    }
+    return bytes;
 }
 
 // Pixels read from a file, premultiplied, or why they could not be.
@@ -118,6 +143,7 @@ std::shared_ptr<Texture> Texture::CreateBlank(int width, int height, TextureOpti
 
 Texture::~Texture() {
     if (_id) glDeleteTextures(1, &_id);
+    if (_source) std::erase(FileTextures(), this);
 }
 
 void Texture::Setup(TextureOptions options) const {
@@ -135,6 +161,11 @@ void Texture::Update(const Image& image) {
     if (_file) {
         _file.reset();
         Setup(_options);
+    }
+    // Its pixels are no longer the file's, and stay.
+    if (_source) {
+        _source.reset();
+        std::erase(FileTextures(), this);
     }
     _width = image.width;
     _height = image.height;

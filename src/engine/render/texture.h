@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -30,13 +31,20 @@ public:
     static void ReadAhead(std::span<const Texture* const> textures);
     /// An empty texture of a size, for drawing into.
     static std::shared_ptr<Texture> CreateBlank(int width, int height, TextureOptions options = {});
+    /// Counts a drawn frame, for `ReleaseUndrawnFiles`; the renderer calls it as each frame starts.
+    static void StartFrame() { ++_frame; }
+    /// Gives back the pixels of every texture made from a file that has not been drawn since this frame started:
+    /// it becomes a file again, read when next drawn. After a scene load, what the new scene's first frame did not
+    /// draw goes, so that the pages of the screen left behind do not stay for the rest of the run. The bytes given
+    /// back.
+    static std::size_t ReleaseUndrawnFiles();
     /// Only the factories above can name the key.
     struct Key {
     private:
         Key() = default;
         friend class Texture;
     };
-    explicit Texture(Key) {}
+    explicit Texture(Key);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -49,6 +57,7 @@ public:
     /// The card's name for it; the first call reads the pixels of a texture made from a file.
     unsigned Id() const {
         if (_file) Upload();
+        _drawn = _frame;
         return _id;
     }
     /// Whether its pixels are on the card.
@@ -61,6 +70,9 @@ private:
 
     mutable unsigned _id = 0;
     mutable std::unique_ptr<std::string> _file;  // the picture not read yet
+    std::shared_ptr<const std::string> _source;  // the file it was made from, while its pixels are the file's
+    mutable std::uint64_t _drawn = 0;            // the frame it was last asked for
+    static inline std::uint64_t _frame = 1;
     struct Reading;
     mutable std::shared_ptr<Reading> _reading;  // its pixels being read ahead on a worker
     TextureOptions _options;

@@ -51,6 +51,16 @@ namespace {
 
 enum ListedHook { PhysicsList, FrameList, LateFrameList, ListCount };
 
+/// A component in a hook list, with what the list is sorted by: its type's hook order, then its creation.
+struct Listed {
+    Component* component;
+    int order;
+    uint64_t sequence;
+    bool operator<(const Listed& other) const {
+        return order != other.order ? order < other.order : sequence < other.sequence;
+    }
+};
+
 struct SceneSlot {
     std::unique_ptr<Scene> scene;
 };
@@ -63,7 +73,12 @@ struct WorldData {
     std::unique_ptr<Scene> kept;
     int nextSceneId = 1;
     std::vector<Component*> pendingStart;
-    std::array<std::vector<Component*>, ListCount> hooks;
+    /// Components can only come to start when one is enabled: the count of enables, and the pending components
+    /// that were found waiting when it last stood at `enablesAtWait`.
+    uint64_t enables = 0;
+    uint64_t enablesAtWait = ~uint64_t{0};
+    size_t waiting = 0;
+    std::array<std::vector<Listed>, ListCount> hooks;
     bool hooksNeedSorting = false;
     std::vector<Handle> destroyObjects;
     std::vector<Handle> destroyComponents;
@@ -106,10 +121,10 @@ template <class Method>
 void RunListed(ListedHook list, Hook hook, Method method) {
     auto& components = W().hooks[list];
     for (size_t i = 0; i < components.size(); ++i) {
-        Component* c = components[i];
+        Component* c = components[i].component;
         if (!c || !WorldAccess::Runnable(*c)) continue;
         Guarded(c, [&] { (c->*method)(); });
-        if (!UsesHook(*c, hook)) W().hooks[list][i] = nullptr;
+        if (!UsesHook(*c, hook)) W().hooks[list][i].component = nullptr;
     }
 }
 
@@ -117,24 +132,21 @@ void SortHooks() {
     if (!W().hooksNeedSorting) return;
     W().hooksNeedSorting = false;
     // By hook order, then creation: no two components tie, so the order is the same however it is reached.
-    auto before = [](const Component* a, const Component* b) {
-        const int orderA = a->GetType() ? a->GetType()->HookOrder() : 0;
-        const int orderB = b->GetType() ? b->GetType()->HookOrder() : 0;
-        if (orderA != orderB) return orderA < orderB;
-        return WorldAccess::Sequence(*a) < WorldAccess::Sequence(*b);
-    };
     for (auto& list : W().hooks) {
-        std::erase(list, nullptr);
+        std::erase_if(list, [](const Listed& l) { return !l.component; });
         // Components that started since the last sort were added at the end of a sorted list: only they need
         // sorting, and then merging in.
-        const auto sorted = std::is_sorted_until(list.begin(), list.end(), before);
-        std::sort(sorted, list.end(), before);
-        std::inplace_merge(list.begin(), sorted, list.end(), before);
+        const auto sorted = std::is_sorted_until(list.begin(), list.end());
+        std::sort(sorted, list.end());
+        std::inplace_merge(list.begin(), sorted, list.end());
     }
 }
 
 void RunPendingStarts() {
     auto& pending = W().pendingStart;
+    // Nothing new and nothing enabled since the last pass: what waited then waits still.
+    if (pending.size() == W().waiting && W().enables == W().enablesAtWait) return SortHooks();
+    const uint64_t enablesBefore = W().enables;
     std::vector<Component*> waiting;
     // OnStart may make new components; they start in this same pass.
     for (size_t i = 0; i < pending.size(); ++i) {
@@ -147,13 +159,17 @@ void RunPendingStarts() {
         WorldAccess::Start(*c);
     }
     pending = std::move(waiting);
+    W().waiting = pending.size();
+    W().enablesAtWait = enablesBefore;
     SortHooks();
 }
 
 /// Frees what was destroyed, once no list points at it any more.
 void Bury() {
+    // Lists only need mending once something is to be freed.
+    if (W().componentGraveyard.empty() && W().graveyard.empty()) return;
     auto gone = [](Component* c) { return !c || WorldAccess::Destroying(*c); };
-    for (auto& list : W().hooks) std::erase_if(list, gone);
+    for (auto& list : W().hooks) std::erase_if(list, [&](const Listed& l) { return gone(l.component); });
     std::erase_if(W().pendingStart, gone);
     W().componentGraveyard.clear();
     W().graveyard.clear();
@@ -239,6 +255,7 @@ void WorldAccess::Create(Component& c) {
 }
 
 void WorldAccess::Enable(Component& c) {
+    ++W().enables;
     if (c._destroying || !c._owner || !c._owner->ActiveInHierarchy()) return;
     Create(c);
     if (!c._enabled || c._enabledCalled || c._destroying || !c._owner->ActiveInHierarchy()) return;
@@ -256,7 +273,8 @@ void WorldAccess::Disable(Component& c, bool stopRoutines) {
 void WorldAccess::Start(Component& c) {
     c._started = true;
     Guarded(&c, [&] { c.OnStart(); });
-    for (auto& list : W().hooks) list.push_back(&c);
+    const int order = c.GetType() ? c.GetType()->HookOrder() : 0;
+    for (auto& list : W().hooks) list.push_back({&c, order, c._sequence});
     W().hooksNeedSorting = true;
 }
 

@@ -7,9 +7,9 @@ namespace kelto {
 
 struct Image;
 
-/// Writes a video file (H.264 in MP4 where the codec is there, MPEG-4 otherwise) from pictures handed to it on the
-/// main thread and scaled and encoded on a worker of its own, so that the game never waits on the encoder: a picture
-/// that finds the worker's queue full is dropped.
+/// Writes a video file (H.264 in MP4) from pictures handed to it on the main thread and scaled and encoded on a
+/// worker of its own, so that the game never waits on the encoder: a picture that finds the worker's queue full is
+/// dropped.
 class VideoWriter {
 public:
     struct Settings {
@@ -17,7 +17,7 @@ public:
         int framesPerSecond = 30;
         int64_t bitsPerSecond = 1'500'000;
     };
-    /// Whether an encoder is installed.
+    /// Whether the H.264 encoder is installed.
     static bool Available();
     /// None, with the reason logged, when the file cannot be written.
     static std::unique_ptr<VideoWriter> Open(const std::string& path, const Settings& settings);

@@ -14,8 +14,8 @@
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 #include "match/arena/arena.h"
+#include "match/arena/bg_screen.h"
 #include "match/scene/match_state.h"
-#include "services/recording/bg_screen.h"
 
 namespace kelto {
 namespace {

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <limits>
 
-#include "ballgames/cannon/ball_launcher.h"
 #include "ballgames/motorsports/motor_sports_arena.h"
+#include "ballgames/props/ball_launcher.h"
 #include "ballgames/scene/football_scene.h"
 #include "ballgames/scene/score_counter.h"
 #include "characters/skins/skin_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/game/game_manager.h"
+#include "core/game/koth_challenge_manager.h"
+#include "core/kelto_type.h"
 #include "core/remote/event_dates.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/assets/assets.h"
@@ -23,7 +25,7 @@
 #include "engine/scene/world.h"
 #include "match/arena/arena.h"
 #include "match/arena/arena_background.h"
-#include "match/arena/kelto_type.h"
+#include "match/arena/bg_screen.h"
 #include "match/car/car_assembly.h"
 #include "match/car/car_behavior.h"
 #include "match/car/car_skin_anchors.h"
@@ -36,9 +38,7 @@
 #include "save/player_data_object.h"
 #include "save/records/shared_records.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/recording/bg_screen.h"
 #include "services/recording/recording_manager.h"
-#include "tournament/koth/koth_challenge_manager.h"
 
 namespace kelto {
 namespace {
@@ -56,6 +56,9 @@ constexpr float Unbounded = 1'000'000;
 constexpr float TrackLimitBelow = -230, TrackLimitAbove = 280;
 // In normal play a car fills at least a tenth of the view's width: the view is at most this many cars wide.
 constexpr float CarsAcrossTheView = 10;
+// The widest shape the game is laid out for (the screens' 454 x 255). On a wider screen a track's view keeps that
+// shape's height and shows more of the road ahead and behind, as the screens do, rather than cut its edge off.
+constexpr float WidestLaidOutAspect = 454.f / 255.f;
 constexpr float GroundShare = 0.2f;                               // of the view's height, kept under the lowest car
 constexpr float BelowGoals = 30;                                  // the view's lowest edge under a goal's foot
 constexpr float BelowSpawns = 110;                                // and under the cars' spawn points
@@ -705,6 +708,10 @@ float BaseScene::NarrowestCarWidth() const {
     return narrowest > 0 ? narrowest : DesignCarWidth;
 }
 
+float BaseScene::WidestViewSize(float aspect) const {
+    return CarsAcrossTheView * NarrowestCarWidth() / (2 * std::min(aspect, WidestLaidOutAspect));
+}
+
 void BaseScene::FrameCamera() {
     if (!_levelCamera) return;
     if (_scoreCounter && _scoreCounter->keltoType == KeltoType::MotorSports) {
@@ -802,6 +809,10 @@ void BaseScene::FrameTrack() {
     constexpr float Far = 1'000'000;
     constexpr float Ahead = 150, Stretch = 300, Lead = 50, SpawnBehind = 150;
     constexpr float MaxSize = 360, ZoomRate = 0.03f;
+    constexpr float RestingViewY = 0.5f;      // the view's middle over cars on the road
+    constexpr float FarJumpHeadroom = 60;     // units kept over a car in the far jump's flight
+    constexpr float FarJumpRiseLead = 0.4f;   // seconds of a rising car's climb the view grows ahead of it
+    constexpr float FarJumpZoomTime = 0.15f;  // seconds
     const bool tablet = _levelCamera->Aspect() <= GameManager::TabletRatio;
     const bool mission = MatchSettings::Current().gameMode == GameMode::FootballMission;
     auto bodyOf = [](SceneObject& car) -> SceneObject& {
@@ -847,10 +858,25 @@ void BaseScene::FrameTrack() {
                                                   {vx, vy, 0}, false);
         ++SpawnCounterY;
     }
-    // The far jump flies high: its view rises twice as far with the car.
-    const float ceiling = FarJumpChallenge() ? 200 : 100;
     SceneObject& camera = _levelCamera->Owner();
-    const Vec3 target{(front + back) / 2 + Lead, std::max(0.f, std::min((maxY + minY) / 2, ceiling) + 0.5f),
+    const float cap = WidestViewSize(_levelCamera->Aspect());
+    if (FarJumpChallenge()) {
+        // The far jump is scored where the car comes down: the view keeps the road's level at its foot, where it
+        // rests before the jump, and grows upwards with the flying car rather than rise away from the strip.
+        // The foot is taken once, on the run-up: the width of a turning car would move it.
+        if (!_farJumpViewFoot) _farJumpViewFoot = RestingViewY - cap;
+        const float foot = *_farJumpViewFoot;
+        const float rising = leaderBody ? std::max(0.f, leaderBody->Velocity().y) * FarJumpRiseLead : 0;
+        const float size = std::clamp((maxY + FarJumpHeadroom + rising - foot) / 2, cap, MaxSize);
+        const float step = Time::FixedDelta();
+        _levelCamera->orthographicSize =
+            SmoothDamp(_levelCamera->orthographicSize, size, _cameraSizeVelocity, FarJumpZoomTime, step);
+        const Vec3 target{(front + back) / 2 + Lead, foot + _levelCamera->orthographicSize, camera.Position().z};
+        camera.SetPosition(SmoothDamp(camera.Position(), target, _cameraVelocity, CameraSmoothTime, step));
+        if (motorsportsArena) motorsportsArena->CheckIfWeNeedANewPiece(*leader);
+        return;
+    }
+    const Vec3 target{(front + back) / 2 + Lead, std::max(0.f, std::min((maxY + minY) / 2, 100.f)) + RestingViewY,
                       camera.Position().z};
     camera.SetPosition(SmoothDamp(camera.Position(), target, _cameraVelocity, CameraSmoothTime, Time::FixedDelta()));
     const float spanX = back - front, spanY = maxY - minY;
@@ -858,7 +884,6 @@ void BaseScene::FrameTrack() {
     float size = _levelCamera->orthographicSize;
     size += ((MaxSize - size + std::abs(span)) * 0.5f - size) * ZoomRate;
     // As on a pitch, the cars stay at least a tenth of the view's width.
-    const float cap = CarsAcrossTheView * NarrowestCarWidth() / (2 * _levelCamera->Aspect());
     _levelCamera->orthographicSize = std::min({size, MaxSize, cap});
     if (motorsportsArena) motorsportsArena->CheckIfWeNeedANewPiece(*leader);
 }

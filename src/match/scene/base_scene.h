@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,6 +124,7 @@ protected:
     float _cameraHeight = 0;
     Vec3 _cameraVelocity;
     float _cameraSizeVelocity = 0;
+    std::optional<float> _farJumpViewFoot;  // the far jump's view bottom, at the road's level
     GameStateEvent gameState = GameStateEvent::GameStarted;
     // The heads hit since the last frame's handling.
     bool _helmet1Hit = false, _helmet2Hit = false;
@@ -151,6 +153,9 @@ private:
     Rect CameraLimits() const;
     /// The width of the narrowest car in the match, wheel to wheel, in units.
     float NarrowestCarWidth() const;
+    /// The largest orthographic size on a track, on a screen of that shape: ten of the narrowest car across the
+    /// view, measured on the widest laid-out shape when the screen is wider still.
+    float WidestViewSize(float aspect) const;
 };
 
 }  // namespace kelto

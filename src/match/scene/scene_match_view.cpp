@@ -1,7 +1,7 @@
 #include "match/scene/scene_match_view.h"
 
 #include "ballgames/balls/last_toucher_ball.h"
-#include "ballgames/cannon/ball_launcher.h"
+#include "ballgames/props/ball_launcher.h"
 #include "ballgames/scene/football_scene.h"
 #include "ballgames/scene/score_counter.h"
 #include "core/game/game_manager.h"

@@ -12,6 +12,7 @@
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/daily_koth_challenge.h"
 #include "core/game/game_manager.h"
+#include "core/game/koth_challenge_manager.h"
 #include "core/game/player_settings.h"
 #include "core/game_mode.h"
 #include "core/localization/localized_label.h"
@@ -39,7 +40,6 @@
 #include "services/ads/ostwin_adapter.h"
 #include "services/analytics/analytics_manager.h"
 #include "tournament/bracket/tournament_dialogs.h"
-#include "tournament/koth/koth_challenge_manager.h"
 
 namespace kelto {
 

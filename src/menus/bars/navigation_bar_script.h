@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "core/startup/menu_initializable.h"
+#include "core/scenes/menu_ids.h"
+#include "core/scenes/menu_initializable.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/base/math.h"
-#include "menus/menu_ids.h"
 
 namespace kelto {
 

@@ -4,10 +4,9 @@
 #include <any>
 
 #include "characters/mascot/new_bobblehead_ui_script.h"
-#include "core/animation/nb_basic_animations.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
-#include "core/notices/message_manager.h"
+#include "core/game/message_manager.h"
 #include "core/quality/quality_settings_manager.h"
 #include "core/remote/nobrecht_remote_settings_manager.h"
 #include "engine/animation/animation_codecs.h"
@@ -20,6 +19,7 @@
 #include "menus/tutorial/first_time_flow_highlighter.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/tweens/nb_basic_animations.h"
 
 namespace kelto {
 

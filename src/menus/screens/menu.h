@@ -5,7 +5,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 #include "engine/scene/component.h"
 
 namespace kelto {

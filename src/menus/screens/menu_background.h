@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/events/nb_event.h"
+#include "core/kelto_type.h"
 #include "engine/scene/component.h"
-#include "match/arena/kelto_type.h"
 #include "progression/themes/theme_data.h"
 
 namespace kelto {

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "core/scenes/menu_ids.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
-#include "menus/menu_ids.h"
 
 namespace kelto {
 

@@ -2,9 +2,9 @@
 #include <deque>
 #include <vector>
 
-#include "core/startup/menu_initializable.h"
+#include "core/scenes/menu_ids.h"
+#include "core/scenes/menu_initializable.h"
 #include "menus/dialogs/popup_base.h"
-#include "menus/menu_ids.h"
 
 namespace kelto {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
+#include "core/scenes/menu_ids.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
-#include "menus/menu_ids.h"
 
 namespace kelto {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menus/dialogs/dialog_manager.h"
-#include "progression/achievements/kelto_achievement_manager.h"
+#include "progression/statistics/kelto_achievement_manager.h"
 
 namespace kelto {
 
@@ -70,10 +70,10 @@ void AchievementsDialog::Show(const KeltoAchievementManager& achievements) {
 bool AchievementsDialog::ShowAll() {
     GameManager* game = GameManager::Instance();
     if (!game) return false;
-    game->SAM().Initialize();
+    KeltoAchievementManager::Of(*game).Initialize();
     auto* dialog = DialogManager::GetDialog<AchievementsDialog>();
     if (!dialog) return false;
-    dialog->Show(game->SAM());
+    dialog->Show(KeltoAchievementManager::Of(*game));
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 #include "engine/animation/animation_curve.h"
 
 namespace kelto {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/events/nb_event.h"
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 #include "save/serializable_dictionary.h"
 
 namespace kelto {

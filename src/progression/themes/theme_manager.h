@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/events/nb_event.h"
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 #include "progression/themes/theme_data.h"
 
 namespace kelto {

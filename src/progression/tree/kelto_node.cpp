@@ -1,12 +1,12 @@
 #include "progression/tree/kelto_node.h"
 
-#include "core/animation/nb_basic_animations.h"
 #include "core/utilities/debug.h"
 #include "engine/animation/animation_codecs.h"
 #include "engine/scene/type.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/tweens/nb_basic_animations.h"
 
 namespace kelto {
 

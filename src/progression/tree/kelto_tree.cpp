@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/animation/nb_basic_animations.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
+#include "core/game/resource_manager.h"
 #include "core/game_phase.h"
 #include "core/localization/localization_manager.h"
-#include "core/resources/resource_manager.h"
 #include "core/scenes/scene_controller.h"
 #include "core/utilities/debug.h"
 #include "economy/coins/coin_count_updater.h"
-#include "economy/dialogs/gained_content_dialogs.h"
+#include "economy/rewards/gained_content_dialogs.h"
 #include "economy/tickets/ticket_count_updater.h"
 #include "economy/tickets/ticket_manager.h"
 #include "engine/base/build_flags.h"
@@ -34,6 +33,7 @@
 #include "progression/tree/progression_mission_popup.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/tweens/nb_basic_animations.h"
 
 namespace kelto {
 

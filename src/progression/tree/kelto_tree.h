@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "core/animation/nb_animator.h"
 #include "core/game/special_event_type.h"
+#include "core/kelto_type.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
-#include "match/arena/kelto_type.h"
 #include "menus/dialogs/popup.h"
 #include "progression/tree/kelto_node.h"
+#include "ui/tweens/nb_animator.h"
 
 namespace kelto {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "core/game/special_event_type.h"
-#include "match/arena/kelto_type.h"
+#include "core/kelto_type.h"
 #include "menus/screens/menu_screen.h"
 
 namespace kelto {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 #include "services/ads/ad_reward_type.h"
 
 namespace kelto {

@@ -3,13 +3,13 @@
 #include "core/game/game_manager.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/scene/type.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "services/ads/ads_helper.h"
-#include "services/ads/video_reward_dialog.h"
 
 namespace kelto {
 
 KELTO_COMPONENT(CommercialBreak);
+
+std::function<void(int, int)> CommercialBreak::offerReward;
 
 void CommercialBreak::Describe(Type<CommercialBreak>& type) {
     type.Operation("EndCommercialBreak", &CommercialBreak::EndCommercialBreak)
@@ -80,9 +80,7 @@ void CommercialBreak::EndCommercialBreak() {
     if (_ended) return;
     _ended = true;
     LoadMenus();
-    // The dialog manager outlives the scene, so the offer shows over the menus.
-    if (VideoRewardDialog* dialog = DialogManager::GetDialog<VideoRewardDialog>())
-        dialog->Show(RewardCoins, RewardEnergy);
+    if (offerReward) offerReward(RewardCoins, RewardEnergy);
 }
 
 }  // namespace kelto

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -18,6 +19,9 @@ public:
 
     static constexpr int RewardCoins = 10;
     static constexpr int RewardEnergy = 10;
+    /// Offers the reward of a watched break over the menus: the coins and the energy. The start-up plugs in the
+    /// game's reward dialog; unplugged, nothing is offered.
+    static std::function<void(int coins, int energy)> offerReward;
     static constexpr float PictureSeconds = 1;  // game seconds the break shows itself uncovered before its video
 
 private:

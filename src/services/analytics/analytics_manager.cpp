@@ -1,11 +1,14 @@
 #include "services/analytics/analytics_manager.h"
 
+#include "core/events/analytics_reports.h"
 #include "core/game/game_manager.h"
 #include "engine/platform/analytics_sink.h"
 #include "engine/platform/paths.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/type.h"
 #include "save/player_data_object.h"
+#include "services/analytics/analytics_controller.h"
+#include "services/analytics/analytics_manager_v2.h"
 #include "services/analytics/analytics_wrapper.h"
 #include "services/analytics/data_collection_settings.h"
 
@@ -161,6 +164,20 @@ void AnalyticsManager::LogEventResourceUsage(const std::string& resource, int am
 
 void AnalyticsManager::CollectData(bool canCollect) {
     EachWrapper([&](BaseWrapper& w) { w.CollectData(canCollect); });
+}
+
+void PlugAnalyticsReports() {
+    AnalyticsReports::resourceUsage = &AnalyticsManager::LogEventResourceUsage;
+    AnalyticsReports::coinsSpent = &AnalyticsManager::LogEventCoinsSpent;
+    AnalyticsReports::event = [](const std::string& name, const std::vector<std::string>& hierarchy,
+                                 const AnalyticsReports::Parameters& parameters) {
+        AnalyticsController::Event(name, hierarchy, parameters);
+    };
+    AnalyticsReports::experimentGroup = &AnalyticsManagerV2::SetABTestGroup;
+    AnalyticsReports::remoteSettingsTest = [](const std::string& testVariable) {
+        AnalyticsManager::LogEventCustom(AnalyticsManager::KeltoCustomEventType::Test2,
+                                         {{"TestVariable", testVariable}});
+    };
 }
 
 }  // namespace kelto

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 
 namespace kelto {
 
@@ -118,5 +118,8 @@ private:
 
     std::vector<std::unique_ptr<BaseWrapper>> _analytics;
 };
+
+/// Lets the reports of the game's floor (`AnalyticsReports`) reach the analytics; the start-up does this once.
+void PlugAnalyticsReports();
 
 }  // namespace kelto

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/promotions/replay_video.h"
 #include "engine/platform/job.h"
 #include "engine/render/image.h"
+#include "services/recording/replay_video.h"
 
 namespace kelto {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/game/game_manager.h"
+#include "core/game/koth_challenge_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/ui/place_like.h"
-#include "tournament/koth/koth_challenge_manager.h"
 #include "ui/effects/white_flashes.h"
 
 namespace kelto {

@@ -8,11 +8,12 @@
 #include "core/data/global_constants.h"
 #include "core/game/daily_koth_challenge.h"
 #include "core/game/game_manager.h"
+#include "core/game/koth_challenge_manager.h"
+#include "core/game/resource_manager.h"
 #include "core/localization/localization_manager.h"
 #include "core/quality/quality_settings_manager.h"
 #include "core/remote/event_dates.h"
 #include "core/remote/nobrecht_remote_settings_manager.h"
-#include "core/resources/resource_manager.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/app/application.h"
 #include "engine/assets/asset_codecs.h"
@@ -26,11 +27,11 @@
 #include "engine/scene/type.h"
 #include "menus/dialogs/popup.h"
 #include "menus/screens/menu_handler.h"
-#include "progression/achievements/kelto_achievement_manager.h"
+#include "progression/statistics/kelto_achievement_manager.h"
+#include "progression/themes/themed_button.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_manager.h"
-#include "tournament/koth/koth_challenge_manager.h"
 #include "ui/buttons/pulse_button.h"
 
 namespace kelto {
@@ -102,6 +103,12 @@ void MainMenu::OnStart() {
     MenuScreenBase::OnStart();
     _lman = LocalizationManager::Instance();
     CreateTestingPanel(Owner(), *this);
+    // The challenge's button wears its Halloween look through the Halloween window.
+    if (kothButton)
+        if (auto* themed = kothButton->Get<ThemedButton>()) {
+            themed->ThemeDateDelegates(EventDates::HalloweenStartsOn, EventDates::HalloweenEndsOn);
+            themed->Init();
+        }
 }
 
 void MainMenu::WillEnterMenu() {
@@ -372,7 +379,7 @@ void MainMenu::StartKoth(int car) {
 void MainMenu::OnClickAchievements() {
     GameManager* game = Game();
     if (!game || game->loadingSocial) return;
-    if (!game->achievementsInit) game->SAM().Initialize();
+    if (!game->achievementsInit) KeltoAchievementManager::Of(*game).Initialize();
     game->loadingSocial = true;
 }
 

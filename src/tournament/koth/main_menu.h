@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "menus/debug/main_menu_debug_commands.h"
+#include "menus/screens/main_menu_debug_commands.h"
 #include "menus/screens/menu_screen.h"
 
 namespace kelto {

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "core/game/game_manager.h"
+#include "core/game/resource_manager.h"
 #include "core/game/thumbnail_request.h"
 #include "core/localization/localized_label.h"
-#include "core/resources/resource_manager.h"
 #include "core/utilities/debug.h"
 #include "economy/coins/coin_count_updater.h"
 #include "engine/animation/animation_codecs.h"

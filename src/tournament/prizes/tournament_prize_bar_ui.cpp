@@ -1,6 +1,5 @@
 #include "tournament/prizes/tournament_prize_bar_ui.h"
 
-#include "core/animation/nb_basic_animations.h"
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/utilities/debug.h"
@@ -19,6 +18,7 @@
 #include "tournament/bracket/tournament_dialogs.h"
 #include "tournament/prizes/prize_bar_events.h"
 #include "tournament/prizes/tournament_prize_manager.h"
+#include "ui/tweens/nb_basic_animations.h"
 
 namespace kelto {
 

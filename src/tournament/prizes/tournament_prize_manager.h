@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/events/nb_event.h"
-#include "core/startup/singleton_base.h"
+#include "core/utilities/singleton_base.h"
 #include "tournament/prizes/season_tournament_prizes.h"
 
 namespace kelto {

@@ -11,9 +11,10 @@
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game/player_settings.h"
+#include "core/game/resource_manager.h"
 #include "core/localization/localization_manager.h"
-#include "core/resources/resource_manager.h"
 #include "core/scenes/scene_controller.h"
+#include "economy/boosters/booster_manager.h"
 #include "engine/assets/asset_codecs.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/stored_settings.h"
@@ -290,7 +291,7 @@ Routine LeagueManager::UpdateStreakLater() {
 void LeagueManager::OnClickPlay() {
     if (!listenToPlayButton) return;
     ResourceManager* resources = ResourceManager::Instance();
-    if (!resources || !resources->TryToUseTournamentEnergy()) return;
+    if (!resources || !resources->TryToUseEnergy(BoosterManager::GetTournamentEnergyCost())) return;
     listenToPlayButton = false;
     StartRound();
 }

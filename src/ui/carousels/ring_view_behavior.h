@@ -1,6 +1,6 @@
 #pragma once
-#include "match/input/touch_area.h"
 #include "ui/carousels/carousel_track.h"
+#include "ui/carousels/touch_area.h"
 
 namespace kelto {
 

@@ -72,7 +72,7 @@ Routine CountUpdater::UpdateData() {
             }
         }
         if (Button* shop = button.Get(); shop && CounterProfile::gamePhase)
-            shop->interactable = CounterProfile::gamePhase() >= ButtonPhase;
+            if (const std::optional<int> phase = CounterProfile::gamePhase()) shop->interactable = *phase >= ButtonPhase;
         co_await NextFrame();
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/game/coin_gain_counter.h"
 #include "engine/scene/component.h"
 
 namespace kelto {
@@ -8,7 +9,7 @@ class Type;
 class Text;
 
 /// A text that counts up to the player's coins from a given amount below them, in 40 steps over 2 s.
-class NumberAdditionCounterAnimation : public Component {
+class NumberAdditionCounterAnimation : public Component, public CoinGainCounter {
 public:
     static void Describe(Type<NumberAdditionCounterAnimation>& type);
 
@@ -17,6 +18,7 @@ public:
 
     /// Shows the coins less `number`, then counts `number` up. `animate` changes nothing.
     void PlayAnimation(int number, bool animate = true);
+    void CountUpGain(int coins) override { PlayAnimation(coins, true); }
 
     Ref<Text> text;
 

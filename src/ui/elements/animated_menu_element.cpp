@@ -1,7 +1,5 @@
 #include "ui/elements/animated_menu_element.h"
 
-#include "core/scenes/scene_load_helper.h"
-
 #include "engine/animation/animation_codecs.h"
 #include "engine/base/math.h"
 #include "engine/scene/time.h"
@@ -11,8 +9,8 @@ namespace kelto {
 namespace {
 
 const int keepsEventsFilled = 0;
-// The menus' scene changes, which wait for these elements to animate out.
-Event<>* sceneLoading = &SceneLoadHelper::OnLoadingScene;
+// The event the elements animate out on; a test may put its own in its place.
+Event<>* sceneLoading = &AnimatedMenuElement::OnSceneLoading;
 
 Event<AnimatedMenuElement&> Filled() {
     Event<AnimatedMenuElement&> event;
@@ -27,6 +25,11 @@ KELTO_COMPONENT(ScaleAnimatedMenuElement);
 
 Event<AnimatedMenuElement&> AnimatedMenuElement::OnAnimatedMenuElementAnimatingStart = Filled();
 Event<AnimatedMenuElement&> AnimatedMenuElement::OnAnimatedMenuElementAnimatingComplete = Filled();
+Event<> AnimatedMenuElement::OnSceneLoading = [] {
+    Event<> event;
+    event.Add(&keepsEventsFilled, [] {});
+    return event;
+}();
 
 void AnimatedMenuElement::Describe(Type<AnimatedMenuElement>& type) {
     type.Field("animationDelayIN", &AnimatedMenuElement::_animationDelayIN)

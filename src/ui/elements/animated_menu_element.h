@@ -14,6 +14,8 @@ public:
     /// Raised with the element concerned. Each holds a handler from the start, so raising never finds it empty.
     static Event<AnimatedMenuElement&> OnAnimatedMenuElementAnimatingStart;
     static Event<AnimatedMenuElement&> OnAnimatedMenuElementAnimatingComplete;
+    /// The menus' delayed scene change begins: every enabled element animates out, and the change waits for them.
+    static Event<> OnSceneLoading;
     /// The event that a menu raises when it begins to change scene; enabled elements then animate out.
     static void UseSceneLoadingEvent(Event<>* loadingScene);
 

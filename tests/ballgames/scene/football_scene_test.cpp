@@ -2,7 +2,7 @@
 
 #include "ballgames/balls/last_toucher_ball.h"
 #include "ballgames/balls/sudden_death_ball.h"
-#include "ballgames/cannon/ball_launcher.h"
+#include "ballgames/props/ball_launcher.h"
 #include "ballgames/scene/football_scene.h"
 #include "ballgames/scene/score_counter.h"
 #include "core/game/game_manager.h"

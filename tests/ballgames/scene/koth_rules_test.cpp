@@ -1,10 +1,11 @@
 // King-of-the-hill runs as a match plays them: the rules of the day's challenge, the run's score and its record.
 #include <gtest/gtest.h>
 
-#include "ballgames/cannon/ball_launcher.h"
+#include "ballgames/props/ball_launcher.h"
 #include "ballgames/scene/football_scene.h"
 #include "ballgames/scene/score_counter.h"
 #include "core/game/game_manager.h"
+#include "core/game/koth_challenge_manager.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/base/log.h"
 #include "engine/physics/rigidbody2d.h"
@@ -14,7 +15,6 @@
 #include "match/scene/match_state.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
-#include "tournament/koth/koth_challenge_manager.h"
 
 namespace kelto {
 namespace {

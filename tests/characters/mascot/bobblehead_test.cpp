@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "characters/mascot/bobblehead_bubble.h"
-#include "core/game_phase.h"
 #include "characters/mascot/bobblehead_controller.h"
-#include "core/promotions/promotion_manager.h"
+#include "characters/mascot/promotion_manager.h"
+#include "core/game_phase.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_node.h"
 #include "engine/scene/type.h"
@@ -104,7 +104,7 @@ TEST(BobbleheadController, ThePromotionShowsInTheBubbleAndDismissingItTakesTheFi
 
     stage.figure.DismissSelected();  // the reward may not be dismissed
     EXPECT_FALSE(stage.figure.Hidden());
-    stage.game.Promotions().DismissPromotionItem();
+    PromotionManager::Of(stage.game).DismissPromotionItem();
     EXPECT_TRUE(stage.figure.Hidden());
     stage.Run(0.3f);
     EXPECT_FALSE(stage.mascot.Find("Bubble")->ActiveSelf()) << "it shrinks twice as fast as it grew";

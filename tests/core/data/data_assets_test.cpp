@@ -1,4 +1,4 @@
-#include "core/data/match_settings_manager.h"
+#include "ballgames/balls/match_settings_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 #include <atomic>
 #include <set>
 
+#include "core/game/dialog_queue.h"
 #include "core/game/game_manager.h"
+#include "core/game/get_geo_location.h"
 #include "core/game/get_store_version.h"
 #include "core/game/player_settings.h"
-#include "core/notices/dialog_queue.h"
 #include "engine/platform/remote_settings.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/scene/time.h"
-#include "services/geolocation/get_geo_location.h"
 #include "support/game_boot.h"
 #include "support/loopback_http_server.h"
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/startup/manager_loader.h"
 #include "engine/platform/remote_settings.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
@@ -32,7 +31,7 @@ TEST(ABTestManager, TheEarlierExperimentStartsGroupAInPracticeWithFullTicketsAnd
         EXPECT_EQ(game.GetFlag("show_new_ftue"), newFlow);
         EXPECT_EQ(game.GetTestGroup(), c.group);
         EXPECT_EQ(profile.tickets, newFlow ? profile.MaxTickets : 0);
-        EXPECT_EQ(ManagerLoader::Instance()->InitialMenu() == "Practice", newFlow);
+        EXPECT_EQ(ABTestManager::Instance()->InitialMenu() == "Practice", newFlow);
         RemoteSettings::ClearOverrides();
     }
 }

@@ -4,12 +4,12 @@
 
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/scenes/loader.h"
-#include "core/scenes/scene_load_helper.h"
 #include "core/scenes/transition_screen.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "menus/screens/scene_load_helper.h"
 #include "support/test_profile.h"
 
 namespace kelto {

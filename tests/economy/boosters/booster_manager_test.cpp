@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events/nb_kelto_event_manager.h"
-#include "core/resources/resource_manager.h"
+#include "core/game/resource_manager.h"
 #include "progression/statistics/statistics_manager.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
@@ -28,7 +28,7 @@ TEST(BoosterManager, ANewPlayerHasAnEntryOfEachKindWithPointsTheOldestAndNoneRun
     EXPECT_TRUE(boosters.IsBoosterActive(Boosters::None));
     EXPECT_EQ(boosters.SecondsToActiveBoosterEnd(), -1);
     EXPECT_FALSE(game.AnyBoosterActive());
-    EXPECT_EQ(ResourceManager::GetTournamentEnergyCost(), ResourceManager::TournamentEnergyCost);
+    EXPECT_EQ(BoosterManager::GetTournamentEnergyCost(), ResourceManager::TournamentEnergyCost);
 }
 
 // A booster runs for its saved minutes from its saved start by the trusted time; then it is cleared and its end told.
@@ -54,7 +54,7 @@ TEST(BoosterManager, TheEnergyBoosterLowersTheRoundsPriceUntilItsMinutesHaveRun)
     EXPECT_TRUE(game.AnyBoosterActive());
     EXPECT_EQ(boosters.GetActiveBoosterMaxTimeInSeconds(), 600);
     EXPECT_NEAR(boosters.SecondsToActiveBoosterEnd(), 360, 2);
-    EXPECT_EQ(ResourceManager::GetTournamentEnergyCost(), 7);
+    EXPECT_EQ(BoosterManager::GetTournamentEnergyCost(), 7);
 
     // Exactly its length ago: run out.
     p.BoosterTimes->Set("Energy", DateTime{game.GetServerTime() - 10 * Minute, DateTime::Kind::Utc});
@@ -63,7 +63,7 @@ TEST(BoosterManager, TheEnergyBoosterLowersTheRoundsPriceUntilItsMinutesHaveRun)
     EXPECT_EQ(boosters.GetActiveBooster(), Boosters::None);
     EXPECT_EQ(p.ActiveBoosters->At("Energy"), 0);
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(ResourceManager::GetTournamentEnergyCost(), ResourceManager::TournamentEnergyCost);
+    EXPECT_EQ(BoosterManager::GetTournamentEnergyCost(), ResourceManager::TournamentEnergyCost);
     NBKeltoEventManager::RemoveObserver(*listener, NBKeltoAdEvents::BoosterEnded);
 }
 

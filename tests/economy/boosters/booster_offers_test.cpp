@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/events/nb_kelto_event_manager.h"
+#include "core/game/resource_manager.h"
 #include "core/game_phase.h"
-#include "core/resources/resource_manager.h"
 #include "economy/boosters/booster_dialogs.h"
 #include "economy/boosters/booster_manager.h"
 #include "economy/boosters/booster_ui_manager.h"
@@ -123,12 +123,12 @@ TEST_F(BoosterFixture, AnEnergyBoosterBoughtByAVideoLowersTheRoundsPriceForItsMi
     EXPECT_EQ(boosters->GetActiveBooster(), Boosters::None);
     Frames(3);
     EXPECT_EQ(boosters->GetActiveBooster(), Boosters::Energy);
-    EXPECT_EQ(ResourceManager::GetTournamentEnergyCost(), 7);
+    EXPECT_EQ(BoosterManager::GetTournamentEnergyCost(), 7);
     Pass(9min + 59s);
-    EXPECT_EQ(ResourceManager::GetTournamentEnergyCost(), 7);
+    EXPECT_EQ(BoosterManager::GetTournamentEnergyCost(), 7);
     EXPECT_EQ(boosters->SecondsToActiveBoosterEnd(), 1);
     Pass(1s);
-    EXPECT_EQ(ResourceManager::GetTournamentEnergyCost(), ResourceManager::TournamentEnergyCost);
+    EXPECT_EQ(BoosterManager::GetTournamentEnergyCost(), ResourceManager::TournamentEnergyCost);
     EXPECT_EQ(p->ActiveBoosters->At("Energy"), 0);
 }
 
@@ -245,7 +245,7 @@ TEST(BoosterManager, WithoutTrustedTimeNoneRunsAndTheSavedOneWaits) {
     const BoosterManager& boosters = *BoosterManager::Instance();
     EXPECT_EQ(boosters.GetActiveBooster(), Boosters::None);
     EXPECT_EQ(boosters.SecondsToActiveBoosterEnd(), -1);
-    EXPECT_EQ(ResourceManager::GetTournamentEnergyCost(), ResourceManager::TournamentEnergyCost);
+    EXPECT_EQ(BoosterManager::GetTournamentEnergyCost(), ResourceManager::TournamentEnergyCost);
     EXPECT_EQ(p.ActiveBoosters->At("Energy"), 10);
     EXPECT_EQ(boosters.GetNextPossibleBooster(), Boosters::None);
 }

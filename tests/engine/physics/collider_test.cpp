@@ -1,4 +1,7 @@
+#include "engine/assets/content_node.h"
 #include "engine/physics/physics_fixture.h"
+#include "engine/scene/field_codecs.h"
+#include "engine/scene/type.h"
 
 namespace kelto {
 namespace {
@@ -61,6 +64,40 @@ TEST(Collider, EditedFieldsAndLayersReachTheWorldAtTheNextStep) {
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, Physics2D::LayerMask({"Hidden"})), &box);
     EXPECT_TRUE(box.OverlapPoint({11, 0}));
     EXPECT_FALSE(box.OverlapPoint({13, 0}));
+}
+
+TEST(Collider, ShapeFieldsWrittenBehindTheSettersReachTheWorldAtTheNextStep) {
+    // As content and the driver write them: through the field, not the setter.
+    struct Case {
+        const char* type;
+        const char* field;
+        const char* value;
+        float width;
+    };
+    const Case cases[] = {
+        {"CircleCollider2D", "radius", "7", 14},
+        {"BoxCollider2D", "size", "[30, 10]", 30},
+        // As many points as before: only where they lie tells the shape changed.
+        {"PolygonCollider2D", "points", "[[-20, -5], [20, -5], [20, 5], [-20, 5]]", 40},
+        {"EdgeCollider2D", "points", "[[-25, 0], [25, 3]]", 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        SceneObject& object = SceneObject::Create(c.type);
+        object.SetPosition({100.f * static_cast<float>(&c - cases), 0});
+        const TypeInfo* type = TypeInfo::Find(c.type);
+        ASSERT_NE(type, nullptr);
+        auto* collider = static_cast<Collider*>(object.Add(*type));
+        RunSteps(1);
+        const float before = collider->Bounds()->Width();
+        const FieldInfo* field = type->FindField(c.field);
+        ASSERT_NE(field, nullptr);
+        ReadContext context;
+        field->read(field->declaredBy->Cast(*collider), ContentNode::Parse(c.value, "test"), context);
+        EXPECT_NEAR(collider->Bounds()->Width(), before, 1e-3f) << "not before the step";
+        RunSteps(1);
+        EXPECT_NEAR(collider->Bounds()->Width(), c.width, 0.5f);
+    }
 }
 
 }  // namespace

@@ -493,6 +493,100 @@ TEST_F(SpriteLibraryTest, FindsBakedSpritesByGroupAndName) {
     EXPECT_EQ(PixelAt(image, {1, 0.5f}), BluePixel);
 }
 
+// A page not drawn in the frame that gives back undrawn pages becomes a file again, and draws as before when it is
+// drawn again; one drawn in that frame, and one only read ahead, stay as they are.
+TEST_F(SpriteLibraryTest, GivesBackThePagesOfAFrameThatDidNotDrawThemAndReadsThemAgainWhenDrawn) {
+    std::filesystem::path folder = testing::TempDir() + "/release";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(Solid(4, 4, Red).WritePng((folder / "set-0.png").string(), false));
+    ASSERT_TRUE(Solid(4, 4, Green).WritePng((folder / "set-1.png").string(), false));
+    ASSERT_TRUE(Solid(4, 4, Blue).WritePng((folder / "set-2.png").string(), false));
+    std::ofstream(folder / "set.json") << R"({"pages": ["set-0.png", "set-1.png", "set-2.png"], "sprites": {
+        "red": {"page": 0, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]},
+        "green": {"page": 1, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]},
+        "blue": {"page": 2, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]}}})";
+    SpriteLibrary library;
+    ASSERT_TRUE(library.LoadGroup(folder.string(), "set"));
+    const Sprite& red = *library.Find("set/red");
+    const Sprite& green = *library.Find("set/green");
+    const Texture* blue = library.Find("set/blue")->texture.get();
+
+    DrawList both;
+    both.Add(SpriteDraw{{.transform = Placed({-2, 0})}, red});
+    both.Add(SpriteDraw{{.transform = Placed({2, 0})}, green});
+    Draw(both);
+    ASSERT_TRUE(red.texture->Loaded() && green.texture->Loaded());
+    Texture::ReadAhead(std::vector<const Texture*>{blue});
+
+    DrawList one;
+    one.Add(SpriteDraw{{.transform = Placed({-2, 0})}, red});
+    Draw(one);
+    EXPECT_EQ(Texture::ReleaseUndrawnFiles(), 4u * 4 * 4) << "the green page's pixels";
+    EXPECT_TRUE(red.texture->Loaded());
+    EXPECT_FALSE(green.texture->Loaded());
+    EXPECT_EQ(green.texture->Width(), 4) << "its size stays known";
+    EXPECT_FALSE(blue->Loaded()) << "still being read ahead, and left to it";
+
+    const Image image = Draw(both);
+    EXPECT_TRUE(green.texture->Loaded());
+    EXPECT_EQ(PixelAt(image, {2, 0}), GreenPixel);
+    EXPECT_EQ(PixelAt(image, {-2, 0}), RedPixel);
+    EXPECT_EQ(Texture::ReleaseUndrawnFiles(), 0u) << "both drawn in this frame";
+}
+
+// A picture wholly outside the view changes no pixel: it is left out, and its page is not read for it. One that
+// reaches into the view, by its size, its turn or its mirroring about the pivot, is drawn.
+TEST_F(SpriteLibraryTest, LeavesOutPicturesOutsideTheViewAndReadsNoPageForThem) {
+    std::filesystem::path folder = testing::TempDir() + "/outside";
+    std::filesystem::create_directories(folder);
+    struct Case {
+        const char* name;
+        Vec3 at;
+        float degrees;
+        bool flipX;
+        bool drawn;
+    };
+    // The view spans -4 to 4 units; each picture is 2 x 1 units with its pivot at its left edge.
+    const Case cases[] = {
+        {"beside the view", {5, 0}, 0, false, false},
+        {"far above it", {0, 400}, 0, false, false},
+        {"its pivot outside, its body in", {-5, 0}, 0, false, true},
+        {"mirrored back into the view", {5, 0}, 0, true, true},
+        {"mirrored away from it", {-5, 0}, 0, true, false},
+        {"turned into the view", {0, 5}, -90, false, true},
+    };
+    std::string pages, sprites;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string page = "set-" + std::to_string(i) + ".png";
+        ASSERT_TRUE(Solid(4, 2, Red).WritePng((folder / page).string(), false));
+        pages += (i ? ", \"" : "\"") + page + "\"";
+        sprites += (i ? ", \"" : "\"") + std::to_string(i) + R"(": {"page": )" + std::to_string(i) +
+                   R"(, "x": 0, "y": 0, "w": 4, "h": 2, "size": [2, 1], "pivot": [0, 0.5]})";
+    }
+    std::ofstream(folder / "set.json") << "{\"pages\": [" << pages << "], \"sprites\": {" << sprites << "}}";
+    SpriteLibrary library;
+    ASSERT_TRUE(library.LoadGroup(folder.string(), "set"));
+
+    DrawList list;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Sprite& sprite = *library.Find("set/" + std::to_string(i));
+        SpriteDraw draw{{.transform = Placed(cases[i].at, cases[i].degrees)}, sprite};
+        draw.flipX = cases[i].flipX;
+        list.Add(draw);
+    }
+    const Image image = Draw(list);
+    int drawn = 0;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        drawn += c.drawn;
+        EXPECT_EQ(library.Find("set/" + std::to_string(i))->texture->Loaded(), c.drawn) << c.name;
+    }
+    EXPECT_EQ(renderer->Stats().outside, static_cast<int>(std::size(cases)) - drawn);
+    EXPECT_EQ(PixelAt(image, {-3.5f, 0}), RedPixel) << "its pivot outside, its body in";
+    EXPECT_EQ(PixelAt(image, {3.5f, 0}), RedPixel) << "mirrored back into the view";
+    EXPECT_EQ(PixelAt(image, {0.2f, 3.5f}), RedPixel) << "turned into the view";
+}
+
 // The pages a frame first needs are read together; one that went bad after its header was read draws as clear pixels
 // of its size, after an error, and the others draw as ever.
 TEST_F(SpriteLibraryTest, ReadsTheFramesPagesTogetherAndDrawsABadOneClear) {

@@ -8,9 +8,9 @@
 #include "engine/render/components/camera.h"
 #include "engine/scene/world.h"
 #include "match/arena/arena.h"
+#include "match/arena/bg_screen.h"
 #include "match/car/car_behavior.h"
 #include "match/scene/match_state.h"
-#include "services/recording/bg_screen.h"
 #include "support/game_boot.h"
 
 namespace kelto {

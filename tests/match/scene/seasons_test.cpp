@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "ballgames/balls/ball_type.h"
+#include "ballgames/balls/match_settings_manager.h"
 #include "core/audio/audio_manager.h"
-#include "core/data/match_settings_manager.h"
 #include "core/game/game_manager.h"
+#include "core/kelto_type.h"
 #include "core/remote/event_dates.h"
 #include "engine/assets/assets.h"
 #include "match/arena/arena.h"
-#include "match/arena/kelto_type.h"
 #include "match/scene/base_scene.h"
 #include "progression/themes/theme_manager.h"
 #include "support/game_boot.h"

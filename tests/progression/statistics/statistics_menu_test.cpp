@@ -4,7 +4,7 @@
 
 #include "engine/ui/text.h"
 #include "menus/screens/menu_handler.h"
-#include "progression/achievements/achievements_list.h"
+#include "progression/statistics/achievements_list.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
 

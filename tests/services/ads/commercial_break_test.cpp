@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/game/game_manager.h"
+#include "economy/rewards/video_reward_dialog.h"
 #include "engine/platform/video_host.h"
 #include "engine/ui/text.h"
 #include "menus/menu_boot.h"
 #include "save/player_data_object.h"
-#include "services/ads/video_reward_dialog.h"
 
 namespace kelto {
 namespace {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -181,6 +182,54 @@ TEST_F(Bake, RebakingAfterAPictureGoesAwayDropsItsSpriteAndSparePages) {
     const auto atlas = nlohmann::json::parse(std::ifstream(out / "baked/group.json"));
     EXPECT_EQ(atlas["sprites"].size(), 1u);
     EXPECT_FALSE(fs::exists(out / "baked/group-1.png"));
+}
+
+TEST_F(Bake, KeepsEachPageSetToPagesOfItsOwnAndShrinksPagesToTheLeastArea) {
+    auto svg = [](int width, int height) {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + std::to_string(width) + " " +
+               std::to_string(height) + "\"><rect width=\"" + std::to_string(width) + "\" height=\"" +
+               std::to_string(height) + "\" fill=\"#336699\"/></svg>";
+    };
+    // At 4 pixels a unit: a strip 8 x 800 pixels and three blocks of 200 x 80.
+    Write("group/strip.svg", svg(2, 200));
+    for (const char* name : {"a", "b", "c"}) Write(std::string("group/") + name + ".svg", svg(50, 20));
+    Write("group/car/body.svg", svg(10, 10));
+    Write("group/car/head.svg", svg(5, 5));
+    Write("group/shown/one.svg", svg(10, 10));
+    Write("group/bake.yaml", "pagePerFolder: true\npages:\n  - [a, shown/one]\n");
+    const auto result = Run("art " + (out / "group").string() + " " + (out / "baked").string());
+    ASSERT_EQ(result.status, 0) << result.said;
+
+    const auto atlas = nlohmann::json::parse(std::ifstream(out / "baked/group.json"));
+    const auto& sprites = atlas["sprites"];
+    auto page = [&](const char* name) { return sprites[name]["page"].get<int>(); };
+    // The listed pictures share a page with nobody else, a folder's pictures share one, and the rest another.
+    EXPECT_EQ(page("a"), page("shown/one"));
+    EXPECT_EQ(page("car/body"), page("car/head"));
+    EXPECT_EQ(page("b"), page("strip"));
+    EXPECT_EQ(page("c"), page("strip"));
+    const std::set<int> pages{page("a"), page("car/body"), page("strip")};
+    EXPECT_EQ(pages.size(), 3u);
+    EXPECT_EQ(atlas["pages"].size(), 3u);
+
+    // Beside the tall strip, the two blocks stack in its height: a page of 212 x 804 pixels, not one as wide as
+    // all three side by side (420 x 804).
+    const Page rest = Load(out / "baked" / atlas["pages"][page("strip")].get<std::string>());
+    EXPECT_EQ(rest.height, 804);
+    EXPECT_LE(rest.width, 220);
+    for (const char* name : {"strip", "b", "c"}) {
+        const int x = sprites[name]["x"], y = sprites[name]["y"], w = sprites[name]["w"], h = sprites[name]["h"];
+        ASSERT_LE(x + w, rest.width) << name;
+        ASSERT_LE(y + h, rest.height) << name;
+        EXPECT_EQ(rest.At(x + w / 2, y + h / 2), Hex(0x336699)) << name;
+    }
+
+    // A listed name that no picture makes is a mistake in the list.
+    Write("group/bake.yaml", "pages:\n  - [a, nosuch]\n");
+    const auto wrong = Run("art " + (out / "group").string() + " " + (out / "baked").string());
+    EXPECT_NE(wrong.status, 0);
+    EXPECT_NE(wrong.said.find("bake.yaml"), std::string::npos) << wrong.said;
+    EXPECT_NE(wrong.said.find("nosuch"), std::string::npos) << wrong.said;
 }
 
 TEST_F(Bake, FailsNamingTheBadSource) {

@@ -6,12 +6,12 @@
 
 #include "core/game/daily_koth_challenge.h"
 #include "core/game/game_manager.h"
+#include "core/game/koth_challenge_manager.h"
 #include "core/game_phase.h"
 #include "engine/ui/text.h"
 #include "menus/dialogs/popup.h"
 #include "menus/menu_boot.h"
 #include "save/player_data_object.h"
-#include "tournament/koth/koth_challenge_manager.h"
 
 namespace kelto {
 namespace {

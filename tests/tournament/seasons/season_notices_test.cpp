@@ -2,7 +2,7 @@
 
 #include "core/events/event_enums.h"
 #include "core/events/nb_kelto_event_manager.h"
-#include "core/notices/message_manager.h"
+#include "core/game/message_manager.h"
 #include "engine/scene/world.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "menus/dialogs/generic_dialogs.h"

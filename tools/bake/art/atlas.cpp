@@ -32,11 +32,31 @@ struct Page {
     std::vector<std::uint8_t> rgba;
 };
 
+// Packs the rectangles into a target of that size; true when all of them found a place.
+bool PackInto(std::vector<stbrp_rect>& rects, int width, int height, std::vector<stbrp_node>& nodes) {
+    stbrp_context context;
+    stbrp_init_target(&context, width, height, nodes.data(), static_cast<int>(nodes.size()));
+    return stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) == 1;
+}
+
+// The pixels of a page holding these packed rectangles, which shrinks to them in steps of 4 pixels.
+long PageArea(const std::vector<stbrp_rect>& rects) {
+    int width = 0, height = 0;
+    for (const auto& rect : rects) {
+        width = std::max(width, (rect.x + rect.w + 3) / 4 * 4);
+        height = std::max(height, (rect.y + rect.h + 3) / 4 * 4);
+    }
+    return static_cast<long>(width) * height;
+}
+
 // Places every listed picture on the first page with room for it, from page `pageCount` on. Pages are filled in
-// turn: what does not fit goes to the next.
+// turn: what does not fit goes to the next. The last page takes the shape of least area: a page costs its whole
+// area in memory once anything on it is drawn, and packed into the full width a few pictures, or one tall one
+// beside wide ones, would leave most of it empty.
 void Pack(const std::vector<SvgPicture>& pictures, const std::vector<std::size_t>& listed,
           std::vector<Placement>& placements, int& pageCount) {
     std::vector<stbrp_rect> waiting;
+    int widest = 0;
     for (std::size_t i : listed) {
         const auto& picture = pictures[i];
         if (picture.width + 2 * padding > pageLimit || picture.height + 2 * padding > pageLimit) {
@@ -44,12 +64,17 @@ void Pack(const std::vector<SvgPicture>& pictures, const std::vector<std::size_t
                                                 std::to_string(picture.height) + " pixels, more than a page holds");
         }
         waiting.push_back({static_cast<int>(i), picture.width + 2 * padding, picture.height + 2 * padding, 0, 0, 0});
+        widest = std::max(widest, picture.width + 2 * padding);
     }
     std::vector<stbrp_node> nodes(pageLimit);
     for (; !waiting.empty(); ++pageCount) {
-        stbrp_context context;
-        stbrp_init_target(&context, pageLimit, pageLimit, nodes.data(), static_cast<int>(nodes.size()));
-        stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
+        if (PackInto(waiting, pageLimit, pageLimit, nodes)) {
+            std::vector<stbrp_rect> best = waiting, trial = waiting;
+            for (int width = (widest + 3) / 4 * 4; width < pageLimit; width += 4) {
+                if (PackInto(trial, width, pageLimit, nodes) && PageArea(trial) < PageArea(best)) best = trial;
+            }
+            waiting = std::move(best);
+        }
         std::vector<stbrp_rect> left;
         for (const auto& rect : waiting) {
             if (rect.was_packed) {
@@ -62,17 +87,29 @@ void Pack(const std::vector<SvgPicture>& pictures, const std::vector<std::size_t
     }
 }
 
-// Every picture's place; by folder, each folder's pictures start a page of their own.
-std::vector<Placement> PackAll(const std::vector<SvgPicture>& pictures, bool pagePerFolder, int& pageCount) {
-    std::vector<Placement> placements(pictures.size());
-    std::map<std::string, std::vector<std::size_t>> sets;
+// Every picture's place. Each set of pictures that share pages (each list of `together`, then with `perFolder`
+// each first sub-folder's, then the rest) starts a page of its own.
+std::vector<Placement> PackAll(const std::vector<SvgPicture>& pictures, const PageSets& sets, int& pageCount) {
+    std::map<std::string, std::size_t> listedIn;
+    for (std::size_t set = 0; set < sets.together.size(); ++set)
+        for (const std::string& name : sets.together[set]) listedIn.emplace(name, set);
+    std::map<std::pair<std::size_t, std::string>, std::vector<std::size_t>> grouped;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const std::string& name = pictures[i].name;
         const auto slash = name.find('/');
-        sets[pagePerFolder && slash != std::string::npos ? name.substr(0, slash) : std::string()].push_back(i);
+        if (auto listed = listedIn.find(name); listed != listedIn.end()) {
+            grouped[{listed->second, std::string()}].push_back(i);
+            listedIn.erase(listed);
+        } else {
+            const bool own = sets.perFolder && slash != std::string::npos;
+            grouped[{sets.together.size(), own ? name.substr(0, slash) : std::string()}].push_back(i);
+        }
     }
+    if (!listedIn.empty())
+        throw BakeError(sets.source, "puts " + listedIn.begin()->first + " on a page, but no picture makes it");
+    std::vector<Placement> placements(pictures.size());
     pageCount = 0;
-    for (const auto& [folder, listed] : sets) Pack(pictures, listed, placements, pageCount);
+    for (const auto& [set, listed] : grouped) Pack(pictures, listed, placements, pageCount);
     return placements;
 }
 
@@ -146,9 +183,9 @@ int OpaqueRowsAtFoot(const SvgPicture& picture) {
 }  // namespace
 
 void WriteAtlas(const std::string& group, const std::vector<SvgPicture>& pictures, double pixelsPerUnit,
-                bool pagePerFolder, const std::filesystem::path& outFolder) {
+                const PageSets& sets, const std::filesystem::path& outFolder) {
     int pageCount = 0;
-    const auto placements = PackAll(pictures, pagePerFolder, pageCount);
+    const auto placements = PackAll(pictures, sets, pageCount);
     const auto pages = Draw(pictures, placements, pageCount);
 
     std::filesystem::create_directories(outFolder);

@@ -19,15 +19,17 @@ namespace {
 constexpr double defaultPixelsPerUnit = 4;
 
 // A group's bake.yaml: `pixelsPerUnit: 1` bakes its pictures coarser, as backdrops are; `pagePerFolder: true` keeps
-// each sub-folder's pictures on pages of their own, so that a scene showing one folder draws from one page.
+// each sub-folder's pictures on pages of their own, so that a scene showing one folder draws from one page; `pages`
+// is a list of lists of sprite names, each list kept to pages of its own.
 struct GroupSettings {
     double pixelsPerUnit = defaultPixelsPerUnit;
-    bool pagePerFolder = false;
+    PageSets pages;
 };
 
 GroupSettings ReadGroupSettings(const std::filesystem::path& groupFolder) {
     const auto file = groupFolder / "bake.yaml";
     GroupSettings group;
+    group.pages.source = file;
     if (!std::filesystem::exists(file)) return group;
     try {
         const YAML::Node settings = YAML::LoadFile(file.string());
@@ -36,7 +38,9 @@ GroupSettings ReadGroupSettings(const std::filesystem::path& groupFolder) {
             if (key == "pixelsPerUnit")
                 group.pixelsPerUnit = setting.second.as<double>();
             else if (key == "pagePerFolder")
-                group.pagePerFolder = setting.second.as<bool>();
+                group.pages.perFolder = setting.second.as<bool>();
+            else if (key == "pages")
+                group.pages.together = setting.second.as<std::vector<std::vector<std::string>>>();
             else
                 throw BakeError(file, "has no setting " + key);
         }
@@ -108,7 +112,7 @@ void BakeArt(const std::filesystem::path& groupFolder, const std::filesystem::pa
         const std::string svg = job.composed.empty() ? ReadWhole(job.source) : job.composed;
         pictures[i] = DrawSvg(Recolour(svg, job.variant.colours), job.variant.name, job.source, pixelsPerUnit);
     });
-    WriteAtlas(group, pictures, pixelsPerUnit, settings.pagePerFolder, outFolder);
+    WriteAtlas(group, pictures, pixelsPerUnit, settings.pages, outFolder);
 }
 
 }  // namespace kelto::bake

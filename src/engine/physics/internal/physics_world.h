@@ -92,6 +92,13 @@ public:
     virtual void Edge(Vec2 a, Vec2 b, float radius) = 0;
 };
 
+/// Appends points to a shape's key as x, y pairs.
+inline void AddPoints(std::span<const Vec2> points, std::vector<float>& key) {
+    static_assert(sizeof(Vec2) == 2 * sizeof(float));
+    const auto* first = reinterpret_cast<const float*>(points.data());
+    key.insert(key.end(), first, first + 2 * points.size());
+}
+
 /// What a joint needs to be made: the two bodies and the anchors in each body's frame, in metres.
 class JointBuild {
 public:
@@ -129,6 +136,7 @@ struct PhysicsAccess {
     static void DropFixtures(Collider& collider);
     static void SyncCollider(Collider& collider);
     static void MakeShape(const Collider& collider, ShapeSink& sink) { collider.MakeShape(sink); }
+    static void AddShapeKey(const Collider& collider, std::vector<float>& key) { collider.AddShapeKey(key); }
     /// The collider's own material when it has one, else the shared one.
     static const PhysicsMaterial2D* MaterialOf(const Collider& collider) {
         return collider._ownMaterial ? collider._ownMaterial.get() : collider.sharedMaterial.Get();
@@ -170,6 +178,10 @@ struct WorldState {
     bool installed = false;
     int exitsAtOnce = 0;
     std::vector<TouchPair> exitsWaiting;
+    /// Colliders whose placement the write-back after a step carries over.
+    std::vector<Collider*> carried;
+    /// The components being told of a touch, nested tells after them.
+    std::vector<Ref<Component>> listeners;
 };
 
 WorldState& W();
@@ -189,7 +201,7 @@ Matrix FrameOf(Pose2D pose);
 /// Whether two lists of what shapes or joints were made from agree, within float noise from the transforms.
 bool SameKey(const std::vector<float>& a, const std::vector<float>& b);
 /// Writes the bodies' poses into their objects' transforms, parents first.
-void WriteBack(std::vector<Rigidbody2D*> bodies);
+void WriteBack(const std::vector<Rigidbody2D*>& bodies);
 
 /// Within this scope, a touch that ends because a collider leaves the world is told at once (at the scope's end),
 /// while both colliders still exist; a touch that ends inside a step or a rebuild is told after the step.

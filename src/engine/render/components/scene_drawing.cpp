@@ -54,8 +54,9 @@ void DrawFrame() {
     for (Camera* camera : cameras) {
         const View view = camera->MakeView();
         // A camera filming into a texture that the last frame did not show (the big screen behind the hub's own
-        // stadium) waits until its picture shows; the texture keeps its last picture meanwhile.
-        if (view.target && !renderer->ShownLastFrame(*view.target)) continue;
+        // stadium) waits until its picture shows; the texture keeps its last picture meanwhile. One that does not
+        // clear builds its picture over many frames (the big screen's replay tiles) and never waits.
+        if (view.target && view.clearColor && !renderer->ShownLastFrame(*view.target)) continue;
         list.Clear();
         for (const Placed& placed : drawables)
             if (view.Sees(placed.drawable->Owner().Layer())) placed.drawable->Collect(list, placed.world);

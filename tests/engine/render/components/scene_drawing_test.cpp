@@ -145,6 +145,26 @@ TEST_F(SceneDrawingTest, ACameraWithATargetTextureDrawsIntoItAndNotTheWindow) {
     EXPECT_EQ(At(app->GetWindow()->ReadPixels(), {3.5f, 3.5f}), (Pixel{0x30, 0x50, 0xa0}));
 }
 
+// A camera filming into a texture that nothing shows waits after its first picture; one that does not clear adds
+// to its picture frame after frame, and keeps drawing.
+TEST_F(SceneDrawingTest, ACameraIntoAnUnseenTextureWaitsUnlessItBuildsItsPictureOverFrames) {
+    BuildTestScene();
+    World::Frame(Application::FrameSeconds);
+    const int windowViews = app->GetRenderer()->Stats().views;
+    for (const auto& [name, clear] : {std::pair{"Waits", CameraClear::Color}, {"Builds", CameraClear::Nothing}}) {
+        SceneObject& owner = SceneObject::Create(name);
+        Camera& camera = owner.Add<Camera>();
+        camera.targetTexture = {16, 16, std::string("views/") + name};
+        camera.clearFlags = clear;
+        camera.depth = -1;
+        owner.SetPosition({0, 0, -10});
+    }
+    World::Frame(Application::FrameSeconds);
+    EXPECT_EQ(app->GetRenderer()->Stats().views, windowViews + 2) << "each camera draws its first picture";
+    World::Frame(Application::FrameSeconds);
+    EXPECT_EQ(app->GetRenderer()->Stats().views, windowViews + 1) << "only the one that builds its picture";
+}
+
 TEST_F(SceneDrawingTest, TheDrawTransformSourcePlacesWhatIsDrawn) {
     BuildTestScene();
     // As physics will: draws Green two units lower than its transform says.
