@@ -84,6 +84,7 @@ void MotorSportsArena::Describe(Type<MotorSportsArena>& type) {
         .Field("foregroundClouds", &MotorSportsArena::foregroundClouds)
         .Field("customPieces", &MotorSportsArena::customPieces)
         .Field("isInfinite", &MotorSportsArena::isInfinite)
+        .Field("ownRoadLength", &MotorSportsArena::ownRoadLength)
         .Operation("Init", &MotorSportsArena::Init);
 }
 
@@ -212,7 +213,10 @@ void MotorSportsArena::Init() {
     totalPieceWidth = 0;
     _specialCountdown = 0;
     const bool custom = std::any_of(customPieces.begin(), customPieces.end(), [](const Template* t) { return t; });
-    if (custom || isInfinite) {
+    if (ownRoadLength > 0 && !custom && !isInfinite) {
+        // The level lays its road itself: no pieces, only the backdrop along it.
+        totalPieceWidth = ownRoadLength;
+    } else if (custom || isInfinite) {
         CreateLevelSpecificPieces();
     } else if (piecesStart.empty() || piecesEnd.empty() || piecesFlat.empty()) {
         Log::Fault(fmt::format("the track {} lacks a start, an end or a flat piece", levelId));

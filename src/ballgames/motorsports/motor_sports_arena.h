@@ -62,6 +62,9 @@ public:
     std::vector<const Template*> customPieces;
     Ref<ArenaBackground> bg;
     bool isInfinite = false;
+    /// Units of road that a level lays of its own from the track's start; with no custom pieces the track lays
+    /// none then, and stretches the backdrop along that road.
+    float ownRoadLength = 0;
 
 private:
     void OnDestroy() override;

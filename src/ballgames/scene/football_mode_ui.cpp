@@ -392,7 +392,10 @@ void FootballModeUI::CreateBobbleHead(bool success, bool koth, bool worldRecord)
     figure->SetActive(true);
     figure->SetParent(&Owner(), false);
     figure->SetLocalScale({1, 1, 1});
+    // Behind the panel's other children, but over the dim of the match's end, so that it speaks in full colour.
     figure->SetSiblingIndex(0);
+    if (SceneObject* fade = fadeScreen.Get(); fade && fade->Parent() == &Owner())
+        figure->SetSiblingIndex(fade->SiblingIndex() + 1);
     _BobbleHead = Ref<SceneObject>(*figure);
     auto* mascot = figure->Get<MascotFigure>();
     if (!mascot) return;

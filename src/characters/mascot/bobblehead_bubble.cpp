@@ -19,11 +19,11 @@ KELTO_COMPONENT(BobbleheadBubble);
 
 namespace {
 
-// The button shows when the promotion gives it both an action and a text.
+// The button shows when the promotion gives it both an action and a text; an empty text keeps the button's own.
 bool ShowButton(SceneObject* button, Text* label, bool hasAction, const std::optional<std::string>& key) {
     const bool shown = hasAction && key.has_value();
     if (button) button->SetActive(shown);
-    if (shown && label) label->SetText(LocalizationManager::Text(*key));
+    if (shown && label && !key->empty()) label->SetText(LocalizationManager::Text(*key));
     return shown;
 }
 

@@ -51,7 +51,8 @@ void BobbleheadController::Describe(Type<BobbleheadController>& type) {
         .Operation("DismissSelected", &BobbleheadController::DismissSelected);
 }
 
-// The figure counts as shown from here on, so that a later hide takes it away.
+// The figure counts as shown from here on, so that a later hide takes it away. It swings in from its start pose,
+// and wobbles once it is there.
 void BobbleheadController::AppearAnimation() {
     PromotionManager* promotions = Promotions();
     if (!promotions) return;
@@ -60,6 +61,10 @@ void BobbleheadController::AppearAnimation() {
     Owner().SetActive(true);
     if (bubble) bubble->Owner().SetActive(true);
     _hidden = false;
+    _direction = true;
+    _timer = appearTime;
+    _wobbleTimer = -1;
+    Pose(_startRotation, _handStartRotation);
     ShowBubble();
 }
 

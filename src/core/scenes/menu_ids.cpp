@@ -6,7 +6,7 @@ namespace kelto {
 
 KELTO_ENUM(Menus, Null, Main, ModeSelection, CarSelection, Casino, Statistics, IAPShop, MissionMenu, MissionSelection,
            Settings, ModeSelection2P, SuperstarStadium, VoteForNewSport, CharacterUpgrade, NewProgressionMenu,
-           SuperSoccerMenu, GameModesMenu, SuperSoccer1PTournament, ClassicMain);
+           SuperSoccerMenu, GameModesMenu, SuperSoccer1PTournament, ClassicMain, Offers);
 KELTO_ENUM(Popups, Info, SaleIap, CoinReward, NoCoins, ZeroWinChance, WinPopup, NotifyPopup, TextWithCoinShowerPopup,
            ImageWithDescriptionPopup, ItemUnlockedPopup, SkipMissionPopup, Iap, DailyChallengeReward, Gift,
            UpdateAvailable, LeagueOnboarding, NoTickets, StarLeagueOnboarding, SuperstarLeagueOnboarding, DirectBuy,

@@ -25,6 +25,8 @@ enum class Menus {
     SuperSoccer1PTournament = 17,
     /// The classic main menu as a screen of its own, opened from the hub, while the sport cards hold `Main`.
     ClassicMain = 18,
+    /// The older store screen of special offers, opened from the store.
+    Offers = 19,
 };
 
 /// The older popups by id; an id without a template of its own shows the info popup.
@@ -61,10 +63,10 @@ enum class Popups {
 namespace menu_sets {
 // Bit masks over the screen ids.
 /// Screens that stand without the navigation bar.
-constexpr uint32_t BarLess = 0x6c30a;
+constexpr uint32_t BarLess = 0xec30a;
 /// Screens on which the back key goes one screen back (or, on the main menus, asks the screen itself); on the others
 /// it asks whether to quit.
-constexpr uint32_t BackKey = 0x6c20a;
+constexpr uint32_t BackKey = 0xec20a;
 
 constexpr bool Contains(uint32_t set, Menus menu) {
     return (set >> static_cast<int>(menu)) & 1u;

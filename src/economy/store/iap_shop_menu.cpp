@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "core/data/global_constants.h"
+#include "core/events/event_enums.h"
+#include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game/resource_manager.h"
 #include "core/game_phase.h"
@@ -12,6 +14,11 @@
 #include "core/utilities/debug.h"
 #include "economy/casino/casino_menu.h"
 #include "economy/coins/coin_count_updater.h"
+#include "economy/rewards/gained_content_dialogs.h"
+#include "economy/store/iap_data.h"
+#include "economy/store/iap_manager.h"
+#include "economy/store/store_screen.h"
+#include "engine/assets/asset_codecs.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -20,6 +27,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "menus/dialogs/dialog_manager.h"
 #include "menus/screens/menu_background.h"
 #include "menus/screens/menu_handler.h"
 #include "menus/tutorial/first_time_flow_highlighter.h"
@@ -41,7 +49,6 @@ namespace {
 constexpr DateTicks Second = DateTime::TicksPerSecond, Minute = 60 * Second, Hour = 60 * Minute,
                     Day = DateTime::TicksPerDay;
 constexpr float MiddleHalfWidth = 50;  // units either side of the list's middle that count as in it
-constexpr float ListStartX = 1500;     // world x the list starts from when the shop opens
 constexpr int VideoCoins = 40;
 constexpr int StorePhase = GamePhase::StoreTab;
 
@@ -60,7 +67,10 @@ void IAPButtonHandler::Describe(Type<IAPButtonHandler>& type) {
         .Field("isStarterPack", &IAPButtonHandler::isStarterPack)
         .Field("isBasketballPack", &IAPButtonHandler::isBasketballPack)
         .Field("isCharacterPack", &IAPButtonHandler::isCharacterPack)
-        .Field("isZenko", &IAPButtonHandler::isZenko);
+        .Field("isZenko", &IAPButtonHandler::isZenko)
+        .Field("pack", &IAPButtonHandler::pack)
+        .Field("picture", &IAPButtonHandler::picture)
+        .Operation("Open", &IAPButtonHandler::Open);
 }
 
 std::string IAPButtonHandler::TimeLeftInStringFormat(DateTicks span) {
@@ -88,6 +98,7 @@ std::optional<DateTicks> IAPButtonHandler::OfferEnd() const {
     return std::nullopt;
 }
 
+// An offer that has run out says nothing rather than "ends in" and no time.
 void IAPButtonHandler::OnFrame() {
     if (!offerEndsInText) return;
     const GameManager* game = GameManager::Instance();
@@ -95,7 +106,11 @@ void IAPButtonHandler::OnFrame() {
     if (!game || !end) return;
     const LocalizationManager* texts = LocalizationManager::Instance();
     const std::string left = TimeLeftInStringFormat(*end - game->GetServerOrDeviceTime());
-    offerEndsInText->SetText(texts ? texts->GetFormattedString("offer_ends_in", {left}) : left);
+    offerEndsInText->SetText(left.empty() || !texts ? left : texts->GetFormattedString("offer_ends_in", {left}));
+}
+
+void IAPButtonHandler::Open() {
+    if (IAPShopMenu* list = Owner().GetInParent<IAPShopMenu>()) list->OpenEntry(*this);
 }
 
 // The older shop list.
@@ -113,9 +128,11 @@ void IAPShopMenu::Describe(Type<IAPShopMenu>& type) {
         .Operation("MakeButtonsInteractable", &IAPShopMenu::MakeButtonsInteractable);
 }
 
-// Room for two entries more than the content's own.
+// Room for two entries more than the content's own; the list opens where its content puts it.
 void IAPShopMenu::OnCreate() {
-    if (contentRect) contentRect->sizeDelta.x += 2 * normalItemWidth;
+    if (!contentRect) return;
+    contentRect->sizeDelta.x += 2 * normalItemWidth;
+    _startX = contentRect->anchoredPosition.x;
 }
 
 void IAPShopMenu::OnEnable() {
@@ -124,11 +141,13 @@ void IAPShopMenu::OnEnable() {
     if (PlayerDataObject* profile = GameManager::Profile()) {
         profile->useSmallStarterPack = 0;
         GameManager::Instance()->SaveGame();
+        // A like already thanked for is not offered again, also after a restart.
+        if (profile->fbLikeRewardReclaimed && _fbButton && _fbButton->ActiveSelf()) {
+            _fbButton->SetActive(false);
+            if (contentRect) contentRect->sizeDelta.x -= normalItemWidth;
+        }
     }
-    if (contentRect) {
-        SceneObject& content = contentRect->Owner();
-        content.SetPosition({ListStartX, content.Position().y, 0});
-    }
+    if (contentRect) contentRect->anchoredPosition.x = _startX;
     menuEntered = true;
 }
 
@@ -138,14 +157,18 @@ void IAPShopMenu::OnDisable() {
     for (SceneObject* entry : entries) SceneObject::Destroy(*entry);
 }
 
-// The entry in the middle lends the description its text; the others show their own colours.
+// The entry in the middle of the shop lends the description its text; the others show their own colours.
 void IAPShopMenu::OnFrame() {
     if (!contentRect) return;
+    const float middle = Owner().Position().x;
     for (SceneObject* entry : contentRect->Owner().Children()) {
-        const float x = entry->Position().x;
+        // Not laid out yet, an entry stands nowhere in particular.
+        if (const auto* rect = entry->Get<RectTransform>(); rect && !rect->LaidOut()) continue;
+        const float x = entry->Position().x - middle;
         if (x > -MiddleHalfWidth && x < MiddleHalfWidth) {
             if (const auto* handler = entry->Get<IAPButtonHandler>(); handler && descriptionText)
-                descriptionText->SetText(handler->flavorText);
+                descriptionText->SetText(handler->flavorText.empty() ? std::string()
+                                                                     : LocalizationManager::Text(handler->flavorText));
         } else if (auto* image = entry->Get<UiImage>()) {
             image->color = colors::White;
         }
@@ -185,6 +208,19 @@ bool IAPShopMenu::OnButtonClick(int entry) {
 
 void IAPShopMenu::MakeButtonsInteractable(bool interactable) {
     for (Button* button : Owner().GetAllInChildren<Button>(true)) button->interactable = interactable;
+}
+
+void IAPShopMenu::OpenEntry(const IAPButtonHandler& entry) {
+    const SceneObject* parent = entry.Owner().Parent();
+    int index = 0;
+    if (parent)
+        for (const SceneObject* child : parent->Children()) {
+            if (child == &entry.Owner()) break;
+            ++index;
+        }
+    if (!OnButtonClick(index) || !entry.pack) return;
+    if (auto* dialog = DialogManager::GetDialog<IAPDialog>())
+        dialog->Show(*entry.pack, entry.picture ? entry.picture->sprite : std::string());
 }
 
 // The older store screen.
@@ -228,6 +264,11 @@ void MainIAPMenu::WillEnterMenu() {
             background->SetBackground(game->lastActiveKelto, game->lastActiveEvent);
     MenuScreenBase::WillEnterMenu();
     AnalyticsController::Event("Mode Selection Entered", {"Menu"});
+    // The drones' buttons, stopped as the screen last went, react again.
+    if (Drone1)
+        if (auto* shop = Drone1->GetInChildren<IAPShopMenu>(true)) shop->MakeButtonsInteractable(true);
+    if (Drone2)
+        if (auto* casino = Drone2->GetInChildren<CasinoMenu>(true)) casino->MakeButtonsInteractable(true);
     if (game && game->HasProfile() && game->PlayerData().gamePhase == StorePhase) {
         game->PlayerData().gamePhase = StorePhase + 1;
         AnalyticsManager::LogFirstTimeFlow(StorePhase + 1);
@@ -248,9 +289,11 @@ void MainIAPMenu::DidEnterMenu() {
     game->SaveGame();
 }
 
-// The drones' buttons stop reacting while the screen goes.
+// The drones' buttons stop reacting while the screen goes, and a panel left open closes.
 void MainIAPMenu::WillExitMenu() {
     MenuScreenBase::WillExitMenu();
+    for (IapShopMenu* panel : Owner().GetAllInChildren<IapShopMenu>())
+        if (panel->Owner().ActiveInHierarchy()) panel->DisableMenu();
     if (Drone2)
         if (auto* casino = Drone2->GetInChildren<CasinoMenu>(true)) casino->MakeButtonsInteractable(false);
     if (Drone1)
@@ -264,6 +307,42 @@ void MainIAPMenu::OnDisable() {
 
 void IapShopMenu::Describe(Type<IapShopMenu>&) {}
 
-void IAPDialog::Describe(Type<IAPDialog>&) {}
+void IAPDialog::Describe(Type<IAPDialog>& type) {
+    type.Field("_packName", &IAPDialog::_packName)
+        .Field("_picture", &IAPDialog::_picture)
+        .Field("_contents", &IAPDialog::_contents)
+        .Field("_buyButton", &IAPDialog::_buyButton)
+        .Field("_closeButton", &IAPDialog::_closeButton)
+        .Field("location", &IAPDialog::location)
+        .Operation("OnClickBuy", &IAPDialog::OnClickBuy);
+}
+
+void IAPDialog::OnCreate() {
+    if (_buyButton) _buyButton->onClick.Add(*this, [this] { OnClickBuy(); });
+}
+
+void IAPDialog::Show(const IAPInfo& pack, const std::string& picture) {
+    _sku = pack.SkuText();
+    if (_packName) _packName->SetText(LocalizationManager::Text(pack.LocalizationKey()));
+    if (_picture && !picture.empty()) _picture->sprite = picture;
+    if (_contents) _contents->Show(&pack);
+    if (_buyButton)
+        for (Text* price : _buyButton->Owner().GetAllInChildren<Text>(true))
+            if (price->Owner().Name() == "Price") price->SetText(IAPManager::priceError);
+    Queue();
+}
+
+// As every buy button: the dialog goes, and the pack is asked for where the player stood.
+void IAPDialog::OnClickBuy() {
+    if (_sku.empty()) return;
+    if (DialogManager* dialogs = DialogManager::Instance(); dialogs && dialogs->ActiveDialog() == this)
+        dialogs->CloseDialog();
+    NBKeltoEventManager::AddKeltoEvent(NBKeltoEvents::BuyItem, std::array<std::string, 2>{_sku, location});
+    AnalyticsManager::LogEventProduct(location, AnalyticsManager::ProductStateEnum::PurchaseStarted, _sku);
+}
+
+Routine IAPDialog::ShowRoutine() {
+    co_await AnimatedEntrance(*this, _inAnimation, Element(), {}, _closeButton, 0.08f, false);
+}
 
 }  // namespace kelto

@@ -5,16 +5,20 @@
 
 #include "engine/platform/clock.h"
 #include "menus/dialogs/dialog.h"
+#include "menus/screens/menu.h"
 #include "menus/screens/menu_screen.h"
 
 namespace kelto {
 
 class Button;
+class IAPInfo;
+class PackContentsLabel;
 class RectTransform;
 class Text;
+class UiImage;
 
-/// An entry of the scrolling shop list: the text shown while it stands in the middle, and the countdown to the end
-/// of its pack's offer.
+/// An entry of the scrolling shop list: the text shown while it stands in the middle, the countdown to the end of
+/// its pack's offer, and, for an entry of a pack, the pack that a tap shows.
 class IAPButtonHandler : public Component {
 public:
     static void Describe(Type<IAPButtonHandler>& type);
@@ -23,10 +27,14 @@ public:
     static std::string TimeLeftInStringFormat(DateTicks span);
     /// When the offer of this entry's pack ends, by the first of its flags that is set; nothing when none is.
     std::optional<DateTicks> OfferEnd() const;
+    /// A tap: the list above shows the entry's pack.
+    void Open();
 
-    std::string flavorText;
+    std::string flavorText;  // a text key
     Ref<Text> offerEndsInText;
     bool isStarterPack = false, isBasketballPack = false, isCharacterPack = false, isZenko = false;
+    const IAPInfo* pack = nullptr;
+    Ref<UiImage> picture;  // lent to the pack's dialog
 
 private:
     void OnFrame() override;
@@ -45,6 +53,8 @@ public:
     /// Takes a click when a second has passed since the last one taken; true when it did.
     bool OnButtonClick(int entry);
     void MakeButtonsInteractable(bool interactable);
+    /// A tap on an entry, taken as `OnButtonClick` takes it: the entry's pack in its dialog.
+    void OpenEntry(const IAPButtonHandler& entry);
 
     Ref<SceneObject> scrollViewContent;
     Ref<RectTransform> contentRect;
@@ -60,6 +70,7 @@ private:
     void OnDisable() override;
     void OnFrame() override;
 
+    float _startX = 0;  // where the content stands when the list opens
     float _lastButtonClickTime = 0;
     bool _clickTaken = false;
 };
@@ -84,18 +95,34 @@ protected:
     void OnDisable() override;
 };
 
-/// An animated menu of its own with nothing more to do than its base.
-class IapShopMenu : public MenuScreenBase {
+/// A panel of the lighter menu framework, shown and closed by its own tweens, with nothing more to do than its base.
+class IapShopMenu : public MenuOf<IapShopMenu> {
 public:
-    using DescribedBase = MenuScreenBase;
     static void Describe(Type<IapShopMenu>& type);
 };
 
-/// A dialog shown through the queue.
+/// One pack of the older list in a dialog: its name, picture and contents, and a buy button that closes the dialog
+/// and asks for the pack (the answer is that nothing is for sale).
 class IAPDialog : public DialogOf<IAPDialog> {
 public:
     static void Describe(Type<IAPDialog>& type);
-    void Show() { Queue(); }
+    /// `picture`: the sprite to show, none to keep the template's.
+    void Show(const IAPInfo& pack, const std::string& picture);
+    void OnClickBuy();
+    const std::string& Location() const { return location; }
+
+protected:
+    Routine ShowRoutine() override;
+
+private:
+    void OnCreate() override;
+
+    Ref<Text> _packName;
+    Ref<UiImage> _picture;
+    Ref<PackContentsLabel> _contents;
+    Ref<Button> _buyButton, _closeButton;
+    std::string location;
+    std::string _sku;
 };
 
 }  // namespace kelto

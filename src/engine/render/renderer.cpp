@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -94,14 +96,18 @@ void main() {
 }
 )";
 
-std::array<std::uint8_t, 4> Premultiplied(Color c) {
-    auto byte = [](float value) { return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255)); };
-    float alpha = Clamp01(c.a);
-    return {byte(c.r * alpha), byte(c.g * alpha), byte(c.b * alpha), byte(alpha)};
+// A fraction from 0 to 1 as a byte, rounded half away from zero; nothing (NaN) is 0. Every vertex takes four, so
+// this rounds by hand rather than through the library's call: the product is exact in double, so the result is the
+// same to the last bit.
+std::uint8_t Fraction(float value) {
+    const float scaled = Clamp01(value) * 255;
+    if (!(scaled > 0)) return 0;
+    return static_cast<std::uint8_t>(static_cast<double>(scaled) + 0.5);
 }
 
-std::uint8_t Fraction(float value) {
-    return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255));
+std::array<std::uint8_t, 4> Premultiplied(Color c) {
+    float alpha = Clamp01(c.a);
+    return {Fraction(c.r * alpha), Fraction(c.g * alpha), Fraction(c.b * alpha), Fraction(alpha)};
 }
 
 struct PixelRect {
@@ -127,7 +133,31 @@ struct BatchKey {
 struct Batch {
     BatchKey key;
     std::size_t firstIndex = 0, indexCount = 0;
+    // The pixels its items may touch: all of them within `bounds`, each within one of the boxes listed from `lastBox`.
+    struct Box {
+        float left = 0, bottom = 0, right = 0, top = 0;
+        bool Meets(const Box& other) const {
+            return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+        }
+    };
+    Box bounds;
+    bool boundless = false;  // an item of it has no box: it may touch any pixel
+    int lastBox = -1;
 };
+
+// An item's indices, in the order the items came, and the batch it was put in.
+struct IndexRun {
+    std::size_t batch, first, count;
+};
+
+// A box of a batch's item, chained to the one before it in the same batch.
+struct ChainedBox {
+    Batch::Box box;
+    int previous = -1;
+};
+
+// How many batches back an item may look for one it can join, past batches it does not touch.
+constexpr int MostBatchesBack = 24;
 
 // A local rectangle of a sprite and the part of its texture it shows.
 struct Quad {
@@ -151,8 +181,17 @@ struct Renderer::Device {
     std::shared_ptr<Texture> hatch;
 
     std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t> indices;  // in the order the items came
     std::vector<Batch> batches;
+    std::vector<IndexRun> runs;
+    std::vector<ChainedBox> boxes;
+    std::vector<std::uint32_t> batchedIndices;  // grouped by batch, as they are drawn
+    std::vector<std::size_t> cursors;
+
+    // The item being made: its batch's key and where its vertices and indices begin.
+    bool making = false;
+    BatchKey makingKey;
+    std::size_t makingVertex = 0, makingIndex = 0;
 
     // Per view: from world to camera space, with the camera at the origin.
     Matrix toCamera;
@@ -326,6 +365,28 @@ struct Renderer::Device {
         return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     }
 
+    // Whether the box from `low` to `high` in an item's space, which `m` takes to camera space, lies wholly beyond
+    // one side of the view, its near or far plane: what is inside it then covers no pixel. Each corner is projected
+    // as the vertex shader projects a vertex.
+    bool OutsideView(const Matrix& m, Vec3 low, Vec3 high) const {
+        const int corners = low.z == high.z ? 4 : 8;
+        unsigned outsideAll = 0x3f;  // one bit a side of the clip volume that every corner so far lies beyond
+        for (int i = 0; i < corners; ++i) {
+            const Vec3 p = m.Point({i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z});
+            float clip[4];
+            for (int row = 0; row < 4; ++row) {
+                clip[row] = projection[row] * p.x + projection[4 + row] * p.y + projection[8 + row] * p.z +
+                            projection[12 + row];
+            }
+            const float w = clip[3];
+            const unsigned outside = (clip[0] < -w ? 1u : 0u) | (clip[0] > w ? 2u : 0u) | (clip[1] < -w ? 4u : 0u) |
+                                     (clip[1] > w ? 8u : 0u) | (clip[2] < -w ? 16u : 0u) | (clip[2] > w ? 32u : 0u);
+            outsideAll &= outside;
+            if (outsideAll == 0) return false;
+        }
+        return true;
+    }
+
     // Whether a picture falls wholly outside the viewport, so that drawing it would change no pixel. Its page need
     // not be read for it either: a page is held whole once anything of it is drawn. Where a corner is not in front
     // of the camera, the projection cannot be trusted and the picture stays.
@@ -446,18 +507,104 @@ struct Renderer::Device {
         return {inverse * relative.x, inverse * relative.y, inverse * relative.z, inverse * relative.origin};
     }
 
-    void StartBatch(const BatchKey& key) {
-        if (!batches.empty() && batches.back().key == key) return;
-        if (!batches.empty() && batches.back().indexCount == 0) {
-            batches.back().key = key;
-            return;
+    // Starts an item drawn with `key`; its vertices and triangles follow, and `FinishItem` puts it in a batch.
+    void StartItem(const BatchKey& key) {
+        FinishItem();
+        making = true;
+        makingKey = key;
+        makingVertex = vertices.size();
+        makingIndex = indices.size();
+    }
+
+    // The pixels that the vertices from `first` on may touch, in the target; none when some lie at or behind the
+    // eye, where the projection folds over.
+    std::optional<Batch::Box> PixelBox(std::size_t first) const {
+        Batch::Box box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                       std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+        for (std::size_t i = first; i < vertices.size(); ++i) {
+            const Vertex& v = vertices[i];
+            const float x = projection[0] * v.x + projection[4] * v.y + projection[8] * v.z + projection[12];
+            const float y = projection[1] * v.x + projection[5] * v.y + projection[9] * v.z + projection[13];
+            const float w = projection[3] * v.x + projection[7] * v.y + projection[11] * v.z + projection[15];
+            if (!(w > 1e-6f)) return std::nullopt;
+            const float px = viewport.x + (x / w + 1) / 2 * viewport.width;
+            const float py = viewport.y + (y / w + 1) / 2 * viewport.height;
+            box = {std::min(box.left, px), std::min(box.bottom, py), std::max(box.right, px), std::max(box.top, py)};
         }
-        batches.push_back({key, indices.size(), 0});
+        if (!std::isfinite(box.left) || !std::isfinite(box.right) || !std::isfinite(box.bottom) ||
+            !std::isfinite(box.top)) {
+            return std::nullopt;
+        }
+        // A pixel's margin all round: a pixel is drawn when its centre is inside, and filtering reads no further.
+        return Batch::Box{box.left - 1, box.bottom - 1, box.right + 1, box.top + 1};
+    }
+
+    // Whether anything of the batch may touch a pixel of the box.
+    bool Touches(const Batch& batch, const Batch::Box& box) const {
+        if (batch.boundless) return true;
+        if (!batch.bounds.Meets(box)) return false;
+        for (int at = batch.lastBox; at >= 0; at = boxes[at].previous)
+            if (boxes[at].box.Meets(box)) return true;
+        return false;
+    }
+
+    // Puts the item just made in a batch. Batches are drawn in order, so the item may join an earlier batch of its
+    // key only when it touches no pixel of the batches after that one: items that share no pixel look the same in
+    // either order. Items that test or write the stencil keep to their place.
+    void FinishItem() {
+        if (!making) return;
+        making = false;
+        const std::size_t count = indices.size() - makingIndex;
+        if (count == 0) return;
+        const std::optional<Batch::Box> box =
+            makingKey.stencil == Stencil::Off ? PixelBox(makingVertex) : std::optional<Batch::Box>{};
+        std::size_t target = batches.size();
+        for (std::size_t back = 0; back < batches.size() && back < MostBatchesBack; ++back) {
+            const std::size_t at = batches.size() - 1 - back;
+            if (batches[at].key == makingKey) {
+                target = at;
+                break;
+            }
+            if (!box || batches[at].key.stencil != Stencil::Off || Touches(batches[at], *box)) break;
+        }
+        if (target == batches.size()) batches.push_back({makingKey});
+        Batch& batch = batches[target];
+        if (box) {
+            const Batch::Box& b = *box;
+            batch.bounds = batch.lastBox < 0 ? b
+                                             : Batch::Box{std::min(batch.bounds.left, b.left),
+                                                          std::min(batch.bounds.bottom, b.bottom),
+                                                          std::max(batch.bounds.right, b.right),
+                                                          std::max(batch.bounds.top, b.top)};
+            boxes.push_back({b, batch.lastBox});
+            batch.lastBox = static_cast<int>(boxes.size() - 1);
+        } else {
+            batch.boundless = true;
+        }
+        runs.push_back({target, makingIndex, count});
+    }
+
+    // Lays the indices out batch by batch, each batch's items in the order they came.
+    void GroupIndices() {
+        FinishItem();
+        for (Batch& batch : batches) batch.indexCount = 0;
+        for (const IndexRun& run : runs) batches[run.batch].indexCount += run.count;
+        cursors.resize(batches.size());
+        std::size_t first = 0;
+        for (std::size_t b = 0; b < batches.size(); ++b) {
+            batches[b].firstIndex = cursors[b] = first;
+            first += batches[b].indexCount;
+        }
+        batchedIndices.resize(indices.size());
+        for (const IndexRun& run : runs) {
+            std::copy_n(indices.begin() + static_cast<std::ptrdiff_t>(run.first), run.count,
+                        batchedIndices.begin() + static_cast<std::ptrdiff_t>(cursors[run.batch]));
+            cursors[run.batch] += run.count;
+        }
     }
 
     void AddTriangles(std::initializer_list<std::uint32_t> local, std::uint32_t base) {
         for (std::uint32_t index : local) indices.push_back(base + index);
-        batches.back().indexCount += local.size();
     }
 
     Vertex MakeVertex(const Matrix& m, Vec3 local, Vec2 uv, std::array<std::uint8_t, 4> color) const {
@@ -622,6 +769,9 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     d.vertices.clear();
     d.indices.clear();
     d.batches.clear();
+    d.runs.clear();
+    d.boxes.clear();
+    d.making = false;
 
     // What an opaque picture over the whole view hides is neither read nor drawn. A mask before it is kept with
     // everything after it, since later items may test what it wrote.
@@ -682,18 +832,23 @@ void Renderer::Draw(const View& view, const DrawList& list) {
                                                                           : Stencil::Off;
         if (const auto* sprite = std::get_if<SpriteDraw>(&item)) {
             if (!sprite->sprite) continue;
-            key.texture = sprite->sprite.texture->Id();
             auto color = Premultiplied(sprite->tint);
-            // Blending an opaque picture at full strength gives the picture itself.
-            key.opaque = sprite->sprite.opaque && color[3] == 255 && state.blend == BlendMode::Alpha;
-            d.StartBatch(key);
             Vec2 size = sprite->size.value_or(sprite->sprite.size);
             Matrix flipped = m;
             if (sprite->flipX) flipped.x = flipped.x * -1.f;
             if (sprite->flipY) flipped.y = flipped.y * -1.f;
-            std::vector<Quad> quads = SpriteQuads(sprite->sprite, sprite->mode, size);
+            // Every part of a sprite, sliced, tiled or filled, lies within its rectangle.
             Rect bounds{{-sprite->sprite.pivot.x * size.x, -sprite->sprite.pivot.y * size.y},
                         {(1 - sprite->sprite.pivot.x) * size.x, (1 - sprite->sprite.pivot.y) * size.y}};
+            if (d.OutsideView(flipped, Vec3(bounds.min), Vec3(bounds.max))) {
+                _stats.outside += 1;
+                continue;
+            }
+            key.texture = sprite->sprite.texture->Id();
+            // Blending an opaque picture at full strength gives the picture itself.
+            key.opaque = sprite->sprite.opaque && color[3] == 255 && state.blend == BlendMode::Alpha;
+            d.StartItem(key);
+            std::vector<Quad> quads = SpriteQuads(sprite->sprite, sprite->mode, size);
             float amount = Clamp01(sprite->fillAmount);
             if (sprite->fill == FillMethod::Radial360 && quads.size() == 1) {
                 if (amount <= 0) continue;
@@ -720,21 +875,43 @@ void Renderer::Draw(const View& view, const DrawList& list) {
             }
         } else if (const auto* mask = std::get_if<MaskDraw>(&item)) {
             if (!mask->sprite) continue;
+            const std::vector<Quad> quads =
+                SpriteQuads(mask->sprite, SpriteDrawMode::Simple, mask->size.value_or(mask->sprite.size));
+            // A mask outside the view writes nothing that anything in it could test.
+            if (d.OutsideView(m, Vec3(quads[0].position.min), Vec3(quads[0].position.max))) {
+                _stats.outside += 1;
+                continue;
+            }
             key.texture = mask->sprite.texture->Id();
             key.stencil = Stencil::Write;
             key.cutoff = std::max(mask->cutoff, 1e-3f);
-            d.StartBatch(key);
-            for (const Quad& quad :
-                 SpriteQuads(mask->sprite, SpriteDrawMode::Simple, mask->size.value_or(mask->sprite.size))) {
-                d.AddQuad(m, quad, {255, 255, 255, 255});
-            }
+            d.StartItem(key);
+            for (const Quad& quad : quads) d.AddQuad(m, quad, {255, 255, 255, 255});
         } else if (const auto* mesh = std::get_if<MeshDraw>(&item)) {
             if (!mesh->mesh || mesh->mesh->indices.empty()) continue;
+            const std::vector<MeshVertex>& meshVertices = mesh->mesh->vertices;
+            if (meshVertices.empty()) continue;
+            Vec3 low = meshVertices.front().position, high = low;
+            for (const MeshVertex& v : meshVertices) {
+                low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y), std::min(low.z, v.position.z)};
+                high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y), std::max(high.z, v.position.z)};
+            }
+            if (d.OutsideView(m, low, high)) {
+                _stats.outside += 1;
+                continue;
+            }
             key.texture = (mesh->texture ? mesh->texture : mesh->dots ? d.dot : mesh->hatch ? d.hatch : d.white)->Id();
-            d.StartBatch(key);
+            d.StartItem(key);
             auto base = static_cast<std::uint32_t>(d.vertices.size());
-            for (const MeshVertex& v : mesh->mesh->vertices) {
-                d.vertices.push_back(d.MakeVertex(m, v.position, v.uv, Premultiplied(mesh->tint * v.color)));
+            // Most meshes are of one colour: each new colour is premultiplied once.
+            Color lastColor = meshVertices.front().color;
+            std::array<std::uint8_t, 4> lastPremultiplied = Premultiplied(mesh->tint * lastColor);
+            for (const MeshVertex& v : meshVertices) {
+                if (!(v.color == lastColor)) {
+                    lastColor = v.color;
+                    lastPremultiplied = Premultiplied(mesh->tint * lastColor);
+                }
+                d.vertices.push_back(d.MakeVertex(m, v.position, v.uv, lastPremultiplied));
             }
             // A triangle that names a vertex the mesh lacks is left out, not drawn from stray memory.
             const auto& meshIndices = mesh->mesh->indices;
@@ -746,9 +923,23 @@ void Renderer::Draw(const View& view, const DrawList& list) {
         } else if (const auto* text = std::get_if<TextDraw>(&item)) {
             if (!text->layout || !text->layout->atlas || text->layout->glyphs.empty()) continue;
             const TextLayout& layout = *text->layout;
+            Rect inked = layout.glyphs.front().quad;
+            for (const PlacedGlyph& glyph : layout.glyphs) {
+                inked = {{std::min(inked.min.x, glyph.quad.min.x), std::min(inked.min.y, glyph.quad.min.y)},
+                         {std::max(inked.max.x, glyph.quad.max.x), std::max(inked.max.y, glyph.quad.max.y)}};
+            }
+            if (layout.style.shadow) {
+                const Vec2 offset = layout.style.shadow->offset;
+                inked = {{std::min(inked.min.x, inked.min.x + offset.x), std::min(inked.min.y, inked.min.y + offset.y)},
+                         {std::max(inked.max.x, inked.max.x + offset.x), std::max(inked.max.y, inked.max.y + offset.y)}};
+            }
+            if (d.OutsideView(m, Vec3(inked.min), Vec3(inked.max))) {
+                _stats.outside += 1;
+                continue;
+            }
             key.texture = layout.atlas->Upload()->Id();
             key.field = true;
-            d.StartBatch(key);
+            d.StartItem(key);
             float atlasWidth = static_cast<float>(layout.atlas->Width());
             float atlasHeight = static_cast<float>(layout.atlas->Height());
             // The field reaches half the byte range either side of the edge.
@@ -778,6 +969,8 @@ void Renderer::Draw(const View& view, const DrawList& list) {
             addGlyphs({}, std::nullopt, layout.style.outlineColor, 0);
         }
     }
+
+    d.GroupIndices();
 
     // Out it goes: one upload, then a call a batch. A picture gets its stencil with its first mask.
     const bool masks = std::any_of(d.batches.begin(), d.batches.end(),
@@ -816,8 +1009,8 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     glBindBuffer(GL_ARRAY_BUFFER, d.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.vertices.size() * sizeof(Vertex)), d.vertices.data(),
                  GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.indices.size() * sizeof(std::uint32_t)),
-                 d.indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.batchedIndices.size() * sizeof(std::uint32_t)),
+                 d.batchedIndices.data(), GL_STREAM_DRAW);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // two-sided: mirrored transforms and cameras seen from behind still draw
     glEnable(GL_BLEND);

@@ -15,7 +15,7 @@ struct FrameStats {
     int views = 0;
     int items = 0;
     int hidden = 0;     // items left out because an opaque picture over the whole view came after them
-    int outside = 0;    // pictures left out because they fall wholly outside the view
+    int outside = 0;    // items left out because they lie wholly outside the view
     int batches = 0;    // runs of items that share a texture and state, drawn together
     int drawCalls = 0;  // the GL draw calls they took: fewer when a clip rectangle hides a batch whole
     int vertices = 0;

@@ -21,6 +21,7 @@ struct TextShadow {
     Color color = Color{0, 0, 0, 0.5f};
     Vec2 offset{0.5f, -0.5f};  // units
     float softness = 0.4f;     // units of blur at the edge
+    bool operator==(const TextShadow&) const = default;
 };
 
 struct TextStyle {
@@ -37,6 +38,7 @@ struct TextStyle {
     float outlineWidth = 0;  // units outside the glyphs' edge, at most a sixth of the size
     Color outlineColor = Color::Bytes(0x14, 0x16, 0x2b);
     std::optional<TextShadow> shadow;
+    bool operator==(const TextStyle&) const = default;
 };
 
 }  // namespace kelto

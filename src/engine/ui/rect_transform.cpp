@@ -23,6 +23,7 @@ void RectTransform::LayOut(const Rect& parent) {
     const Vec2 high = parent.min + parent.Size() * anchorMax;
     const Vec2 size = high - low + sizeDelta;
     _rect = {-(pivot * size), (Vec2{1, 1} - pivot) * size};
+    _laidOut = true;
     const Vec2 at = low + (high - low) * pivot + anchoredPosition + _nudge;
     SceneObject& owner = Owner();
     const Vec3 was = owner.LocalPosition();

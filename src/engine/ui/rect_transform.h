@@ -26,7 +26,12 @@ public:
     /// Places this rectangle in its parent's (in the parent's space) and moves the object there.
     void LayOut(const Rect& parent);
     /// Sets the rectangle outright; for a canvas root.
-    void SetRect(const Rect& rect) { _rect = rect; }
+    void SetRect(const Rect& rect) {
+        _rect = rect;
+        _laidOut = true;
+    }
+    /// False until the first layout: till then the rectangle and the position are not the screen's.
+    bool LaidOut() const { return _laidOut; }
     /// A shift added to the laid-out position, for a pressed button's sinking face.
     void SetNudge(Vec2 nudge) { _nudge = nudge; }
     /// Makes the rectangle `rect` of the parent's space, whatever the anchors; layout groups place children so.
@@ -45,6 +50,7 @@ public:
 private:
     Rect _rect{{-50, -50}, {50, 50}};
     Vec2 _nudge;
+    bool _laidOut = false;
 };
 
 }  // namespace kelto

@@ -191,6 +191,13 @@ void ScrollRect::OnScroll(const PointerEvent& event) {
 void ScrollRect::OnLateFrame() {
     RectTransform* moved = content.Get();
     if (!moved) return;
+    // Bounds measured before the first layout of the view or the content are not the screen's: a list shown for
+    // the first time would spring, and then coast, on them.
+    if (const RectTransform* view = View(); !view || !view->LaidOut() || !moved->LaidOut()) {
+        _velocity = {};
+        _lastPosition = moved->anchoredPosition;
+        return;
+    }
     const float dt = Time::UnscaledDelta();
     if (!_dragging && dt > 0) {
         const Vec2 offset = OutOfBounds({});

@@ -65,14 +65,12 @@ bool Text::Overflows() const {
 void Text::Draw(UiDraw& draw) const {
     if (text.empty() || !draw.fonts) return;
     const Rect& r = draw.rect;
-    std::string key =
-        fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{},{},{},{}|{},{},{},{}", text, static_cast<int>(font), size,
-                    static_cast<int>(horizontal), static_cast<int>(vertical), wrap, bestFit, minSize, maxSize,
-                    outlineWidth, lineSpacing, richText, outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a,
-                    r.min.x, r.min.y, r.max.x, r.max.y);
-    if (!_layout || key != _layoutKey) {
-        _layout = std::make_shared<const TextLayout>(draw.fonts->Layout(text, Style(), r));
-        _layoutKey = std::move(key);
+    const TextStyle style = Style();
+    if (!_layout || text != _laidOutText || !(style == _laidOutStyle) || !(r == _laidOutRect)) {
+        _layout = std::make_shared<const TextLayout>(draw.fonts->Layout(text, style, r));
+        _laidOutText = text;
+        _laidOutStyle = style;
+        _laidOutRect = r;
         // Once for each text, not each frame: a label too long for its button in some language is a content fault
         // to mend, but no reason to stop the game.
         if (!_layout->fits && _warnedText != text) {

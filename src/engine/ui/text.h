@@ -45,7 +45,10 @@ private:
     TextStyle Style() const;
     // Laying text out costs; it is redone only when the text, its style or its rectangle changed.
     mutable std::shared_ptr<const TextLayout> _layout;
-    mutable std::string _layoutKey;
+    // What the layout was made from: it is made again only when one of them changes.
+    mutable std::string _laidOutText;
+    mutable TextStyle _laidOutStyle;
+    mutable Rect _laidOutRect;
     mutable std::string _warnedText;  // the last text told to overflow
 };
 

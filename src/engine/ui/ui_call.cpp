@@ -57,9 +57,9 @@ void InvokeCalls(const std::vector<UiCall>& calls, const std::string& from) {
             continue;
         }
         bool called = false;
+        // A hidden object takes calls too (a button may show a hidden panel); a disabled component never does.
         for (const auto& component : target->Components()) {
-            if (!component->ActiveAndEnabled() || !component->GetType() ||
-                !component->GetType()->FindOperation(call.call))
+            if (!component->Enabled() || !component->GetType() || !component->GetType()->FindOperation(call.call))
                 continue;
             try {
                 called = component->Call(call.call, call.argument);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@ namespace kelto {
 /// The resource bar above the menus. The bus's "ShowTopBar" lifts it over every other canvas, for a tutorial
 /// that points at a counter, and "HideTopBar" puts it back. The screens' titles stand centred at the top; where
 /// the counters would cover one (narrower screens), the bar moves that title left just far enough, clear of the
-/// screen's back button, and makes it smaller only when even that leaves it too little room.
+/// screen's buttons beside it (a back button, a door), and makes it smaller only when even that leaves it too little
+/// room. A dialog or popup that would reach up under the counters is moved down, just clear of them.
 class TopBar : public Component, public INBEventObserver {
 public:
     static void Describe(Type<TopBar>& type);
@@ -28,6 +30,11 @@ private:
     void OnDisable() override;
     void OnLateFrame() override;
     void KeepTitlesClear();
+    void KeepDialogsClear();
+    /// Moves the frame of a dialog or popup down when it would reach up under the counters.
+    void KeepClear(const SceneObject& root, SceneObject& frame);
+    /// The counters' span, icons and all, in the root canvas's units; none without a canvas or a counter shown.
+    std::optional<Rect> Counters() const;
 
     /// A title as its screen placed it.
     struct Title {
@@ -36,6 +43,7 @@ private:
         Vec3 scale;
     };
     std::vector<Title> _titles;
+    Ref<Component> _placedDialog, _placedPopup;  // the last ones kept clear
     int _defaultSortingOrder = 0;
     bool _observing = false;
 };

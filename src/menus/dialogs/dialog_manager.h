@@ -51,6 +51,8 @@ public:
     void SetCanShowDialog(bool can);
     Dialog* ActiveDialog() const;
     int Waiting() const { return static_cast<int>(_dialogsToShow.size()); }
+    /// The dialogs' templates, in the order they are looked through.
+    const std::vector<const Template*>& DialogPrefabs() const { return _dialogPrefabs; }
 
 private:
     SceneObject* CopyFirst(const std::function<bool(const SceneObject&)>& carries);

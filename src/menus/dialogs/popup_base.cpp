@@ -10,7 +10,9 @@ namespace kelto {
 KELTO_COMPONENT(PopupBase);
 
 void PopupBase::Describe(Type<PopupBase>& type) {
-    type.Field("firstSelectedButton", &PopupBase::firstSelectedButton).Operation("Hide", &PopupBase::Hide);
+    type.Field("firstSelectedButton", &PopupBase::firstSelectedButton)
+        .Field("frame", &PopupBase::frame)
+        .Operation("Hide", &PopupBase::Hide);
 }
 
 void PopupBase::OnCreate() {

@@ -18,6 +18,8 @@ public:
     void SetSortingOrder(int order) { _sortingOrder = order; }
     int SortingOrder() const { return _sortingOrder; }
     MenuHandler* MenuHandlerScript();
+    /// The panel that stands in the middle, which the resource bar keeps clear of its counters; none when unset.
+    SceneObject* Frame() const { return frame.Get(); }
     /// However the popup goes: a button, the back key or a timer.
     Event<> OnDismissed;
 
@@ -34,6 +36,7 @@ protected:
     void ReportDismissal();
 
     Ref<SceneObject> firstSelectedButton;
+    Ref<SceneObject> frame;
     Ref<Canvas> _canvas;
     int _sortingOrder = 1;
     Ref<MenuHandler> _menuHandlerScript;

@@ -16,10 +16,14 @@ KELTO_COMPONENT(PrizeMachineMenu);
 void Menu::Describe(Type<Menu>& type) {
     type.Field("inAnimation", &Menu::_inAnimation)
         .Field("outAnimation", &Menu::_outAnimation)
-        .Field("destroyOnClose", &Menu::_destroyOnClose);
+        .Field("destroyOnClose", &Menu::_destroyOnClose)
+        .Operation("ShowMenu", &Menu::Open)
+        .Operation("CloseMenu", &Menu::Close);
 }
 
+// A hidden menu shows itself first: a routine runs only on an active object.
 void Menu::ShowMenu(Callback onShowComplete) {
+    if (!Owner().ActiveSelf()) Owner().SetActive(true);
     Start(ShowRoutine(std::move(onShowComplete)));
 }
 

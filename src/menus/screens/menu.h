@@ -29,6 +29,9 @@ public:
     virtual Routine CloseRoutine(Callback onCloseComplete);
     virtual void DestroyMenu();
     virtual void DisableMenu();
+    // For buttons: shows or closes the menu without a callback.
+    void Open() { ShowMenu(); }
+    void Close() { CloseMenu(); }
 
     bool DestroyOnClose() const { return _destroyOnClose; }
 

@@ -19,6 +19,7 @@
 #include "menus/bars/navigation_bar_script.h"
 #include "menus/dialogs/dialog_manager.h"
 #include "menus/dialogs/popup.h"
+#include "menus/screens/menu.h"
 #include "menus/screens/menu_screen.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"
@@ -60,6 +61,7 @@ const std::vector<MenuHandler::ScreenSlot>& MenuHandler::ScreenSlots() {
         {Menus::SuperSoccer1PTournament, "superSoccer1PTournamentModeMenu",
          &MenuHandler::superSoccer1PTournamentModeMenu},
         {Menus::ClassicMain, "classicMainMenuObj", &MenuHandler::classicMainMenuObj},
+        {Menus::Offers, "offersMenuObj", &MenuHandler::offersMenuObj},
     };
     return slots;
 }
@@ -353,6 +355,10 @@ void MenuHandler::OnAndroidBackButtonClick() {
     if (_currentMenu == Menus::IAPShop)
         if (SceneObject* store = GetMenu(Menus::IAPShop))
             if (auto* shop = store->GetInChildren<NewIAPShop>(true); shop && shop->CloseActiveSlot()) return;
+    // A panel of the lighter framework open on the screen closes before the screen goes.
+    if (SceneObject* screen = GetMenu(_currentMenu))
+        for (Menu* panel : screen->GetAllInChildren<Menu>(true))
+            if (panel->Owner().ActiveInHierarchy()) return panel->CloseMenu();
     if (NewBobbleheadUIScript* mascot = NewBobbleheadUIScript::Find(); mascot && mascot->OnAndroidClose()) return;
     if (menu_sets::Contains(menu_sets::BackKey, _currentMenu)) {
         if (IMenuScreen* screen = Screen(_currentMenu)) screen->TransitionToPreviousScreen();

@@ -92,7 +92,7 @@ private:
     Ref<SceneObject> mainMenuObj, modeSelectionMenuObj, carSelectionMenuObj, casinoMenuObj, statisticsMenuObj,
         iapShopMenuObj, missionMenuObj, missionSelectionMenuObj, settingsMenuObj, modeSelection2PMenuObj,
         superstarStadiumMenuObj, voteForNewSport, characterUpgrades, NewProgressionMenu, SuperSoccerModeMenu,
-        gameModesMenu, superSoccer1PTournamentModeMenu, classicMainMenuObj;
+        gameModesMenu, superSoccer1PTournamentModeMenu, classicMainMenuObj, offersMenuObj;
     Ref<SceneObject> NavigationBar, Sidebar, coinMeter, BlackLayer;
     Ref<SceneObject> _testingMenuInstance;
     // One template per popup kind.

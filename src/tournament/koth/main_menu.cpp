@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "characters/mascot/bobblehead_controller.h"
 #include "core/current_bundle_version.h"
 #include "core/data/global_constants.h"
 #include "core/game/daily_koth_challenge.h"
@@ -78,6 +79,7 @@ void MainMenu::Describe(Type<MainMenu>& type) {
         .Field("logo", &MainMenu::logo)
         .Field("themedContent", &MainMenu::themedContent)
         .Field("dailySpinButton", &MainMenu::dailySpinButton)
+        .Field("promotionFigure", &MainMenu::promotionFigure)
         .Operation("OnClick1P", &MainMenu::OnClick1P)
         .Operation("OnClick2P", &MainMenu::OnClick2P)
         .Operation("OnClickMultiplayer", &MainMenu::OnClickMultiplayer)
@@ -182,6 +184,13 @@ void MainMenu::DidEnterMenu() {
     const PlayerDataObject& profile = game->PlayerData();
     if (profile.gamePhase > DailySpinPhase && game->isOnline && now - profile.lastFreePrizeGiven.ticks > TicksPerDay)
         ShowDailySpin();
+    if (BobbleheadController* figure = promotionFigure.Get(); figure && profile.gamePhase >= FullMenuPhase)
+        figure->AppearAnimation();
+}
+
+void MainMenu::WillExitMenu() {
+    MenuScreenBase::WillExitMenu();
+    if (BobbleheadController* figure = promotionFigure.Get()) figure->Hide();
 }
 
 void MainMenu::ShowDailySpin() {

@@ -9,6 +9,7 @@ namespace kelto {
 
 template <class T>
 class Type;
+class BobbleheadController;
 class LocalizationManager;
 class Popup;
 struct DailyKothChallenge;
@@ -25,6 +26,7 @@ public:
     void DidEnterMenu() override;
     /// The back key: the question whether to quit, never an earlier screen.
     void TransitionToPreviousScreen() override;
+    void WillExitMenu() override;
 
     void OnClick1P();
     void OnClick2P();
@@ -63,6 +65,8 @@ private:
     Ref<SceneObject> missionsButton, singlePlayerButton, kothButton, coinButton;
     Ref<SceneObject> logo, themedContent;
     Ref<SceneObject> dailySpinButton;  // shown once the spin's popup is in the menus
+    /// The mascot that leans in with a promotion while the whole menu shows.
+    Ref<BobbleheadController> promotionFigure;
     const LocalizationManager* _lman = nullptr;
 };
 

@@ -85,6 +85,16 @@ TEST_F(Track, PiecesLieEdgeToEdgeAndTheWidthAddsUp) {
     }
 }
 
+// A level that lays its own road gets no pieces over it, and its backdrop reaches along that road.
+TEST_F(Track, ALevelWithARoadOfItsOwnGetsNoPiecesAndTheBackdropAlongItsRoad) {
+    auto& track = SceneObject::Create("Track").Add<MotorSportsArena>();
+    track.levelId = 309;
+    track.ownRoadLength = 4800;
+    track.Init();
+    EXPECT_TRUE(track.LoadedPieces().empty());
+    EXPECT_FLOAT_EQ(track.TotalPieceWidth(), 4800);
+}
+
 TEST_F(Track, TheMinefieldLaysItsSpecialPieceFirstAndThenEveryTwentyFirstFlatPiece) {
     MotorSportsArena& track = Build(135, 120);
     std::vector<int> specials;

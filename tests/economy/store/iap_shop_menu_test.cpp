@@ -59,10 +59,10 @@ TEST(IAPButtonHandler, AnEntrysCountdownShowsWhatIsLeftOfItsPacksOffer) {
         const std::string left = label.GetText();
         EXPECT_NE(left.find("30 " + Text("minutes")), std::string::npos) << left;
         EXPECT_EQ(left, LocalizationManager::Instance()->GetFormattedString("offer_ends_in", {"30 " + Text("minutes")}));
-        // Past its end the countdown goes on as an empty time.
+        // Past its end the countdown goes on as an empty text, not as "ends in" and no time.
         p.starterPackStartDate = DateTime{now - 49 * Hour};
         MenuBoot::Frames(1);
-        EXPECT_EQ(label.GetText(), LocalizationManager::Instance()->GetFormattedString("offer_ends_in", {""}));
+        EXPECT_EQ(label.GetText(), "");
         // No flag set: nothing to count down to.
         handler.isStarterPack = handler.isZenko = false;
         EXPECT_FALSE(handler.OfferEnd().has_value());

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/base/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/fonts.h"
+#include "engine/render/mesh.h"
 #include "engine/render/image.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
@@ -104,36 +106,75 @@ TEST_F(RendererTest, DrawsASpriteWhereItIsAndNowhereElse) {
     EXPECT_EQ(PixelAt(shot, {2, -1}), BluePixel);
 }
 
+// Items of one texture go out in one call. Items of two in turn take a call each while each touches the one before;
+// apart, they are drawn texture by texture, as no pixel can tell the order.
 TEST_F(RendererTest, TwoThousandSpritesOfOneAtlasAreOneDrawCall) {
     Sprite red = Square(Red, 0.25f), green = Square(Green, 0.25f);
     struct Case {
         const char* name;
         bool twoTextures;
         bool sortedApart;
+        bool spread;  // on a grid with room between them, unturned, instead of crossing their neighbours
         int drawCalls;
     };
     const Case cases[] = {
-        {"one atlas", false, false, 1},
-        {"two textures, alternating", true, false, 2000},
-        {"two textures, ordered apart", true, true, 2},
+        {"one atlas", false, false, false, 1},
+        {"two textures, alternating", true, false, false, 2000},
+        {"two textures, ordered apart", true, true, false, 2},
+        {"two textures, alternating, spread out", true, false, true, 2},
     };
     for (const Case& c : cases) {
         DrawList list;
-        for (int i = 0; i < 2000; ++i) {
+        const int count = c.spread ? 256 : 2000;
+        for (int i = 0; i < count; ++i) {
             bool second = c.twoTextures && i % 2 == 1;
-            Vec3 where{static_cast<float>(i % 40) / 10 - 2, static_cast<float>(i / 40) / 10 - 2.5f};
-            list.Add(
-                SpriteDraw{{.transform = Placed(where, static_cast<float>(i)), .orderInLayer = c.sortedApart && second},
-                           second ? green : red});
+            Vec3 where;
+            float degrees = 0;
+            if (c.spread) {
+                where = {static_cast<float>(i % 16) / 2 - 3.75f, static_cast<float>(i / 16) / 2 - 3.75f};
+            } else {
+                // Row by row, every other one backwards, so that each sprite crosses the one before it.
+                const int row = i / 40, column = row % 2 == 0 ? i % 40 : 39 - i % 40;
+                where = {static_cast<float>(column) / 10 - 2, static_cast<float>(row) / 10 - 2.5f};
+                degrees = static_cast<float>(i);
+            }
+            list.Add(SpriteDraw{{.transform = Placed(where, degrees), .orderInLayer = c.sortedApart && second},
+                                second ? green : red});
         }
         auto started = std::chrono::steady_clock::now();
         Image image = Draw(list);
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         EXPECT_EQ(renderer->Stats().drawCalls, c.drawCalls) << c.name;
-        EXPECT_EQ(renderer->Stats().vertices, 8000) << c.name;
-        EXPECT_EQ(PixelAt(image, {3.5f, 3.5f}), BluePixel) << c.name;
+        EXPECT_EQ(renderer->Stats().vertices, 4 * count) << c.name;
+        if (c.spread) {
+            EXPECT_EQ(PixelAt(image, {-3.75f, -3.75f}), RedPixel) << c.name;
+            EXPECT_EQ(PixelAt(image, {-3.25f, -3.75f}), GreenPixel) << c.name;
+        } else {
+            EXPECT_EQ(PixelAt(image, {3.5f, 3.5f}), BluePixel) << c.name;
+        }
         std::printf("%s: %d draw calls, %.2f ms with the read-back\n", c.name, renderer->Stats().drawCalls, ms);
     }
+}
+
+// Drawn texture by texture where they do not touch, items that do still show in the order given.
+TEST_F(RendererTest, ItemsThatTouchKeepTheirOrderAcrossTextures) {
+    const Sprite red = Square(Red, 2), green = Square(Green, 2);
+    DrawList list;
+    // A row of red, green over its right half and red again over the green's right half, then a red and a green
+    // apart from it all: those two join the batches of their colours, but the second red of the row may not go
+    // before the green it covers.
+    list.Add(SpriteDraw{{.transform = Placed({-2, 2})}, red});
+    list.Add(SpriteDraw{{.transform = Placed({-1, 2}), .orderInLayer = 1}, green});
+    list.Add(SpriteDraw{{.transform = Placed({0, 2}), .orderInLayer = 2}, red});
+    list.Add(SpriteDraw{{.transform = Placed({-2, -2}), .orderInLayer = 3}, red});
+    list.Add(SpriteDraw{{.transform = Placed({2, -2}), .orderInLayer = 4}, green});
+    const Image image = Draw(list);
+    EXPECT_EQ(renderer->Stats().drawCalls, 3);
+    EXPECT_EQ(PixelAt(image, {-2.6f, 2}), RedPixel);
+    EXPECT_EQ(PixelAt(image, {-1.4f, 2}), GreenPixel);
+    EXPECT_EQ(PixelAt(image, {-0.6f, 2}), RedPixel);
+    EXPECT_EQ(PixelAt(image, {-2, -2}), RedPixel);
+    EXPECT_EQ(PixelAt(image, {2, -2}), GreenPixel);
 }
 
 TEST_F(RendererTest, BlendsPremultipliedAndAdditively) {
@@ -230,6 +271,55 @@ TEST_F(RendererTest, CutsAwayWhatTheOpaqueFootOfALaterPictureHides) {
         const Image image = Draw(list);
         EXPECT_EQ(PixelAt(image, {0, 2}), RedPixel) << c.name << ": above the foot";
         EXPECT_EQ(PixelAt(image, {0, -3.5f}), c.cut ? BluePixel : RedPixel) << c.name << ": at the foot";
+    }
+}
+
+// Items wholly outside the view give the driver nothing; an item any part of which may show is drawn whole.
+TEST_F(RendererTest, LeavesOutWhatLiesWhollyOutsideTheView) {
+    Fonts fonts;
+    const auto text = std::make_shared<TextLayout>(
+        fonts.Layout("H", TextStyle{.font = FontFace::Heading, .size = 3}, {{-1, -1}, {1, 1}}));
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{{-1, -1, 0}, {0, 0}, Red}, {{1, -1, 0}, {1, 0}, Red}, {{0, 1, 0}, {0.5f, 1}, Red}};
+    mesh->indices = {0, 1, 2};
+    // Its left edge on its origin, so that a mirrored one reaches left of where it stands.
+    const Sprite edged = Sprite::FromImage(Solid(4, 4, Red), 2, {0, 0.5f}, false);
+    View perspective{.projection = Projection::Perspective, .fieldOfView = 60, .background = Blue};
+    struct Case {
+        const char* name;
+        DrawItem item;
+        bool perspective;
+        int outside;
+        std::optional<Vec2> red;  // a point that shows the item
+    };
+    const Case cases[] = {
+        {"a sprite beyond the right edge", SpriteDraw{{.transform = Placed({6, 0})}, Square(Red)}, false, 1, {}},
+        {"a sprite across the right edge", SpriteDraw{{.transform = Placed({4.5f, 0})}, Square(Red)}, false, 0,
+         Vec2{3.8f, 0}},
+        {"a turned sprite whose corner reaches in", SpriteDraw{{.transform = Placed({5.2f, 0}, 45)}, Square(Red)},
+         false, 0, Vec2{3.9f, 0}},
+        {"a sprite mirrored into the view", SpriteDraw{{.transform = Placed({5.5f, 0})}, edged, colors::White, true},
+         false, 0, Vec2{3.8f, 0}},
+        {"the same unmirrored", SpriteDraw{{.transform = Placed({5.5f, 0})}, edged}, false, 1, {}},
+        {"a mesh above the view", MeshDraw{{.transform = Placed({0, 9})}, mesh}, false, 1, {}},
+        {"a mesh at the top edge", MeshDraw{{.transform = Placed({0, 4.5f})}, mesh}, false, 0, Vec2{0, 3.8f}},
+        {"text below the view", TextDraw{{.transform = Placed({0, -7})}, text}, false, 1, {}},
+        {"a mask left of the view", MaskDraw{{.transform = Placed({-7, 0})}, Square(colors::White)}, false, 1, {}},
+        {"a sprite behind a perspective camera", SpriteDraw{{.transform = Placed({0, 0, -20})}, Square(Red)}, true,
+         1, {}},
+        {"a sprite before it", SpriteDraw{{.transform = Placed({0, 0, 0})}, Square(Red)}, true, 0, Vec2{0, 0}},
+    };
+    const View flat = view;
+    for (const Case& c : cases) {
+        view = c.perspective ? perspective : flat;
+        DrawList list;
+        list.Add(c.item);
+        const Image image = Draw(list);
+        EXPECT_EQ(renderer->Stats().outside, c.outside) << c.name;
+        EXPECT_EQ(renderer->Stats().vertices == 0, c.outside == 1) << c.name;
+        if (c.red) {
+            EXPECT_EQ(PixelAt(image, *c.red), RedPixel) << c.name;
+        }
     }
 }
 

@@ -102,6 +102,16 @@ TEST(EventSystem, ContentsCallsRunOnTheirTargetAndASlideOffCancelsTheTap) {
     stage.Up({RightCentre.x + 100, RightCentre.y});
     EXPECT_EQ(counter.total, 10);
     EXPECT_TRUE(Log::TakeFaults().empty());
+    // A hidden target still takes its calls, as a button that shows a hidden panel needs; a disabled component
+    // does not.
+    screen.Find("Counter")->SetActive(false);
+    stage.Tap(RightCentre);
+    EXPECT_EQ(counter.total, 20);
+    EXPECT_TRUE(Log::TakeFaults().empty());
+    counter.SetEnabled(false);
+    stage.Tap(RightCentre);
+    EXPECT_EQ(counter.total, 20);
+    EXPECT_EQ(Log::TakeFaults().size(), 1u);
 }
 
 TEST(EventSystem, AButtonCallingAnOperationItsTargetLacksIsAnErrorOfItsLine) {

@@ -131,5 +131,30 @@ TEST(ScrollRect, SettingTheNormalizedPositionMovesTheContent) {
     EXPECT_NEAR(list.NormalizedPosition().y, 0.5f, 1e-4f);
 }
 
+// A list shown for the first time has rectangles of no layout yet, its view's and its content's: it must neither
+// spring back nor coast on them. Its content, put in place while hidden, stays there once laid out.
+TEST(ScrollRect, AListShownForTheFirstTimeStaysWhereItWasPut) {
+    UiStage stage;
+    SceneObject& screen = stage.Build(R"(
+Canvas: {}
+children:
+  List:
+    active: false
+    RectTransform: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
+    ScrollRect: {content: List/Tree, horizontal: false, movementType: Elastic}
+    children:
+      Tree:
+        at: [0, -127.5]
+        RectTransform: {sizeDelta: [400, 1000]}
+)");
+    SceneObject& list = *screen.Find("List");
+    auto& tree = *screen.Find("List/Tree")->Get<RectTransform>();
+    tree.anchoredPosition = {0, 300};
+    list.SetActive(true);
+    for (int i = 0; i < 120; ++i) stage.Frame();
+    EXPECT_NEAR(tree.anchoredPosition.y, 300, 1e-3f);
+    EXPECT_EQ(list.Get<ScrollRect>()->Velocity().y, 0);
+}
+
 }  // namespace
 }  // namespace kelto

@@ -6,8 +6,15 @@
 #include <string>
 #include <utility>
 
+#include "engine/assets/assets.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "menus/dialogs/dialog.h"
+#include "menus/dialogs/dialog_manager.h"
+#include "menus/dialogs/popup.h"
 #include "menus/menu_boot.h"
 
 namespace kelto {
@@ -48,8 +55,9 @@ TEST(TopBar, TheCountersNeverCoverAScreensTitleNorOneAnother) {
         boot.PastTheFirstTimeFlow();
         SceneObject& canvas = boot.handler->Owner();
         const std::string shape = std::to_string(int(each.screen.x)) + "x" + std::to_string(int(each.screen.y));
-        // The slot machine's long title, and the card menu's beside its back button.
-        for (const auto& [menu, name] : {std::pair{Menus::Casino, "Casino"}, {Menus::Main, "MainMenu2"}}) {
+        // The slot machine's long title, the card menu's beside its back button, and the store's beside its door.
+        for (const auto& [menu, name] :
+             {std::pair{Menus::Casino, "Casino"}, {Menus::Main, "MainMenu2"}, {Menus::IAPShop, "Store"}}) {
             boot.handler->TransitionToNextScreen(menu);
             boot.Settle();
             boot.Frames(2);
@@ -57,8 +65,14 @@ TEST(TopBar, TheCountersNeverCoverAScreensTitleNorOneAnother) {
             const SceneObject& title = *screen.Find("Title");
             const Rect counters = Counters(canvas), placed = OnCanvas(canvas, title);
             EXPECT_LT(placed.max.x, counters.min.x) << shape << " " << name;
-            if (const SceneObject* back = screen.Find("Back"); back && back->ActiveSelf()) {
-                EXPECT_GT(placed.min.x, OnCanvas(canvas, *back).max.x) << shape << " " << name;
+            // Clear of the buttons level with it on its left: a back button, the store's door.
+            for (const SceneObject* button : screen.Children()) {
+                if (button == &title || !button->ActiveSelf() || !button->Get<Selectable>()) continue;
+                const Rect beside = OnCanvas(canvas, *button);
+                if (beside.Center().x < canvas.Get<Canvas>()->Size().x / 2 && beside.min.y < placed.max.y &&
+                    placed.min.y < beside.max.y) {
+                    EXPECT_GT(placed.min.x, beside.max.x) << shape << " " << name << " " << button->Name();
+                }
             }
             EXPECT_GT(placed.min.x, 0) << shape << " " << name;
             EXPECT_EQ(title.Get<RectTransform>()->anchoredPosition.x != 0, each.titleMoves) << shape << " " << name;
@@ -67,6 +81,78 @@ TEST(TopBar, TheCountersNeverCoverAScreensTitleNorOneAnother) {
         const SceneObject& bar = *canvas.Find("TopBar");
         EXPECT_LT(OnCanvas(canvas, *bar.Find("Tickets")).max.x, OnCanvas(canvas, *bar.Find("Coins/Icon")).min.x)
             << shape;
+    }
+    Canvas::SetScreenSize({1280, 720});
+}
+
+// Everything on a dialog's frame, its heading and close button included, where the anchors put it on its canvas;
+// what a mask clips, and what a layout group places, stays inside that one's rectangle.
+Rect Extent(const SceneObject& root, const SceneObject& part) {
+    Rect extent = OnCanvas(root, part);
+    if (part.Get<RectMask2D>() || part.Get<Mask>() || part.Get<LayoutGroup>()) return extent;
+    for (const SceneObject* child : part.Children())
+        if (child->ActiveSelf() && child->Get<RectTransform>()) {
+            const Rect inner = Extent(root, *child);
+            extent = {{std::min(extent.min.x, inner.min.x), std::min(extent.min.y, inner.min.y)},
+                      {std::max(extent.max.x, inner.max.x), std::max(extent.max.y, inner.max.y)}};
+        }
+    return extent;
+}
+
+TEST(TopBar, NoDialogReachesUnderTheCountersOrOffTheScreen) {
+    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        Canvas::SetScreenSize(screen);
+        MenuBoot boot;
+        boot.PastTheFirstTimeFlow();
+        SceneObject& canvas = boot.handler->Owner();
+        const std::string shape = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+        DialogManager& dialogs = MenuBoot::Dialogs();
+        for (const Template* prefab : dialogs.DialogPrefabs()) {
+            SceneObject& copy = Assets::Instantiate(*prefab, {}, &dialogs.Owner());
+            const Ref<SceneObject> kept(&copy);
+            copy.SetActive(false);
+            auto* dialog = copy.Get<Dialog>();
+            ASSERT_NE(dialog, nullptr) << prefab->Name();
+            dialogs.QueueDialog(*dialog);
+            for (int i = 0; i < 120 && dialogs.ActiveDialog() != dialog; ++i) boot.Frames(1);
+            ASSERT_EQ(dialogs.ActiveDialog(), dialog) << shape << " " << prefab->Name();
+            boot.Frames(2);
+            const SceneObject& frame = dialog->Owner().GetInChildren<DialogElement>(true)->Owner();
+            const Rect placed = Extent(copy, frame), counters = Counters(canvas);
+            const bool level = placed.min.x < counters.max.x && counters.min.x < placed.max.x;
+            EXPECT_TRUE(!level || placed.max.y <= counters.min.y) << shape << " " << prefab->Name();
+            EXPECT_GE(placed.min.y, 0) << shape << " " << prefab->Name();
+            dialogs.CloseDialog();
+            for (int i = 0; i < 120 && dialogs.IsShowingDialog(); ++i) boot.Frames(1);
+            if (kept) SceneObject::Destroy(*kept);
+        }
+    }
+    Canvas::SetScreenSize({1280, 720});
+}
+
+// The menus' older popups keep clear of the counters in the same way, the character pick of a mission among them.
+TEST(TopBar, NoPopupReachesUnderTheCountersOrOffTheScreen) {
+    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        Canvas::SetScreenSize(screen);
+        MenuBoot boot;
+        boot.PastTheFirstTimeFlow();
+        SceneObject& canvas = boot.handler->Owner();
+        const std::string shape = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+        for (const Popups kind : {Popups::Info, Popups::NoCoins, Popups::WinPopup, Popups::TextWithCoinShowerPopup,
+                                  Popups::KingOfTheHill, Popups::CharacterSelect, Popups::OutOfCoins}) {
+            Popup* popup = boot.handler->GetPopup(kind);
+            ASSERT_NE(popup, nullptr) << static_cast<int>(kind);
+            popup->Init("Title", "A line of text", "", "", "", std::nullopt, {0, 0}, nullptr, nullptr, -1);
+            boot.handler->ShowPopup(*popup, true);
+            boot.Frames(30);
+            ASSERT_NE(popup->Frame(), nullptr) << static_cast<int>(kind);
+            const Rect placed = Extent(popup->Owner(), *popup->Frame()), counters = Counters(canvas);
+            const bool level = placed.min.x < counters.max.x && counters.min.x < placed.max.x;
+            EXPECT_TRUE(!level || placed.max.y <= counters.min.y) << shape << " " << static_cast<int>(kind);
+            EXPECT_GE(placed.min.y, 0) << shape << " " << static_cast<int>(kind);
+            popup->Hide();
+            boot.Frames(60);
+        }
     }
     Canvas::SetScreenSize({1280, 720});
 }
