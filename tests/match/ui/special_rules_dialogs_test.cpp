@@ -66,7 +66,7 @@ TEST(SpecialRulesDialog, EachRuleHasItsOfferWhichShowsTheRewardAndCountsDownOnRe
     // A match behind the offer stands still; the countdown does not.
     Time::SetScale(0);
     MenuBoot::Seconds(4);
-    EXPECT_EQ(offer.dialog->Owner().Find("Frame/Time")->Get<Text>()->text, "Time left: 07 s");
+    EXPECT_EQ(offer.dialog->Owner().Find("Frame/Time")->Get<Text>()->text, "Time left: 7 s");
     EXPECT_TRUE(offer.answers.empty());
     MenuBoot::Seconds(8);
     EXPECT_EQ(offer.answers, std::vector<std::string>{"no"}) << "the time ran out";
