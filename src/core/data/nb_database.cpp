@@ -1,15 +1,9 @@
 #include "core/data/nb_database.h"
 
-#include "economy/boosters/ad_data.h"
-#include "economy/offers/offer_data.h"
-#include "economy/store/iap_data.h"
-#include "engine/assets/asset_codecs.h"
 #include "engine/base/build_flags.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"
-#include "progression/leaderboards/tournament_leaderboard_ai_opponents.h"
-#include "tournament/seasons/tournament_data.h"
 
 namespace kelto {
 
@@ -37,27 +31,6 @@ Routine NBDatabase::Init() {
 NBUtils::Devices NBDatabase::GetTestDevice() {
     const NBDatabase* database = Instance();
     return database ? database->_testDevice : NBUtils::Devices::none;
-}
-
-// A debug build reads each asset's twin.
-const kelto::AdData* NBDatabase::AdData() const {
-    return IsDebugBuild() ? _adDataDebug : _adData;
-}
-
-const kelto::TournamentData* NBDatabase::TournamentData() const {
-    return IsDebugBuild() ? _tournamentDataDebug : _tournamentData;
-}
-
-const TournamentLeaderboardAIOpponents* NBDatabase::AILeaderboardData() const {
-    return IsDebugBuild() ? _aiLeaderboardDataDebug : _aiLeaderboardData;
-}
-
-const kelto::IAPData* NBDatabase::IAPData() const {
-    return IsDebugBuild() ? _IAPDataDebug : _IAPData;
-}
-
-const kelto::OfferData* NBDatabase::OfferData() const {
-    return IsDebugBuild() ? _offerDataDebug : _offerData;
 }
 
 }  // namespace kelto

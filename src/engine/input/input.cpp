@@ -90,7 +90,9 @@ void Input::ReleaseAll() {
 }
 
 const ControlState* Input::Key(std::string_view name) const {
-    const auto found = _keys.find(NormalizedKeyName(name));
+    // Game code asks by lower-case name many times a frame: only another name is lowered first.
+    const bool lower = std::none_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    const auto found = lower ? _keys.find(name) : _keys.find(NormalizedKeyName(name));
     return found == _keys.end() ? nullptr : &found->second;
 }
 

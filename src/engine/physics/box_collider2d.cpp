@@ -20,7 +20,7 @@ void BoxCollider2D::MakeShape(ShapeSink& sink) const {
 }
 
 void BoxCollider2D::AddShapeKey(std::vector<float>& key) const {
-    key.insert(key.end(), {2, size.x, size.y, edgeRadius});
+    for (float value : {2.f, size.x, size.y, edgeRadius}) key.push_back(value);
 }
 
 }  // namespace kelto

@@ -15,7 +15,8 @@ void CircleCollider2D::MakeShape(ShapeSink& sink) const {
 }
 
 void CircleCollider2D::AddShapeKey(std::vector<float>& key) const {
-    key.insert(key.end(), {1, radius});
+    key.push_back(1);
+    key.push_back(radius);
 }
 
 }  // namespace kelto

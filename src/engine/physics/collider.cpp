@@ -118,9 +118,12 @@ void MakeKey(const Collider& collider, const b2Body& body, std::vector<float>& k
                    origin = unturn(world.origin.x - at.x, world.origin.y - at.y);
         placement = {version, &body, x, y, angle, {ax.x, ax.y, ay.x, ay.y, origin.x, origin.y}};
     }
-    key.insert(key.end(), placement.matrix.begin(), placement.matrix.end());
-    key.insert(key.end(), {collider.IsTrigger() ? 1.f : 0.f, collider.Density(), collider.Offset().x,
-                           collider.Offset().y, static_cast<float>(collider.Owner().Layer())});
+    for (float value : placement.matrix) key.push_back(value);
+    key.push_back(collider.IsTrigger() ? 1.f : 0.f);
+    key.push_back(collider.Density());
+    key.push_back(collider.Offset().x);
+    key.push_back(collider.Offset().y);
+    key.push_back(static_cast<float>(collider.Owner().Layer()));
     PhysicsAccess::AddShapeKey(collider, key);
 }
 
@@ -232,7 +235,14 @@ void PhysicsAccess::Attach(Collider& collider) {
 void PhysicsAccess::SyncCollider(Collider& collider) {
     ColliderState& state = *collider._physics;
     if (!state.registered) return;
-    if (physics::NearestBody(collider.Owner()) != state.rigidbody || !state.body) return Attach(collider);
+    // The walk up for the nearest body is made again only when the object may have moved to other parents or a
+    // body came or went; a body being destroyed is passed over as the walk would.
+    ColliderState::Nearest& nearest = state.nearest;
+    const uint64_t version = collider.Owner().TransformVersion();
+    if (nearest.version != version || nearest.bodyChanges != physics::W().bodyChanges ||
+        (nearest.body && SceneObject::IsGone(*nearest.body)))
+        nearest = {version, physics::W().bodyChanges, physics::NearestBody(collider.Owner())};
+    if (nearest.body != state.rigidbody || !state.body) return Attach(collider);
     if (state.ownBody && collider.Owner().TransformVersion() != state.seenVersion) {
         const Pose2D pose = physics::PoseOf(collider.Owner());
         state.ownBody->SetTransform(units::Metres(pose.position), pose.angle * DegToRad);

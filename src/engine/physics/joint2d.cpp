@@ -92,14 +92,20 @@ void PhysicsAccess::SyncJoint(Joint2D& joint) {
     const Vec2 worldA = joint.Owner().TransformPoint(Vec3(joint.anchor)).XY();
     build.worldAnchorA = units::Metres(worldA);
     build.localAnchorA = bodyA->GetLocalPoint(build.worldAnchorA);
-    std::vector<float> key{build.localAnchorA.x, build.localAnchorA.y, joint.autoConfigureConnectedAnchor ? 1.f : 0.f,
-                           joint.enableCollision ? 1.f : 0.f};
+    // Made for every joint every physics step, into one kept buffer: nothing below calls back into the game.
+    static std::vector<float> key;
+    key.clear();
+    key.push_back(build.localAnchorA.x);
+    key.push_back(build.localAnchorA.y);
+    key.push_back(joint.autoConfigureConnectedAnchor ? 1.f : 0.f);
+    key.push_back(joint.enableCollision ? 1.f : 0.f);
     if (!joint.autoConfigureConnectedAnchor) {
         const Vec2 worldB =
             theirs ? theirs->Owner().TransformPoint(Vec3(joint.connectedAnchor)).XY() : joint.connectedAnchor;
         build.worldAnchorB = units::Metres(worldB);
         build.localAnchorB = bodyB->GetLocalPoint(build.worldAnchorB);
-        key.insert(key.end(), {build.localAnchorB.x, build.localAnchorB.y});
+        key.push_back(build.localAnchorB.x);
+        key.push_back(build.localAnchorB.y);
     }
     joint.AddKey(key);
 
@@ -131,7 +137,7 @@ void PhysicsAccess::SyncJoint(Joint2D& joint) {
     state.joint = build.joint;
     state.bodyA = bodyA;
     state.bodyB = bodyB;
-    state.key = std::move(key);
+    state.key = key;
     joint.Tune(build);
 }
 

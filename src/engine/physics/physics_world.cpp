@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -202,7 +203,9 @@ void Solve() {
     for (Collider* collider : carried) {
         ColliderState& state = PhysicsAccess::State(*collider);
         ColliderState::Placement& placement = state.placement;
+        const uint64_t was = placement.version;
         placement.version = collider->Owner().TransformVersion();
+        if (state.nearest.version == was) state.nearest.version = placement.version;
         placement.x = std::bit_cast<uint32_t>(state.body->GetPosition().x);
         placement.y = std::bit_cast<uint32_t>(state.body->GetPosition().y);
         placement.angle = std::bit_cast<uint32_t>(state.body->GetAngle());
@@ -436,10 +439,7 @@ bool SameKey(const std::vector<float>& a, const std::vector<float>& b) {
     constexpr float Noise = 1e-4f;
     if (a.size() != b.size()) return false;
     // Most keys are made again from the very same numbers.
-    if (std::equal(a.begin(), a.end(), b.begin(), [](float x, float y) {
-            return std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y);
-        }))
-        return true;
+    if (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0) return true;
     for (size_t i = 0; i < a.size(); ++i)
         if (std::abs(a[i] - b[i]) > Noise * std::max(1.f, std::abs(a[i]))) return false;
     return true;

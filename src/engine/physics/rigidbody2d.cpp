@@ -61,6 +61,7 @@ void Rigidbody2D::OnEnable() {
     state.previous = state.current = pose;
     state.seenVersion = Owner().TransformVersion();
     physics::W().bodies.push_back(this);
+    ++physics::W().bodyChanges;
     ApplySettings();
     // Colliders at and below this object that stood on their own, or on a body further up, come over.
     for (Collider* collider : std::vector(physics::W().colliders))
@@ -72,6 +73,7 @@ void Rigidbody2D::OnDisable() {
     BodyState& state = *_physics;
     if (!state.body) return;
     std::erase(physics::W().bodies, this);
+    ++physics::W().bodyChanges;
     std::vector<Collider*> carried;
     for (Collider* collider : physics::W().colliders)
         if (PhysicsAccess::State(*collider).rigidbody == this) carried.push_back(collider);

@@ -68,6 +68,13 @@ struct ColliderState {
         uint32_t x = 0, y = 0, angle = 0;
         std::array<float, 6> matrix{};
     } placement;
+    /// The nearest body at or above the object, as found at the object's transform version (which any change of
+    /// parents moves on) and the world's count of bodies coming and going.
+    struct Nearest {
+        uint64_t version = ~uint64_t{0};
+        uint64_t bodyChanges = ~uint64_t{0};
+        Rigidbody2D* body = nullptr;
+    } nearest;
 };
 
 struct JointState {
@@ -168,6 +175,7 @@ struct WorldState {
     std::unique_ptr<b2World> b2;
     b2Body* ground = nullptr;
     std::vector<Rigidbody2D*> bodies;  // enabled, in the order they came
+    uint64_t bodyChanges = 0;          // bodies enabled and disabled so far
     std::vector<Collider*> colliders;
     std::vector<Joint2D*> joints;
     std::map<PairKey, TouchPair> pairs;
