@@ -99,6 +99,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
         world::RootList().push_back(this);
     }
     world::RootsChanged();
+    world::OrderChanged();
     if (keepWorldPosition) {
         SetPosition(position);
         SetRotation(rotation);
@@ -127,6 +128,7 @@ void SceneObject::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
     if (!_parent) world::RootsChanged();
+    world::OrderChanged();
 }
 
 SceneObject* SceneObject::Root() {

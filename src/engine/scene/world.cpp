@@ -371,6 +371,15 @@ void DestroyNow(SceneObject& object) {
     WorldAccess::DestroyTree(object);
 }
 void RootsChanged() {}
+namespace {
+std::uint64_t orderVersion = 0;
+}  // namespace
+void OrderChanged() {
+    ++orderVersion;
+}
+std::uint64_t OrderVersion() {
+    return orderVersion;
+}
 void ComponentAdded(Component& component) {
     // A prototype's components never start; only their copies do.
     if (!WorldAccess::IsPrototype(component.Owner())) W().pendingStart.push_back(&component);

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/render/components/draw_values.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
@@ -18,6 +20,13 @@ public:
 
     SortingLayer sortingLayer;
     int sortingOrder = 0;  // higher draws over lower within a sorting layer
+
+    ~Drawable() override;
+    /// The drawables enabled on active objects or not, in the scene's order, without searching the scene: kept
+    /// from frame to frame while none is enabled or disabled and no object changes its place.
+    static const std::vector<Drawable*>& InSceneOrder();
+    void OnEnable() final;
+    void OnDisable() final;
 
 protected:
     /// The shared part of an item: placement and sorting.

@@ -67,8 +67,9 @@ void DrawFrame() {
         Matrix world;
     };
     std::vector<Placed> drawables;
-    for (Drawable* drawable : World::FindObjectsOfType<Drawable>())
-        if (drawable->ActiveAndEnabled()) drawables.push_back({drawable, DrawTransform(drawable->Owner())});
+    for (Drawable* drawable : Drawable::InSceneOrder())
+        if (drawable->ActiveAndEnabled() && !SceneObject::IsGone(*drawable))
+            drawables.push_back({drawable, DrawTransform(drawable->Owner())});
 
     DrawList list;
     for (Camera* camera : cameras) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,10 @@ void Register(std::unique_ptr<SceneObject> object);
 /// Destroys an object and its children now, with their OnDisable and OnDestroy.
 void DestroyNow(SceneObject& object);
 void RootsChanged();
+/// Counts changes to where objects stand in the scene's order (a new parent, a new place among siblings), so that
+/// what keeps objects in that order knows when to put them in order again.
+void OrderChanged();
+std::uint64_t OrderVersion();
 void ComponentAdded(Component& component);
 void RequestDestroy(SceneObject& object);
 void RequestDestroy(Component& component);

@@ -160,6 +160,43 @@ TEST_F(SceneDrawingTest, CamerasDrawByDepthThenInTheScenesOrder) {
     }
 }
 
+// Pictures of one layer and order draw in the scene's order, which drawing keeps from frame to frame: it follows a
+// new place among siblings, a new parent and a new picture at once.
+TEST_F(SceneDrawingTest, PicturesThatSortAlikeDrawInTheScenesOrderAsItChanges) {
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.SetPosition({0, 0, -10});
+    eye.Add<Camera>().orthographicSize = 4;
+    SceneObject& holder = SceneObject::Create("Holder");
+    auto square = [&](const char* name, Color color, SceneObject* parent) -> SceneObject& {
+        SceneObject& made = SceneObject::Create(name, parent);
+        auto& renderer = made.Add<SpriteRenderer>();
+        renderer.sprite = *app->Sprites().Find("test/white");
+        renderer.color = color;
+        renderer.size = Vec2{2, 2};
+        return made;
+    };
+    SceneObject& red = square("Red", {1, 0, 0, 1}, &holder);
+    SceneObject& green = square("Green", {0, 1, 0, 1}, &holder);
+    const auto seen = [&] {
+        World::Frame(Application::FrameSeconds);
+        return At(app->GetWindow()->ReadPixels(), {0, 0});
+    };
+    EXPECT_EQ(seen(), (Pixel{0, 255, 0})) << "the later sibling over the earlier";
+    green.SetSiblingIndex(0);
+    EXPECT_EQ(seen(), (Pixel{255, 0, 0})) << "after the siblings swap places";
+    SceneObject& later = SceneObject::Create("Later");
+    green.SetParent(&later);
+    EXPECT_EQ(seen(), (Pixel{0, 255, 0})) << "under a root that comes later";
+    square("Blue", {0, 0, 1, 1}, &later);
+    EXPECT_EQ(seen(), (Pixel{0, 0, 255})) << "a new picture after it";
+    later.SetActive(false);
+    EXPECT_EQ(seen(), (Pixel{255, 0, 0})) << "their root switched off";
+    SceneObject::DestroyImmediately(red);
+    EXPECT_EQ(At(app->GetWindow()->ReadPixels(), {0, 0}), (Pixel{255, 0, 0}));
+    World::Frame(Application::FrameSeconds);
+    EXPECT_NE(At(app->GetWindow()->ReadPixels(), {0, 0}), (Pixel{255, 0, 0})) << "the last one destroyed";
+}
+
 TEST_F(SceneDrawingTest, ACameraWithATargetTextureDrawsIntoItAndNotTheWindow) {
     BuildTestScene();
     SceneObject& other = SceneObject::Create("Minimap");
