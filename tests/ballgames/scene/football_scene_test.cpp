@@ -76,6 +76,28 @@ TEST_F(FootballMatch, AGoalCountsOnceHoweverOftenTheBallIsSeenInTheNet) {
     EXPECT_EQ(MatchState::Current().footballScore2, 1);
 }
 
+TEST_F(FootballMatch, NothingScoresBetweenAGoalAndTheRoundsReloadAndTheEndTakesTheBannerAway) {
+    GameUI& ui = *GameUI::Find();
+    ui.tutorialSplash->SetActive(false);  // the fixture starts the match without the start tap
+    for (int player : {1, 2, 2}) Goal(player);
+    Counter().ScoreForPlayer(1, false, nullptr);  // 2:2
+    // The ball is served again before the round reloads.
+    for (int frame = 0; frame < 4 * 60 && !Counter().BallSpawned(); ++frame) World::Frame(testing::GameBoot::Frame);
+    ASSERT_TRUE(ui.GoalMenu->ActiveInHierarchy());
+    ASSERT_TRUE(Counter().BallSpawned());
+    ASSERT_TRUE(scene->ReloadPending());
+    // A ball or a lagging race car in a goal now would give the same side a second point for one round.
+    Counter().ScoreForPlayer(1, false, nullptr);
+    EXPECT_EQ(MatchState::Current().footballScore1, 2);
+    EXPECT_FALSE(MatchState::Current().gameEnded);
+    // An ending that is decided for a side (the clock, a mission) comes even so, and leaves no banner on the winner.
+    Counter().ScoreForPlayer(1, true, nullptr);
+    Run(0.5f);
+    EXPECT_TRUE(MatchState::Current().gameEnded);
+    EXPECT_EQ(MatchState::Current().footballScore1, 3);
+    EXPECT_FALSE(ui.GoalMenu->ActiveInHierarchy()) << "a goal's banner stands on the winner's line";
+}
+
 TEST_F(FootballMatch, TheMatchEndsWhenASideReachesTheMatchLength) {
     ASSERT_EQ(MatchState::Current().matchLength, 3);
     std::vector<std::pair<int, bool>> scored;
