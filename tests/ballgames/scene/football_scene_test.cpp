@@ -209,6 +209,38 @@ TEST_F(FootballMatch, TheCameraStaysInsideThePitchAndKeepsTheCarsBigOnEveryScree
     }
 }
 
+TEST_F(FootballMatch, AViewTallerThanThePlayShowsTheStandsAboveAndAFifthOfEarthUnderTheFloor) {
+    // The sand of the volleyball court lies at y = -100, and its goals' origins on it: framing them by a net's height
+    // put half a screen of earth under the sand. The soccer field's floor lies at -100 too.
+    for (const int arena : {141, 51}) {
+        testing::GameBoot::SetMatch(GameMode::Football, arena, 5, 3);
+        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2400, 1080}}) {
+            LoadMatch();
+            Camera* camera = nullptr;
+            for (SceneObject* tagged : World::FindWithTag("MainCamera")) camera = tagged->Get<Camera>();
+            ASSERT_TRUE(camera);
+            camera->targetTexture = {width, height, ""};
+            Run(1);  // the view eases from the overview it starts from
+            float least = 1, most = 0;
+            int seen = 0;
+            // Until the first goal: the next round starts again from the overview of the whole pitch.
+            const MatchState& state = MatchState::Current();
+            for (int frame = 0; frame < 8 * 60 && state.footballScore1 + state.footballScore2 == 0; ++frame) {
+                World::Frame(testing::GameBoot::Frame);
+                const Vec3 low = camera->ScreenToWorld({0, 0, 10});
+                const Vec3 high = camera->ScreenToWorld({1.f * width, 1.f * height, 10});
+                const float earth = (-100 - low.y) / (high.y - low.y);
+                ++seen;
+                least = std::min(least, earth);
+                most = std::max(most, earth);
+            }
+            EXPECT_GE(seen, 60) << "arena " << arena << " at " << width << "x" << height;
+            EXPECT_GE(least, 0.12f) << "arena " << arena << " at " << width << "x" << height;
+            EXPECT_LE(most, 0.3f) << "arena " << arena << " at " << width << "x" << height;
+        }
+    }
+}
+
 TEST(GoalCries, EverySportHasCriesOfItsOwnThatAreTextsAndNotTheScoresLine) {
     for (LevelTheme theme :
          {LevelTheme::Football, LevelTheme::Icehockey, LevelTheme::AmericanFootball, LevelTheme::Golf,
