@@ -23,34 +23,42 @@ public:
 
     /// The device the safe-area layout imitates in debug builds; none without a database.
     static NBUtils::Devices GetTestDevice();
-    /// None when content names none.
+    // Each is none when content names none.
+    /// The tuning of the boosters that a rewarded video buys.
     template <class T = kelto::AdData>
     const T* AdData() const {
-        return Pick(_adData, _adDataDebug).template As<T>();
+        return Pick<T>(_adData, _adDataDebug);
     }
+
+    /// The league's tuning: the season's name and its rounds.
     template <class T = kelto::TournamentData>
     const T* TournamentData() const {
-        return Pick(_tournamentData, _tournamentDataDebug).template As<T>();
+        return Pick<T>(_tournamentData, _tournamentDataDebug);
     }
+
+    /// The computer rivals of the league's leaderboard.
     template <class T = TournamentLeaderboardAIOpponents>
     const T* AILeaderboardData() const {
-        return Pick(_aiLeaderboardData, _aiLeaderboardDataDebug).template As<T>();
+        return Pick<T>(_aiLeaderboardData, _aiLeaderboardDataDebug);
     }
+
+    /// What a skin part costs when bought with coins.
     template <class T = kelto::IAPData>
     const T* IAPData() const {
-        return Pick(_IAPData, _IAPDataDebug).template As<T>();
+        return Pick<T>(_IAPData, _IAPDataDebug);
     }
-    /// None until content names the banners.
+
+    /// The rotating offers of the banner area, none until content names them.
     template <class T = kelto::OfferData>
     const T* OfferData() const {
-        return Pick(_offerData, _offerDataDebug).template As<T>();
+        return Pick<T>(_offerData, _offerDataDebug);
     }
 
 private:
     // A debug build reads each asset's twin.
-    template <class Named>
-    static const Named& Pick(const Named& release, const Named& debug) {
-        return IsDebugBuild() ? debug : release;
+    template <class T, class Named>
+    static const T* Pick(const Named& release, const Named& debug) {
+        return (IsDebugBuild() ? debug : release).template As<T>();
     }
 
     NBUtils::Devices _testDevice = NBUtils::Devices::none;

@@ -23,7 +23,7 @@ std::optional<Clip> AudioSystem::Sound(std::string_view name) {
 }
 
 std::optional<Clip> AudioSystem::Music(std::string_view name) {
-    return _core->Load(_core->Options().musicFolder, name, ".ogg");
+    return _core->Load(_core->Options().musicFolder, name, ".ogg", true);
 }
 
 void AudioSystem::Forget(std::string_view name) {

@@ -45,9 +45,9 @@ public:
 
     /// Loaded once and cached; none for a name that has no file, or whose file cannot be read.
     std::optional<Clip> Sound(std::string_view name);
-    /// Decoded whole, like a sound: a minute of mono tune is 5.3 MB of 16-bit samples and takes about 60 ms to
-    /// decode, once, when a scene loads. In return loops are seamless, the time position is exact, pitch and pause
-    /// work as for any voice, and no buffer needs refilling during a frame. `Forget` a tune that will not come back.
+    /// Streamed: each voice that plays a tune reads it from its file as it goes, under a second ahead, refilled by
+    /// `Update` every frame, where a decoded tune would hold some 6 MB of samples for each of the game's tracks
+    /// heard. Loops are seamless, and time, pitch and pause work as for any voice.
     std::optional<Clip> Music(std::string_view name);
     /// Drops the sound and the music of that name from the cache; voices that hold it keep it until they let go.
     void Forget(std::string_view name);

@@ -28,5 +28,8 @@ int Clip::SampleRate() const {
 int Clip::Channels() const {
     return _data->channels;
 }
+bool Clip::Streamed() const {
+    return !_data->streamedFrom.empty();
+}
 
 }  // namespace kelto

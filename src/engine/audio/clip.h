@@ -19,6 +19,8 @@ public:
     int Frames() const;
     int SampleRate() const;
     int Channels() const;
+    /// Read from its file by each voice as it plays, rather than held decoded (tunes, with a device).
+    bool Streamed() const;
 
     const internal::ClipData& Data() const { return *_data; }
     bool operator==(const Clip& other) const { return _data == other._data; }

@@ -4,6 +4,7 @@
 #include <sndfile.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -145,6 +146,54 @@ TEST(AudioSystem, ALoopingVoiceKeepsPlayingAndAOneShotEnds) {
 
     loop.SetLoop(false);
     EXPECT_LT(PlayedSeconds(audio, loop, 1), 0.21f);
+}
+
+/// Seconds of output until the voice stops, in steps of a frame, with the system updated each frame as the game
+/// does: streamed voices are refilled there.
+float PlayedSecondsUpdated(AudioSystem& audio, const Voice& voice, float limit, float* quietest = nullptr) {
+    constexpr float Step = 1.f / 60;
+    float seconds = 0;
+    while (voice.IsPlaying() && seconds < limit) {
+        const float level = Level(audio, Step);
+        if (quietest) *quietest = std::min(*quietest, level);
+        audio.Update(Step);
+        seconds += Step;
+    }
+    return seconds;
+}
+
+// A tune is read from its file while it plays: the clip holds no samples of its own, a loop goes on with no gap
+// and keeps its time within the tune, a seek plays the rest, and a tune that does not loop ends after its length.
+TEST(AudioSystem, TunesAreStreamedFromTheirFiles) {
+    SoundFolder folder;
+    folder.WriteTone("theme.ogg", 1.3f, 2, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+    AudioSystem audio(Options(folder, AudioOutput::Loopback));
+    const Clip theme = *audio.Music("theme");
+    EXPECT_TRUE(theme.Streamed()) << "not decoded whole";
+    folder.WriteTone("jingle.wav", 0.2f);
+    EXPECT_FALSE(audio.Sound("jingle")->Streamed()) << "sounds are";
+
+    Voice loop = audio.CreateVoice();
+    loop.SetClip(theme);
+    loop.SetLoop(true);
+    loop.Play();
+    float quietest = 1;
+    EXPECT_GT(PlayedSecondsUpdated(audio, loop, 3, &quietest), 2.95f);
+    // A gap of a frame would show as silence.
+    EXPECT_GT(quietest, 0.1f) << "no gap, and none at the loop";
+    EXPECT_NEAR(loop.Time(), std::fmod(3.f, theme.Length()), 0.05f);
+
+    loop.SetTime(1.0f);
+    EXPECT_NEAR(loop.Time(), 1.0f, 0.02f);
+    loop.SetLoop(false);
+    EXPECT_NEAR(PlayedSecondsUpdated(audio, loop, 3), theme.Length() - 1.0f, 0.05f);
+    EXPECT_LT(Level(audio, 0.05f), 1e-4f);
+
+    Voice once = audio.CreateVoice();
+    once.SetClip(theme);
+    once.Play();
+    EXPECT_NEAR(PlayedSecondsUpdated(audio, once, 3), theme.Length(), 0.05f);
+    EXPECT_EQ(audio.SourcesInUse(), 0);
 }
 
 TEST(AudioSystem, PauseAndApplicationPauseKeepTheirPlace) {

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <deque>
 
 #include "engine/audio/internal/audio_device.h"
 #include "engine/audio/internal/clip_data.h"
@@ -38,7 +40,27 @@ std::shared_ptr<AudioDevice> OpenDevice(const AudioOptions& options) {
     return nullptr;
 }
 
+// A streamed voice keeps this much queued on its source: the game refills it every frame, and a stall of most of a
+// second is heard as no more than a gap.
+constexpr int StreamBuffers = 4;
+constexpr int StreamBufferFrames = 8192;
+
 }  // namespace
+
+struct AudioCore::Stream {
+    ClipReader reader;
+    std::array<ALuint, StreamBuffers> buffers{};
+    std::deque<std::pair<ALuint, int>> queued;  // buffers on the source, oldest first, and the frames in each
+    int64_t queuedFrom = 0;                     // the clip's frame at the start of the oldest queued buffer
+    int64_t next = 0;                           // the clip's frame read next
+    bool ended = false;                         // a voice that does not loop has read its last frame
+    std::vector<int16_t> samples;
+};
+
+AudioCore::Slot::Slot() = default;
+AudioCore::Slot::~Slot() = default;
+AudioCore::Slot::Slot(Slot&&) noexcept = default;
+AudioCore::Slot& AudioCore::Slot::operator=(Slot&&) noexcept = default;
 
 AudioCore::AudioCore(const AudioOptions& options) : _options(options), _device(OpenDevice(options)) {
     if (_device) {
@@ -48,13 +70,16 @@ AudioCore::AudioCore(const AudioOptions& options) : _options(options), _device(O
 }
 
 AudioCore::~AudioCore() {
-    if (_device) _device->DeleteSources(_sources);
+    if (!_device) return;
+    _device->DeleteSources(_sources);
+    for (Slot& slot : _slots)
+        if (slot.stream) alDeleteBuffers(StreamBuffers, slot.stream->buffers.data());
 }
 
 // Clips
 
 std::optional<Clip> AudioCore::Load(const std::filesystem::path& folder, std::string_view name,
-                                    std::string_view extension) {
+                                    std::string_view extension, bool streamed) {
     if (!IsClipName(name)) return std::nullopt;
     std::filesystem::path file = folder / name;
     file += extension;
@@ -62,14 +87,17 @@ std::optional<Clip> AudioCore::Load(const std::filesystem::path& folder, std::st
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
 
-    auto decoded = DecodeClip(file, _device != nullptr);
+    auto decoded = DecodeClip(file, _device != nullptr && !streamed);
     if (!decoded) return std::nullopt;
     auto data = std::make_shared<ClipData>();
     data->name = name;
     data->frames = decoded->frames;
     data->sampleRate = decoded->sampleRate;
     data->channels = decoded->channels;
-    if (_device) {
+    if (_device && streamed) {
+        data->streamedFrom = file.string();
+        data->device = _device;
+    } else if (_device) {
         data->buffer = _device->CreateBuffer(decoded->samples, decoded->channels, decoded->sampleRate);
         if (!data->buffer) {
             Log::Error(fmt::format("The sound device has no room for {}", file.string()));
@@ -166,8 +194,22 @@ void AudioCore::ApplyPitch(uint32_t index) {
 }
 
 void AudioCore::ApplyLoop(uint32_t index) {
-    const Slot& slot = _slots[index];
-    if (slot.source >= 0) alSourcei(_sources[slot.source], AL_LOOPING, slot.loop ? AL_TRUE : AL_FALSE);
+    Slot& slot = _slots[index];
+    if (slot.source < 0) return;
+    if (!slot.stream) {
+        alSourcei(_sources[slot.source], AL_LOOPING, slot.loop ? AL_TRUE : AL_FALSE);
+        return;
+    }
+    // A stream loops as it reads: one that read its end carries on from the start, and one that no longer loops
+    // drops what it queued from the start again, going on from where it is.
+    if (slot.loop && slot.stream->ended) {
+        slot.stream->ended = false;
+        slot.stream->next = 0;
+        slot.stream->reader.Seek(0);
+    } else if (!slot.loop) {
+        slot.time = Time(index);
+        RestartStream(index);
+    }
 }
 
 bool AudioCore::Play(uint32_t index) {
@@ -194,6 +236,7 @@ void AudioCore::Stop(uint32_t index) {
         const ALuint source = _sources[slot.source];
         alSourceStop(source);
         alSourcei(source, AL_BUFFER, 0);
+        EndStream(index);
         _sourceOwner[slot.source] = -1;
         slot.source = -1;
     }
@@ -221,7 +264,14 @@ AudioCore::State AudioCore::Refresh(uint32_t index) {
     if (slot.state == State::Playing && slot.source >= 0 && !_pausedAll) {
         ALint state = AL_STOPPED;
         alGetSourcei(_sources[slot.source], AL_SOURCE_STATE, &state);
-        if (state == AL_STOPPED) Finish(index);
+        if (state == AL_STOPPED) {
+            // A stream that ran dry before its end (a long stall) plays on from what is queued now.
+            if (slot.stream && FeedStream(index)) {
+                alSourcePlay(_sources[slot.source]);
+            } else {
+                Finish(index);
+            }
+        }
     }
     return slot.state;
 }
@@ -229,6 +279,14 @@ AudioCore::State AudioCore::Refresh(uint32_t index) {
 double AudioCore::Time(uint32_t index) {
     Slot& slot = _slots[index];
     if (Refresh(index) == State::Stopped || slot.source < 0) return slot.time;
+    if (slot.stream) {
+        // The source counts from the start of its queue.
+        ALint offset = 0;
+        alGetSourcei(_sources[slot.source], AL_SAMPLE_OFFSET, &offset);
+        const Clip& clip = *slot.clip;
+        const int64_t frames = std::max(1, clip.Frames());
+        return static_cast<double>((slot.stream->queuedFrom + offset) % frames) / clip.SampleRate();
+    }
     ALfloat seconds = 0;
     alGetSourcef(_sources[slot.source], AL_SEC_OFFSET, &seconds);
     return seconds;
@@ -238,7 +296,23 @@ void AudioCore::SetTime(uint32_t index, double seconds) {
     Slot& slot = _slots[index];
     const double length = slot.clip ? slot.clip->Length() : 0;
     slot.time = Clamp(seconds, 0.0, length);
-    if (slot.source >= 0) alSourcef(_sources[slot.source], AL_SEC_OFFSET, static_cast<float>(slot.time));
+    if (slot.source < 0) return;
+    if (!slot.stream) {
+        alSourcef(_sources[slot.source], AL_SEC_OFFSET, static_cast<float>(slot.time));
+        return;
+    }
+    RestartStream(index);
+}
+
+void AudioCore::RestartStream(uint32_t index) {
+    Slot& slot = _slots[index];
+    const ALuint source = _sources[slot.source];
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, 0);
+    EndStream(index);
+    StartStream(index);
+    if (slot.state == State::Playing && !_pausedAll) alSourcePlay(source);
+    if (slot.state == State::Paused) alSourcePause(source);
 }
 
 void AudioCore::Finish(uint32_t index) {
@@ -294,11 +368,16 @@ void AudioCore::Attach(uint32_t index, int source) {
     const ALuint id = _sources[source];
     _sourceOwner[source] = static_cast<int>(index);
     slot.source = source;
-    alSourcei(id, AL_BUFFER, static_cast<ALint>(slot.clip->Data().buffer));
     alSourcef(id, AL_GAIN, EffectiveGain(slot));
     alSourcef(id, AL_PITCH, slot.pitch);
-    alSourcei(id, AL_LOOPING, slot.loop ? AL_TRUE : AL_FALSE);
-    alSourcef(id, AL_SEC_OFFSET, static_cast<float>(slot.time));
+    if (Streamed(slot)) {
+        alSourcei(id, AL_LOOPING, AL_FALSE);
+        StartStream(index);
+    } else {
+        alSourcei(id, AL_BUFFER, static_cast<ALint>(slot.clip->Data().buffer));
+        alSourcei(id, AL_LOOPING, slot.loop ? AL_TRUE : AL_FALSE);
+        alSourcef(id, AL_SEC_OFFSET, static_cast<float>(slot.time));
+    }
     if (slot.state == State::Playing && !_pausedAll) alSourcePlay(id);
     if (slot.state == State::Paused) alSourcePause(id);
 }
@@ -310,9 +389,97 @@ void AudioCore::Detach(uint32_t index) {
     const ALuint id = _sources[slot.source];
     alSourceStop(id);
     alSourcei(id, AL_BUFFER, 0);
+    EndStream(index);
     _sourceOwner[slot.source] = -1;
     slot.source = -1;
     slot.time = time;
+}
+
+// Streams
+
+bool AudioCore::Streamed(const Slot& slot) const {
+    return slot.clip && !slot.clip->Data().streamedFrom.empty();
+}
+
+void AudioCore::StartStream(uint32_t index) {
+    Slot& slot = _slots[index];
+    auto stream = std::make_unique<Stream>();
+    const Clip& clip = *slot.clip;
+    if (!stream->reader.Open(clip.Data().streamedFrom)) return;
+    const int64_t frames = clip.Frames();
+    stream->next = std::clamp<int64_t>(std::llround(slot.time * clip.SampleRate()), 0, frames);
+    if (stream->next >= frames && slot.loop) stream->next = 0;
+    stream->reader.Seek(stream->next);
+    stream->queuedFrom = stream->next;
+    alGetError();
+    alGenBuffers(StreamBuffers, stream->buffers.data());
+    if (alGetError() != AL_NO_ERROR) {
+        Log::Error(fmt::format("The sound device has no room to play {}", clip.Name()));
+        return;
+    }
+    slot.stream = std::move(stream);
+    for (ALuint buffer : slot.stream->buffers) {
+        if (!FillStreamBuffer(slot, buffer)) break;
+    }
+}
+
+bool AudioCore::FillStreamBuffer(Slot& slot, ALuint buffer) {
+    Stream& stream = *slot.stream;
+    if (stream.ended) return false;
+    const Clip& clip = *slot.clip;
+    const int64_t frames = clip.Frames();
+    std::vector<int16_t> piece;
+    int filled = 0;
+    while (filled < StreamBufferFrames) {
+        const int wanted = static_cast<int>(std::min<int64_t>(StreamBufferFrames - filled, frames - stream.next));
+        const int read = wanted > 0 ? stream.reader.Read(wanted, stream.samples) : 0;
+        piece.insert(piece.end(), stream.samples.begin(), stream.samples.end());
+        filled += read;
+        stream.next += read;
+        if (read == wanted && stream.next < frames) continue;
+        // The end of the file, or of what it said it holds.
+        if (!slot.loop || frames == 0 || (read == 0 && wanted > 0 && stream.next == 0)) {
+            stream.ended = true;
+            break;
+        }
+        stream.next = 0;
+        if (!stream.reader.Seek(0)) {
+            stream.ended = true;
+            break;
+        }
+    }
+    if (filled == 0) return false;
+    alBufferData(buffer, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, piece.data(),
+                 static_cast<ALsizei>(piece.size() * sizeof(int16_t)), clip.SampleRate());
+    alSourceQueueBuffers(_sources[slot.source], 1, &buffer);
+    stream.queued.emplace_back(buffer, filled);
+    return true;
+}
+
+bool AudioCore::FeedStream(uint32_t index) {
+    Slot& slot = _slots[index];
+    if (!slot.stream || slot.source < 0) return false;
+    Stream& stream = *slot.stream;
+    const ALuint source = _sources[slot.source];
+    ALint processed = 0;
+    alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
+    const int64_t frames = std::max(1, slot.clip->Frames());
+    for (; processed > 0 && !stream.queued.empty(); --processed) {
+        ALuint buffer = stream.queued.front().first;
+        alSourceUnqueueBuffers(source, 1, &buffer);
+        stream.queuedFrom = (stream.queuedFrom + stream.queued.front().second) % frames;
+        stream.queued.pop_front();
+        FillStreamBuffer(slot, buffer);
+    }
+    return !stream.queued.empty();
+}
+
+void AudioCore::EndStream(uint32_t index) {
+    Slot& slot = _slots[index];
+    if (!slot.stream) return;
+    // The source has let go of its queue (its buffer was set to none) before the buffers go.
+    alDeleteBuffers(StreamBuffers, slot.stream->buffers.data());
+    slot.stream.reset();
 }
 
 void AudioCore::HearUnheardVoices() {
@@ -352,6 +519,9 @@ void AudioCore::ResumeAll() {
 
 void AudioCore::Update(float seconds) {
     if (_pausedAll) return;
+    for (uint32_t i = 0; i < _slots.size(); ++i) {
+        if (_slots[i].stream && _slots[i].state != State::Stopped) FeedStream(i);
+    }
     for (uint32_t i = 0; i < _slots.size(); ++i) {
         Slot& slot = _slots[i];
         if (!slot.used || Refresh(i) != State::Playing || slot.source >= 0) continue;

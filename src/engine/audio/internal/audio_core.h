@@ -28,7 +28,9 @@ public:
     const AudioOptions& Options() const { return _options; }
     Mixer mixer;
 
-    std::optional<Clip> Load(const std::filesystem::path& folder, std::string_view name, std::string_view extension);
+    /// A streamed clip is read from its file by each voice as it plays, a fraction of a second ahead.
+    std::optional<Clip> Load(const std::filesystem::path& folder, std::string_view name, std::string_view extension,
+                             bool streamed = false);
     void Forget(std::string_view name);
 
     uint32_t CreateSlot(std::string_view group, bool oneShot);
@@ -36,7 +38,12 @@ public:
     void ReleaseSlot(uint32_t slot, uint32_t generation);
 
     enum class State { Stopped, Playing, Paused };
+    struct Stream;
     struct Slot {
+        Slot();
+        ~Slot();
+        Slot(Slot&&) noexcept;
+        Slot& operator=(Slot&&) noexcept;
         uint32_t generation = 1;
         bool used = false;
         bool oneShot = false;
@@ -48,6 +55,7 @@ public:
         int source = -1;       // into _sources; -1 while unheard
         double time = 0;       // seconds into the clip, kept while unheard
         uint64_t started = 0;  // order of the last start, for stealing the oldest
+        std::unique_ptr<Stream> stream;  // while a streamed clip is heard: its file and the buffers queued from it
     };
     /// None for a stale handle.
     Slot* Find(uint32_t slot, uint32_t generation);
@@ -87,6 +95,17 @@ private:
     void Detach(uint32_t slot);
     void Finish(uint32_t slot);
     void HearUnheardVoices();
+    bool Streamed(const Slot& slot) const;
+    /// Opens the file at the slot's time and queues its first buffers on the slot's source.
+    void StartStream(uint32_t slot);
+    /// Takes back the buffers the source has played and queues what comes next; false when nothing is left.
+    bool FeedStream(uint32_t slot);
+    /// Reads the stream again from the slot's time.
+    void RestartStream(uint32_t slot);
+    /// Unqueues and frees what the source holds of a stream.
+    void EndStream(uint32_t slot);
+    /// Fills one buffer with the stream's next piece, from the start again for a looping voice; false at the end.
+    bool FillStreamBuffer(Slot& slot, ALuint buffer);
 
     AudioOptions _options;
     std::shared_ptr<AudioDevice> _device;

@@ -5,7 +5,9 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/base/log.h"
 
@@ -36,13 +38,21 @@ void QuietSoundLibraries() {
     }
 }
 
+/// What a context is asked for: no effect sends, which the game does not use. The sound library keeps the state of
+/// every voice it may mix, 256 of them, made and cleared up front, and each send adds to every voice.
+std::vector<ALCint> ContextAttributes() {
+    return {ALC_MAX_AUXILIARY_SENDS, 0};
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
     QuietSoundLibraries();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    std::vector<ALCint> attributes = ContextAttributes();
+    attributes.push_back(0);
+    ALCcontext* context = alcCreateContext(device, attributes.data());
     if (!context || !alcMakeContextCurrent(context)) {
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);
@@ -58,10 +68,12 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
     ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
     if (!device) return nullptr;
-    const ALCint attributes[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0};
+    std::vector<ALCint> attributes = ContextAttributes();
+    for (ALCint value : {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY,
+                         sampleRate, 0})
+        attributes.push_back(value);
     ALCcontext* context = alcIsRenderFormatSupportedSOFT(device, sampleRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)
-                              ? alcCreateContext(device, attributes)
+                              ? alcCreateContext(device, attributes.data())
                               : nullptr;
     if (!context || !alcMakeContextCurrent(context)) {
         if (context) alcDestroyContext(context);
