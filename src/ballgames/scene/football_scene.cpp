@@ -564,7 +564,11 @@ MatchResult FootballScene::BuildResult() const {
 }
 
 void FootballScene::EndGame() {
-    if (GameUI* ui = GameUI::Find()) ui->blockBackButton = true;
+    if (GameUI* ui = GameUI::Find()) {
+        ui->blockBackButton = true;
+        // A goal's banner still up from the goal before goes with the match: the result alone stands.
+        if (ui->GoalMenu) ui->GoalMenu->SetActive(false);
+    }
     if (_scoreCounter) _scoreCounter->suddenDeathNow = false;
     MatchState::Current().gameEnded = true;
     ClassicScene::EndGame();
