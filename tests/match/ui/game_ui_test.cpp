@@ -28,10 +28,10 @@
 #include "match/scene/match_state.h"
 #include "match/ui/game_over_panel.h"
 #include "match/ui/special_rules_dialogs.h"
-#include "menus/dialogs/dialog_buttons.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
+#include "ui/dialogs/dialog_buttons.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 namespace {
@@ -146,7 +146,7 @@ TEST_F(MatchOverlay, AnApplicationPauseResumesAsThePauseMenuOrRunsOnBehindABlock
 
 TEST_F(MatchOverlay, AGoalBlocksTheBackKeyUntilTheNextRoundAndARetryClearsTheBlock) {
     Start();
-    scene->GetScoreCounter()->ScoreForPlayer(2, false, nullptr);
+    ScoreCounter::Of(*scene)->ScoreForPlayer(2, false, nullptr);
     Run(0.3f);
     EXPECT_TRUE(ui->blockBackButton);
     EXPECT_FALSE(Showing(ui->panel1PControls)) << "the controls give way to the banner";
@@ -192,7 +192,7 @@ TEST_F(MatchOverlay, TheEndPanelComesAfterTheMatchAndItsRetryStartsAgainBehindTh
     GameManager::Instance()->PlayerData().gamePhase = GamePhase::EverythingOpen;
     Start();
     for (int goal = 0; goal < 3 && !MatchState::Current().gameEnded; ++goal) {
-        scene->GetScoreCounter()->ScoreForPlayer(1, false, nullptr);
+        ScoreCounter::Of(*scene)->ScoreForPlayer(1, false, nullptr);
         Run(6);
     }
     ASSERT_TRUE(MatchState::Current().gameEnded);
