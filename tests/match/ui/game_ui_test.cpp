@@ -174,14 +174,14 @@ TEST_F(MatchOverlay, AGoalBlocksTheBackKeyUntilTheNextRoundAndARetryClearsTheBlo
 TEST_F(MatchOverlay, TheLastGoalTakesTheBannerOfTheGoalBeforeWithIt) {
     GameManager::Instance()->PlayerData().gamePhase = GamePhase::EverythingOpen;
     Start();
-    scene->GetScoreCounter()->ScoreForPlayer(1, false, nullptr);
+    ScoreCounter::Of(*scene)->ScoreForPlayer(1, false, nullptr);
     Run(6);
-    scene->GetScoreCounter()->ScoreForPlayer(1, false, nullptr);
+    ScoreCounter::Of(*scene)->ScoreForPlayer(1, false, nullptr);
     for (int i = 0; i < 180 && !Showing(ui->GoalMenu); ++i) Run(1.f / 60);
     ASSERT_TRUE(Showing(ui->GoalMenu)) << "the second goal's banner";
-    for (int i = 0; i < 600 && !scene->GetScoreCounter()->BallSpawned(); ++i) Run(1.f / 60);
+    for (int i = 0; i < 600 && !ScoreCounter::Of(*scene)->BallSpawned(); ++i) Run(1.f / 60);
     // The next ball is served while the banner still counts down to the next round.
-    scene->GetScoreCounter()->ScoreForPlayer(1, true, nullptr);
+    ScoreCounter::Of(*scene)->ScoreForPlayer(1, true, nullptr);
     Run(1);
     ASSERT_TRUE(MatchState::Current().gameEnded);
     EXPECT_FALSE(Showing(ui->GoalMenu));
