@@ -88,6 +88,8 @@ kelto_journey_script(journey.TreeRewardPaidOnceAcrossARestart tree_reward/paid_o
 
 # Settings, the language and a bought skin survive quitting and starting again.
 kelto_journey_script(journey.SettingsAndSkinsSurviveARestart kept/survives_restart.sh)
+# The tournament's and the store's dialogs in German and in Japanese on the narrowest screen, every text fitting.
+kelto_journey_script(journey.TournamentDialogsFitInGermanAndJapanese languages/two_languages.sh TIMEOUT 400)
 # A second run with its commercial break after a match.
 kelto_journey_script(journey.SecondRunHasItsCommercialBreak commercial_break/two_runs.sh)
 # The slot machine needs no trusted time.

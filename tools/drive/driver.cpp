@@ -207,6 +207,21 @@ std::optional<std::string> Driver::Run(const Command& command) {
         if (!window || !window->Screenshot(w[1])) return fmt::format("could not write {}", w[1]);
         return std::nullopt;
     }
+    // expect fits: every text showing, in a frame drawn now, fits its rectangle (an overflowing label fails).
+    if (verb == "expect" && needs(1) && w[1] == "fits") {
+        const bool drawing = World::Drawing();
+        World::SetDrawing(true);
+        auto failed = RunFor(FrameSeconds);
+        World::SetDrawing(drawing);
+        if (failed) return failed;
+        std::string overflowing;
+        for (const auto& element : EventSystem::Showing())
+            if (element.kind == ShownElement::Kind::Text && element.overflows)
+                overflowing += fmt::format("{}\"{}\" runs out of {}", overflowing.empty() ? "" : "; ", element.text,
+                                           element.path);
+        if (overflowing.empty()) return std::nullopt;
+        return overflowing;
+    }
     // draw on|off: whether frames are drawn between pictures, as a window would show them (recordings need it).
     if (verb == "draw" && needs(1) && (w[1] == "on" || w[1] == "off")) {
         World::SetDrawing(w[1] == "on");

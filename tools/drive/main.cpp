@@ -47,6 +47,7 @@ Commands, one a line, # for comments; a word in double quotes may hold spaces ("
   key NAME [SECONDS]              presses, or holds, a key
   type TEXT                       types the rest of the line into the focused text field
   shot FILE.png                   saves the picture
+  expect fits                     draws the screen; fails unless every text showing fits its rectangle
   get X, set X VALUE, expect X VALUE   X is OBJECT:Component.field, or OBJECT:position.x (scale, angle, active)
                                   window.size (WIDTHxHEIGHT, as the layout takes it) and window.paused (true
                                   while the window has lost the focus) are read and waited on, not set

@@ -12,7 +12,9 @@ namespace kelto {
 
 KELTO_COMPONENT(MessageManager);
 
-void MessageManager::Describe(Type<MessageManager>&) {}
+void MessageManager::Describe(Type<MessageManager>& type) {
+    type.Operation("AddNotice", &MessageManager::AddNotice);
+}
 
 namespace {
 // The menu screen of the one-player super-soccer tournament.
@@ -45,6 +47,15 @@ void MessageManager::CheckNotices() {
         }
     }
     notices->clear();
+    game->SaveGame();
+}
+
+void MessageManager::AddNotice(std::string key) {
+    GameManager* game = GameManager::Instance();
+    if (!game || !game->HasProfile() || key.empty()) return;
+    auto& notices = game->PlayerData().pendingNotices;
+    if (!notices) notices.emplace();
+    notices->push_back(String(std::move(key)));
     game->SaveGame();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/utilities/singleton_base.h"
 
 namespace kelto {
@@ -13,6 +15,8 @@ public:
     /// Queues one dialog for each pending notice, in order, and clears them. While there is no dialog queue to show
     /// them they stay pending, so none is lost.
     void CheckNotices();
+    /// Keeps a notice, by its text key, for the next menu that shows notices; none without a profile.
+    void AddNotice(std::string key);
 };
 
 }  // namespace kelto

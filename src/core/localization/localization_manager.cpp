@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -182,6 +184,11 @@ std::string LocalizationManager::GetFormattedString(std::string_view key,
 std::string LocalizationManager::WithUnit(std::string_view unitKey, const std::string& number) {
     if (const LocalizationManager* texts = Instance()) return texts->GetFormattedString(unitKey, {number});
     return number + (unitKey == "metres_short" ? " m" : " s");
+}
+
+std::string LocalizationManager::TimeLeft(float seconds) {
+    const int whole = static_cast<int>(std::lround(std::max(0.f, seconds)));
+    return fmt::format("{}: {}", Text("time_left"), WithUnit("seconds_short", std::to_string(whole)));
 }
 
 std::string LocalizationManager::GetStringAndReplaceOccurences(std::string_view key, std::string_view toBeReplaced,

@@ -59,6 +59,8 @@ public:
     /// A number with its unit as the language writes it: `unitKey` is "seconds_short" or "metres_short". Without a
     /// manager the symbol follows the number.
     static std::string WithUnit(std::string_view unitKey, const std::string& number);
+    /// A countdown as an offer shows it: "Time left: 9 s", the seconds rounded to whole ones and never below 0.
+    static std::string TimeLeft(float seconds);
     std::string GetStringAndReplaceOccurences(std::string_view key, std::string_view toBeReplaced,
                                               std::string_view toReplaceWith) const;
     Languages GetCurrentLanguage() const { return _currentLanguage; }

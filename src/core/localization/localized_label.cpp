@@ -44,7 +44,10 @@ void LocalizedLabel::CheckKey(LocalizedLabel& label, const ContentNode& node, Re
 
 void LocalizedLabel::OnStart() {
     _lman = Ref<LocalizationManager>(LocalizationManager::Instance());
-    _text = FindTextTarget(Owner(), &_textOwner);
+    if (!_text || !_textOwner) {
+        _text = FindTextTarget(Owner(), &_textOwner);
+        if (_text) _madeWith = _text->GetFont();
+    }
     if (!_text) Log::Fault(Owner().Path() + " has a localized label but no text");
     SetText();
 }
@@ -76,7 +79,10 @@ void LocalizedLabel::SetKey(std::string key, std::vector<std::string> replaceStr
 void LocalizedLabel::SetText() {
     // A label given its key before its first frame shows it at once, not a frame late with what it held before.
     if (!_lman) _lman = Ref<LocalizationManager>(LocalizationManager::Instance());
-    if (!_text || !_textOwner) _text = FindTextTarget(Owner(), &_textOwner);
+    if (!_text || !_textOwner) {
+        _text = FindTextTarget(Owner(), &_textOwner);
+        if (_text) _madeWith = _text->GetFont();
+    }
     LocalizationManager* manager = _lman.Get();
     if (!manager || !_text || !_textOwner) return;
     FontFace font;
@@ -86,8 +92,10 @@ void LocalizedLabel::SetText() {
         font = LocalizationManager::GetFallBackFont();
     else if (manager->AlternativeFontUsed() && !ForceNormalFont)
         font = LocalizationManager::GetFallBackFont();
-    else
+    else if (ForceNormalFont)
         font = LocalizationManager::GetNormalFont();
+    else
+        font = _madeWith;
     _text->SetFont(font);
 
     std::string text = localizationReplaceStrings.empty()

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/localization/localization_manager.h"
+#include "engine/render/text_style.h"
 #include "engine/scene/component.h"
 
 namespace kelto {
@@ -14,7 +15,8 @@ struct ContentNode;
 class ReadContext;
 
 /// Fills the text element on its object with the text of a key in the current language, in the font that suits it,
-/// and refreshes it whenever the language changes while enabled.
+/// and refreshes it whenever the language changes while enabled. A language whose script the game's faces lack
+/// takes the fallback face; every other keeps the face the text was made with, a heading's or a body's.
 class LocalizedLabel : public Component {
 public:
     static void Describe(Type<LocalizedLabel>& type);
@@ -39,6 +41,7 @@ private:
     std::vector<std::string> localizationReplaceStrings;
     TextTarget* _text = nullptr;
     Ref<Component> _textOwner;  // the component behind `_text`, so a destroyed one is noticed
+    FontFace _madeWith = FontFace::Heading;  // the face of `_text` before a language changed it
     std::vector<std::string> tagsFront;
     std::vector<std::string> tagsEnd;
 };

@@ -8,15 +8,16 @@
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game/resource_manager.h"
+#include "core/scenes/scene_controller.h"
 #include "economy/boosters/ad_data.h"
 #include "economy/boosters/booster_dialogs.h"
 #include "engine/base/log.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/type.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"
 #include "tournament/seasons/tournament_rank_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 
@@ -191,13 +192,21 @@ bool BoosterManager::ShouldShowBoosterPopup(Boosters booster) const {
     return showBoosterPopup && !running && booster != Boosters::None;
 }
 
-void BoosterManager::ShowBoosterPopup(Boosters booster) {
+bool BoosterManager::ShowBoosterPopup(Boosters booster) {
+    if (const SceneController* scenes = SceneController::Instance(); scenes && scenes->IsTransitioning()) return false;
     const int minutes = Tuning().BoosterDuration();
     if (booster == Boosters::Energy) {
-        if (auto* dialog = DialogManager::GetDialog<BoosterEnergyDialog>()) dialog->Show(minutes);
+        if (auto* dialog = DialogManager::GetDialog<BoosterEnergyDialog>()) {
+            dialog->Show(minutes);
+            return true;
+        }
     } else if (booster == Boosters::Points) {
-        if (auto* dialog = DialogManager::GetDialog<BoosterPointsDialog>()) dialog->Show(minutes);
+        if (auto* dialog = DialogManager::GetDialog<BoosterPointsDialog>()) {
+            dialog->Show(minutes);
+            return true;
+        }
     }
+    return false;
 }
 
 void BoosterManager::EventHappened(const NBEvent& se) {

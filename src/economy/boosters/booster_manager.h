@@ -39,8 +39,9 @@ public:
     bool CanActivateBooster(Boosters booster) const;
     NBUtils::PriorityQueue<DateTicks, Boosters> GetBoosterPriority() const;
     bool ShouldShowBoosterPopup(Boosters booster) const;
-    /// Queues the kind's offer dialog.
-    void ShowBoosterPopup(Boosters booster);
+    /// Queues the kind's offer dialog; says whether it did. None while the scene is being left: the offer belongs to
+    /// the tournament screen and would otherwise pop up over the match that follows.
+    bool ShowBoosterPopup(Boosters booster);
     /// Whether the offer dialogs may pop up by themselves.
     void ShowBoosterPopups(bool yesNo) { showBoosterPopup = yesNo; }
     /// Starts the booster now: its start and length saved, `BoosterActivated` raised with the kind.

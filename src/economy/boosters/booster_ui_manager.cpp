@@ -227,10 +227,8 @@ Routine BoosterUIManager::AnimateShow(float t, float waitBefore) {
     ApplyPosition();
     showing = true;
     BoosterManager* manager = BoosterManager::Instance();
-    if (manager && manager->ShouldShowBoosterPopup(_currentBooster) && !ShownPopup) {
-        manager->ShowBoosterPopup(_currentBooster);
-        ShownPopup = true;
-    }
+    if (manager && manager->ShouldShowBoosterPopup(_currentBooster) && !ShownPopup)
+        ShownPopup = manager->ShowBoosterPopup(_currentBooster);
 }
 
 Routine BoosterUIManager::AnimateHide(float t, float wait) {

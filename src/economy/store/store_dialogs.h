@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "economy/store/iap_manager.h"
-#include "menus/dialogs/dialog.h"
+#include "ui/dialogs/dialog.h"
 
 namespace kelto {
 

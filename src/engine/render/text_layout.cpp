@@ -13,6 +13,7 @@ namespace {
 // Room for rounding when deciding whether text fits, in units.
 constexpr float FitSlack = 1e-3f;
 constexpr int BestFitSteps = 12;
+constexpr int BalanceSteps = 10;  // halvings of the width in search of even lines
 
 struct Character {
     char32_t code;
@@ -22,6 +23,7 @@ struct Character {
 struct Line {
     std::size_t begin = 0, end = 0;  // characters, end excluded
     float width = 0;                 // units, without trailing spaces
+    bool cut = false;                // ended inside a word too long for the line
 };
 
 // Han, kana and their punctuation: written without spaces, so a line may end between any two of them. Hangul is
@@ -118,8 +120,8 @@ public:
         std::size_t start = 0;
         std::size_t opportunity = 0;  // where the current line may end, if it must; none when not past `start`
         float x = 0;
-        auto finish = [&](std::size_t end, std::size_t next) {
-            lines.push_back({start, end, WidthOf(start, end, scale)});
+        auto finish = [&](std::size_t end, std::size_t next, bool cut = false) {
+            lines.push_back({start, end, WidthOf(start, end, scale), cut});
             start = next;
             opportunity = 0;
         };
@@ -134,10 +136,11 @@ public:
             float advance = _advances[i] * scale;
             if (wrap && c != ' ' && i > start && x + advance > width + FitSlack) {
                 // Break at the last space or between Han or kana characters; a word longer than the line is cut.
-                std::size_t end = opportunity > start ? opportunity : i;
+                const bool cut = opportunity <= start;
+                std::size_t end = cut ? i : opportunity;
                 std::size_t next = end;
                 while (next < _characters.size() && _characters[next].code == ' ') ++next;
-                finish(end, next);
+                finish(end, next, cut);
                 x = 0;
                 for (std::size_t k = start; k < i; ++k) x += _advances[k] * scale;
             }
@@ -146,6 +149,28 @@ public:
         }
         finish(_characters.size(), _characters.size());
         return lines;
+    }
+
+    // Centred lines of a wrapped text, as even as they come in as many lines: broken at the narrowest width that
+    // needs no more of them and cuts no word, so that no last word or two stands alone under a full line.
+    std::vector<Line> Balanced(std::vector<Line> lines, float size, float width) const {
+        const auto cuts = [](const std::vector<Line>& broken) {
+            return std::any_of(broken.begin(), broken.end(), [](const Line& line) { return line.cut; });
+        };
+        if (!_style.wrap || lines.size() < 2 || cuts(lines)) return lines;
+        float narrow = 0, wide = width;
+        std::vector<Line> best = lines;
+        for (int step = 0; step < BalanceSteps; ++step) {
+            const float middle = (narrow + wide) / 2;
+            std::vector<Line> tried = Break(size, middle);
+            if (tried.size() == lines.size() && !cuts(tried)) {
+                wide = middle;
+                best = std::move(tried);
+            } else {
+                narrow = middle;
+            }
+        }
+        return best;
     }
 
     float LineHeight(float size) const { return _metrics.height * _style.lineSpacing * size / GlyphPixels; }
@@ -158,7 +183,10 @@ public:
     bool Fits(float size, const Rect& rect) const {
         std::vector<Line> lines = Break(size, rect.Width());
         float widest = 0;
-        for (const Line& line : lines) widest = std::max(widest, line.width);
+        for (const Line& line : lines) {
+            if (line.cut) return false;  // a word in pieces does not fit, even inside the rectangle
+            widest = std::max(widest, line.width);
+        }
         return widest <= rect.Width() + FitSlack && BlockHeight(lines.size(), size) <= rect.Height() + FitSlack;
     }
 
@@ -182,10 +210,12 @@ public:
         float scale = size / GlyphPixels;
         layout.distancePerUnit = 0.5f / FieldReachPixels / scale;
         std::vector<Line> lines = Break(size, rect.Width());
+        if (_style.horizontal == HorizontalAlign::Center) lines = Balanced(std::move(lines), size, rect.Width());
         layout.lineCount = static_cast<int>(lines.size());
         for (const Line& line : lines) layout.extent.x = std::max(layout.extent.x, line.width);
         layout.extent.y = BlockHeight(lines.size(), size);
-        layout.fits = layout.extent.x <= rect.Width() + FitSlack && layout.extent.y <= rect.Height() + FitSlack;
+        layout.fits = layout.extent.x <= rect.Width() + FitSlack && layout.extent.y <= rect.Height() + FitSlack &&
+                      std::none_of(lines.begin(), lines.end(), [](const Line& line) { return line.cut; });
 
         float top = _style.vertical == VerticalAlign::Top      ? rect.max.y
                     : _style.vertical == VerticalAlign::Bottom ? rect.min.y + layout.extent.y

@@ -20,6 +20,7 @@ public:
     void SetText(std::string_view value) override { text = std::string(value); }
     const std::string& GetText() const override { return text; }
     void SetFont(FontFace face) override { font = face; }
+    FontFace GetFont() const override { return font; }
     /// Whether the text ran out of its rectangle, even at its smallest size, when it was last drawn.
     bool Overflows() const;
     /// The forms every text draws Han characters in: those of the language shown.

@@ -13,6 +13,7 @@ public:
     virtual void SetText(std::string_view text) = 0;
     virtual const std::string& GetText() const = 0;
     virtual void SetFont(FontFace font) = 0;
+    virtual FontFace GetFont() const = 0;
 };
 
 }  // namespace kelto

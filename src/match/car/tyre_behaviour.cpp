@@ -57,8 +57,11 @@ void TyreBehaviour::SetWheelJoint(WheelJoint2D* joint) {
 }
 
 float TyreBehaviour::Radius() const {
-    for (auto* circle : Owner().GetAll<CircleCollider2D>())
-        if (!circle->IsTrigger()) return circle->Radius() * std::abs(Owner().LossyScale().y);
+    // Asked several times a frame for every tyre: the components are walked without a list of them.
+    for (const auto& component : Owner().Components())
+        if (auto* circle = ComponentCast<CircleCollider2D>(component.get());
+            circle && !SceneObject::IsGone(*circle) && !circle->IsTrigger())
+            return circle->Radius() * std::abs(Owner().LossyScale().y);
     return 0;
 }
 

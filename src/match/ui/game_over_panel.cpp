@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/game/game_manager.h"
 #include "engine/animation/animator.h"
@@ -14,7 +16,6 @@
 #include "engine/ui/text.h"
 #include "match/scene/base_scene.h"
 #include "match/ui/game_ui.h"
-#include "match/ui/place_like.h"
 #include "save/player_data_object.h"
 #include "services/recording/recording_manager.h"
 
@@ -33,6 +34,7 @@ void GameOverPanel::Describe(Type<GameOverPanel>& type) {
         .Field("retryButton", &GameOverPanel::retryButton)
         .Field("buttonBackObj", &GameOverPanel::buttonBackObj)
         .Field("watchReplayButton", &GameOverPanel::watchReplayButton)
+        .Field("continueButton", &GameOverPanel::continueButton)
         .Field("ButtonLayout1", &GameOverPanel::ButtonLayout1)
         .Field("ButtonLayout2", &GameOverPanel::ButtonLayout2)
         .Field("ButtonLayout3", &GameOverPanel::ButtonLayout3)
@@ -108,12 +110,19 @@ void GameOverPanel::UseButtonLayout(int n) {
         if (IsDebugBuild()) Log::Info(fmt::format("No button layout for {}", n));
         return;
     }
-    const Ref<SceneObject>* buttons[] = {&buttonSetupObj, &skipButton, &retryButton, &buttonBackObj,
-                                         &watchReplayButton};
-    for (int i = 0; i < 5; ++i) {
-        SceneObject* place = layout->Child(i);
-        if (place && *buttons[i]) PlaceLike(**buttons[i], *place);
+    // A layout gives the buttons their order from left to right; the strip's row spaces those that show and keeps
+    // them centred, whichever of them a match's end shows.
+    const Ref<SceneObject>* buttons[] = {&buttonSetupObj, &skipButton,        &retryButton,
+                                         &buttonBackObj,  &watchReplayButton, &continueButton};
+    std::vector<std::pair<float, SceneObject*>> order;
+    for (int i = 0; i < 6; ++i) {
+        const SceneObject* place = layout->Child(i);
+        const auto* marker = place ? place->Get<RectTransform>() : nullptr;
+        if (marker && *buttons[i]) order.emplace_back(marker->anchoredPosition.x, buttons[i]->Get());
     }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int index = 0;
+    for (const auto& [x, button] : order) button->SetSiblingIndex(index++);
 }
 
 GameUI* GameOverPanel::Overlay() const {

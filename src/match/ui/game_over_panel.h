@@ -8,13 +8,14 @@ class Type;
 class Text;
 class GameUI;
 
-/// The panel at the match's end: the player's coins, the buttons in one of three layouts, and the back, retry and
+/// The panel at the match's end: the player's coins, the buttons in one of three orders, and the back, retry and
 /// replay taps, which it hands to the overlay.
 class GameOverPanel : public Component {
 public:
     static void Describe(Type<GameOverPanel>& type);
 
-    /// Moves the buttons to the places of layout 1, 2 or 3.
+    /// Puts the buttons in the order of layout 1, 2 or 3, from left to right; the strip spaces those showing. Each
+    /// layout has a marker for every button, in the order setup, skip, retry, back, replay, continue.
     void UseButtonLayout(int n);
     /// Both do nothing while a challenge's rewards wait for their popup to be confirmed.
     void OnClickBack();
@@ -34,6 +35,8 @@ private:
     GameUI* Overlay() const;
 
     Ref<SceneObject> buttonSetupObj, skipButton, retryButton, buttonBackObj, watchReplayButton;
+    // Shown in place of retry and back where the match leads on (a won mission, a tournament's round).
+    Ref<SceneObject> continueButton;
     Ref<SceneObject> ButtonLayout1, ButtonLayout2, ButtonLayout3;
     Ref<SceneObject> buttonPanelObj, shineObj, coinCountObj;
     Ref<Text> coinCountLabel, infoText;

@@ -11,10 +11,10 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_buttons.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "services/ads/ostwin_adapter.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/dialogs/dialog_buttons.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/elements/animated_element.h"
 
 namespace kelto {
@@ -28,7 +28,6 @@ namespace {
 
 constexpr float InStagger = 0.15f;   // seconds between the elements' entrances
 constexpr float OutStagger = 0.05f;  // seconds between their exits
-constexpr const char* TimeLeftKey = "time_left";
 
 template <class D>
 void Subscribe(D& dialog, bool subscribe) {
@@ -80,8 +79,6 @@ void MatchEndOfferDialog::Show(const std::string& message, OnClickYes onYes, OnC
     SubscribeToButtons(true);
     DoOnClickYes = std::move(onYes);
     DoOnClickNo = std::move(onNo);
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    timeLeft = texts ? texts->GetString(TimeLeftKey) : "";
     inputGivenAlready = false;
     ShowTimeLeft();
     Queue();
@@ -133,10 +130,7 @@ void MatchEndOfferDialog::OnFrame() {
 }
 
 void MatchEndOfferDialog::ShowTimeLeft() {
-    if (time)
-        time->SetText(fmt::format(
-            "{}: {}", timeLeft,
-            LocalizationManager::WithUnit("seconds_short", fmt::format("{:02.0f}", std::max(0.f, timeinseconds)))));
+    if (time) time->SetText(LocalizationManager::TimeLeft(timeinseconds));
 }
 
 Routine MatchEndOfferDialog::ShowRoutine() {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "menus/dialogs/dialog.h"
+#include "ui/dialogs/dialog.h"
 
 namespace kelto {
 
@@ -54,7 +54,6 @@ private:
     Ref<SceneObject> bobblehead, BG, OKButton;
     Ref<AnimatedElement> bobbleheadAE;
     Ref<Text> coinAmount, time;
-    std::string timeLeft;  // the words before the seconds, in the player's language
     bool inputGivenAlready = false;
 };
 

@@ -9,9 +9,9 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_buttons.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "services/ads/ostwin_adapter.h"
+#include "ui/dialogs/dialog_buttons.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/elements/animated_element.h"
 #include "ui/tweens/animation_scriptable.h"
 
@@ -48,7 +48,6 @@ void SpecialRulesDialog::Show(const std::string& message, OnClickYes onYes, OnCl
     SubscribeToButtons(true);
     DoOnClickYes = std::move(onYes);
     DoOnClickNo = std::move(onNo);
-    timeLeft = LocalizationManager::Text("time_left");
     inputGivenAlready = false;
     Queue();
 }
@@ -74,11 +73,7 @@ void SpecialRulesDialog::OnFrame() {
             OnBooleanButtonOnClick(false);
         }
     }
-    if (time) {
-        const int seconds = static_cast<int>(std::round(std::max(0.f, timeinseconds)));
-        time->SetText(fmt::format("{}: {}", timeLeft,
-                                  LocalizationManager::WithUnit("seconds_short", fmt::format("{:02d}", seconds))));
-    }
+    if (time) time->SetText(LocalizationManager::TimeLeft(timeinseconds));
 }
 
 void SpecialRulesDialog::OnBooleanButtonOnClick(bool value) {

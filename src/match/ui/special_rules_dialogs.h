@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "menus/dialogs/dialog.h"
+#include "ui/dialogs/dialog.h"
 
 namespace kelto {
 
@@ -46,7 +46,6 @@ private:
     Ref<SceneObject> bobblehead, BG, OKButton;
     Ref<Text> coinAmount, time;
     float timeinseconds = 12;  // real seconds left
-    std::string timeLeft;
     bool inputGivenAlready = false;
 };
 

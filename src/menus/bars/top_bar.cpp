@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/events/nb_kelto_event_manager.h"
 #include "engine/scene/scene_object.h"
@@ -11,10 +13,10 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
-#include "menus/dialogs/dialog.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/dialogs/popup_base.h"
 #include "menus/screens/menu_handler.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 
@@ -111,9 +113,18 @@ void TopBar::KeepTitlesClear() {
     // Where the counters begin, icons and all, and how low they reach.
     const std::optional<Rect> counters = Counters();
     if (!counters) return;
+    // A screen's title, and the titles of what opens over the screen (the prize machine over the tournament).
+    std::vector<std::pair<SceneObject*, SceneObject*>> titles;  // a title, and what holds it
     for (SceneObject* screen : screens->Children()) {
-        SceneObject* title = screen->ActiveSelf() ? screen->Find("Title") : nullptr;
-        auto* rect = title ? title->Get<RectTransform>() : nullptr;
+        if (!screen->ActiveSelf()) continue;
+        if (SceneObject* title = screen->Find("Title")) titles.emplace_back(title, screen);
+        for (SceneObject* over : screen->Children())
+            if (over->ActiveSelf() && over->Name() != "Title")
+                for (SceneObject* child : over->Children())
+                    if (child->Name() == "Title") titles.emplace_back(child, over);
+    }
+    for (auto [title, holder] : titles) {
+        auto* rect = title->Get<RectTransform>();
         if (!rect) continue;
         auto kept =
             std::find_if(_titles.begin(), _titles.end(), [&](const Title& t) { return t.object.Get() == title; });
@@ -127,7 +138,7 @@ void TopBar::KeepTitlesClear() {
         const float centre = area.Center().x;
         // Clear of every button of the screen that stands level with the title on its left: a back button, a door.
         float left = TitleMargin;
-        for (const SceneObject* button : screen->Children()) {
+        for (const SceneObject* button : holder->Children()) {
             if (button == title || !button->ActiveSelf() || !button->Get<Selectable>()) continue;
             const auto beside = placed(*button);
             if (beside && beside->Center().x < centre && beside->min.y < area.max.y && area.min.y < beside->max.y)

@@ -9,7 +9,6 @@
 #include "core/game/player_settings.h"
 #include "core/localization/localization_manager.h"
 #include "core/scenes/scene_controller.h"
-#include "economy/drones/drone_menu_handler.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "match/arena/arena.h"
 #include "match/car/car_behavior.h"
+#include "match/drones/drone_menu_handler.h"
 #include "match/scene/match_state.h"
 #include "match/ui/game_ui.h"
 #include "save/player_data_object.h"
@@ -54,7 +54,7 @@ struct FootballMatch : ::testing::Test {
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) World::Frame(testing::GameBoot::Frame);
     }
-    ScoreCounter& Counter() { return *scene->GetScoreCounter(); }
+    ScoreCounter& Counter() { return *ScoreCounter::Of(*scene); }
     BallLauncher& Cannon() { return *Counter().Launcher(); }
     /// A goal as the goal trigger reports it, then the slow motion and the reload that follow.
     void Goal(int player) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/build_flags.h"
+#include "engine/render/text_style.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text_target.h"
 #include "support/game_boot.h"
@@ -16,6 +17,7 @@ struct ShownText : Component, TextTarget {
     void SetText(std::string_view value) override { text = value; }
     const std::string& GetText() const override { return text; }
     void SetFont(FontFace) override {}
+    FontFace GetFont() const override { return FontFace::Body; }
 };
 
 TEST(InfoLabels, TheVersionSheetGainsTheStoreVersionOnceItIsKnown) {

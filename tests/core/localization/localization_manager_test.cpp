@@ -117,6 +117,7 @@ struct ShownText : Component, TextTarget {
     void SetText(std::string_view value) override { text = value; }
     const std::string& GetText() const override { return text; }
     void SetFont(FontFace value) override { font = value; }
+    FontFace GetFont() const override { return font; }
 };
 
 TEST_F(Localization, ALabelFollowsTheLanguageWhileEnabledWithItsFontRulesAndTags) {
@@ -127,10 +128,24 @@ TEST_F(Localization, ALabelFollowsTheLanguageWhileEnabledWithItsFontRulesAndTags
     label.SetKey("play", {"name", "CPU"});
     World::Frame(1.f / 60);
     EXPECT_EQ(shown.text, "Play Kelto vs CPU");
-    EXPECT_EQ(shown.font, FontFace::Heading);
+    EXPECT_EQ(shown.font, FontFace::Body) << "a body text keeps its face";
     manager->LoadLanguage("Russian");
     EXPECT_EQ(shown.text, "Играть name");
-    EXPECT_EQ(shown.font, FontFace::Heading);  // the heading face has Cyrillic
+    EXPECT_EQ(shown.font, FontFace::Body);  // the faces have Cyrillic
+
+    // A heading keeps its face too; a script the faces lack takes the fallback, and a language that has it again
+    // brings back the face each was made with.
+    SceneObject& heading = SceneObject::Create("Heading");
+    auto& shownHeading = heading.Add<ShownText>();
+    shownHeading.font = FontFace::Heading;
+    heading.Add<LocalizedLabel>().SetKey("play");
+    EXPECT_EQ(shownHeading.font, FontFace::Heading);
+    manager->LoadLanguage("Japanese");
+    EXPECT_EQ(shown.font, LocalizationManager::GetFallBackFont());
+    EXPECT_EQ(shownHeading.font, LocalizationManager::GetFallBackFont());
+    manager->LoadLanguage("Russian");
+    EXPECT_EQ(shown.font, FontFace::Body);
+    EXPECT_EQ(shownHeading.font, FontFace::Heading);
 
     object.SetActive(false);
     manager->LoadLanguage("English");

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/render/text_style.h"
 #include "engine/ui/text_target.h"
 #include "core/utilities/dynamic_game_object_pool.h"
 #include "core/utilities/image_helper.h"
@@ -94,6 +95,7 @@ struct ShownText : Component, TextTarget {
     void SetText(std::string_view value) override { text = value; }
     const std::string& GetText() const override { return text; }
     void SetFont(FontFace) override {}
+    FontFace GetFont() const override { return FontFace::Body; }
 };
 
 TEST(Writer, TypesOneCharacterAStepWithTheRestTransparentThenCallsBack) {

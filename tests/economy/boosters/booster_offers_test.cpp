@@ -6,6 +6,7 @@
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/resource_manager.h"
 #include "core/game_phase.h"
+#include "core/scenes/scene_controller.h"
 #include "economy/boosters/booster_dialogs.h"
 #include "economy/boosters/booster_manager.h"
 #include "economy/boosters/booster_ui_manager.h"
@@ -13,9 +14,9 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/video_host.h"
 #include "engine/scene/enum_names.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 namespace {
@@ -186,6 +187,23 @@ TEST_F(PanelFixture, AnOfferSlidesInAndItsDialogPopsUpOnceInThePanelsLife) {
     Frames(120);
     EXPECT_TRUE(ui->Showing());
     EXPECT_EQ(DialogManager::Instance()->ActiveDialog(), nullptr);
+}
+
+// An offer that comes due while the screen is being left for a match stays unshown: it would pop up over the
+// match.
+TEST_F(PanelFixture, NoOfferPopsUpWhileTheScreenIsLeftForAMatch) {
+    WinATournament();
+    Frames(2);
+    testing::GameBoot::SetMatch(GameMode::Football, 51, 5, 3, false, true);
+    SceneController::Instance()->LoadScene("Game");
+    ASSERT_TRUE(SceneController::Instance()->IsTransitioning());
+    boosters->ShowBoosterPopup(Boosters::Points);
+    Frames(2);
+    EXPECT_EQ(DialogManager::Instance()->ActiveDialog(), nullptr);
+    for (int i = 0; i < 600 && SceneController::Instance()->IsTransitioning(); ++i) Frames();
+    EXPECT_FALSE(SceneController::Instance()->IsTransitioning());
+    Frames(30);
+    EXPECT_EQ(DialogManager::Instance()->ActiveDialog(), nullptr) << "nothing left queued for the match";
 }
 
 // A running booster shows as running, also when the tab brings the panel back after it slid out by itself; and

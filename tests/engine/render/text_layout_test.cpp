@@ -79,6 +79,53 @@ TEST_F(TextLayoutTest, WrapsAtSpacesWithinTheWidthAndKeepsNewlines) {
     TextLayout cut = fonts.Layout("Supercalifragilistic", style, {{0, -500}, {30, 0}});
     EXPECT_GT(cut.lineCount, 1);
     EXPECT_LE(cut.extent.x, 30);
+    EXPECT_FALSE(cut.fits) << "a word in pieces is no fit";
+}
+
+// Best fit shrinks a word too long for its button until it stands whole on its line, rather than cutting it; a word
+// that no size down to the smallest holds is cut and told not to fit.
+TEST_F(TextLayoutTest, BestFitKeepsEachWordWhole) {
+    const std::string word = "Weiterspielen";
+    const float whole = fonts.Measure(word, TextStyle{.size = 16}).x;
+    const TextStyle style{.size = 16, .horizontal = HorizontalAlign::Center, .bestFit = true, .minSize = 6,
+                          .maxSize = 16};
+    TextLayout shrunk = fonts.Layout(word, style, {{0, 0}, {whole * 0.7f, 40}});
+    EXPECT_EQ(shrunk.lineCount, 1);
+    EXPECT_TRUE(shrunk.fits);
+    EXPECT_LT(shrunk.size, 16 * 0.72f);
+    TextLayout hopeless = fonts.Layout(word, style, {{0, 0}, {whole * 0.2f, 40}});
+    EXPECT_GT(hopeless.lineCount, 1);
+    EXPECT_FALSE(hopeless.fits);
+}
+
+// A centred text too long for one line by a word is broken into even lines, not a full line over a lone word; one
+// aligned to a side fills each line in turn. Either way it takes no more lines than it must, and cuts no word.
+TEST_F(TextLayoutTest, CentredLinesComeOutEvenWithNoWordLeftAlone) {
+    const std::string text = "Kick the ball into the goal before the time runs out";
+    const float unbroken = fonts.Measure(text, TextStyle{.size = 10}).x;
+    const Rect rect{{0, -500}, {unbroken - 5, 0}};
+    TextLayout left = fonts.Layout(text, TextStyle{.size = 10, .horizontal = HorizontalAlign::Left}, rect);
+    ASSERT_EQ(left.lineCount, 2);
+    EXPECT_EQ(GlyphsPerLine(left)[1], 3) << "greedy: the last word alone";
+    TextLayout centred = fonts.Layout(text, TextStyle{.size = 10, .horizontal = HorizontalAlign::Center}, rect);
+    ASSERT_EQ(centred.lineCount, 2);
+    const std::vector<int> lines = GlyphsPerLine(centred);
+    EXPECT_LE(std::abs(lines[0] - lines[1]), 8) << lines[0] << " over " << lines[1];
+    EXPECT_LT(centred.extent.x, left.extent.x);
+    EXPECT_TRUE(centred.fits);
+    // Japanese, which breaks between characters, comes out even as well.
+    const std::string japanese = "今やめると、このラウンドは負けになり、トーナメントは最初からになります。";
+    const float japaneseWidth = fonts.Measure(japanese, TextStyle{.size = 10}).x;
+    TextLayout even = fonts.Layout(japanese, TextStyle{.size = 10, .horizontal = HorizontalAlign::Center},
+                                   {{0, -500}, {japaneseWidth / 2 + 4, 0}});
+    ASSERT_EQ(even.lineCount, 3);
+    const std::vector<int> thirds = GlyphsPerLine(even);
+    EXPECT_GE(thirds[2], 8) << "the last line holds more than a character or two";
+    // A word longer than the line is still cut rather than overflowing, centred or not.
+    EXPECT_GT(fonts.Layout("Supercalifragilistic", TextStyle{.size = 10, .horizontal = HorizontalAlign::Center},
+                           {{0, -500}, {30, 0}})
+                  .lineCount,
+              1);
 }
 
 TEST_F(TextLayoutTest, JapaneseBreaksBetweenCharactersButNotBeforeClosingMarks) {

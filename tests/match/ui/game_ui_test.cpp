@@ -19,6 +19,7 @@
 #include "engine/platform/video_host.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match/car/car_behavior.h"
 #include "match/car/tyre_behaviour.h"
@@ -27,10 +28,10 @@
 #include "match/scene/match_state.h"
 #include "match/ui/game_over_panel.h"
 #include "match/ui/special_rules_dialogs.h"
-#include "menus/dialogs/dialog_buttons.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
+#include "ui/dialogs/dialog_buttons.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 namespace {
@@ -145,7 +146,7 @@ TEST_F(MatchOverlay, AnApplicationPauseResumesAsThePauseMenuOrRunsOnBehindABlock
 
 TEST_F(MatchOverlay, AGoalBlocksTheBackKeyUntilTheNextRoundAndARetryClearsTheBlock) {
     Start();
-    scene->GetScoreCounter()->ScoreForPlayer(2, false, nullptr);
+    ScoreCounter::Of(*scene)->ScoreForPlayer(2, false, nullptr);
     Run(0.3f);
     EXPECT_TRUE(ui->blockBackButton);
     EXPECT_FALSE(Showing(ui->panel1PControls)) << "the controls give way to the banner";
@@ -174,7 +175,7 @@ TEST_F(MatchOverlay, TheEndPanelComesAfterTheMatchAndItsRetryStartsAgainBehindTh
     GameManager::Instance()->PlayerData().gamePhase = GamePhase::EverythingOpen;
     Start();
     for (int goal = 0; goal < 3 && !MatchState::Current().gameEnded; ++goal) {
-        scene->GetScoreCounter()->ScoreForPlayer(1, false, nullptr);
+        ScoreCounter::Of(*scene)->ScoreForPlayer(1, false, nullptr);
         Run(6);
     }
     ASSERT_TRUE(MatchState::Current().gameEnded);
@@ -196,6 +197,47 @@ TEST_F(MatchOverlay, TheEndPanelComesAfterTheMatchAndItsRetryStartsAgainBehindTh
     EXPECT_TRUE(Showing(ui->tutorialSplash));
     EXPECT_FALSE(MatchState::Current().gameEnded);
     EXPECT_EQ(MatchState::Current().footballScore1, 0);
+}
+
+// Each row the end panel shows stands whole inside the mask that hides the strip while it is parked, in its
+// layout's order, centred, with no two buttons on top of each other.
+TEST_F(MatchOverlay, EveryRowOfTheEndPanelShowsItsButtonsWholeApartAndCentred) {
+    SceneObject* frame = ui->panelGameOverMenu->Find("Frame");
+    ASSERT_TRUE(frame);
+    ui->panelGameOverMenu->SetActive(true);
+    GameOverPanel* panel = ui->panelGameOverMenu->Get<GameOverPanel>();
+    ASSERT_TRUE(panel && panel->ButtonPanel());
+    panel->ButtonPanel()->SetActive(true);
+    struct Row {
+        int layout;
+        std::vector<std::string> buttons;  // left to right
+    };
+    const std::vector<Row> rows = {{1, {"Retry", "Back"}},
+                                   {1, {"Continue"}},
+                                   {2, {"Retry", "WatchReplay", "Back"}},
+                                   {3, {"Retry", "Back", "WatchReplay"}},
+                                   {3, {"Continue", "WatchReplay"}}};
+    const char* all[] = {"Setup", "Skip", "Retry", "Back", "WatchReplay", "Continue"};
+    for (const Row& row : rows) {
+        for (const char* name : all) frame->Find(std::string("ButtonFrame/Strip/") + name)->SetActive(false);
+        for (const std::string& name : row.buttons) frame->Find("ButtonFrame/Strip/" + name)->SetActive(true);
+        panel->UseButtonLayout(row.layout);
+        Run(0.5f);
+        const Rect mask = frame->Find("ButtonFrame")->Get<RectTransform>()->WorldRect();
+        const float centre = frame->Get<RectTransform>()->WorldRect().Center().x;
+        std::vector<Rect> placed;
+        for (const std::string& name : row.buttons) {
+            const Rect r = frame->Find("ButtonFrame/Strip/" + name)->Get<RectTransform>()->WorldRect();
+            const std::string where = name + " in layout " + std::to_string(row.layout);
+            EXPECT_GE(r.min.x, mask.min.x) << where << " is cut at the left";
+            EXPECT_LE(r.max.x, mask.max.x) << where << " is cut at the right";
+            if (!placed.empty()) {
+                EXPECT_GE(r.min.x, placed.back().max.x + 4) << where << " is not right of the one before";
+            }
+            placed.push_back(r);
+        }
+        EXPECT_NEAR((placed.front().min.x + placed.back().max.x) / 2, centre, 1) << "layout " << row.layout;
+    }
 }
 
 TEST_F(MatchOverlay, SteeringButtonsLeaveTheAxisToTheButtonStillHeld) {

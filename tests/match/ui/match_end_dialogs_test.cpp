@@ -79,6 +79,7 @@ TEST(MatchEndOfferDialog, TheBackKeyAndTheEndOfTheCountdownAnswerNoOnce) {
     EXPECT_EQ(dialog->Owner().Find("Frame/Time")->Get<Text>()->text, "Time left: 10 s");
     Frames(9 * 60);
     EXPECT_EQ(answers.no, 0) << "still counting";
+    EXPECT_EQ(dialog->Owner().Find("Frame/Time")->Get<Text>()->text, "Time left: 1 s") << "no leading zero";
     Frames(2 * 60);
     EXPECT_EQ(answers.no, 1);
     EXPECT_FALSE(dialog);

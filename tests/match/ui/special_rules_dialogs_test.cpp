@@ -9,9 +9,9 @@
 #include "engine/platform/video_host.h"
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_buttons.h"
 #include "menus/dialogs/generic_dialogs.h"
 #include "menus/menu_boot.h"
+#include "ui/dialogs/dialog_buttons.h"
 
 namespace kelto {
 namespace {
@@ -66,7 +66,7 @@ TEST(SpecialRulesDialog, EachRuleHasItsOfferWhichShowsTheRewardAndCountsDownOnRe
     // A match behind the offer stands still; the countdown does not.
     Time::SetScale(0);
     MenuBoot::Seconds(4);
-    EXPECT_EQ(offer.dialog->Owner().Find("Frame/Time")->Get<Text>()->text, "Time left: 07 s");
+    EXPECT_EQ(offer.dialog->Owner().Find("Frame/Time")->Get<Text>()->text, "Time left: 7 s");
     EXPECT_TRUE(offer.answers.empty());
     MenuBoot::Seconds(8);
     EXPECT_EQ(offer.answers, std::vector<std::string>{"no"}) << "the time ran out";

@@ -12,10 +12,10 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
-#include "menus/dialogs/dialog.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/dialogs/popup.h"
 #include "menus/menu_boot.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 namespace {
@@ -77,6 +77,18 @@ TEST(TopBar, TheCountersNeverCoverAScreensTitleNorOneAnother) {
             EXPECT_GT(placed.min.x, 0) << shape << " " << name;
             EXPECT_EQ(title.Get<RectTransform>()->anchoredPosition.x != 0, each.titleMoves) << shape << " " << name;
         }
+        // The prize machine over the tournament screen: its title clear of the counters too, and its close button
+        // where no counter covers it.
+        boot.handler->TransitionToNextScreen(Menus::SuperSoccer1PTournament);
+        boot.Settle();
+        SceneObject& machine = *canvas.Find("Screens/Tournament/PrizeMachine");
+        machine.SetActive(true);
+        boot.Frames(2);
+        const Rect counters = Counters(canvas);
+        EXPECT_LT(OnCanvas(canvas, *machine.Find("Title")).max.x, counters.min.x) << shape << " prize machine";
+        const Rect close = OnCanvas(canvas, *machine.Find("Close"));
+        EXPECT_FALSE(close.Overlaps(counters)) << shape << " prize machine's close";
+        machine.SetActive(false);
         // Side by side in their row, tickets clear of the coins' icon.
         const SceneObject& bar = *canvas.Find("TopBar");
         EXPECT_LT(OnCanvas(canvas, *bar.Find("Tickets")).max.x, OnCanvas(canvas, *bar.Find("Coins/Icon")).min.x)
