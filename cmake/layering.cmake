@@ -6,10 +6,10 @@ set(libraries "SDL|GL|EGL|box2d|AL/|ft2build|freetype|yaml-cpp|curl|sndfile")
 # The game's folders stand on each other in layers; a folder may include itself, the engine and the folders
 # listed for it, and nothing else (docs/architecture.md has the table):
 #   core, save                      the floor: the managers' services and the profile they keep
-#   ui, services                    the control kit and the outside services, on the floor
+#   ui, services                    the control kit with its dialogs, and the outside services, on the floor
 #   match                           a match's scene, cars and overlay
 #   ballgames                       the ball games, on the match
-#   menus                           the screens and the dialog kit
+#   menus                           the screens, their popups and the menus' own dialogs
 #   practice                        the practice mode: its own car and scene, on the tutorial and the skins
 #   economy progression tournament characters   the game around the matches, on all of the above
 #   devtools                        the developers' menus and test behaviours, on all of the above

@@ -5,12 +5,12 @@
 #include "core/game/game_manager.h"
 #include "economy/boosters/booster_manager.h"
 #include "economy/rewards/video_reward_dialog.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "progression/leaderboards/kelto_leaderboard_manager.h"
 #include "progression/statistics/kelto_achievement_manager.h"
 #include "progression/statistics/statistics_manager.h"
 #include "services/ads/commercial_break.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

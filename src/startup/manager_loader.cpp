@@ -30,21 +30,22 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "match/input/input_manager.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/tutorial/tutorial_manager.h"
 #include "progression/leaderboards/kelto_leaderboard_manager.h"
 #include "progression/statistics/statistics_manager.h"
-#include "progression/themes/theme_manager.h"
 #include "services/ads/ads_helper.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/analytics_manager_v2.h"
 #include "services/recording/recording_manager.h"
 #include "startup/floor_plugs.h"
+#include "startup/match_plugs.h"
 #include "startup/match_result_consumers.h"
 #include "tournament/content_provider.h"
 #include "tournament/prizes/tournament_prize_manager.h"
 #include "tournament/seasons/tournament_rank_manager.h"
 #include "tournament/seasons/tournament_season_manager.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/themes/theme_manager.h"
 
 namespace kelto {
 namespace {
@@ -149,6 +150,7 @@ void ManagerLoader::Describe(Type<ManagerLoader>& type) {
 void ManagerLoader::OnStart() {
     PlugTheFloor();
     PlugMatchResultConsumers();
+    PlugTheMatch();
     Start(StartUpRoutine());
 }
 

@@ -9,11 +9,13 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "match/scene/match_hooks.h"
 #include "match/scene/match_state.h"
 #include "match/ui/game_ui.h"
 #include "save/player_data_object.h"
 #include "save/records/statistics.h"
 #include "startup/manager_loader.h"
+#include "startup/match_plugs.h"
 #include "startup/match_result_consumers.h"
 
 namespace kelto {
@@ -120,6 +122,7 @@ MatchEndState PlaySeededMatch(const MatchSettings& settings, uint64_t seed, doub
         FramesUntil([] { return ManagerLoader::Instance() && ManagerLoader::Instance()->MenuInited(); }, 1200);
     }
     if (MatchResults::Consumers().empty()) PlugMatchResultConsumers();
+    if (!MatchHooks::currentMission) PlugTheMatch();
     MatchSettings& match = MatchSettings::Current();
     match = settings;
     match.demoMode = false;

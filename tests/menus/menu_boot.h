@@ -4,10 +4,10 @@
 #include "core/game_phase.h"
 #include "engine/scene/world.h"
 #include "match/input/input_manager.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/screens/menu_handler.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto::testing {
 

@@ -2,10 +2,10 @@
 
 #include "ballgames/balls/ball_type.h"
 #include "ballgames/scene/score_counter.h"
-#include "economy/drones/drone_menu_handler.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
+#include "match/drones/drone_menu_handler.h"
 #include "match/scene/base_scene.h"
 #include "match/scene/match_state.h"
 #include "match/ui/game_ui.h"
@@ -51,7 +51,7 @@ void DroneCowBall::UseCowBall() {
     // then, or a round whose arena is gone, gets no cow.
     Ref<ScoreCounter> counter;
     if (BaseScene* scene = BaseScene::Find())
-        if (ScoreCounter* found = scene->GetScoreCounter()) counter = *found;
+        if (ScoreCounter* found = ScoreCounter::Of(*scene)) counter = *found;
     if (auto* ads = AdsHelper::Instance())
         ads->ShowRewardedAd("cowball", AdRewardType::UseCowBall, "CowBall", 0, [counter] {
             if (counter && !MatchState::Current().gameEnded) counter->UseSpecialBall(BallType::Cow);

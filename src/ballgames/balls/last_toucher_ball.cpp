@@ -9,6 +9,7 @@
 #include "engine/scene/type.h"
 #include "match/car/bullet_behaviour.h"
 #include "match/car/car_behavior.h"
+#include "match/effects/frame_animations.h"
 
 namespace kelto {
 namespace {
@@ -100,6 +101,11 @@ void LastToucherBall::Whiten() {
 }
 
 void GolfBall::Describe(Type<GolfBall>&) {}
+
+void GolfBall::OnStart() {
+    for (EventFrameAnimation* touch : Owner().GetAllInChildren<EventFrameAnimation>())
+        if (touch->PlaysOnBallTouch()) OnBallTouch.Add(*touch, [touch] { touch->OnAnimationEvent(); });
+}
 
 void GolfBall::SetColors() {
     blueColor = {0, 1.8345324f, 1, 1};

@@ -56,6 +56,8 @@ public:
     void Whiten() override;
 
 private:
+    /// Its touch animations play each time it changes hands.
+    void OnStart() override;
     void SetColors() override;
     void ShowColor(int player) override;
 };

@@ -204,6 +204,20 @@ SceneObject& MotorSportsArena::Place(const Template& piece, Vec3 at) {
     return made;
 }
 
+void MotorSportsArena::Lay(int id, ArenaBackground* backdrop) {
+    levelId = id;
+    bg = Ref<ArenaBackground>(backdrop);
+    Init();
+}
+
+bool MotorSportsArena::Extent(float& left, float& right) const {
+    const std::vector<Ref<SceneObject>>& pieces = loadedPieces;
+    if (pieces.empty() || !pieces.front() || !pieces.back()) return false;
+    left = pieces.front()->Position().x;
+    right = pieces.back()->Position().x + PieceWidth(*pieces.back());
+    return true;
+}
+
 void MotorSportsArena::Init() {
     bgCreated = false;
     LoadLists();

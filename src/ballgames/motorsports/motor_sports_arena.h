@@ -5,6 +5,7 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "match/scene/match_field.h"
 
 namespace kelto {
 
@@ -31,11 +32,14 @@ enum class TrackPieceKind { Flat = 1, RoofStart = 2, RoofContinue = 3, RoofEnd =
 /// Lays a race track of pieces left to right each time its arena is loaded: a random chain between a start and an
 /// end piece, or the level's own list, which an endless track keeps growing in front of the leader. Then it
 /// stretches the backdrop to the track. Pieces sit edge to edge: each at the last one's position plus its width.
-class MotorSportsArena : public Component {
+class MotorSportsArena : public MatchTrack {
 public:
     static void Describe(Type<MotorSportsArena>& type);
 
     void Init();
+    void Lay(int levelId, ArenaBackground* backdrop) override;
+    void ExtendAhead(const SceneObject& leader) override { CheckIfWeNeedANewPiece(leader); }
+    bool Extent(float& left, float& right) const override;
     /// Grows an endless track in front of the leading car and drops the pieces far behind it.
     void CheckIfWeNeedANewPiece(const SceneObject& leader);
     /// The next piece of an endless track, drawn from its endless list.

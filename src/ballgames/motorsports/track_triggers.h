@@ -3,6 +3,7 @@
 
 #include "engine/animation/animation_curve.h"
 #include "engine/scene/component.h"
+#include "match/scene/match_field.h"
 
 namespace kelto {
 
@@ -29,10 +30,10 @@ private:
 };
 
 /// The end of the race: the first car across scores, and the line goes.
-class FinishLine : public Component {
+class FinishLine : public RaceFinish {
 public:
     static void Describe(Type<FinishLine>& type);
-    bool Finished() const { return finished; }
+    bool Finished() const override { return finished; }
 
 private:
     void OnStart() override;

@@ -5,6 +5,7 @@
 #include "ballgames/scene/football_mode_ui.h"
 #include "ballgames/scene/score_counter.h"
 #include "core/audio/audio_manager.h"
+#include "core/data/kelto_mission_template.h"
 #include "core/game/game_manager.h"
 #include "core/game/koth_challenge_manager.h"
 #include "core/game/player_settings.h"
@@ -24,11 +25,10 @@
 #include "match/car/car_behavior.h"
 #include "match/car/match_view.h"
 #include "match/props/item_collection.h"
+#include "match/scene/match_hooks.h"
 #include "match/scene/match_state.h"
 #include "match/ui/game_ui.h"
 #include "match/ui/kelto_hud_script.h"
-#include "progression/missions/kelto_mission_template.h"
-#include "progression/missions/new_kelto_mission_manager.h"
 #include "save/player_data_object.h"
 
 namespace kelto {
@@ -59,13 +59,11 @@ FootballModeUI* Panel() {
 }
 
 const KeltoMissionTemplate* CurrentMission() {
-    auto* missions = NewKeltoMissionManager::Instance();
-    return missions ? missions->GetCurrentMission() : nullptr;
+    return MatchHooks::CurrentMission();
 }
 
 const DailyKothChallenge* CurrentChallenge() {
-    GameManager* game = GameManager::Instance();
-    return game ? game->kothChallengeManager().GetKothChallenge() : nullptr;
+    return KothChallengeManager::Today();
 }
 
 bool GoalMenuShowing() {
@@ -105,7 +103,7 @@ void FootballScene::RestartRound() {
 }
 
 void FootballScene::ListenToItems() {
-    ItemCollection* items = _scoreCounter ? _scoreCounter->itemCollection.Get() : nullptr;
+    ItemCollection* items = Counter() ? Counter()->itemCollection.Get() : nullptr;
     if (!items && _arenaObject) items = _arenaObject->GetInChildren<ItemCollection>();
     if (!items) return;
     Ref<FootballScene> self(*this);
@@ -114,10 +112,14 @@ void FootballScene::ListenToItems() {
     });
 }
 
+ScoreCounter* FootballScene::Counter() const {
+    return ScoreCounter::Of(*this);
+}
+
 void FootballScene::SetupMission() {
     const KeltoMissionTemplate* mission = CurrentMission();
-    if (!mission || !_scoreCounter) return;
-    ScoreCounter& counter = *_scoreCounter;
+    if (!mission || !Counter()) return;
+    ScoreCounter& counter = *Counter();
     MatchSettings& match = MatchSettings::Current();
     KeltoHudScript* hud = Hud();
     FootballModeUI* panel = Panel();
@@ -169,8 +171,8 @@ void FootballScene::SetupMission() {
 }
 
 void FootballScene::SetupKoth() {
-    if (!_scoreCounter) return;
-    ScoreCounter& counter = *_scoreCounter;
+    if (!Counter()) return;
+    ScoreCounter& counter = *Counter();
     MatchSettings& match = MatchSettings::Current();
     counter.useSuddenDeath = counter.enemyScoreEnds = counter.scoreIsTime = counter.scoreIsLength = false;
     counter.fallMeansLosing = false;
@@ -235,14 +237,14 @@ void FootballScene::CollectItem() {
     if (MatchState::Current().gameEnded || GoalMenuShowing()) return;
     if (Mode() != FootballMission && Mode() != FootballKoth) return;
     ++itemsCollected;
-    const int wanted = _scoreCounter ? _scoreCounter->trophiesToCollect : -1;
+    const int wanted = Counter() ? Counter()->trophiesToCollect : -1;
     KeltoHudScript* hud = Hud();
     if (wanted <= 0) {
         if (hud) hud->SetCollectionAmount(itemsCollected);
         return;
     }
     if (hud) hud->SetCollectionAmount(itemsCollected, wanted);
-    if (itemsCollected >= wanted && _scoreCounter) _scoreCounter->ScoreForPlayer(1, true, nullptr);
+    if (itemsCollected >= wanted && Counter()) Counter()->ScoreForPlayer(1, true, nullptr);
 }
 
 void FootballScene::HideTimer() {
@@ -257,7 +259,7 @@ bool FootballScene::isOutOfTime() const {
 void FootballScene::MissionTimerStep() {
     const float timer = MatchSettings::Current().timer;
     if (KeltoHudScript* hud = Hud()) hud->UpdateTime(std::max(0.f, timer - _gameTimer), true);
-    if (_gameTimer <= timer || !_scoreCounter) return;
+    if (_gameTimer <= timer || !Counter()) return;
     const KeltoMissionTemplate* mission = CurrentMission();
     if (!mission) return;
     // Each frame until the goal is handled; the counter takes only the first.
@@ -265,22 +267,22 @@ void FootballScene::MissionTimerStep() {
         if (rule.GetMissionSettingType() != KeltoMissionSettingType::EndAfterTime_PlayerToWin) continue;
         const std::string& parameter = rule.GetMissionSettingParameter();
         const int winner = !parameter.empty() && parameter.back() == '1' ? 1 : 2;
-        _scoreCounter->ScoreForPlayer(winner, true, nullptr);
+        Counter()->ScoreForPlayer(winner, true, nullptr);
     }
 }
 
 void FootballScene::KothTimerStep() {
-    if (!_scoreCounter) return;
+    if (!Counter()) return;
     const float timer = MatchSettings::Current().timer;
     const bool timed = Mode() == FootballKoth && timer > 0;
-    if (!timed && !_scoreCounter->scoreIsTime) return;
+    if (!timed && !Counter()->scoreIsTime) return;
     KeltoHudScript* hud = Hud();
-    if (_scoreCounter->scoreIsTime) {
+    if (Counter()->scoreIsTime) {
         if (hud) hud->UpdateTime(_gameTimer, false);
         return;
     }
     if (hud) hud->UpdateTime(std::max(0.f, timer - _gameTimer), true);
-    if (_gameTimer > timer) _scoreCounter->ScoreForPlayer(1, true, nullptr);
+    if (_gameTimer > timer) Counter()->ScoreForPlayer(1, true, nullptr);
 }
 
 void FootballScene::DistanceStep() {
@@ -299,17 +301,17 @@ void FootballScene::HandleFootballSoundReset() {
 void FootballScene::OnFrame() {
     BaseScene::OnFrame();
     gameTime += Time::Delta();
-    if (_scoreCounter && _scoreCounter->useSuddenDeath && !SuddenDeathStep()) return;
+    if (Counter() && Counter()->useSuddenDeath && !SuddenDeathStep()) return;
     // The rules' clocks stand still while a goal is being shown and after the end.
     if (MatchState::Current().gameEnded || GoalMenuShowing()) return;
     if (Mode() == FootballMission && MatchSettings::Current().timer > 0) MissionTimerStep();
     SpawnExtraOpponents();
     KothTimerStep();
-    if (_scoreCounter && _scoreCounter->scoreIsLength) DistanceStep();
+    if (Counter() && Counter()->scoreIsLength) DistanceStep();
 }
 
 bool FootballScene::SuddenDeathStep() {
-    ScoreCounter& counter = *_scoreCounter;
+    ScoreCounter& counter = *Counter();
     int live = 0;
     for (const Ref<SceneObject>& ball : counter.SpawnedSuddenDeathBalls())
         if (ball) ++live;
@@ -341,7 +343,7 @@ bool FootballScene::SuddenDeathStep() {
 
 void FootballScene::SoundAlarm() {
     suddenDeathAlarmStarted = true;
-    if (!_scoreCounter || !_scoreCounter->Launcher() || !_scoreCounter->Owner().ActiveInHierarchy()) return;
+    if (!Counter() || !Counter()->Launcher() || !Counter()->Owner().ActiveInHierarchy()) return;
     if (auto* audio = AudioManager::Instance()) audio->FXPlayOneShot("Sudden_Death_Counter", 1, 1, 0, false);
 }
 
@@ -352,15 +354,15 @@ void FootballScene::StopSpawning() {
 
 Routine FootballScene::SpawnSuddenDeathBalls() {
     auto spawnOne = [this] {
-        if (!_scoreCounter) return;
+        if (!Counter()) return;
         const GameMode mode = Mode();
         const bool plain =
             PlayerSettings().GetInt("SpecialBallsEnabled") == -1 && mode != FootballMission && mode != FootballKoth;
-        SceneObject* ball = _scoreCounter->SpawnBall(plain ? BallType::Classic : BallType::SuddenDeath);
-        _scoreCounter->SpawnedSuddenDeathBalls().emplace_back(ball);
+        SceneObject* ball = Counter()->SpawnBall(plain ? BallType::Classic : BallType::SuddenDeath);
+        Counter()->SpawnedSuddenDeathBalls().emplace_back(ball);
     };
-    if (_scoreCounter)
-        if (BallLauncher* cannon = _scoreCounter->Launcher())
+    if (Counter())
+        if (BallLauncher* cannon = Counter()->Launcher())
             cannon->StartDelayedSuddenDeath(FirstSuddenDeathBallDelay);
     co_await Seconds(FirstSuddenDeathBallDelay);
     if (suddenDeathStarted) spawnOne();
@@ -394,20 +396,20 @@ void FootballScene::StartGoalSlowMotion() {
 }
 
 Routine FootballScene::ExplodeBallWithDelay(float delay) {
-    SceneObject* ball = _scoreCounter ? _scoreCounter->Ball() : nullptr;
+    SceneObject* ball = Counter() ? Counter()->Ball() : nullptr;
     if (!ball || !ball->Get<BallExplosion>()) co_return;
     co_await Seconds(delay);
-    if (!_scoreCounter || !_scoreCounter->Ball()) co_return;
-    SceneObject& scored = *_scoreCounter->Ball();
+    if (!Counter() || !Counter()->Ball()) co_return;
+    SceneObject& scored = *Counter()->Ball();
     scored.Get<BallExplosion>()->Explode(ScoredBallBlast);
     scored.SetActive(false);
-    if (SceneObject* hidden = _scoreCounter->BallHiddenPosition()) scored.SetPosition(hidden->Position());
+    if (SceneObject* hidden = Counter()->BallHiddenPosition()) scored.SetPosition(hidden->Position());
     co_await Seconds(BetweenBlasts);
-    if (!_scoreCounter) co_return;
-    auto& balls = _scoreCounter->SpawnedSuddenDeathBalls();
+    if (!Counter()) co_return;
+    auto& balls = Counter()->SpawnedSuddenDeathBalls();
     for (size_t i = 0; i < balls.size(); ++i) {
-        if (!_scoreCounter) co_return;
-        Ref<SceneObject>& entry = _scoreCounter->SpawnedSuddenDeathBalls()[i];
+        if (!Counter()) co_return;
+        Ref<SceneObject>& entry = Counter()->SpawnedSuddenDeathBalls()[i];
         if (!entry) continue;
         if (auto* blast = entry->Get<BallExplosion>()) blast->Explode(ClearedBallBlast);
         SceneObject::Destroy(*entry);
@@ -545,8 +547,7 @@ MatchResult FootballScene::BuildResult() const {
     result.player1Won = player1Won;
     result.winner = result.mode == GameMode::FootballKoth ? 0 : player1Won ? 1 : 2;
     if (result.mode == GameMode::FootballMission)
-        if (const auto* missions = NewKeltoMissionManager::Instance())
-            if (const KeltoMissionTemplate* mission = missions->CurrentMission())
+        if (const KeltoMissionTemplate* mission = MatchHooks::CurrentMission())
                 result.missionId = mission->MissionID();
     if (result.mode == GameMode::FootballKoth)
         if (const DailyKothChallenge* challenge = CurrentChallenge()) result.kothChallengeId = challenge->id;
@@ -564,9 +565,15 @@ MatchResult FootballScene::BuildResult() const {
 }
 
 void FootballScene::EndGame() {
-    if (GameUI* ui = GameUI::Find()) ui->blockBackButton = true;
-    if (_scoreCounter) _scoreCounter->suddenDeathNow = false;
+    if (GameUI* ui = GameUI::Find()) {
+        ui->blockBackButton = true;
+        // A goal's banner still up from the goal before goes with the match: the result alone stands.
+        if (ui->GoalMenu) ui->GoalMenu->SetActive(false);
+    }
+    if (Counter()) Counter()->suddenDeathNow = false;
     MatchState::Current().gameEnded = true;
+    // The banner of a goal before takes no reload to clear it now: it would stand on the winner's line.
+    if (GameUI* ui = GameUI::Find(); ui && ui->GoalMenu) ui->GoalMenu->SetActive(false);
     ClassicScene::EndGame();
 }
 
@@ -599,9 +606,9 @@ void FootballScene::PlayOnAfterGoal() {
 
 void FootballScene::CleanOldBalls() {
     _spawning.Stop();
-    if (!_scoreCounter) return;
-    if (BallLauncher* cannon = _scoreCounter->Launcher()) cannon->ClearQueue();
-    for (Ref<SceneObject>& ball : _scoreCounter->SpawnedSuddenDeathBalls()) {
+    if (!Counter()) return;
+    if (BallLauncher* cannon = Counter()->Launcher()) cannon->ClearQueue();
+    for (Ref<SceneObject>& ball : Counter()->SpawnedSuddenDeathBalls()) {
         if (ball) SceneObject::Destroy(*ball);
         ball = nullptr;
     }
@@ -620,7 +627,7 @@ void FootballScene::Retry() {
 }
 
 void FootballScene::BallOutOfBounds() {
-    if (_scoreCounter) _scoreCounter->RespawnBall();
+    if (Counter()) Counter()->RespawnBall();
 }
 
 }  // namespace kelto

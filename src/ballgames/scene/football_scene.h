@@ -10,6 +10,8 @@
 
 namespace kelto {
 
+class ScoreCounter;
+
 /// The match scene of every ball game, on the classic rounds: goals counted by the arena's score counter, the end of the match at the
 /// match length, a new round after each goal, and sudden death when a round goes on too long without one.
 /// The cries the goal banner may give the goal of `player` on a course of `theme`: praise for a human's goal, a
@@ -32,10 +34,11 @@ public:
     void BallOutOfBounds();
     /// A car left the field: a fresh car of its player comes in at its spawn, and the fallen one fades out.
     /// Once per car, however many of its parts reach the trigger.
-    void CarOutOfBounds(SceneObject& car);
+    void CarOutOfBounds(SceneObject& car) override;
+    bool BringsCarsBack() const override { return true; }
     /// A car is to come back at `pos` with the velocity `forceOnStart`; `moveCar` moves the car itself instead of
     /// replacing it. Nothing happens while a reload after a goal is pending or the match has ended.
-    void CarOutOfBoundsWithNewSpawnPoint(SceneObject& car, Vec3 pos, Vec3 forceOnStart, bool moveCar);
+    void CarOutOfBoundsWithNewSpawnPoint(SceneObject& car, Vec3 pos, Vec3 forceOnStart, bool moveCar) override;
     /// The first point from `initialPoint` where no car or ball lies within 30 units, searching upwards and then
     /// away from the player's goal; none when all 200 candidates are taken.
     std::optional<Vec3> GetSpawnPointForCar(Vec3 initialPoint, int player) const;
@@ -46,7 +49,7 @@ public:
     void PutBack(SceneObject& car);
     /// One more computer-driven car for player 1 or 2, remembered as that side's double.
     virtual void DuplicateCar(bool p1);
-    void CreateCarDoubles();
+    void CreateCarDoubles() override;
     void DestroyCarDoubles();
     void XVsY(int x, int y);
     void XVsX(int x);
@@ -77,7 +80,7 @@ public:
     /// scored, starred and rewarded as any run. For the driver's scripted endings; false outside a running run.
     bool EndKothRunWithScore(int score);
 
-    bool Player1Won() const { return player1Won; }
+    bool Player1Won() const override { return player1Won; }
     float GameTime() const { return gameTime; }
     bool SuddenDeathStarted() const { return suddenDeathStarted; }
     /// Between a goal and the reload that follows it; the score counter says when one is coming.
@@ -89,6 +92,8 @@ public:
     static constexpr float StallKickAfter = 1.5f, StallPutBackAfter = 4, WedgedKickAfter = 3, WedgedPutBackAfter = 6;
 
 protected:
+    /// The arena's score counter, the match's field; none before an arena is loaded.
+    ScoreCounter* Counter() const;
     void OnPhysicsStep() override;
     /// One physics step of watching each car for a stall (on its roof, on an end, wedged) and ending it.
     void WatchForStalls();

@@ -53,8 +53,8 @@ void FootballScene::CarOutOfBounds(SceneObject& car) {
         return;
     const int player = PlayerOf(car);
     const bool ai = RespawnsAsComputer(car, player);
-    if (_scoreCounter && _scoreCounter->fallMeansLosing && player == 1) {
-        _scoreCounter->ScoreForPlayer(2, true, nullptr);
+    if (Counter() && Counter()->fallMeansLosing && player == 1) {
+        Counter()->ScoreForPlayer(2, true, nullptr);
         spawnedEnemies = 0;
     }
     if (mapScript->id == BothSidesArena && player == 2) {
@@ -140,10 +140,10 @@ void FootballScene::CarOutOfBoundsWithNewSpawnPoint(SceneObject& car, Vec3 pos, 
     // Only a pending reload or the match's end holds a car back: the next round brings fresh cars anyway.
     if (_reloadPending || MatchState::Current().gameEnded) return;
     const int player = PlayerOf(car);
-    if (_scoreCounter && _scoreCounter->fallMeansLosing && player == 1 && InMission())
-        _scoreCounter->ScoreForPlayer(2, true, nullptr);
+    if (Counter() && Counter()->fallMeansLosing && player == 1 && InMission())
+        Counter()->ScoreForPlayer(2, true, nullptr);
     if (LeavingLoses(mapScript->id)) {
-        if (_scoreCounter) _scoreCounter->ScoreForPlayer(2, true, nullptr);
+        if (Counter()) Counter()->ScoreForPlayer(2, true, nullptr);
         haltCamera = true;
     } else {
         const bool moved = mapScript->id == MovedCarArena && moveCar;
@@ -240,7 +240,7 @@ Routine FootballScene::FadeOut(Ref<SceneObject> car) {
 }
 
 void FootballScene::SpawnExtraOpponents() {
-    if (!mapScript || !_scoreCounter || !_scoreCounter->fallMeansLosing) return;
+    if (!mapScript || !Counter() || !Counter()->fallMeansLosing) return;
     if (InMission()) return;
     const int due = static_cast<int>(_gameTimer / ExtraOpponentEvery);
     if (spawnedEnemies == due) return;

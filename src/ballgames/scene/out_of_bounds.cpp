@@ -17,12 +17,12 @@ void OutOfBounds::OnTriggerEnter(Collider& other) {
     auto* scene = dynamic_cast<FootballScene*>(base);
     if (!scene) {
         // The match behind the menus has no rounds: a ball that leaves is served again, and fallen cars are its own.
-        ScoreCounter* counter = base ? base->GetScoreCounter() : nullptr;
+        ScoreCounter* counter = base ? ScoreCounter::Of(*base) : nullptr;
         if (counter && counter->Ball() == &other.Owner()) counter->RespawnBall();
         return;
     }
     SceneObject& what = other.Owner();
-    ScoreCounter* counter = scene->GetScoreCounter();
+    ScoreCounter* counter = ScoreCounter::Of(*scene);
     if (counter && counter->Ball() == &what) {
         scene->BallOutOfBounds();
         return;

@@ -1,6 +1,7 @@
 #include "ballgames/scene/score_counter.h"
 
 #include "ballgames/balls/ball_explosion.h"
+#include "ballgames/balls/last_toucher_ball.h"
 #include "ballgames/balls/match_settings_manager.h"
 #include "ballgames/goals/football_goal.h"
 #include "ballgames/props/ball_launcher.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 #include "match/props/item_collection.h"
+#include "match/scene/match_hooks.h"
 #include "match/scene/match_state.h"
 #include "save/player_data_object.h"
 
@@ -81,6 +83,31 @@ SceneObject* ScoreCounter::getBall() {
 
 BallLauncher* ScoreCounter::Launcher() const {
     return ballLauncher ? ballLauncher->Get<BallLauncher>() : nullptr;
+}
+
+ScoreCounter* ScoreCounter::Of(const BaseScene& scene) {
+    return dynamic_cast<ScoreCounter*>(scene.Field());
+}
+
+SceneObject* ScoreCounter::Cannon() const {
+    BallLauncher* cannon = Launcher();
+    return cannon ? &cannon->Owner() : nullptr;
+}
+
+bool ScoreCounter::CannonServing() const {
+    const BallLauncher* cannon = Launcher();
+    return cannon && (cannon->HasBalls() || cannon->DelayedStarted());
+}
+
+bool ScoreCounter::BallLaunched() const {
+    const BallLauncher* cannon = Launcher();
+    return cannon ? cannon->BallLaunched() : true;
+}
+
+int ScoreCounter::BallLastTouchedPlayer() const {
+    const SceneObject* served = ball.Get();
+    const LastToucherBall* owned = served ? served->Get<LastToucherBall>() : nullptr;
+    return owned ? owned->LastTouchedPlayer() : 0;
 }
 
 void ScoreCounter::WireGoal(SceneObject* goal, const char* first, const char* second, int player) {
@@ -191,8 +218,7 @@ bool ScoreCounter::GoalTakenByRules(int player, bool forceGoal, Collider* other)
         return false;
     }
     if (mode != FootballKoth) return false;
-    GameManager* game = GameManager::Instance();
-    const DailyKothChallenge* challenge = game ? game->kothChallengeManager().GetKothChallenge() : nullptr;
+    const DailyKothChallenge* challenge = KothChallengeManager::Today();
     const int id = challenge ? challenge->id : -1;
     if (id == ReachCheckpoints && !forceGoal) {
         if (scene) scene->CollectItem();
@@ -234,6 +260,8 @@ void ScoreCounter::ScoreForPlayer(int player, bool forceGoal, Collider* other) {
     if (!match.demoMode && GoalTakenByRules(player, forceGoal, other)) return;
     if (BallLauncher* cannon = Launcher()) cannon->ClearQueue();
     if (!ballSpawned) return;  // a second goal by the same ball, or none in play
+    // The round is over until its reload: the ball served again meanwhile, or a race's car left behind, scores nothing.
+    if (!forceGoal && sceneScript && sceneScript->ReloadPending()) return;
     Ref<ScoreCounter> self(*this);
     if (match.demoMode) {
         Invoke(

@@ -5,24 +5,28 @@
 #include "ballgames/balls/ball_type.h"
 #include "core/kelto_type.h"
 #include "engine/scene/component.h"
+#include "match/scene/match_field.h"
 
 namespace kelto {
 
 class BallLauncher;
+class BaseScene;
 class Collider;
 class FootballScene;
 class ItemCollection;
 
 /// The one way a goal reaches the match. It picks the sport's ball, makes the match ball and hands it to the cannon,
 /// counts goals, tells the match scene, and serves the ball again after each goal.
-class ScoreCounter : public Component {
+class ScoreCounter : public MatchField {
 public:
     static void Describe(Type<ScoreCounter>& type);
+    /// The counter of the match that `scene` plays; none before its arena is loaded.
+    static ScoreCounter* Of(const BaseScene& scene);
 
     /// A new ball of the sport's kind for `type`, queued in the cannon; none once the game has ended.
     SceneObject* SpawnBall(BallType type);
     /// A goal for player 1 or 2. `forceGoal` when a rule rather than a ball decides it; `other` is the ball's collider.
-    void ScoreForPlayer(int player, bool forceGoal, Collider* other);
+    void ScoreForPlayer(int player, bool forceGoal, Collider* other) override;
     /// The match ball gives way to a new one of `type`, served from the cannon; nothing once the game has ended.
     void UseSpecialBall(BallType type);
     /// The same by the ball's name ("Cow"), for content and the driver.
@@ -34,15 +38,21 @@ public:
     /// The ball last made or served by any counter.
     static SceneObject* getBall();
 
-    SceneObject* Ball() const { return ball.Get(); }
-    SceneObject* RedGoal() const { return redGoal.Get(); }
-    SceneObject* BlueGoal() const { return blueGoal.Get(); }
-    SceneObject* CameraLeftPosition() const { return cameraLeftPosition.Get(); }
-    SceneObject* CameraRightPosition() const { return cameraRightPosition.Get(); }
+    SceneObject* Ball() const override { return ball.Get(); }
+    SceneObject* RedGoal() const override { return redGoal.Get(); }
+    SceneObject* BlueGoal() const override { return blueGoal.Get(); }
+    SceneObject* CameraLeftPosition() const override { return cameraLeftPosition.Get(); }
+    SceneObject* CameraRightPosition() const override { return cameraRightPosition.Get(); }
     SceneObject* BallHiddenPosition() const { return ballHiddenPosition.Get(); }
     BallLauncher* Launcher() const;
     std::vector<Ref<SceneObject>>& SpawnedSuddenDeathBalls() { return spawnedSuddenDeathBalls; }
-    const std::vector<Ref<SceneObject>>& SpawnedSuddenDeathBalls() const { return spawnedSuddenDeathBalls; }
+    const std::vector<Ref<SceneObject>>& SpawnedSuddenDeathBalls() const override { return spawnedSuddenDeathBalls; }
+    bool IsTrack() const override { return keltoType == KeltoType::MotorSports; }
+    SceneObject* Cannon() const override;
+    bool CannonServing() const override;
+    bool BallLaunched() const override;
+    int BallLastTouchedPlayer() const override;
+    void UseSuddenDeath(bool use) override { useSuddenDeath = use; }
     bool BallSpawned() const { return ballSpawned; }
     int PlayerMadeGoal() const { return playerMadeGoal; }
     float BallRespawnTime() const { return ballRespawnTime; }

@@ -26,6 +26,10 @@ namespace kelto {
 
 KELTO_COMPONENT(SecretSoccerCarBehaviour);
 
+void SecretSoccerCarBehaviour::ShowChargesOnBars() {
+    SecretSoccerBar::BindAll(*this);
+}
+
 namespace {
 // The template's values are in radians per second and plain factors; the physics wants degrees and torques.
 constexpr float TyreVelocityRatio = 57.29577951308232f;

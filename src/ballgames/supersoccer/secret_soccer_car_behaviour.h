@@ -4,6 +4,7 @@
 
 #include "engine/scene/event.h"
 #include "match/car/car_behavior.h"
+#include "match/car/charged_car.h"
 
 namespace kelto {
 
@@ -12,7 +13,7 @@ class SceneObject;
 /// The car of super soccer: no jump cool-down but a jump charge that refills (faster on the ground) and pays for
 /// rocket jumps, which may aim at the ball; and a shot charge, 0 to 1, that grows while a ball is in reach and sets
 /// the power of the car's kicker. The shot charge empties only when the car's player scores.
-class SecretSoccerCarBehaviour : public CarBehavior {
+class SecretSoccerCarBehaviour : public CarBehavior, public ChargedCar {
 public:
     using DescribedBase = CarBehavior;
     static void Describe(Type<SecretSoccerCarBehaviour>& type);
@@ -49,13 +50,14 @@ public:
     float JumpCharge() const { return _jumpCharge; }
     float MaxJumpCharge() const { return _maxJumpCharge; }
     bool HasJump() const { return _hasJump; }
-    int JumpCharges() const { return _jumpCharges; }
+    int JumpCharges() const override { return _jumpCharges; }
     Vec2 AimDirection() const { return _aimDirection; }
     Vec2 JumpDirection() const { return _jumpDirection; }
     bool IsAiming() const { return _isAiming; }
-    void SetJumpChargeBonus(float perSecond) { _jumpChargeBonus = perSecond; }
-    float JumpChargeBonus() const { return _jumpChargeBonus; }
-    void SetShootPowerBonus(float perFrame) { _shootPowerBonus = perFrame; }
+    void ShowChargesOnBars() override;
+    void SetJumpChargeBonus(float perSecond) override { _jumpChargeBonus = perSecond; }
+    float JumpChargeBonus() const override { return _jumpChargeBonus; }
+    void SetShootPowerBonus(float perFrame) override { _shootPowerBonus = perFrame; }
     float ShootPowerBonus() const { return _shootPowerBonus; }
 
     // What the kicker reads: its force at no charge, the extra at full charge, and the lob's.

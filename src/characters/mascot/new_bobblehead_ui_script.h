@@ -5,6 +5,7 @@
 #include "core/scenes/menu_initializable.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/scene/event.h"
+#include "menus/screens/menu_mascot.h"
 
 namespace kelto {
 
@@ -14,7 +15,7 @@ class RectTransform;
 /// template of the message's kind, counts a close or a press with the manager, and runs the first-time flow's
 /// bubbles as the step advances: the current step's bubble shows whenever the menus come back to it. Screens hear
 /// when a bubble starts to come and to go, so that the main menu can make room.
-class NewBobbleheadUIScript : public MenuInitializable {
+class NewBobbleheadUIScript : public MenuInitializable, public MenuMascot {
 public:
     static void Describe(Type<NewBobbleheadUIScript>& type);
 
@@ -34,13 +35,10 @@ public:
     Kind MenuKind() const override { return Kind::BobbleheadUI; }
     Routine Init() override;
 
-    /// The next ordinary message, once the first-time flow is over. During the flow it brings back the current
-    /// step's bubble when it is not showing.
-    bool ShowMessage();
+    bool ShowMessage() override;
     bool ShowFTFMessage(int gamePhase);
-    void HideMessages();
-    /// The back key: true when the bubble took it.
-    bool OnAndroidClose();
+    void HideMessages() override;
+    bool OnAndroidClose() override;
     void MessageDismissed();
     void MessageClicked();
     void MessageClickedFTF();

@@ -4,8 +4,8 @@
 #include "core/game/game_manager.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "menus/dialogs/dialog.h"
 #include "menus/screens/menu_screen.h"
 #include "menus/versus/car_scroll_view.h"
 #include "save/serializable_dictionary.h"
+#include "ui/dialogs/dialog.h"
 
 namespace kelto {
 

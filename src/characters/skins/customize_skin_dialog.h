@@ -2,8 +2,9 @@
 #include <functional>
 
 #include "engine/scene/component.h"
-#include "menus/dialogs/dialog.h"
+#include "menus/versus/skin_customizer.h"
 #include "save/records/shared_records.h"
+#include "ui/dialogs/dialog.h"
 
 namespace kelto {
 
@@ -33,11 +34,11 @@ private:
 };
 
 /// The skin dialog of either side, as the pickers and the skin buttons open it.
-class CustomizeSkinDialog : public OutfitDialog {
+class CustomizeSkinDialog : public OutfitDialog, public SkinCustomizer {
 public:
     using DescribedBase = OutfitDialog;
     static void Describe(Type<CustomizeSkinDialog>&) {}
-    void Show(CarID character, bool isPlayer1, std::function<void()> onCloseCallback) {
+    void Show(CarID character, bool isPlayer1, std::function<void()> onCloseCallback) override {
         Open(character, isPlayer1, std::move(onCloseCallback));
     }
 };

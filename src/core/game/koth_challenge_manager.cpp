@@ -89,6 +89,11 @@ void KothChallengeManager::Initialize() {
     GetKothChallenge();
 }
 
+const DailyKothChallenge* KothChallengeManager::Today() {
+    GameManager* game = GameManager::Instance();
+    return game ? game->kothChallengeManager().GetKothChallenge() : nullptr;
+}
+
 const DailyKothChallenge* KothChallengeManager::GetKothChallenge() {
     if (kothChallenge) return &*kothChallenge;
     if (kothChallenges.empty()) CreateKothChallenges();

@@ -22,6 +22,8 @@ public:
     void Initialize();
     /// Today's challenge; a new profile (or one whose stored id is no challenge) gets the day's first.
     const DailyKothChallenge* GetKothChallenge();
+    /// The day's challenge of the running game; none without a game manager.
+    static const DailyKothChallenge* Today();
     /// Picks again when the date has changed (or the stored choice lies more than a day ahead); `force` moves to the
     /// next id and stops the automatic picks for the rest of the run.
     void UpdateDaily(bool force);

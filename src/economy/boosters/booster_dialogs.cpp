@@ -8,10 +8,10 @@
 #include "economy/boosters/booster_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/type.h"
-#include "menus/dialogs/dialog_buttons.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "services/ads/ostwin_adapter.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/dialogs/dialog_buttons.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

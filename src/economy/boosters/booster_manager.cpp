@@ -14,10 +14,10 @@
 #include "engine/base/log.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/type.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"
 #include "tournament/seasons/tournament_rank_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

@@ -9,8 +9,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/effects/opacity_pulses.h"
 #include "ui/tweens/nb_basic_animations.h"
 

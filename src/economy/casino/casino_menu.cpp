@@ -26,7 +26,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menus/bars/sidebar_script.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/dialogs/generic_dialogs.h"
 #include "menus/dialogs/popup.h"
 #include "menus/screens/menu_handler.h"
@@ -36,6 +35,7 @@
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/counters/count_updater.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

@@ -9,10 +9,10 @@
 #include "economy/coins/coin_count_updater.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/screens/menu_background.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

@@ -1,16 +1,17 @@
 #pragma once
-#include "menus/dialogs/dialog.h"
+#include "menus/dialogs/odds_dialog.h"
+#include "ui/dialogs/dialog.h"
 
 namespace kelto {
 
 class Text;
 
 /// The slot machine's odds, for a player who owns at least three characters and three arenas.
-class ProbabilitiesDialog : public DialogOf<ProbabilitiesDialog> {
+class ProbabilitiesDialog : public DialogOf<ProbabilitiesDialog>, public OddsDialog {
 public:
     using DescribedBase = Dialog;
     static void Describe(Type<ProbabilitiesDialog>& type);
-    void Show();
+    void Show() override;
 
 private:
     Ref<Text> Title, Car, Carprob, Level, Levelprob, UpgradePointsX1, UpgradePointsX1prob, UpgradePointsX2,

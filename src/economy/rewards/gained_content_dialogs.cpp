@@ -15,8 +15,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/records/shared_records.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/elements/animated_element.h"
 #include "ui/tweens/animation_scriptable.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "menus/dialogs/dialog.h"
-#include "menus/dialogs/dialog_buttons.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/dialogs/dialog_buttons.h"
 
 namespace kelto {
 

@@ -9,9 +9,9 @@
 #include "economy/store/store_dialogs.h"
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/dialogs/generic_dialogs.h"
 #include "tournament/seasons/season_changed_dialog.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

@@ -6,9 +6,9 @@
 #include "economy/tickets/ticket_manager.h"
 #include "engine/scene/type.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "services/ads/ostwin_adapter.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/elements/animated_element.h"
 
 namespace kelto {

@@ -2,8 +2,8 @@
 #include <functional>
 #include <vector>
 
-#include "menus/dialogs/dialog.h"
-#include "menus/dialogs/dialog_buttons.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/dialogs/dialog_buttons.h"
 
 namespace kelto {
 

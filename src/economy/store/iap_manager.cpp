@@ -19,9 +19,9 @@
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/type.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

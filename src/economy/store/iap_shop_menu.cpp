@@ -27,7 +27,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/screens/menu_background.h"
 #include "menus/screens/menu_handler.h"
 #include "menus/tutorial/first_time_flow_highlighter.h"
@@ -35,6 +34,7 @@
 #include "services/ads/ads_helper.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

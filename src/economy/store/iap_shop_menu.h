@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/platform/clock.h"
-#include "menus/dialogs/dialog.h"
 #include "menus/screens/menu.h"
 #include "menus/screens/menu_screen.h"
+#include "ui/dialogs/dialog.h"
 
 namespace kelto {
 

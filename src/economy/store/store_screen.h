@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "core/events/nb_event.h"
+#include "economy/store/iap_manager.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/assets/assets.h"
 #include "engine/base/math.h"
-#include "economy/store/iap_manager.h"
+#include "menus/screens/back_key_taker.h"
 #include "menus/screens/menu_screen.h"
 
 namespace kelto {
@@ -178,7 +179,7 @@ private:
 
 /// The mosaic of packs of the store screen. A pack that can no longer be offered gives its rectangle to its backup,
 /// and a pack granted or run out while the screen is open swaps for its backup there and then.
-class NewIAPShop : public Component, public INBEventObserver {
+class NewIAPShop : public Component, public INBEventObserver, public BackKeyTaker {
 public:
     static void Describe(Type<NewIAPShop>& type);
 
@@ -197,6 +198,8 @@ public:
     void CloseSlots();
     void HideSlots();
     bool CloseActiveSlot();
+    /// The back key closes the open pack first.
+    bool TakeBackKey() override { return CloseActiveSlot(); }
     IAPSlot* ActiveSlot() const { return _activeSlot.Get(); }
     void SetActiveSlot(IAPSlot* slot);
     void CheckAvailabilityOfCurrentStock();

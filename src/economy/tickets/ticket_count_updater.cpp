@@ -1,5 +1,5 @@
-#include "core/game_phase.h"
 #include "economy/tickets/ticket_count_updater.h"
+#include "core/game_phase.h"
 
 #include <cmath>
 #include <limits>
@@ -11,9 +11,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "ui/counters/particle_attraction_generator.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/tweens/nb_basic_animations.h"
 
 namespace kelto {

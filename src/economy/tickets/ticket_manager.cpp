@@ -1,10 +1,11 @@
-#include "core/game_phase.h"
 #include "economy/tickets/ticket_manager.h"
 
 #include <fmt/format.h>
 
 #include "core/game/game_manager.h"
+#include "core/game_phase.h"
 #include "engine/scene/type.h"
+#include "menus/screens/menu_handler.h"
 #include "save/player_data_object.h"
 
 namespace kelto {
@@ -112,6 +113,10 @@ void TicketManager::Store(const TicketWallet& wallet, bool save) {
 DateTicks TicketManager::Now() const {
     const GameManager* game = GameManager::Instance();
     return game ? game->GetServerOrDeviceTime() : 0;
+}
+
+void TicketManager::OnAwake() {
+    MenuHandler::Opening.Add(*this, [this] { StartUp(); });
 }
 
 void TicketManager::StartUp() {

@@ -62,6 +62,8 @@ public:
     bool HasStarted() const { return hasStarted; }
 
 private:
+    /// The clock runs from the first menus of a run on.
+    void OnAwake() override;
     Routine CheckTime();
     /// The profile's fields, and back.
     TicketWallet Wallet() const;

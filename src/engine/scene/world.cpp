@@ -539,6 +539,21 @@ std::vector<SceneObject*> World::Roots() {
     return roots;
 }
 
+std::optional<std::vector<std::size_t>> World::PlaceInScene(const SceneObject& object,
+                                                             const std::vector<SceneObject*>& roots) {
+    std::vector<std::size_t> place;
+    const SceneObject* at = &object;
+    for (const SceneObject* parent = at->Parent(); parent; at = parent, parent = parent->Parent()) {
+        const auto& siblings = parent->Children();
+        place.push_back(static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), at) - siblings.begin()));
+    }
+    const auto root = std::find(roots.begin(), roots.end(), at);
+    if (root == roots.end()) return std::nullopt;
+    place.push_back(static_cast<std::size_t>(root - roots.begin()));
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
 SceneObject* World::Find(std::string_view path) {
     const size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);

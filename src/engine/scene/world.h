@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,11 @@ public:
     }
     /// The root objects of every loaded scene and the kept ones, in order.
     static std::vector<SceneObject*> Roots();
+    /// Where an object stands in the order a walk of the whole scene meets objects: its root's place among `roots`
+    /// (from `Roots`), then its place among its siblings at every level down. None when its root is not among them
+    /// (a prototype's tree, or one being destroyed). For putting a few objects in order without a walk.
+    static std::optional<std::vector<std::size_t>> PlaceInScene(const SceneObject& object,
+                                                                 const std::vector<SceneObject*>& roots);
 
     /// A copy of a live object and its children, with references inside the copy remapped to the copies.
     static SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);

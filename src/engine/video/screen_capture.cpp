@@ -41,18 +41,18 @@ std::size_t Bytes(const Capture& c) {
     return static_cast<std::size_t>(c.width) * c.height * 4;
 }
 
-// Hands on the picture waiting in a buffer, rows from the top and opaque as the window is.
+// Hands on the picture waiting in a buffer. The card left it opaque and upside down, so that GL's bottom row
+// first is the picture's top row first: one copy, and no pass over its pixels here.
 void Deliver(Capture& c, unsigned buffer) {
     glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer);
     const auto* mapped = static_cast<const uint8_t*>(
         glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(Bytes(c)), GL_MAP_READ_BIT));
     if (mapped) {
-        Image picture = Image::Blank(c.width, c.height);
-        const std::size_t row = static_cast<std::size_t>(c.width) * 4;
-        for (int y = 0; y < c.height; ++y)  // GL gives the bottom row first
-            std::copy_n(mapped + (c.height - 1 - y) * row, row, picture.pixels.begin() + y * row);
+        Image picture;
+        picture.width = c.width;
+        picture.height = c.height;
+        picture.pixels.assign(mapped, mapped + Bytes(c));
         glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
-        for (std::size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
         if (c.sink) c.sink(std::move(picture));
     }
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
@@ -78,7 +78,12 @@ void Film() {
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, c.small->Framebuffer());
-    glBlitFramebuffer(0, 0, window.Width(), window.Height(), 0, 0, c.width, c.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    // Scaled down, upside down, and made opaque as the window is, whatever alpha the last drawing left in it.
+    glBlitFramebuffer(0, 0, window.Width(), window.Height(), 0, c.height, c.width, 0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, c.small->Framebuffer());
     glBindBuffer(GL_PIXEL_PACK_BUFFER, c.buffers[c.next]);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

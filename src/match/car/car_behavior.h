@@ -75,6 +75,8 @@ public:
     float GroundAirRatio() const { return _groundAirRatio; }
     int TyresOnGround() const { return static_cast<int>(_onGroundTyres.size()); }
     virtual bool IsOnGround() const;
+    /// Jumps stored up to be spent in the air; a plain car stores none.
+    virtual int JumpCharges() const { return 0; }
     bool OnJumpMat() const;
     const std::vector<TyreBehaviour*> Tyres() const;
     ICarController* Controller() const { return _controller.get(); }

@@ -1,6 +1,5 @@
 #include "match/effects/frame_animations.h"
 
-#include "ballgames/balls/last_toucher_ball.h"
 #include "engine/base/log.h"
 #include "engine/render/components/draw_codecs.h"
 #include "engine/render/components/sprite_renderer.h"
@@ -55,9 +54,6 @@ void EventFrameAnimation::OnStart() {
     // No networked play in this build: a mirrored object is the right side's, and the right side is red.
     if (Owner().LocalScale().x < 0) ChangeToRedFrames();
     if (!_spriteRenderer) _spriteRenderer = Ref<SpriteRenderer>(Get<SpriteRenderer>());
-    // On a golf ball it plays each time the ball changes hands.
-    if (animationEvent == AnimationEventType::BallTouched)
-        if (auto* ball = Owner().GetInParent<GolfBall>()) ball->OnBallTouch.Add(*this, [this] { OnAnimationEvent(); });
 }
 
 void EventFrameAnimation::ChangeToRedFrames() {

@@ -7,8 +7,8 @@ namespace kelto {
 class SpriteRenderer;
 class UiImage;
 
-/// Frames played once, on game time, when the object's turret fires or its ball is touched. A mirrored object, the
-/// right side's, plays the red twins of its blue frames.
+/// Frames played once, on game time, when the object's turret fires or its ball is touched (the ball under it
+/// starts them). A mirrored object, the right side's, plays the red twins of its blue frames.
 class EventFrameAnimation : public Component {
 public:
     enum class AnimationEventType { TurretShoot = 0, BallTouched = 1 };
@@ -18,6 +18,7 @@ public:
     void OnAnimationEvent();
     void ChangeToRedFrames();
     const std::vector<Sprite>& Frames() const { return animationFrames; }
+    bool PlaysOnBallTouch() const { return animationEvent == AnimationEventType::BallTouched; }
 
 private:
     void OnStart() override;

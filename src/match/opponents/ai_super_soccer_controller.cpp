@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "ballgames/supersoccer/secret_soccer_car_behaviour.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/time.h"
+#include "match/car/car_behavior.h"
 #include "match/car/match_view.h"
 
 namespace kelto {
@@ -42,10 +42,6 @@ AISuperSoccerController::AISuperSoccerController(CarBehavior& car, const std::ve
     // Layers the jump ray sees; one the arenas do not name adds nothing.
     for (const char* name : {"Level", "Football"})
         if (const int layer = Physics2D::LayerFromName(name); layer >= 0) finalMask |= 1u << (layer % 32);
-}
-
-SecretSoccerCarBehaviour* AISuperSoccerController::SuperCar() const {
-    return dynamic_cast<SecretSoccerCarBehaviour*>(myCarBehaviour.Get());
 }
 
 bool AISuperSoccerController::Player1() const {
@@ -210,7 +206,7 @@ float AISuperSoccerController::Decide() {
     if (jumpViability && !doNotJump) {
         if (Random::Range(0, 1000) < AISkill + 10) {
             jump = false;
-        } else if (const SecretSoccerCarBehaviour* super = SuperCar(); super && super->JumpCharges() >= 1) {
+        } else if (myCarBehaviour && myCarBehaviour->JumpCharges() >= 1) {
             const Vec2 from = selfPosition.XY();
             const Vec2 towards = Vec2{target.x, target.y} - from;
             const std::optional<RaycastHit2D> hit = Physics2D::Raycast(from, towards, JumpRay, finalMask);

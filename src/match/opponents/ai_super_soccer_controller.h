@@ -3,8 +3,6 @@
 
 namespace kelto {
 
-class SecretSoccerCarBehaviour;
-
 /// The super-soccer opponent. It sorts the balls and cars into those in front of the car and those behind it,
 /// goes for a ball (the one behind only when the one in front is more than five times as far) or, with no ball in
 /// play, for a point before its own goal; it blurs its target by its skill value (larger is weaker), rights itself
@@ -42,7 +40,6 @@ private:
     /// Records an item that `SetItemDistance` places in front or behind.
     void Consider(Vec3 item, Vec3& behind, float& behindDistance, Vec3& inFront, float& inFrontDistance) const;
     bool Player1() const;
-    SecretSoccerCarBehaviour* SuperCar() const;
 
     AITarget currentTarget = AITarget::OwnGoal, lastTarget = AITarget::OwnGoal;
     AIRelativeTargetDirection targetRelativeDirection = AIRelativeTargetDirection::Back;

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "ballgames/motorsports/motor_sports_arena.h"
-#include "ballgames/motorsports/track_triggers.h"
-#include "ballgames/scene/score_counter.h"
 #include "core/game/match_settings.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
@@ -15,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "match/arena/arena.h"
 #include "match/arena/bg_screen.h"
+#include "match/scene/match_field.h"
 #include "match/scene/match_state.h"
 
 namespace kelto {
@@ -143,9 +141,9 @@ void BackgroundScene::OnPhysicsStep() {
 }
 
 bool BackgroundScene::RaceOver() {
-    if (!motorsportsArena) return false;
+    if (!_track) return false;
     if (!_finish && _arenaObject)
-        if (auto* line = _arenaObject->GetInChildren<FinishLine>(true)) _finish = *line;
+        if (auto* line = _arenaObject->GetInChildren<RaceFinish>(true)) _finish = *line;
     if (!_finish || !_finish->Finished()) return false;
     _raceOverTime += Time::Delta();
     return _raceOverTime >= RaceOverSeconds;
@@ -173,17 +171,11 @@ void BackgroundScene::StartNewRace() {
 
 bool BackgroundScene::ViewBounds(float& left, float& right) {
     // A track runs the length of its pieces, and its goals lie out of the way under the start.
-    if (!motorsportsArena && _arenaObject)
-        if (auto* builder = _arenaObject->GetInChildren<MotorSportsArena>()) motorsportsArena = *builder;
-    if (motorsportsArena) {
-        const std::vector<Ref<SceneObject>>& pieces = motorsportsArena->LoadedPieces();
-        if (pieces.empty() || !pieces.front() || !pieces.back()) return false;
-        left = pieces.front()->Position().x;
-        right = pieces.back()->Position().x + MotorSportsArena::PieceWidth(*pieces.back());
-        return true;
-    }
+    if (!_track && _arenaObject)
+        if (auto* builder = _arenaObject->GetInChildren<MatchTrack>()) _track = *builder;
+    if (_track) return _track->Extent(left, right);
     // A pitch is seen to a margin beyond its goals, where the backdrop ends.
-    ScoreCounter* counter = GetScoreCounter();
+    const MatchField* counter = Field();
     const SceneObject* blue = counter ? counter->BlueGoal() : nullptr;
     const SceneObject* red = counter ? counter->RedGoal() : nullptr;
     if (!blue || !red) return false;

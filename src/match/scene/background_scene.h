@@ -7,7 +7,7 @@
 
 namespace kelto {
 
-class FinishLine;
+class RaceFinish;
 
 /// The endless computer match behind the menus: one arena, two random cars from its list playing without scores or
 /// rounds, the camera following each car in turn, and both cars replaced when one falls out of the arena.
@@ -64,7 +64,7 @@ private:
     bool player1 = true;
     std::vector<Ref<SceneObject>> spawnedCars;
     Vec3 CameraVelocity;
-    Ref<FinishLine> _finish;
+    Ref<RaceFinish> _finish;
     float _raceOverTime = 0;  // seconds since the race was won
 };
 

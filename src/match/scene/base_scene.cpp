@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "ballgames/motorsports/motor_sports_arena.h"
-#include "ballgames/props/ball_launcher.h"
-#include "ballgames/scene/football_scene.h"
-#include "ballgames/scene/score_counter.h"
-#include "characters/skins/skin_manager.h"
 #include "core/audio/audio_manager.h"
+#include "core/data/kelto_mission_template.h"
 #include "core/game/game_manager.h"
 #include "core/game/koth_challenge_manager.h"
 #include "core/kelto_type.h"
@@ -29,16 +25,16 @@
 #include "match/car/car_assembly.h"
 #include "match/car/car_behavior.h"
 #include "match/car/car_skin_anchors.h"
+#include "match/scene/match_field.h"
+#include "match/scene/match_hooks.h"
 #include "match/scene/match_state.h"
 #include "match/scene/random_car.h"
 #include "match/scene/scene_match_view.h"
-#include "progression/missions/kelto_mission_template.h"
-#include "progression/missions/new_kelto_mission_manager.h"
-#include "progression/themes/theme_manager.h"
 #include "save/player_data_object.h"
 #include "save/records/shared_records.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/recording/recording_manager.h"
+#include "ui/themes/theme_manager.h"
 
 namespace kelto {
 namespace {
@@ -49,6 +45,7 @@ constexpr float CameraZ = -10;
 constexpr float BallMargin = 25;               // units kept round a ball
 constexpr int MaxFramedSuddenDeathBalls = 19;  // more than this and the camera frames none of them
 constexpr float GoalHalfHeight = 100;
+constexpr float BelowGoalFoot = 50;  // units of the ground the view keeps under a goal's foot
 constexpr float CannonHeadroom = 150;  // the view never rises further above the cannon
 constexpr float PitchHeadroom = 60;    // above the goals' tops, where there is no cannon to say
 constexpr float BehindGoal = 52;       // the view ends this far behind a goal's centre, at its back wall
@@ -59,7 +56,7 @@ constexpr float CarsAcrossTheView = 10;
 // The widest shape the game is laid out for (the screens' 454 x 255). On a wider screen a track's view keeps that
 // shape's height and shows more of the road ahead and behind, as the screens do, rather than cut its edge off.
 constexpr float WidestLaidOutAspect = 454.f / 255.f;
-constexpr float GroundShare = 0.2f;                               // of the view's height, kept under the lowest car
+constexpr float GroundShare = 0.25f;                              // of the view's height, kept under the lowest car
 constexpr float BelowGoals = 30;                                  // the view's lowest edge under a goal's foot
 constexpr float BelowSpawns = 110;                                // and under the cars' spawn points
 constexpr float DesignCarWidth = 58;                              // wheel to wheel, when no car is there to measure
@@ -170,7 +167,7 @@ void BaseScene::RestartRound() {
     _backgroundObject = nullptr;
     _arenaBackgroundScript = nullptr;
     mapScript = nullptr;
-    _scoreCounter = nullptr;
+    _field = nullptr;
     roundOver = false;
     haltCamera = false;
     _viewRecording = true;
@@ -186,15 +183,13 @@ void BaseScene::RestartRound() {
     }
     const bool track =
         mapScript && (mapScript->theme == LevelTheme::MotorSports || mapScript->id == 320 || mapScript->id == 321);
-    motorsportsArena = nullptr;
+    _track = nullptr;
     if (track && _arenaObject) {
-        if (auto* builder = _arenaObject->GetInChildren<MotorSportsArena>()) {
-            motorsportsArena = *builder;
-            builder->levelId = mapScript->id;
-            builder->bg = _arenaBackgroundScript;
-            builder->Init();
+        if (auto* builder = _arenaObject->GetInChildren<MatchTrack>()) {
+            _track = *builder;
+            builder->Lay(mapScript->id, _arenaBackgroundScript.Get());
         }
-        if (_scoreCounter) _scoreCounter->useSuddenDeath = false;
+        if (_field) _field->UseSuddenDeath(false);
     }
     if (_bgScreenObj && _arenaBackgroundScript) _bgScreenObj->SetPosition(_arenaBackgroundScript->GetScreenPosition());
     if (_bgScreenScript && _arenaBackgroundScript) _bgScreenScript->AttachToBackdrop(*_arenaBackgroundScript);
@@ -217,11 +212,11 @@ void BaseScene::PlaceCamera() {
 Rect BaseScene::CameraLimits() const {
     if (mapScript && mapScript->cameraLimits.Width() > 0 && mapScript->cameraLimits.Height() > 0)
         return mapScript->cameraLimits;
-    const ScoreCounter* counter = _scoreCounter.Get();
+    const MatchField* counter = _field.Get();
     if (!counter) return {};
     // A track runs on to the right as it is laid: only its height is held, between the ground under the cars and
     // the sky over the stands.
-    if (counter->keltoType == KeltoType::MotorSports)
+    if (counter->IsTrack())
         return {{-Unbounded, TrackLimitBelow}, {Unbounded, TrackLimitAbove}};
     // A pitch ends just behind its goals, a little under their floor and a little above the cannon.
     SceneObject* blue = counter->BlueGoal();
@@ -237,7 +232,7 @@ Rect BaseScene::CameraLimits() const {
         bottom =
             std::min(bottom, std::min(mapScript->SpawnPositionP1().y, mapScript->SpawnPositionP2().y) - BelowSpawns);
     float top = std::max(blue->Position().y, red->Position().y) + GoalHalfHeight + PitchHeadroom;
-    if (BallLauncher* cannon = counter->Launcher()) top = std::max(top, cannon->Owner().Position().y + CannonHeadroom);
+    if (SceneObject* cannon = counter->Cannon()) top = std::max(top, cannon->Position().y + CannonHeadroom);
     return {{left - BehindGoal, bottom}, {right + BehindGoal, top}};
 }
 
@@ -269,7 +264,7 @@ int BaseScene::LoadLevel(int levelId) {
         mapScript = *arena;
         arena->Init();
     }
-    if (auto* counter = level->GetInChildren<ScoreCounter>()) _scoreCounter = *counter;
+    if (auto* field = level->GetInChildren<MatchField>()) _field = *field;
     return mapScript ? mapScript->id : 0;
 }
 
@@ -308,16 +303,14 @@ ArenaBackground* BaseScene::LoadLevelBackground(const Arena& arena) {
 bool BaseScene::OpponentPlays() {
     const MatchSettings& match = MatchSettings::Current();
     if (match.gameMode == GameMode::FootballMission) {
-        const auto* missions = NewKeltoMissionManager::Instance();
-        const KeltoMissionTemplate* mission = missions ? missions->GetCurrentMission() : nullptr;
+        const KeltoMissionTemplate* mission = MatchHooks::CurrentMission();
         if (!mission) return true;
         for (const KeltoMissionSetting& rule : mission->MissionSettings())
             if (rule.GetMissionSettingType() == KeltoMissionSettingType::NoEnemy) return false;
         return true;
     }
     if (match.gameMode == GameMode::FootballKoth) {
-        GameManager* game = GameManager::Instance();
-        const DailyKothChallenge* challenge = game ? game->kothChallengeManager().GetKothChallenge() : nullptr;
+        const DailyKothChallenge* challenge = KothChallengeManager::Today();
         if (!challenge) return true;
         // The solo runs: collecting, racing and jumping.
         for (int solo : {3, 6, 7, 8, 11, 12, 13})
@@ -366,7 +359,7 @@ SceneObject* BaseScene::LoadCar(int carId, int helmetId, int player, bool ai, Ve
     cars.emplace_back(root);
     CarAdded.Raise(root);
     MatchView::CarAdded().Raise(*car);
-    DressCar(root, carId, player, ai, upgraded);
+    if (MatchHooks::dressCar) MatchHooks::dressCar(root, carId, player, ai, upgraded);
     return &root;
 }
 
@@ -381,42 +374,6 @@ int BaseScene::RandomCarId(int player) const {
     if (hasProfile && game->PlayerData().openCarIds)
         for (int id : *game->PlayerData().openCarIds) owned.push_back(id);
     return RandomCar::FromPool(owned);
-}
-
-void BaseScene::DressCar(SceneObject& car, int carId, int player, bool ai, const std::vector<std::string>& upgraded) {
-    SkinManager* skins = SkinManager::Instance();
-    auto* anchors = car.Get<CarSkinAnchors>();
-    if (!skins || !anchors) return;
-    if (!ai) {
-        skins->LoadCustomOutfit(*anchors, carId, player == 1);
-        return;
-    }
-    const CarID character = static_cast<CarID>(carId);
-    // A computer opponent whose look the launcher chose (a tournament's entrant) wears it whole, where it exists.
-    const MatchSettings& match = MatchSettings::Current();
-    if (player == 2 && match.gameMode == GameMode::Tournament && !match.aiSkinBody.empty() &&
-        skins->HasSkinPart(match.aiSkinBody, SkinGroups::Car)) {
-        const KeltoCustomOutfit chosen =
-            skins->GetCustomOufit(character, match.aiSkinHelmet, match.aiSkinBody, match.aiSkinTyre);
-        skins->LoadOutfit(chosen, *anchors);
-        if (auto* behavior = car.Get<CarBehavior>())
-            behavior->CurrentOutfit = std::make_shared<KeltoCustomOutfit>(chosen);
-        return;
-    }
-    KeltoCustomOutfit outfit = skins->GetDefaultOutfit(character, player == 1);
-    // A stronger computer car shows its upgrades: one group per upgraded stat wears the upgraded set.
-    const std::string plainSet = SkinManager::DefaultSetId(character, true);  // "Default" + name + "Skin"
-    const std::string name = plainSet.substr(7, plainSet.size() - 7 - 4);
-    const std::string upgradedSet = std::string("Upgraded") + (player == 1 ? "" : "Red") + name + "Skin";
-    if (!outfit.SkinsetGroupToSkinsetID) outfit.SkinsetGroupToSkinsetID.emplace();
-    for (const std::string& stat : upgraded) {
-        const SkinGroups group = stat == "speed_"  ? SkinGroups::Helmet
-                                 : stat == "mass_" ? SkinGroups::Car
-                                                   : SkinGroups::Effects;
-        if (skins->HasSkinPart(upgradedSet, group)) outfit.SkinsetGroupToSkinsetID->Set(group, upgradedSet);
-    }
-    skins->LoadOutfit(outfit, *anchors);
-    if (auto* behavior = car.Get<CarBehavior>()) behavior->CurrentOutfit = std::make_shared<KeltoCustomOutfit>(outfit);
 }
 
 void BaseScene::RemoveCar(SceneObject& car, float) {
@@ -435,8 +392,8 @@ Arena* BaseScene::MapScript() const {
     return mapScript.Get();
 }
 
-ScoreCounter* BaseScene::GetScoreCounter() const {
-    return _scoreCounter.Get();
+MatchField* BaseScene::Field() const {
+    return _field.Get();
 }
 
 BgScreen* BaseScene::GetBgScreen() const {
@@ -547,9 +504,8 @@ void BaseScene::Back() {
     }
     // A mission left while it runs is quit; one that has ended was reported with its result.
     if (mode == GameMode::FootballMission && !MatchState::Current().gameEnded)
-        if (const auto* missions = NewKeltoMissionManager::Instance())
-            if (const KeltoMissionTemplate* mission = missions->CurrentMission())
-                AnalyticsManager::LogMissionEvent(AnalyticsManager::MissionEvent::Quit, mission->MissionID());
+        if (const KeltoMissionTemplate* mission = MatchHooks::CurrentMission())
+            AnalyticsManager::LogMissionEvent(AnalyticsManager::MissionEvent::Quit, mission->MissionID());
     if (auto* scenes = SceneController::Instance())
         scenes->LoadScene("Menu");
     else
@@ -655,8 +611,8 @@ void BaseScene::UpdateBgScreen(float dt) {
                 followTeam(true);
             else
                 screen->ViewWholeScene();
-        } else if (_scoreCounter) {
-            if (SceneObject* ball = _scoreCounter->Ball(); ball && ball->ActiveInHierarchy())
+        } else if (_field) {
+            if (SceneObject* ball = _field->Ball(); ball && ball->ActiveInHierarchy())
                 screen->FollowTransform(*ball);
             else
                 followTeam(false);
@@ -677,19 +633,31 @@ void BaseScene::OnPhysicsStep() {
 
 namespace {
 
-/// Widens `extent` by the solid colliders of an active object and its active descendants; asked every physics step,
-/// so it makes no list of them.
-void WidenBySolids(const SceneObject& object, std::optional<Rect>& extent) {
+/// Widens `extent` by the solid colliders of an active object and its active descendants, and by their triggers
+/// too if asked; asked every physics step, so it makes no list of them.
+void WidenByColliders(const SceneObject& object, std::optional<Rect>& extent, bool triggers) {
     if (!object.ActiveInHierarchy()) return;
     for (const auto& component : object.Components()) {
         Collider* collider = ComponentCast<Collider>(component.get());
-        if (!collider || SceneObject::IsGone(*collider) || collider->IsTrigger()) continue;
+        if (!collider || SceneObject::IsGone(*collider) || (collider->IsTrigger() && !triggers)) continue;
         if (std::optional<Rect> bounds = collider->Bounds())
             extent = extent ? Rect{{std::min(extent->min.x, bounds->min.x), std::min(extent->min.y, bounds->min.y)},
                                    {std::max(extent->max.x, bounds->max.x), std::max(extent->max.y, bounds->max.y)}}
                             : *bounds;
     }
-    for (const SceneObject* child : object.Children()) WidenBySolids(*child, extent);
+    for (const SceneObject* child : object.Children()) WidenByColliders(*child, extent, triggers);
+}
+
+void WidenBySolids(const SceneObject& object, std::optional<Rect>& extent) {
+    WidenByColliders(object, extent, false);
+}
+
+/// The lowest edge the view keeps under a goal: a little under its foot, the lowest point of its frame and its
+/// scoring trigger, wherever the goal's origin sits (a net's is the middle of its mouth, a court's on the sand).
+float UnderGoal(const SceneObject& goal) {
+    std::optional<Rect> extent;
+    WidenByColliders(goal, extent, true);
+    return extent ? extent->min.y - BelowGoalFoot : goal.Position().y - GoalHalfHeight;
 }
 
 }  // namespace
@@ -720,7 +688,7 @@ float BaseScene::WidestViewSize(float aspect) const {
 
 void BaseScene::FrameCamera() {
     if (!_levelCamera) return;
-    if (_scoreCounter && _scoreCounter->keltoType == KeltoType::MotorSports) {
+    if (_field && _field->IsTrack()) {
         if (!haltCamera) FrameTrack();
         return;
     }
@@ -742,7 +710,7 @@ void BaseScene::FrameCamera() {
         lowestCar = std::min(lowestCar, at.y);
     }
     float leftGoal = 0, rightGoal = 0;
-    ScoreCounter* counter = _scoreCounter.Get();
+    MatchField* counter = _field.Get();
     if (counter) {
         if (SceneObject* ball = counter->Ball(); ball && ball->ActiveInHierarchy())
             widen(ball->Position(), BallMargin, 0);
@@ -753,20 +721,20 @@ void BaseScene::FrameCamera() {
         if (SceneObject* blue = counter->BlueGoal()) {
             leftGoal = blue->Position().x;
             maxY = std::max(maxY, blue->Position().y + GoalHalfHeight);
-            minY = std::min(minY, blue->Position().y - GoalHalfHeight);
+            minY = std::min(minY, UnderGoal(*blue));
         }
         if (SceneObject* red = counter->RedGoal()) {
             rightGoal = red->Position().x;
             maxY = std::max(maxY, red->Position().y + GoalHalfHeight);
-            minY = std::min(minY, red->Position().y - GoalHalfHeight);
+            minY = std::min(minY, UnderGoal(*red));
         }
         if (SceneObject* mark = counter->CameraLeftPosition(); mark && mark->Position().x < leftGoal)
             leftGoal = mark->Position().x;
         if (SceneObject* mark = counter->CameraRightPosition(); mark && mark->Position().x > rightGoal)
             rightGoal = mark->Position().x;
-        if (BallLauncher* cannon = counter->Launcher()) {
-            const Vec3 at = cannon->Owner().Position();
-            if (cannon->HasBalls() || cannon->DelayedStarted()) widen(at, 0, 0);
+        if (SceneObject* cannon = counter->Cannon()) {
+            const Vec3 at = cannon->Position();
+            if (counter->CannonServing()) widen(at, 0, 0);
             maxY = std::min(maxY, at.y + CannonHeadroom);
         }
     }
@@ -782,9 +750,10 @@ void BaseScene::FrameCamera() {
     const float cap = CarsAcrossTheView * NarrowestCarWidth() / (2 * aspect);
     const float tall = std::abs(maxY - minY) / 2 + 20, wide = std::abs(maxX - minX) / (2 * aspect) + 20;
     const float size = std::min(std::max(tall, wide), cap);
-    // The lowest car keeps the lower part of the screen under it, where the controls sit.
+    // A view taller than what it frames stands on the lowest of it and shows more of the stands above, not a slab
+    // of earth below; the lowest car keeps the lower part of the screen under it, where the controls sit.
     SceneObject& camera = _levelCamera->Owner();
-    float centreY = (minY + maxY) / 2;
+    float centreY = std::max((minY + maxY) / 2, minY + size);
     if (lowestCar < Far) centreY = std::min(centreY, lowestCar + size * (1 - 2 * GroundShare));
     const Vec3 target{(minX + maxX) / 2, centreY, camera.Position().z};
     const float step = Time::FixedDelta();
@@ -802,16 +771,15 @@ namespace {
 bool FarJumpChallenge() {
     constexpr int FarJumpId = 12;
     if (MatchSettings::Current().gameMode != GameMode::FootballKoth) return false;
-    GameManager* game = GameManager::Instance();
-    const DailyKothChallenge* challenge = game ? game->kothChallengeManager().GetKothChallenge() : nullptr;
+    const DailyKothChallenge* challenge = KothChallengeManager::Today();
     return challenge && challenge->id == FarJumpId;
 }
 
 }  // namespace
 
 void BaseScene::FrameTrack() {
-    if (!motorsportsArena && _arenaObject)
-        if (auto* builder = _arenaObject->GetInChildren<MotorSportsArena>()) motorsportsArena = *builder;
+    if (!_track && _arenaObject)
+        if (auto* builder = _arenaObject->GetInChildren<MatchTrack>()) _track = *builder;
     constexpr float Far = 1'000'000;
     constexpr float Ahead = 150, Stretch = 300, Lead = 50, SpawnBehind = 150;
     constexpr float MaxSize = 360, ZoomRate = 0.03f;
@@ -849,19 +817,18 @@ void BaseScene::FrameTrack() {
         if (x < back) back = x + (d - Stretch) > front ? x : front - (d - Stretch);
         const int player = car->Get<CarBehavior>() ? car->Get<CarBehavior>()->GetPlayer() : 1;
         const bool lagging = tablet ? x + (d - 80) < front : x + d < front;
-        if (lagging && _scoreCounter) _scoreCounter->ScoreForPlayer(player == 1 ? 2 : 1, false, nullptr);
+        if (lagging && _field) _field->ScoreForPlayer(player == 1 ? 2 : 1, false, nullptr);
         if (tablet && mission && player != 1 && x < front - (d + 120)) bringForward.push_back(car);
     }
     if (SpawnCounterY > 10) SpawnCounterY = 0;
-    auto* football = dynamic_cast<FootballScene*>(this);
+    const bool bringsBack = BringsCarsBack();
     const Rigidbody2D* leaderBody = leader->Get<Rigidbody2D>();
     for (const Ref<SceneObject>& car : bringForward) {
-        if (!car || !football) continue;
+        if (!car || !bringsBack) continue;
         const float chase = Random::Range(1.1f, 1.3f) * (leaderBody ? leaderBody->Velocity().x : 0);
         const float vx = std::min(600.f, std::max(chase, static_cast<float>(Random::Range(200, 400))));
         const float vy = static_cast<float>(Random::Range(100, 150));
-        football->CarOutOfBoundsWithNewSpawnPoint(*car, {back - SpawnBehind, SpawnCounterY * 25.f + 200, 0},
-                                                  {vx, vy, 0}, false);
+        CarOutOfBoundsWithNewSpawnPoint(*car, {back - SpawnBehind, SpawnCounterY * 25.f + 200, 0}, {vx, vy, 0}, false);
         ++SpawnCounterY;
     }
     SceneObject& camera = _levelCamera->Owner();
@@ -879,7 +846,7 @@ void BaseScene::FrameTrack() {
             SmoothDamp(_levelCamera->orthographicSize, size, _cameraSizeVelocity, FarJumpZoomTime, step);
         const Vec3 target{(front + back) / 2 + Lead, foot + _levelCamera->orthographicSize, camera.Position().z};
         camera.SetPosition(SmoothDamp(camera.Position(), target, _cameraVelocity, CameraSmoothTime, step));
-        if (motorsportsArena) motorsportsArena->CheckIfWeNeedANewPiece(*leader);
+        if (_track) _track->ExtendAhead(*leader);
         return;
     }
     const Vec3 target{(front + back) / 2 + Lead, std::max(0.f, std::min((maxY + minY) / 2, 100.f)) + RestingViewY,
@@ -891,7 +858,7 @@ void BaseScene::FrameTrack() {
     size += ((MaxSize - size + std::abs(span)) * 0.5f - size) * ZoomRate;
     // As on a pitch, the cars stay at least a tenth of the view's width.
     _levelCamera->orthographicSize = std::min({size, MaxSize, cap});
-    if (motorsportsArena) motorsportsArena->CheckIfWeNeedANewPiece(*leader);
+    if (_track) _track->ExtendAhead(*leader);
 }
 
 }  // namespace kelto

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/game/match_result.h"
 #include "core/scenes/loader.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "match/scene/game_state_event.h"
-#include "core/game/match_result.h"
 
 namespace kelto {
 
@@ -17,8 +17,8 @@ class Arena;
 class ArenaBackground;
 class BgScreen;
 class Camera;
-class MotorSportsArena;
-class ScoreCounter;
+class MatchField;
+class MatchTrack;
 class SceneMatchView;
 
 /// Runs one match: loads the arena, its backdrop and the cars of each round, runs the round and game states, slow
@@ -74,10 +74,22 @@ public:
     void CleanUpCars();
     /// The car of team 1 or 2, as loaded; none if it is gone.
     SceneObject* GetCarByTeam(int team) const;
+    /// A car left the arena; the sports that bring it back say how.
+    virtual void CarOutOfBounds(SceneObject& /*car*/) {}
+    /// Whether this sport brings a car back into play at a point of the scene's choosing.
+    virtual bool BringsCarsBack() const { return false; }
+    /// Brings `car` back at `pos`, pushed by `forceOnStart`; `moveCar` moves the car rather than rebuilding it.
+    virtual void CarOutOfBoundsWithNewSpawnPoint(SceneObject& /*car*/, Vec3 /*pos*/, Vec3 /*forceOnStart*/,
+                                                 bool /*moveCar*/) {}
+    /// The special round of two cars a side; a sport without it keeps its cars.
+    virtual void CreateCarDoubles() {}
+    /// Whether player 1 won the match that has ended.
+    virtual bool Player1Won() const { return false; }
 
     const std::vector<Ref<SceneObject>>& Cars() const { return cars; }
     Arena* MapScript() const;
-    ScoreCounter* GetScoreCounter() const;
+    /// The sport's side of the loaded arena (its ball, goals and cannon); none before an arena is loaded.
+    MatchField* Field() const;
     /// The big screen of the round; none before the first round or where its template is missing.
     BgScreen* GetBgScreen() const;
     bool RoundOver() const { return roundOver; }
@@ -110,7 +122,7 @@ protected:
     Ref<SceneObject> _arenaObject, _backgroundObject;
     Ref<Arena> mapScript;
     Ref<ArenaBackground> _arenaBackgroundScript;
-    Ref<ScoreCounter> _scoreCounter;
+    Ref<MatchField> _field;
     Ref<Camera> _levelCamera;
     std::string helmetHitEffect;
     float slowmotionSpeed = 0;
@@ -134,14 +146,13 @@ protected:
     bool _viewRecording = false;             // the replay is due in the first unpaused frame of the round
     float _timeUntilCameraTargetChange = 0;  // real seconds
     int _cameraTarget = 0;
-    Ref<MotorSportsArena> motorsportsArena;
+    Ref<MatchTrack> _track;  // a race's track, laid as the cars go
     float maxDistanceBetweenPlayers = 1000;  // units a car may lag the leader on a track, before the start
     int SpawnCounterY = 0;                   // staggers the heights of cars brought forward on a track
 
 private:
     /// The menu's choice, as the game manager carries it, becomes this match's settings.
     static void TakeMenuSettings();
-    void DressCar(SceneObject& car, int carId, int player, bool ai, const std::vector<std::string>& upgraded);
 
     std::unique_ptr<SceneMatchView> _view;
     void FrameCamera();

@@ -1,14 +1,11 @@
 #include "match/scene/scene_match_view.h"
 
-#include "ballgames/balls/last_toucher_ball.h"
-#include "ballgames/props/ball_launcher.h"
-#include "ballgames/scene/football_scene.h"
-#include "ballgames/scene/score_counter.h"
 #include "core/game/game_manager.h"
 #include "engine/physics/rigidbody2d.h"
 #include "match/arena/arena.h"
 #include "match/car/car_behavior.h"
 #include "match/scene/base_scene.h"
+#include "match/scene/match_field.h"
 #include "match/scene/match_state.h"
 #include "save/player_data_object.h"
 
@@ -67,14 +64,14 @@ std::vector<CarBehavior*> SceneMatchView::Cars() const {
 }
 
 std::optional<Vec2> SceneMatchView::BallPosition() const {
-    const ScoreCounter* counter = _scene.GetScoreCounter();
+    const MatchField* counter = _scene.Field();
     const SceneObject* ball = counter ? counter->Ball() : nullptr;
     if (!ball || !ball->ActiveInHierarchy()) return std::nullopt;
     return ball->Position().XY();
 }
 
 std::optional<Vec2> SceneMatchView::BallVelocity() const {
-    const ScoreCounter* counter = _scene.GetScoreCounter();
+    const MatchField* counter = _scene.Field();
     const SceneObject* ball = counter ? counter->Ball() : nullptr;
     if (!ball || !ball->ActiveInHierarchy()) return std::nullopt;
     const Rigidbody2D* body = ball->Get<Rigidbody2D>();
@@ -82,42 +79,39 @@ std::optional<Vec2> SceneMatchView::BallVelocity() const {
 }
 
 int SceneMatchView::BallLastTouchedPlayer() const {
-    const ScoreCounter* counter = _scene.GetScoreCounter();
-    const SceneObject* ball = counter ? counter->Ball() : nullptr;
-    const LastToucherBall* owned = ball ? ball->Get<LastToucherBall>() : nullptr;
-    return owned ? owned->LastTouchedPlayer() : 0;
+    const MatchField* counter = _scene.Field();
+    return counter ? counter->BallLastTouchedPlayer() : 0;
 }
 
 std::optional<Vec2> SceneMatchView::BlueGoalPosition() const {
-    const ScoreCounter* counter = _scene.GetScoreCounter();
+    const MatchField* counter = _scene.Field();
     const SceneObject* goal = counter ? counter->BlueGoal() : nullptr;
     if (!goal) return std::nullopt;
     return goal->Position().XY();
 }
 
 std::optional<Vec2> SceneMatchView::RedGoalPosition() const {
-    const ScoreCounter* counter = _scene.GetScoreCounter();
+    const MatchField* counter = _scene.Field();
     const SceneObject* goal = counter ? counter->RedGoal() : nullptr;
     if (!goal) return std::nullopt;
     return goal->Position().XY();
 }
 
 bool SceneMatchView::BallLaunched() const {
-    const ScoreCounter* counter = _scene.GetScoreCounter();
-    const BallLauncher* cannon = counter ? counter->Launcher() : nullptr;
-    return cannon ? cannon->BallLaunched() : true;
+    const MatchField* counter = _scene.Field();
+    return counter ? counter->BallLaunched() : true;
 }
 
 std::vector<Vec2> SceneMatchView::SuddenDeathBalls() const {
     std::vector<Vec2> balls;
-    if (const ScoreCounter* counter = _scene.GetScoreCounter())
+    if (const MatchField* counter = _scene.Field())
         for (const Ref<SceneObject>& ball : counter->SpawnedSuddenDeathBalls())
             if (ball && ball->ActiveInHierarchy()) balls.push_back(ball->Position().XY());
     return balls;
 }
 
 void SceneMatchView::CarOutOfBounds(CarBehavior& car) {
-    if (auto* football = dynamic_cast<FootballScene*>(&_scene)) football->CarOutOfBounds(car.Owner());
+    _scene.CarOutOfBounds(car.Owner());
 }
 
 }  // namespace kelto

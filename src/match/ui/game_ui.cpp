@@ -1,16 +1,13 @@
 #include "match/ui/game_ui.h"
 
-#include "ballgames/supersoccer/secret_soccer_bar.h"
-#include "ballgames/supersoccer/secret_soccer_car_behaviour.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "ballgames/scene/football_scene.h"
 #include "core/audio/audio_manager.h"
+#include "core/data/kelto_mission_template.h"
 #include "core/events/nb_kelto_event_manager.h"
-#include "core/game/daily_koth_challenge.h"
 #include "core/game/game_manager.h"
 #include "core/game/koth_challenge_manager.h"
 #include "core/game/player_settings.h"
@@ -27,19 +24,19 @@
 #include "engine/ui/text.h"
 #include "match/arena/arena.h"
 #include "match/car/car_behavior.h"
+#include "match/car/charged_car.h"
 #include "match/input/virtual_controls.h"
+#include "match/scene/base_scene.h"
+#include "match/scene/match_hooks.h"
 #include "match/scene/match_state.h"
 #include "match/ui/game_over_panel.h"
 #include "match/ui/kelto_hud_script.h"
 #include "match/ui/place_like.h"
-#include "menus/dialogs/dialog_manager.h"
-#include "progression/missions/kelto_mission_template.h"
-#include "progression/missions/new_kelto_mission_manager.h"
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"
 #include "services/ads/ostwin_adapter.h"
 #include "services/analytics/analytics_manager.h"
-#include "tournament/bracket/tournament_dialogs.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 
@@ -402,18 +399,16 @@ std::pair<std::string, std::vector<std::string>> GameUI::HelpLine() const {
     const GameMode mode = Mode();
     // A mission and a challenge say their own task.
     if (mode == FootballMission)
-        if (const auto* missions = NewKeltoMissionManager::Instance())
-            if (const KeltoMissionTemplate* mission = missions->CurrentMission()) {
-                if (!mission->OverrideHelpText().empty())
-                    return {mission->OverrideHelpText(), mission->OverrideHelpTextReplaceKeys()};
-                if (!mission->MissionDescrption().empty())
-                    return {mission->MissionDescrption(), mission->MissionDescriptionReplaceStrings()};
-            }
+        if (const KeltoMissionTemplate* mission = MatchHooks::CurrentMission()) {
+            if (!mission->OverrideHelpText().empty())
+                return {mission->OverrideHelpText(), mission->OverrideHelpTextReplaceKeys()};
+            if (!mission->MissionDescrption().empty())
+                return {mission->MissionDescrption(), mission->MissionDescriptionReplaceStrings()};
+        }
     if (mode == FootballKoth)
-        if (GameManager* game = GameManager::Instance())
-            if (const DailyKothChallenge* challenge = game->kothChallengeManager().GetKothChallenge();
-                challenge && !challenge->descriptionKey.empty())
-                return {challenge->descriptionKey, challenge->descriptionReplaceStrings};
+        if (const DailyKothChallenge* challenge = KothChallengeManager::Today();
+            challenge && !challenge->descriptionKey.empty())
+            return {challenge->descriptionKey, challenge->descriptionReplaceStrings};
     // Otherwise the sport's own goal.
     const BaseScene* scene = SceneScript();
     const Arena* arena = scene ? scene->MapScript() : nullptr;
@@ -477,19 +472,16 @@ void GameUI::OnClickUnpause() {
 void GameUI::OnClickBack() {
     // Leaving a tournament match from its pause menu loses the round: the player is asked first.
     if (_pauseMenuVisible && Mode() == Tournament) {
-        if (auto* dialog = DialogManager::GetDialog<TournamentForfeitDialog>()) {
-            Ref<GameUI> self(*this);
-            dialog->Show(
-                [self] {
-                    if (DialogManager* dialogs = DialogManager::Instance()) dialogs->CloseDialog();
-                    if (self)
-                        if (BaseScene* scene = self->SceneScript()) scene->Back();
-                },
-                [] {
-                    if (DialogManager* dialogs = DialogManager::Instance()) dialogs->CloseDialog();
-                });
-            return;
-        }
+        Ref<GameUI> self(*this);
+        auto forfeit = [self] {
+            if (DialogManager* dialogs = DialogManager::Instance()) dialogs->CloseDialog();
+            if (self)
+                if (BaseScene* scene = self->SceneScript()) scene->Back();
+        };
+        auto stay = [] {
+            if (DialogManager* dialogs = DialogManager::Instance()) dialogs->CloseDialog();
+        };
+        if (MatchHooks::askForfeit && MatchHooks::askForfeit(forfeit, stay)) return;
     }
     if (StoredSettings* settings = &PlayerSettings(); settings->GetInt("SoundFXEnabled") == 1)
         if (auto* audio = AudioManager::Instance()) audio->UnMuteFX();
@@ -540,8 +532,8 @@ void GameUI::EventHappened(const NBEvent& event) {
     const auto* spawned = std::any_cast<Ref<CarBehavior>>(&event.EventObject);
     if (!spawned || !*spawned) return;
     // Cars of the doubles and respawns play under the rule too.
-    if (auto* super = dynamic_cast<SecretSoccerCarBehaviour*>(spawned->Get())) {
-        SecretSoccerBar::BindAll(*super);
+    if (auto* super = dynamic_cast<ChargedCar*>(spawned->Get())) {
+        super->ShowChargesOnBars();
         if (MatchSettings::Current().rules == SpecialRules::HyperMode) ApplyHyperBonuses(*super);
     }
     if (MatchSettings::Current().rules == SpecialRules::CrazyMode)

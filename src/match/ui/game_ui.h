@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/events/nb_event.h"
@@ -19,7 +19,7 @@ class GameManager;
 class GameOverPanel;
 class KeltoHudScript;
 class CarBehavior;
-class SecretSoccerCarBehaviour;
+class ChargedCar;
 
 /// The rules a match may be offered in return for a video, as the match settings keep them.
 
@@ -140,7 +140,7 @@ private:
     void SetStandardMatchLength();
     void ApplyCrazyDraws(CarBehavior& car, bool bonuses);
     /// Hyper mode: 50 more jump charge a second, and a shot charged to the full from the first frame.
-    static void ApplyHyperBonuses(SecretSoccerCarBehaviour& car);
+    static void ApplyHyperBonuses(ChargedCar& car);
     void SetAxis(const std::string& name, float value);
     void ShowReplayButton();
     /// A recorder films the match, so the end panel offers its replay.

@@ -1,22 +1,22 @@
 // The overlay through a match's states and at its end: the control panel at each round, the end panel with the
 // buttons of the mode, the cars the player met.
-#include "ballgames/scene/football_scene.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game_mode.h"
 #include "core/game_phase.h"
 #include "engine/scene/time.h"
 #include "match/car/car_behavior.h"
+#include "match/scene/base_scene.h"
 #include "match/scene/match_state.h"
 #include "match/ui/game_over_panel.h"
 #include "match/ui/game_ui.h"
 #include "match/ui/koth_stars_ending.h"
 #include "match/ui/match_end_dialogs.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/recording/recording_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 
@@ -102,8 +102,8 @@ void GameUI::hideRewardDronesAndShowEndGameMenu() {
         Show(PressToContinue, true);
         return;
     }
-    const auto* football = dynamic_cast<const FootballScene*>(SceneScript());
-    const bool wonMission = Mode() == FootballMission && football && football->Player1Won();
+    const BaseScene* scene = SceneScript();
+    const bool wonMission = Mode() == FootballMission && scene && scene->Player1Won();
     Show(retryButton, !wonMission);
     Show(backButton, !wonMission);
     Show(backButtonMissionComplete, wonMission);

@@ -1,20 +1,20 @@
 // The special-rules offer of the overlay: the rule drawn, its dialog, and the match set up under it once the video
 // has been watched.
-#include "ballgames/scene/football_scene.h"
-#include "ballgames/supersoccer/secret_soccer_car_behaviour.h"
 #include "core/game/game_manager.h"
 #include "core/game_mode.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/time.h"
 #include "match/car/car_behavior.h"
+#include "match/car/charged_car.h"
+#include "match/scene/base_scene.h"
 #include "match/scene/match_state.h"
 #include "match/ui/game_ui.h"
 #include "match/ui/kelto_hud_script.h"
 #include "match/ui/special_rules_dialogs.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "services/ads/ads_helper.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 #include <fmt/format.h>
 
@@ -152,7 +152,7 @@ void GameUI::StartNormalMatch() {
 }
 
 void GameUI::StartSpecialRound() {
-    if (auto* football = dynamic_cast<FootballScene*>(SceneScript())) football->CreateCarDoubles();
+    if (BaseScene* scene = SceneScript()) scene->CreateCarDoubles();
 }
 
 void GameUI::ClosePause() {
@@ -180,7 +180,7 @@ void GameUI::SetUpRule(SpecialRules rule) {
         if (BaseScene* scene = SceneScript())
             for (const Ref<SceneObject>& car : scene->Cars())
                 if (car)
-                    if (auto* super = car->Get<SecretSoccerCarBehaviour>()) ApplyHyperBonuses(*super);
+                    if (auto* super = car->Get<ChargedCar>()) ApplyHyperBonuses(*super);
     if (rule == SpecialRules::CrazyMode) {
         if (Random::Range(0, 2) == 1) StartSpecialRound();
         if (Random::Range(0, 20) == 1) StartSpecialRound();
@@ -195,7 +195,7 @@ void GameUI::SetUpRule(SpecialRules rule) {
     ClosePause();
 }
 
-void GameUI::ApplyHyperBonuses(SecretSoccerCarBehaviour& car) {
+void GameUI::ApplyHyperBonuses(ChargedCar& car) {
     car.SetJumpChargeBonus(HyperJumpChargeBonus);
     car.SetShootPowerBonus(HyperShootPowerBonus);
 }
@@ -203,7 +203,7 @@ void GameUI::ApplyHyperBonuses(SecretSoccerCarBehaviour& car) {
 void GameUI::ApplyCrazyDraws(CarBehavior& car, bool bonuses) {
     if (bonuses) {
         // The super-soccer car's bonuses: a chance of a faster jump refill, and one of a shot that charges itself.
-        auto* super = dynamic_cast<SecretSoccerCarBehaviour*>(&car);
+        auto* super = dynamic_cast<ChargedCar*>(&car);
         if (Random::Range(0, 2) == 1 && super)
             super->SetJumpChargeBonus(super->JumpChargeBonus() + static_cast<float>(Random::Range(0, 50)));
         if (Random::Range(0, 2) == 1 && super) super->SetShootPowerBonus(Random::Range(0.f, 1.f));

@@ -11,10 +11,10 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_buttons.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "services/ads/ostwin_adapter.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/dialogs/dialog_buttons.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/elements/animated_element.h"
 
 namespace kelto {

@@ -9,9 +9,9 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_buttons.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "services/ads/ostwin_adapter.h"
+#include "ui/dialogs/dialog_buttons.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/elements/animated_element.h"
 #include "ui/tweens/animation_scriptable.h"
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "menus/dialogs/dialog.h"
+#include "ui/dialogs/dialog.h"
 
 namespace kelto {
 

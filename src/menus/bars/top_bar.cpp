@@ -13,10 +13,10 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
-#include "menus/dialogs/dialog.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/dialogs/popup_base.h"
 #include "menus/screens/menu_handler.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

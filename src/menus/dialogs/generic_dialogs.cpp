@@ -5,9 +5,9 @@
 #include "engine/platform/links.h"
 #include "engine/scene/type.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_buttons.h"
-#include "menus/dialogs/dialog_manager.h"
-#include "progression/themes/themed_components.h"
+#include "ui/dialogs/dialog_buttons.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/themes/themed_components.h"
 
 namespace kelto {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/events/nb_event.h"
-#include "menus/dialogs/dialog.h"
+#include "ui/dialogs/dialog.h"
 
 namespace kelto {
 
@@ -17,6 +17,7 @@ class OkDialog : public DialogOf<OkDialog> {
 public:
     static void Describe(Type<OkDialog>& type);
     void Show(const std::string& message);
+    bool MerelyTells() const override { return true; }
 };
 
 /// A title, a description and an OK button; the callback runs however the dialog ends.
@@ -27,6 +28,7 @@ public:
     /// Without a callback, one given before stays.
     void Show(const std::string& message, const std::string& desc, OnClickOK del = nullptr, bool useTheme = false);
     void DestroyDialog() override;
+    bool MerelyTells() const override { return true; }
 
 private:
     Ref<Text> _title, _desc;

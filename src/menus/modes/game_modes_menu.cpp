@@ -3,7 +3,6 @@
 
 #include <any>
 
-#include "characters/mascot/new_bobblehead_ui_script.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game/message_manager.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/selectable.h"
 #include "menus/screens/menu_background.h"
 #include "menus/screens/menu_handler.h"
+#include "menus/screens/menu_mascot.h"
 #include "menus/tutorial/first_time_flow_highlighter.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"
@@ -103,7 +103,7 @@ void GameModesMenu::EventHappened(const NBEvent& event) {
             PopIn(MissionsButton.Get());
         } else if (*text == "end") {
             PopIn(SuperSoccer.Get());
-            if (NewBobbleheadUIScript* mascot = NewBobbleheadUIScript::Find()) mascot->ShowMessage();
+            if (MenuMascot* mascot = MenuMascot::Find()) mascot->ShowMessage();
         }
         return;
     }
@@ -113,7 +113,7 @@ void GameModesMenu::EventHappened(const NBEvent& event) {
     } else if (const auto* value = std::any_cast<int>(&event.EventObject)) {
         TransitionToNextScreen(static_cast<Menus>(*value));
     }
-    if (NewBobbleheadUIScript* mascot = NewBobbleheadUIScript::Find()) mascot->HideMessages();
+    if (MenuMascot* mascot = MenuMascot::Find()) mascot->HideMessages();
 }
 
 void GameModesMenu::WillEnterMenu() {
@@ -173,11 +173,11 @@ void GameModesMenu::DidEnterMenu() {
         }
     }
     // The mascot's next message, or during the flow the current step's bubble if a screen took it away.
-    if (NewBobbleheadUIScript* mascot = NewBobbleheadUIScript::Find()) mascot->ShowMessage();
+    if (MenuMascot* mascot = MenuMascot::Find()) mascot->ShowMessage();
 }
 
 void GameModesMenu::WillExitMenu() {
-    if (NewBobbleheadUIScript* mascot = NewBobbleheadUIScript::Find()) mascot->HideMessages();
+    if (MenuMascot* mascot = MenuMascot::Find()) mascot->HideMessages();
 }
 
 void GameModesMenu::TransitionToPreviousScreen() {

@@ -1,9 +1,9 @@
 #include "menus/privacy/ads_agreement_dialog.h"
 
 #include "engine/scene/type.h"
-#include "menus/dialogs/dialog_buttons.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "services/ads/ostwin_adapter.h"
+#include "ui/dialogs/dialog_buttons.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "menus/dialogs/dialog.h"
+#include "ui/dialogs/dialog.h"
 
 namespace kelto {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "menus/dialogs/dialog.h"
+#include "ui/dialogs/dialog.h"
 
 namespace kelto {
 

@@ -12,9 +12,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/dialogs/generic_dialogs.h"
 #include "services/analytics/data_collection_settings.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

@@ -10,12 +10,12 @@
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/dialogs/generic_dialogs.h"
 #include "menus/privacy/data_request_dialog.h"
 #include "menus/settings/settings_menu.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/data_collection_settings.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

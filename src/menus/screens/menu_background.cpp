@@ -8,7 +8,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
-#include "progression/themes/theme_manager.h"
+#include "ui/themes/theme_manager.h"
 
 namespace kelto {
 

@@ -6,7 +6,7 @@
 #include "core/events/nb_event.h"
 #include "core/kelto_type.h"
 #include "engine/scene/component.h"
-#include "progression/themes/theme_data.h"
+#include "ui/themes/theme_data.h"
 
 namespace kelto {
 

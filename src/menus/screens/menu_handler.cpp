@@ -3,11 +3,8 @@
 
 #include <fmt/format.h>
 
-#include "characters/mascot/new_bobblehead_ui_script.h"
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
-#include "economy/store/store_screen.h"
-#include "economy/tickets/ticket_manager.h"
 #include "engine/app/application.h"
 #include "engine/assets/asset_codecs.h"
 #include "engine/assets/assets.h"
@@ -17,16 +14,20 @@
 #include "engine/scene/type.h"
 #include "match/input/input_manager.h"
 #include "menus/bars/navigation_bar_script.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/dialogs/popup.h"
+#include "menus/screens/back_key_taker.h"
 #include "menus/screens/menu.h"
+#include "menus/screens/menu_mascot.h"
 #include "menus/screens/menu_screen.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 
 KELTO_COMPONENT(MenuHandler);
+
+Event<> MenuHandler::Opening;
 
 struct MenuHandler::ScreenSlot {
     Menus id;
@@ -114,8 +115,7 @@ void MenuHandler::Describe(Type<MenuHandler>& type) {
 }
 
 Routine MenuHandler::Init() {
-    // The free tickets' clock runs from the first menus of a run on.
-    if (TicketManager* tickets = TicketManager::Instance()) tickets->StartUp();
+    Opening.Raise();
     InitMenuStack();
     UpdateNavigationBar(_currentMenu);
     if (SceneObject* first = GetMenu(_currentMenu)) first->SetActive(true);
@@ -351,15 +351,14 @@ void MenuHandler::OnAndroidBackButtonClick() {
     if (DialogManager* dialogs = DialogManager::Instance(); dialogs && dialogs->CloseDialogWithBackButton()) return;
     if (_transitioningTo != Menus::Null) return;
     if (PopupBase* popup = _topMostPopup.Get()) return popup->Hide();
-    // The store's open pack, then the mascot's bubble, take the key first.
-    if (_currentMenu == Menus::IAPShop)
-        if (SceneObject* store = GetMenu(Menus::IAPShop))
-            if (auto* shop = store->GetInChildren<NewIAPShop>(true); shop && shop->CloseActiveSlot()) return;
+    // What the screen holds that takes the key (the store's open pack) takes it first.
+    if (SceneObject* screen = GetMenu(_currentMenu))
+        if (auto* taker = screen->GetInChildren<BackKeyTaker>(true); taker && taker->TakeBackKey()) return;
     // A panel of the lighter framework open on the screen closes before the screen goes.
     if (SceneObject* screen = GetMenu(_currentMenu))
         for (Menu* panel : screen->GetAllInChildren<Menu>(true))
             if (panel->Owner().ActiveInHierarchy()) return panel->CloseMenu();
-    if (NewBobbleheadUIScript* mascot = NewBobbleheadUIScript::Find(); mascot && mascot->OnAndroidClose()) return;
+    if (MenuMascot* mascot = MenuMascot::Find(); mascot && mascot->OnAndroidClose()) return;
     if (menu_sets::Contains(menu_sets::BackKey, _currentMenu)) {
         if (IMenuScreen* screen = Screen(_currentMenu)) screen->TransitionToPreviousScreen();
         return;

@@ -4,6 +4,7 @@
 
 #include "core/scenes/menu_ids.h"
 #include "core/scenes/menu_initializable.h"
+#include "engine/scene/event.h"
 #include "menus/dialogs/popup_base.h"
 
 namespace kelto {
@@ -23,6 +24,10 @@ public:
 
     /// Made over the screens in a debug build.
     static constexpr const char* TestingMenuTemplate = "Debug/TestingMenu";
+
+    /// Raised as the menus open, after each load of the menu scene and before its first screen shows (the free
+    /// tickets' clock starts then).
+    static Event<> Opening;
 
     Kind MenuKind() const override { return Kind::MenuHandler; }
     /// After each load of the menu scene: builds the stack, shows the first screen and listens for the back key.

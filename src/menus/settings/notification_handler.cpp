@@ -13,10 +13,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/type.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_buttons.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "services/ads/ostwin_adapter.h"
+#include "ui/dialogs/dialog_buttons.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

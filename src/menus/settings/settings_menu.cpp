@@ -16,7 +16,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/dialogs/generic_dialogs.h"
 #include "menus/privacy/data_request_dialog.h"
 #include "menus/privacy/privacy_buttons.h"
@@ -24,6 +23,7 @@
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_controller.h"
 #include "ui/buttons/multi_image_button.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

@@ -3,7 +3,6 @@
 
 #include <map>
 
-#include "characters/skins/customize_skin_dialog.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/scenes/scene_controller.h"
@@ -14,17 +13,18 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/car/car_behavior.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/screens/menu_handler.h"
 #include "menus/tutorial/first_time_flow_highlighter.h"
 #include "menus/versus/arena_scroll_view.h"
 #include "menus/versus/car_scroll_view.h"
 #include "menus/versus/car_selection_scroll_view_item.h"
+#include "menus/versus/skin_customizer.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/buttons/emerge_button_script.h"
 #include "ui/buttons/multi_image_button.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 
@@ -334,7 +334,7 @@ void CarSelectionMenu::ShowCustomSkinPopup(bool player1) {
     if (!game) return;
     const int car = player1 ? game->matchSettings.p1Car : game->matchSettings.p2Car;
     if (car == 0) return;
-    auto* dialog = DialogManager::GetDialog<CustomizeSkinDialog>();
+    auto* dialog = DialogManager::GetDialog<SkinCustomizer>();
     if (!dialog) return;
     disableAllScrollLists();
     dialog->Show(static_cast<CarID>(car), player1, [menu = Ref<CarSelectionMenu>(this), player1, car] {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "characters/skins/reads_unmirrored.h"
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
 #include "engine/app/application.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "match/car/reads_unmirrored.h"
 
 namespace kelto {
 

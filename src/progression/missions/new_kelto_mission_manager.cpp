@@ -4,12 +4,12 @@
 
 #include <stdexcept>
 
+#include "core/data/kelto_mission_template.h"
 #include "core/game/game_manager.h"
 #include "engine/assets/asset_codecs.h"
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
-#include "progression/missions/kelto_mission_template.h"
 #include "save/player_data_object.h"
 
 namespace kelto {
@@ -26,32 +26,6 @@ KELTO_COMPONENT(NewKeltoMissionManager);
 
 void NewKeltoMissionManager::Describe(Type<NewKeltoMissionManager>& type) {
     type.Field("KeltoMissions", &NewKeltoMissionManager::KeltoMissions);
-}
-
-std::vector<std::string> SplitMissionParameter(const std::string& parameter, char separator) {
-    std::vector<std::string> parts;
-    if (parameter.empty()) return parts;
-    size_t from = 0;
-    for (size_t at = parameter.find(separator); at != std::string::npos; at = parameter.find(separator, from)) {
-        parts.push_back(parameter.substr(from, at - from));
-        from = at + 1;
-    }
-    parts.push_back(parameter.substr(from));
-    return parts;
-}
-
-int MissionInt(const std::string& text) {
-    size_t used = 0;
-    const int value = std::stoi(text, &used);
-    if (used != text.size()) throw std::invalid_argument("not a whole number: " + text);
-    return value;
-}
-
-float MissionFloat(const std::string& text) {
-    size_t used = 0;
-    const float value = std::stof(text, &used);
-    if (used != text.size()) throw std::invalid_argument("not a number: " + text);
-    return value;
 }
 
 namespace {

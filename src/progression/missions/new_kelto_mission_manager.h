@@ -46,10 +46,4 @@ private:
     const KeltoMissionTemplate* currentMission = nullptr;
 };
 
-/// A mission's parameter split at "_" (or another separator); an empty text gives no parts.
-std::vector<std::string> SplitMissionParameter(const std::string& parameter, char separator = '_');
-/// The parts of a mission parameter as numbers; a text that is no number throws `std::invalid_argument`.
-int MissionInt(const std::string& text);
-float MissionFloat(const std::string& text);
-
 }  // namespace kelto

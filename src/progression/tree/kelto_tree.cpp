@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/kelto_mission_template.h"
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/game_manager.h"
 #include "core/game/resource_manager.h"
@@ -23,16 +24,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/dialogs/popup.h"
 #include "menus/screens/menu_handler.h"
 #include "menus/tutorial/first_time_flow_highlighter.h"
-#include "progression/missions/kelto_mission_template.h"
 #include "progression/missions/new_kelto_mission_manager.h"
 #include "progression/tree/progression_background.h"
 #include "progression/tree/progression_mission_popup.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/tweens/nb_basic_animations.h"
 
 namespace kelto {

@@ -6,9 +6,9 @@
 #include <map>
 #include <set>
 
+#include "core/data/kelto_mission_template.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene_object.h"
-#include "progression/missions/kelto_mission_template.h"
 #include "progression/missions/new_kelto_mission_manager.h"
 #include "progression/tree/kelto_tree.h"
 

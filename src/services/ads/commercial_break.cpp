@@ -4,6 +4,7 @@
 #include "core/scenes/scene_controller.h"
 #include "engine/scene/type.h"
 #include "services/ads/ads_helper.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

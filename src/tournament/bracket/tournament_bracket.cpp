@@ -20,9 +20,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "tournament/bracket/tournament_controller.h"
 #include "tournament/seasons/tournament_rank_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/effects/idle_loops.h"
 
 namespace kelto {

@@ -22,13 +22,13 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"
 #include "tournament/bracket/tournament_bracket.h"
 #include "tournament/bracket/tournament_dialogs.h"
 #include "tournament/prizes/tournament_prize_manager.h"
 #include "tournament/seasons/tournament_rank_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "menus/dialogs/dialog.h"
+#include "ui/dialogs/dialog.h"
 
 namespace kelto {
 

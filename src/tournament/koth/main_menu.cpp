@@ -29,11 +29,11 @@
 #include "menus/dialogs/popup.h"
 #include "menus/screens/menu_handler.h"
 #include "progression/statistics/kelto_achievement_manager.h"
-#include "progression/themes/themed_button.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/buttons/pulse_button.h"
+#include "ui/themes/themed_button.h"
 
 namespace kelto {
 

@@ -14,10 +14,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "tournament/bracket/tournament_dialogs.h"
 #include "tournament/prizes/prize_bar_events.h"
 #include "tournament/prizes/tournament_prize_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/tweens/nb_basic_animations.h"
 
 namespace kelto {

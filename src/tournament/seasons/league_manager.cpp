@@ -20,7 +20,6 @@
 #include "engine/platform/stored_settings.h"
 #include "engine/scene/type.h"
 #include "engine/ui/rect_transform.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "progression/leaderboards/tournament_leaderboard_ai_opponents.h"
 #include "save/player_data_object.h"
 #include "services/analytics/analytics_manager.h"
@@ -29,6 +28,7 @@
 #include "tournament/prizes/tournament_prize_manager.h"
 #include "tournament/seasons/tournament_data.h"
 #include "tournament/seasons/tournament_rank_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 

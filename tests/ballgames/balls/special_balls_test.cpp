@@ -122,7 +122,7 @@ TEST_F(SpecialBalls, ACowLeftAloneWalksUntilACarTouchesIt) {
 }
 
 TEST_F(SpecialBalls, AWatchedCowVideoPutsTheCowIntoPlay) {
-    ScoreCounter& counter = *scene->GetScoreCounter();
+    ScoreCounter& counter = *ScoreCounter::Of(*scene);
     counter.UseSpecialBall(BallType::Cow);
     ASSERT_NE(counter.Ball(), nullptr);
     EXPECT_NE(counter.Ball()->Get<Cowball>(), nullptr);

@@ -10,8 +10,6 @@
 #include "core/game/game_manager.h"
 #include "core/game_phase.h"
 #include "core/scenes/scene_controller.h"
-#include "economy/drones/drone_menu_handler.h"
-#include "economy/drones/drone_reward.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics2d.h"
 #include "engine/platform/video_host.h"
@@ -19,11 +17,13 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "match/drones/drone_menu_handler.h"
+#include "match/drones/drone_reward.h"
 #include "match/scene/match_state.h"
 #include "match/ui/match_end_dialogs.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 namespace {
@@ -66,7 +66,7 @@ struct FootballPanel : ::testing::Test {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) Frame();
     }
     void Goal(int player) {
-        scene->GetScoreCounter()->ScoreForPlayer(player, false, nullptr);
+        ScoreCounter::Of(*scene)->ScoreForPlayer(player, false, nullptr);
         Run(6);
     }
     /// Goals for `player` until the match is over; the computer may score in between, and a goal during the

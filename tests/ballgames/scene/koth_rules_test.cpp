@@ -43,8 +43,8 @@ struct KothRun : ::testing::Test {
         scene = testing::GameBoot::LoadMatch();
         ASSERT_TRUE(scene && scene->Started());
         // The cannon keeps its ball: no stray goal ends a run the test plays.
-        ASSERT_TRUE(scene->GetScoreCounter() && scene->GetScoreCounter()->Launcher());
-        scene->GetScoreCounter()->Launcher()->Owner().SetActive(false);
+        ASSERT_TRUE(ScoreCounter::Of(*scene) && ScoreCounter::Of(*scene)->Launcher());
+        ScoreCounter::Of(*scene)->Launcher()->Owner().SetActive(false);
         scene->StartGame();
         Run(0.1f);
     }
@@ -52,7 +52,7 @@ struct KothRun : ::testing::Test {
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) World::Frame(testing::GameBoot::Frame);
     }
-    ScoreCounter& Counter() { return *scene->GetScoreCounter(); }
+    ScoreCounter& Counter() { return *ScoreCounter::Of(*scene); }
     PlayerDataObject& Profile() { return game->PlayerData(); }
     KothChallengeManager& Koth() { return game->kothChallengeManager(); }
     bool Ended() { return MatchState::Current().gameEnded; }

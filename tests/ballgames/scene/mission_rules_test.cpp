@@ -3,6 +3,7 @@
 
 #include "ballgames/scene/football_scene.h"
 #include "ballgames/scene/score_counter.h"
+#include "core/data/kelto_mission_template.h"
 #include "core/game/game_manager.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/base/log.h"
@@ -14,7 +15,6 @@
 #include "match/scene/match_state.h"
 #include "match/ui/game_ui.h"
 #include "match/ui/kelto_hud_script.h"
-#include "progression/missions/kelto_mission_template.h"
 #include "progression/missions/new_kelto_mission_manager.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
@@ -66,7 +66,7 @@ struct MissionMatch : ::testing::Test {
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) World::Frame(testing::GameBoot::Frame);
     }
-    ScoreCounter& Counter() { return *scene->GetScoreCounter(); }
+    ScoreCounter& Counter() { return *ScoreCounter::Of(*scene); }
     void Goal(int player) {
         Counter().ScoreForPlayer(player, false, nullptr);
         Run(6);

@@ -43,7 +43,7 @@ TEST_F(SuperSoccerMatch, BothSidesGetTheSuperSoccerCarTheBallAndTheirChargeBars)
         if (car)
             if (auto* super = car->Get<SecretSoccerCarBehaviour>()) cars.push_back(super);
     ASSERT_EQ(cars.size(), 2u) << "whatever characters were picked";
-    const SceneObject* ball = scene->GetScoreCounter()->Ball();
+    const SceneObject* ball = ScoreCounter::Of(*scene)->Ball();
     ASSERT_NE(ball, nullptr);
     EXPECT_NE(ball->Get<SuperSoccerFootball>(), nullptr);
     EXPECT_EQ(ball->Get<Football>()->GetBallType(), BallType::SuperSoccer);

@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "characters/skins/reads_unmirrored.h"
 #include "characters/skins/skin_manager.h"
 #include "characters/skins/skin_set.h"
 #include "core/data/catalogue_entries.h"
@@ -9,6 +8,7 @@
 #include "engine/assets/assets.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "match/car/car_stage.h"
+#include "match/car/reads_unmirrored.h"
 
 namespace kelto {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "characters/skins/reads_unmirrored.h"
 #include "core/game/game_manager.h"
 #include "core/game/thumbnail_request.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 #include "match/car/car_skin_anchors.h"
+#include "match/car/reads_unmirrored.h"
 #include "support/game_boot.h"
 
 namespace kelto {

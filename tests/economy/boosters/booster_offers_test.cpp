@@ -14,9 +14,9 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/video_host.h"
 #include "engine/scene/enum_names.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 namespace {

@@ -26,7 +26,7 @@ TEST(BigScreenInAMatch, ReplaysTheGoalAtTheNextKickOffUnderABadgeThatGoesWithThe
     ASSERT_TRUE(screen);
     EXPECT_GT(screen->RecordedFrameCount(), 60) << "three seconds of play are caught";
 
-    scene->GetScoreCounter()->ScoreForPlayer(1, false, nullptr);
+    ScoreCounter::Of(*scene)->ScoreForPlayer(1, false, nullptr);
     int waited = 0;
     for (; waited < 600 && !screen->Playing(); ++waited) frame();
     ASSERT_TRUE(screen->Playing()) << "the next round starts with the replay";

@@ -10,8 +10,8 @@
 #include "engine/assets/assets.h"
 #include "match/arena/arena.h"
 #include "match/scene/base_scene.h"
-#include "progression/themes/theme_manager.h"
 #include "support/game_boot.h"
+#include "ui/themes/theme_manager.h"
 
 namespace kelto {
 namespace {

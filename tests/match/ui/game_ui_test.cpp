@@ -28,10 +28,10 @@
 #include "match/scene/match_state.h"
 #include "match/ui/game_over_panel.h"
 #include "match/ui/special_rules_dialogs.h"
-#include "menus/dialogs/dialog_buttons.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
+#include "ui/dialogs/dialog_buttons.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 namespace {
@@ -146,7 +146,7 @@ TEST_F(MatchOverlay, AnApplicationPauseResumesAsThePauseMenuOrRunsOnBehindABlock
 
 TEST_F(MatchOverlay, AGoalBlocksTheBackKeyUntilTheNextRoundAndARetryClearsTheBlock) {
     Start();
-    scene->GetScoreCounter()->ScoreForPlayer(2, false, nullptr);
+    ScoreCounter::Of(*scene)->ScoreForPlayer(2, false, nullptr);
     Run(0.3f);
     EXPECT_TRUE(ui->blockBackButton);
     EXPECT_FALSE(Showing(ui->panel1PControls)) << "the controls give way to the banner";
@@ -170,12 +170,29 @@ TEST_F(MatchOverlay, AGoalBlocksTheBackKeyUntilTheNextRoundAndARetryClearsTheBlo
     EXPECT_TRUE(ui->PauseMenuVisible());
 }
 
+// A goal straight after the serve: the banner of the goal before does not stay over the match's end.
+TEST_F(MatchOverlay, TheLastGoalTakesTheBannerOfTheGoalBeforeWithIt) {
+    GameManager::Instance()->PlayerData().gamePhase = GamePhase::EverythingOpen;
+    Start();
+    ScoreCounter::Of(*scene)->ScoreForPlayer(1, false, nullptr);
+    Run(6);
+    ScoreCounter::Of(*scene)->ScoreForPlayer(1, false, nullptr);
+    for (int i = 0; i < 180 && !Showing(ui->GoalMenu); ++i) Run(1.f / 60);
+    ASSERT_TRUE(Showing(ui->GoalMenu)) << "the second goal's banner";
+    for (int i = 0; i < 600 && !ScoreCounter::Of(*scene)->BallSpawned(); ++i) Run(1.f / 60);
+    // The next ball is served while the banner still counts down to the next round.
+    ScoreCounter::Of(*scene)->ScoreForPlayer(1, true, nullptr);
+    Run(1);
+    ASSERT_TRUE(MatchState::Current().gameEnded);
+    EXPECT_FALSE(Showing(ui->GoalMenu));
+}
+
 TEST_F(MatchOverlay, TheEndPanelComesAfterTheMatchAndItsRetryStartsAgainBehindTheSplash) {
     // Past the first-time flow, whose early matches end on the continue button alone.
     GameManager::Instance()->PlayerData().gamePhase = GamePhase::EverythingOpen;
     Start();
     for (int goal = 0; goal < 3 && !MatchState::Current().gameEnded; ++goal) {
-        scene->GetScoreCounter()->ScoreForPlayer(1, false, nullptr);
+        ScoreCounter::Of(*scene)->ScoreForPlayer(1, false, nullptr);
         Run(6);
     }
     ASSERT_TRUE(MatchState::Current().gameEnded);

@@ -9,9 +9,9 @@
 #include "engine/platform/video_host.h"
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"
-#include "menus/dialogs/dialog_buttons.h"
 #include "menus/dialogs/generic_dialogs.h"
 #include "menus/menu_boot.h"
+#include "ui/dialogs/dialog_buttons.h"
 
 namespace kelto {
 namespace {

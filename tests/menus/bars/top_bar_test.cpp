@@ -12,10 +12,10 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
-#include "menus/dialogs/dialog.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/dialogs/popup.h"
 #include "menus/menu_boot.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 namespace {

@@ -1,4 +1,4 @@
-#include "menus/dialogs/dialog_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include "engine/platform/remote_settings.h"
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
-#include "menus/dialogs/fade_screen.h"
 #include "menus/dialogs/generic_dialogs.h"
 #include "menus/menu_boot.h"
+#include "ui/dialogs/fade_screen.h"
 
 namespace kelto {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/video_host.h"
-#include "menus/dialogs/dialog_buttons.h"
 #include "menus/menu_boot.h"
+#include "ui/dialogs/dialog_buttons.h"
 
 namespace kelto {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "menus/screens/ui_scaling.h"
-#include "progression/themes/theme_manager.h"
+#include "ui/themes/theme_manager.h"
 
 namespace kelto {
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/base/build_flags.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/platform/video_host.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/dialogs/generic_dialogs.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 namespace {

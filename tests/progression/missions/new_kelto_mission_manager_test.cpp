@@ -4,10 +4,10 @@
 
 #include <set>
 
+#include "core/data/kelto_mission_template.h"
 #include "core/game/game_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
-#include "progression/missions/kelto_mission_template.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
 

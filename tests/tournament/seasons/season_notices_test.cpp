@@ -4,11 +4,11 @@
 #include "core/events/nb_kelto_event_manager.h"
 #include "core/game/message_manager.h"
 #include "engine/scene/world.h"
-#include "menus/dialogs/dialog_manager.h"
 #include "menus/dialogs/generic_dialogs.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
 #include "tournament/seasons/season_changed_dialog.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
 namespace {

@@ -34,6 +34,11 @@ Quat RotationOf(const Matrix& m) {
     return q;
 }
 
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
 bool CanDraw() {
     return Application::Current() && Application::Current()->GetRenderer();
 }
@@ -68,7 +73,21 @@ void Camera::Describe(Type<Camera>& type) {
 }
 
 Camera::Camera() = default;
-Camera::~Camera() = default;
+Camera::~Camera() {
+    std::erase(EnabledCameras(), this);
+}
+
+void Camera::OnEnable() {
+    EnabledCameras().push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(EnabledCameras(), this);
+}
+
+const std::vector<Camera*>& Camera::AllEnabled() {
+    return EnabledCameras();
+}
 
 void Camera::OnCreate() {
     // Made now, so that content loaded later can name its picture.

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -66,8 +67,14 @@ public:
     Vec3 ScreenToWorld(Vec3 screen);
     Vec3 WorldToScreen(Vec3 world);
 
+    /// The cameras enabled on active objects or not, in no order: drawing takes them from here instead of searching
+    /// the scene each frame.
+    static const std::vector<Camera*>& AllEnabled();
+
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateFrame() override;
     static void DeclareTarget(Camera& camera, const ContentNode& node, ReadContext& context);
     std::shared_ptr<RenderTexture> _target;

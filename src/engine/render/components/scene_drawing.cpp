@@ -1,6 +1,9 @@
 #include "engine/render/components/scene_drawing.h"
 
 #include <algorithm>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 #include "engine/app/application.h"
 #include "engine/render/components/camera.h"
@@ -37,10 +40,27 @@ void DrawFrame() {
     Renderer* renderer = app ? app->GetRenderer() : nullptr;
     if (!renderer) return;
 
-    std::vector<Camera*> cameras = World::FindObjectsOfType<Camera>();
-    std::erase_if(cameras, [](Camera* camera) { return !camera->ActiveAndEnabled(); });
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // By depth, and cameras of one depth in the scene's order, without searching the scene for them.
+    std::vector<std::pair<float, std::vector<std::size_t>>> places;
+    std::vector<Camera*> cameras;
+    std::vector<SceneObject*> roots;
+    for (Camera* camera : Camera::AllEnabled()) {
+        if (!camera->ActiveAndEnabled() || SceneObject::IsGone(*camera)) continue;
+        if (roots.empty()) roots = World::Roots();
+        if (auto place = World::PlaceInScene(camera->Owner(), roots)) {
+            places.emplace_back(camera->depth, std::move(*place));
+            cameras.push_back(camera);
+        }
+    }
     if (cameras.empty()) return;
+    std::vector<std::size_t> byDepth(cameras.size());
+    std::iota(byDepth.begin(), byDepth.end(), 0);
+    std::stable_sort(byDepth.begin(), byDepth.end(),
+                     [&](std::size_t a, std::size_t b) { return places[a] < places[b]; });
+    std::vector<Camera*> sorted;
+    sorted.reserve(cameras.size());
+    for (std::size_t index : byDepth) sorted.push_back(cameras[index]);
+    cameras = std::move(sorted);
 
     struct Placed {
         Drawable* drawable;

@@ -53,23 +53,6 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     return both;
 }
 
-/// Where an object stands in the scene's order: its root's place among the world's roots, then its place among its
-/// siblings at every level down. Ordered as a walk of the whole scene would meet them; none when its root is not
-/// among them (a prototype's tree, or one being destroyed).
-std::optional<std::vector<std::size_t>> TreePlace(const SceneObject& object, const std::vector<SceneObject*>& roots) {
-    std::vector<std::size_t> place;
-    const SceneObject* at = &object;
-    for (const SceneObject* parent = at->Parent(); parent; at = parent, parent = parent->Parent()) {
-        const auto& siblings = parent->Children();
-        place.push_back(static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), at) - siblings.begin()));
-    }
-    const auto root = std::find(roots.begin(), roots.end(), at);
-    if (root == roots.end()) return std::nullopt;
-    place.push_back(static_cast<std::size_t>(root - roots.begin()));
-    std::reverse(place.begin(), place.end());
-    return place;
-}
-
 /// The root canvases shown, in the scene's order: the canvases enabled on active objects, which keep their own
 /// list, so no frame searches the scene for them.
 std::vector<Canvas*> RootCanvases() {
@@ -78,7 +61,7 @@ std::vector<Canvas*> RootCanvases() {
     for (Canvas* canvas : Canvas::AllEnabled()) {
         if (!canvas->IsRoot() || canvas->offscreen || !canvas->Owner().ActiveInHierarchy()) continue;
         if (roots.empty()) roots = World::Roots();
-        if (auto place = TreePlace(canvas->Owner(), roots)) placed.emplace_back(std::move(*place), canvas);
+        if (auto place = World::PlaceInScene(canvas->Owner(), roots)) placed.emplace_back(std::move(*place), canvas);
     }
     std::sort(placed.begin(), placed.end());
     std::vector<Canvas*> shown;

@@ -123,6 +123,43 @@ TEST_F(SceneDrawingTest, ACameraDrawsSpritesInSortedOrderAndLeavesOutLayersItDoe
     EXPECT_EQ(At(after, {-1.1f, 0.1f}), (Pixel{255, 255, 255}));
 }
 
+// Cameras draw by depth, those of one depth in the scene's order, each over the window's picture so far: here each
+// clears to its own colour, so the last to draw is the one seen.
+TEST_F(SceneDrawingTest, CamerasDrawByDepthThenInTheScenesOrder) {
+    struct Case {
+        const char* name;
+        float depths[3];
+        bool enabled[3];
+        int seen;
+    };
+    const Case cases[] = {
+        {"the deepest last", {2, 1, 0}, {true, true, true}, 0},
+        {"one depth: the last in the scene", {0, 0, 0}, {true, true, true}, 2},
+        {"a tie behind a deeper one", {1, 1, 0}, {true, true, true}, 1},
+        {"the last disabled", {0, 0, 0}, {true, true, false}, 1},
+    };
+    const Pixel colours[3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+    for (const Case& c : cases) {
+        // Under a parent each, so that the scene's order is not the order of making.
+        SceneObject& holder = SceneObject::Create("Holder");
+        Camera* cameras[3];
+        for (int i = 2; i >= 0; --i) {
+            SceneObject& eye = SceneObject::Create("Eye", &SceneObject::Create("Arm", &holder));
+            eye.Parent()->SetSiblingIndex(0);
+            eye.SetPosition({0, 0, -10});
+            cameras[i] = &eye.Add<Camera>();
+            cameras[i]->backgroundColor = Color{colours[i][0] / 255.f, colours[i][1] / 255.f, colours[i][2] / 255.f, 1};
+        }
+        for (int i = 0; i < 3; ++i) {
+            cameras[i]->depth = c.depths[i];
+            cameras[i]->SetEnabled(c.enabled[i]);
+        }
+        World::Frame(Application::FrameSeconds);
+        EXPECT_EQ(At(app->GetWindow()->ReadPixels(), {0, 0}), colours[c.seen]) << c.name;
+        SceneObject::DestroyImmediately(holder);
+    }
+}
+
 TEST_F(SceneDrawingTest, ACameraWithATargetTextureDrawsIntoItAndNotTheWindow) {
     BuildTestScene();
     SceneObject& other = SceneObject::Create("Minimap");
