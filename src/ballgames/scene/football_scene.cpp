@@ -565,9 +565,15 @@ MatchResult FootballScene::BuildResult() const {
 }
 
 void FootballScene::EndGame() {
-    if (GameUI* ui = GameUI::Find()) ui->blockBackButton = true;
+    if (GameUI* ui = GameUI::Find()) {
+        ui->blockBackButton = true;
+        // A goal's banner still up from the goal before goes with the match: the result alone stands.
+        if (ui->GoalMenu) ui->GoalMenu->SetActive(false);
+    }
     if (Counter()) Counter()->suddenDeathNow = false;
     MatchState::Current().gameEnded = true;
+    // The banner of a goal before takes no reload to clear it now: it would stand on the winner's line.
+    if (GameUI* ui = GameUI::Find(); ui && ui->GoalMenu) ui->GoalMenu->SetActive(false);
     ClassicScene::EndGame();
 }
 

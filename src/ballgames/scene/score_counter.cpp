@@ -260,6 +260,8 @@ void ScoreCounter::ScoreForPlayer(int player, bool forceGoal, Collider* other) {
     if (!match.demoMode && GoalTakenByRules(player, forceGoal, other)) return;
     if (BallLauncher* cannon = Launcher()) cannon->ClearQueue();
     if (!ballSpawned) return;  // a second goal by the same ball, or none in play
+    // The round is over until its reload: the ball served again meanwhile, or a race's car left behind, scores nothing.
+    if (!forceGoal && sceneScript && sceneScript->ReloadPending()) return;
     Ref<ScoreCounter> self(*this);
     if (match.demoMode) {
         Invoke(

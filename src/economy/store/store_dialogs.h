@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "economy/store/iap_manager.h"
+#include "menus/dialogs/coin_pack_offer.h"
 #include "ui/dialogs/dialog.h"
 
 namespace kelto {
@@ -78,9 +79,10 @@ public:
 };
 
 /// The coin packs, opened from the coin counter, the skin screen and the dialog buttons of that kind.
-class CoinPackDialog : public PackListDialog<CoinPackDialog> {
+class CoinPackDialog : public PackListDialog<CoinPackDialog>, public CoinPackOffer {
 public:
     static void Describe(Type<CoinPackDialog>& type);
+    void ShowCoinPacks() override { Show(); }
 };
 
 /// The energy pack, opened from the energy counter and the out-of-energy dialog, with where it was asked for.

@@ -45,6 +45,7 @@ constexpr float CameraZ = -10;
 constexpr float BallMargin = 25;               // units kept round a ball
 constexpr int MaxFramedSuddenDeathBalls = 19;  // more than this and the camera frames none of them
 constexpr float GoalHalfHeight = 100;
+constexpr float BelowGoalFoot = 50;  // units of the ground the view keeps under a goal's foot
 constexpr float CannonHeadroom = 150;  // the view never rises further above the cannon
 constexpr float PitchHeadroom = 60;    // above the goals' tops, where there is no cannon to say
 constexpr float BehindGoal = 52;       // the view ends this far behind a goal's centre, at its back wall
@@ -55,7 +56,7 @@ constexpr float CarsAcrossTheView = 10;
 // The widest shape the game is laid out for (the screens' 454 x 255). On a wider screen a track's view keeps that
 // shape's height and shows more of the road ahead and behind, as the screens do, rather than cut its edge off.
 constexpr float WidestLaidOutAspect = 454.f / 255.f;
-constexpr float GroundShare = 0.2f;                               // of the view's height, kept under the lowest car
+constexpr float GroundShare = 0.25f;                              // of the view's height, kept under the lowest car
 constexpr float BelowGoals = 30;                                  // the view's lowest edge under a goal's foot
 constexpr float BelowSpawns = 110;                                // and under the cars' spawn points
 constexpr float DesignCarWidth = 58;                              // wheel to wheel, when no car is there to measure
@@ -632,32 +633,50 @@ void BaseScene::OnPhysicsStep() {
 
 namespace {
 
-/// Widens `extent` by the solid colliders of an active object and its active descendants; asked every physics step,
-/// so it makes no list of them.
-void WidenBySolids(const SceneObject& object, std::optional<Rect>& extent) {
+/// Widens `extent` by the solid colliders of an active object and its active descendants, and by their triggers
+/// too if asked; asked every physics step, so it makes no list of them.
+void WidenByColliders(const SceneObject& object, std::optional<Rect>& extent, bool triggers) {
     if (!object.ActiveInHierarchy()) return;
     for (const auto& component : object.Components()) {
         Collider* collider = ComponentCast<Collider>(component.get());
-        if (!collider || SceneObject::IsGone(*collider) || collider->IsTrigger()) continue;
+        if (!collider || SceneObject::IsGone(*collider) || (collider->IsTrigger() && !triggers)) continue;
         if (std::optional<Rect> bounds = collider->Bounds())
             extent = extent ? Rect{{std::min(extent->min.x, bounds->min.x), std::min(extent->min.y, bounds->min.y)},
                                    {std::max(extent->max.x, bounds->max.x), std::max(extent->max.y, bounds->max.y)}}
                             : *bounds;
     }
-    for (const SceneObject* child : object.Children()) WidenBySolids(*child, extent);
+    for (const SceneObject* child : object.Children()) WidenByColliders(*child, extent, triggers);
+}
+
+void WidenBySolids(const SceneObject& object, std::optional<Rect>& extent) {
+    WidenByColliders(object, extent, false);
+}
+
+/// The lowest edge the view keeps under a goal: a little under its foot, the lowest point of its frame and its
+/// scoring trigger, wherever the goal's origin sits (a net's is the middle of its mouth, a court's on the sand).
+float UnderGoal(const SceneObject& goal) {
+    std::optional<Rect> extent;
+    WidenByColliders(goal, extent, true);
+    return extent ? extent->min.y - BelowGoalFoot : goal.Position().y - GoalHalfHeight;
 }
 
 }  // namespace
 
 float BaseScene::NarrowestCarWidth() const {
+    std::erase_if(_carWidths, [](const auto& entry) { return !entry.first; });
     float narrowest = 0;
     for (const Ref<SceneObject>& car : cars) {
         if (!car) continue;
-        // Wheel to wheel: the width of its colliders.
-        std::optional<Rect> extent;
-        WidenBySolids(*car, extent);
-        if (!extent) continue;
-        const float width = extent->Width();
+        auto kept = std::find_if(_carWidths.begin(), _carWidths.end(),
+                                 [&](const auto& entry) { return entry.first.Get() == car.Get(); });
+        if (kept == _carWidths.end()) {
+            // Wheel to wheel: the width of its colliders, once they stand in the world.
+            std::optional<Rect> extent;
+            WidenBySolids(*car, extent);
+            if (!extent) continue;
+            kept = _carWidths.emplace(_carWidths.end(), car, extent->Width());
+        }
+        const float width = kept->second;
         if (narrowest == 0 || width < narrowest) narrowest = width;
     }
     return narrowest > 0 ? narrowest : DesignCarWidth;
@@ -702,12 +721,12 @@ void BaseScene::FrameCamera() {
         if (SceneObject* blue = counter->BlueGoal()) {
             leftGoal = blue->Position().x;
             maxY = std::max(maxY, blue->Position().y + GoalHalfHeight);
-            minY = std::min(minY, blue->Position().y - GoalHalfHeight);
+            minY = std::min(minY, UnderGoal(*blue));
         }
         if (SceneObject* red = counter->RedGoal()) {
             rightGoal = red->Position().x;
             maxY = std::max(maxY, red->Position().y + GoalHalfHeight);
-            minY = std::min(minY, red->Position().y - GoalHalfHeight);
+            minY = std::min(minY, UnderGoal(*red));
         }
         if (SceneObject* mark = counter->CameraLeftPosition(); mark && mark->Position().x < leftGoal)
             leftGoal = mark->Position().x;
@@ -731,9 +750,10 @@ void BaseScene::FrameCamera() {
     const float cap = CarsAcrossTheView * NarrowestCarWidth() / (2 * aspect);
     const float tall = std::abs(maxY - minY) / 2 + 20, wide = std::abs(maxX - minX) / (2 * aspect) + 20;
     const float size = std::min(std::max(tall, wide), cap);
-    // The lowest car keeps the lower part of the screen under it, where the controls sit.
+    // A view taller than what it frames stands on the lowest of it and shows more of the stands above, not a slab
+    // of earth below; the lowest car keeps the lower part of the screen under it, where the controls sit.
     SceneObject& camera = _levelCamera->Owner();
-    float centreY = (minY + maxY) / 2;
+    float centreY = std::max((minY + maxY) / 2, minY + size);
     if (lowestCar < Far) centreY = std::min(centreY, lowestCar + size * (1 - 2 * GroundShare));
     const Vec3 target{(minX + maxX) / 2, centreY, camera.Position().z};
     const float step = Time::FixedDelta();

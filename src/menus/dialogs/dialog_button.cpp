@@ -2,7 +2,9 @@
 
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
+#include "menus/dialogs/coin_pack_offer.h"
 #include "menus/dialogs/generic_dialogs.h"
+#include "menus/versus/skin_customizer.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace kelto {
@@ -33,9 +35,13 @@ void DialogButton::Open() {
         case DialogType::LanguageSettings:
             if (auto* dialog = DialogManager::GetDialog<LanguageSettingsDialog>()) dialog->Show();
             break;
-        // The coin packs and the skin dialog come with the store and the skins.
         case DialogType::CoinIAP:
-        case DialogType::Player1Customization: break;
+            if (auto* dialog = DialogManager::GetDialog<CoinPackOffer>()) dialog->ShowCoinPacks();
+            break;
+        case DialogType::Player1Customization:
+            // The formula, player 1's first car, with nothing to do once it closes.
+            if (auto* dialog = DialogManager::GetDialog<SkinCustomizer>()) dialog->Show(CarID::formula, true, {});
+            break;
     }
 }
 

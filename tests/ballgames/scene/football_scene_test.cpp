@@ -76,6 +76,28 @@ TEST_F(FootballMatch, AGoalCountsOnceHoweverOftenTheBallIsSeenInTheNet) {
     EXPECT_EQ(MatchState::Current().footballScore2, 1);
 }
 
+TEST_F(FootballMatch, NothingScoresBetweenAGoalAndTheRoundsReloadAndTheEndTakesTheBannerAway) {
+    GameUI& ui = *GameUI::Find();
+    ui.tutorialSplash->SetActive(false);  // the fixture starts the match without the start tap
+    for (int player : {1, 2, 2}) Goal(player);
+    Counter().ScoreForPlayer(1, false, nullptr);  // 2:2
+    // The ball is served again before the round reloads.
+    for (int frame = 0; frame < 4 * 60 && !Counter().BallSpawned(); ++frame) World::Frame(testing::GameBoot::Frame);
+    ASSERT_TRUE(ui.GoalMenu->ActiveInHierarchy());
+    ASSERT_TRUE(Counter().BallSpawned());
+    ASSERT_TRUE(scene->ReloadPending());
+    // A ball or a lagging race car in a goal now would give the same side a second point for one round.
+    Counter().ScoreForPlayer(1, false, nullptr);
+    EXPECT_EQ(MatchState::Current().footballScore1, 2);
+    EXPECT_FALSE(MatchState::Current().gameEnded);
+    // An ending that is decided for a side (the clock, a mission) comes even so, and leaves no banner on the winner.
+    Counter().ScoreForPlayer(1, true, nullptr);
+    Run(0.5f);
+    EXPECT_TRUE(MatchState::Current().gameEnded);
+    EXPECT_EQ(MatchState::Current().footballScore1, 3);
+    EXPECT_FALSE(ui.GoalMenu->ActiveInHierarchy()) << "a goal's banner stands on the winner's line";
+}
+
 TEST_F(FootballMatch, TheMatchEndsWhenASideReachesTheMatchLength) {
     ASSERT_EQ(MatchState::Current().matchLength, 3);
     std::vector<std::pair<int, bool>> scored;
@@ -183,6 +205,38 @@ TEST_F(FootballMatch, TheCameraStaysInsideThePitchAndKeepsTheCarsBigOnEveryScree
                 ASSERT_LE(high.x - low.x, cars * narrowest * 1.05f)  // the zoom eases, and a tilted car measures wider
                     << width << "x" << height << " at frame " << frame << (suddenDeath ? " of sudden death" : "");
             }
+        }
+    }
+}
+
+TEST_F(FootballMatch, AViewTallerThanThePlayShowsTheStandsAboveAndAFifthOfEarthUnderTheFloor) {
+    // The sand of the volleyball court lies at y = -100, and its goals' origins on it: framing them by a net's height
+    // put half a screen of earth under the sand. The soccer field's floor lies at -100 too.
+    for (const int arena : {141, 51}) {
+        testing::GameBoot::SetMatch(GameMode::Football, arena, 5, 3);
+        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2400, 1080}}) {
+            LoadMatch();
+            Camera* camera = nullptr;
+            for (SceneObject* tagged : World::FindWithTag("MainCamera")) camera = tagged->Get<Camera>();
+            ASSERT_TRUE(camera);
+            camera->targetTexture = {width, height, ""};
+            Run(1);  // the view eases from the overview it starts from
+            float least = 1, most = 0;
+            int seen = 0;
+            // Until the first goal: the next round starts again from the overview of the whole pitch.
+            const MatchState& state = MatchState::Current();
+            for (int frame = 0; frame < 8 * 60 && state.footballScore1 + state.footballScore2 == 0; ++frame) {
+                World::Frame(testing::GameBoot::Frame);
+                const Vec3 low = camera->ScreenToWorld({0, 0, 10});
+                const Vec3 high = camera->ScreenToWorld({1.f * width, 1.f * height, 10});
+                const float earth = (-100 - low.y) / (high.y - low.y);
+                ++seen;
+                least = std::min(least, earth);
+                most = std::max(most, earth);
+            }
+            EXPECT_GE(seen, 60) << "arena " << arena << " at " << width << "x" << height;
+            EXPECT_GE(least, 0.12f) << "arena " << arena << " at " << width << "x" << height;
+            EXPECT_LE(most, 0.3f) << "arena " << arena << " at " << width << "x" << height;
         }
     }
 }

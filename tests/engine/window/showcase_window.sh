@@ -2,12 +2,8 @@
 # The showcase in a real window under a virtual display, answering a real key and a real click.
 set -euo pipefail
 drive=$1 content=$2
-display=:$((100 + RANDOM % 800))
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-unset SDL_VIDEODRIVER
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/../../support/virtual_display.bash"
+start_virtual_display 1280x720
 
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -6,9 +6,8 @@
 set -euo pipefail
 kelto=$1 build=$2
 work=$(mktemp -d)
-display=:$((100 + RANDOM % 800))
-Xvfb "$display" -screen 0 2400x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/../../support/virtual_display.bash"
+start_virtual_display 2400x1080
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "$*" >&2; exit 1; }
 
@@ -30,9 +29,6 @@ grep -q "^Icon=$id$" "$prefix/share/applications/$id.desktop" || fail "the launc
 grep -q "<release version=\"${version#Kelto }\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
     fail "the metainfo names another version"
 
-export DISPLAY=$display
-unset SDL_VIDEODRIVER
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 # Started from elsewhere, so that nothing beside the working folder can be what it finds.
 cd "$work"
 "$prefix/bin/kelto" --fullscreen --data "$work/data" 2>"$work/log" &

@@ -4,12 +4,8 @@
 # window is away and comes back paused, and the game goes on to the hub afterwards.
 set -euo pipefail
 drive=$1
-display=:$((100 + RANDOM % 800))
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-unset SDL_VIDEODRIVER
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/../../support/virtual_display.bash"
+start_virtual_display 1600x1000
 
 work=$(mktemp -d)
 other=""

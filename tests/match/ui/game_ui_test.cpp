@@ -170,6 +170,23 @@ TEST_F(MatchOverlay, AGoalBlocksTheBackKeyUntilTheNextRoundAndARetryClearsTheBlo
     EXPECT_TRUE(ui->PauseMenuVisible());
 }
 
+// A goal straight after the serve: the banner of the goal before does not stay over the match's end.
+TEST_F(MatchOverlay, TheLastGoalTakesTheBannerOfTheGoalBeforeWithIt) {
+    GameManager::Instance()->PlayerData().gamePhase = GamePhase::EverythingOpen;
+    Start();
+    ScoreCounter::Of(*scene)->ScoreForPlayer(1, false, nullptr);
+    Run(6);
+    ScoreCounter::Of(*scene)->ScoreForPlayer(1, false, nullptr);
+    for (int i = 0; i < 180 && !Showing(ui->GoalMenu); ++i) Run(1.f / 60);
+    ASSERT_TRUE(Showing(ui->GoalMenu)) << "the second goal's banner";
+    for (int i = 0; i < 600 && !ScoreCounter::Of(*scene)->BallSpawned(); ++i) Run(1.f / 60);
+    // The next ball is served while the banner still counts down to the next round.
+    ScoreCounter::Of(*scene)->ScoreForPlayer(1, true, nullptr);
+    Run(1);
+    ASSERT_TRUE(MatchState::Current().gameEnded);
+    EXPECT_FALSE(Showing(ui->GoalMenu));
+}
+
 TEST_F(MatchOverlay, TheEndPanelComesAfterTheMatchAndItsRetryStartsAgainBehindTheSplash) {
     // Past the first-time flow, whose early matches end on the continue button alone.
     GameManager::Instance()->PlayerData().gamePhase = GamePhase::EverythingOpen;

@@ -6,8 +6,10 @@
 #include <set>
 #include <string>
 
+#include "characters/skins/customize_skin_dialog.h"
 #include "core/localization/localization_manager.h"
 #include "core/localization/localized_label.h"
+#include "economy/store/store_dialogs.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_node.h"
 #include "engine/scene/enum_names.h"
@@ -63,6 +65,30 @@ DialogButton: {dialogType: LanguageSettings}
     EXPECT_EQ(LocalizationManager::Instance()->GetCurrentLanguage(), Languages::German);
     EXPECT_EQ(ShowingLanguageDialog(), dialog);
     EXPECT_EQ(heading.text, "Sprache");
+}
+
+TEST(DialogButton, OpensTheCoinPacksAndPlayerOnesFormulaSkins) {
+    MenuBoot boot;
+    for (const char* type : {"CoinIAP", "Player1Customization"}) {
+        SCOPED_TRACE(type);
+        SceneObject& opener = Assets::Build(
+            ContentNode::Parse(std::string("Button: {}\nDialogButton: {dialogType: ") + type + "}\n", "opener.yaml"),
+            "Opener");
+        opener.Get<Button>()->onClick();
+        MenuBoot::Seconds(0.5f);
+        Dialog* shown = MenuBoot::Dialogs().ActiveDialog();
+        ASSERT_NE(shown, nullptr) << "the button opened nothing";
+        if (std::string(type) == "CoinIAP") {
+            EXPECT_NE(dynamic_cast<CoinPackDialog*>(shown), nullptr);
+        } else {
+            auto* skins = dynamic_cast<CustomizeSkinDialog*>(shown);
+            ASSERT_NE(skins, nullptr);
+            EXPECT_EQ(skins->Character(), CarID::formula);
+            EXPECT_TRUE(skins->IsPlayer1());
+        }
+        MenuBoot::Dialogs().CloseDialog();
+        MenuBoot::Seconds(1);
+    }
 }
 
 TEST(LanguageSettingsDialog, ItsCloseOperationAndTheBackKeyCloseIt) {
