@@ -50,8 +50,11 @@ Vec2 FaceNormal(Vec2 a, Vec2 b, bool closed, bool ccw) {
     return normal;
 }
 
-/// Runs of faces that look up, each as a polyline.
-std::vector<std::vector<Vec2>> Surfaces(const std::vector<Vec2>& points, bool closed, float slope) {
+bool OnSeam(Vec2 a, Vec2 b, const std::vector<float>& seams);
+
+/// Runs of faces that look up, each as a polyline; a face on a seam, where a piece meets the next one, has none.
+std::vector<std::vector<Vec2>> Surfaces(const std::vector<Vec2>& points, bool closed, float slope,
+                                        const std::vector<float>& seams) {
     std::vector<std::vector<Vec2>> runs;
     const size_t faces = closed ? points.size() : points.size() - 1;
     const bool ccw = !closed || CounterClockwise(points);
@@ -59,7 +62,7 @@ std::vector<std::vector<Vec2>> Surfaces(const std::vector<Vec2>& points, bool cl
     for (size_t i = 0; i < faces; ++i) {
         const Vec2 a = points[i], b = points[(i + 1) % points.size()];
         // Outward is to the right of a counter-clockwise outline; an open line's surface is its upper side.
-        if (FaceNormal(a, b, closed, ccw).y >= slope) {
+        if (FaceNormal(a, b, closed, ccw).y >= slope && !OnSeam(a, b, seams)) {
             if (run.empty()) run.push_back(a);
             run.push_back(b);
         } else if (!run.empty()) {
@@ -202,7 +205,7 @@ void Terrain::Rebuild(const std::vector<Vec2>& outline, bool closed) {
     const bool ccw = !closed || CounterClockwise(points);
     Mesh surface;
     const float w = s.surfaceWidth;
-    for (const auto& run : Surfaces(points, closed, s.surfaceSlope)) {
+    for (const auto& run : Surfaces(points, closed, s.surfaceSlope, seams)) {
         if (w <= 0) break;
         // The band lies just under the surface, with a darker lower half for depth.
         Append(surface, Mesh::Line(Inset(run, w * 0.55f, closed, ccw), w * 0.6f, s.surfaceShade));
