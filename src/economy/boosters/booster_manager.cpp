@@ -117,10 +117,7 @@ Boosters BoosterManager::FindActiveBooster() {
         currentBooster = Boosters::None;
         return Boosters::None;
     }
-    std::vector<std::string> kinds;
-    for (const auto& [name, minutes] : *p->ActiveBoosters) kinds.push_back(name);
-    for (const std::string& name : kinds) {
-        int& minutes = p->ActiveBoosters->At(name);
+    for (auto& [name, minutes] : *p->ActiveBoosters) {
         if (minutes <= 0) continue;
         const std::optional<Boosters> kind = EnumFromName<Boosters>(name);
         const DateTime* started = p->BoosterTimes ? p->BoosterTimes->Find(name) : nullptr;

@@ -1,12 +1,20 @@
 #include "engine/ui/selectable.h"
 
 #include "engine/scene/field_codecs.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 namespace kelto {
+
+namespace {
+
+/// Set by a control's late frame while frames are not drawn.
+bool looksStale = false;
+
+}  // namespace
 
 KELTO_STRUCT(ColorBlock);
 KELTO_ABSTRACT(Selectable);
@@ -79,8 +87,24 @@ void Selectable::OnStart() {
     OnLateFrame();
 }
 
-// The look follows the state after the game's frame, so that the layout that comes next sinks the face.
+// The look follows the state after the game's frame, so that the layout that comes next sinks the face. Undrawn
+// frames only note that the looks are behind: the layout catches them up when it is next made.
 void Selectable::OnLateFrame() {
+    if (!World::Drawing()) {
+        looksStale = true;
+        return;
+    }
+    ShowState();
+}
+
+void Selectable::CatchUpLooks() {
+    if (!looksStale) return;
+    looksStale = false;
+    for (Selectable* control : World::FindObjectsOfType<Selectable>())
+        if (control->Enabled()) control->ShowState();
+}
+
+void Selectable::ShowState() {
     const SelectionState state = State();
     if (Graphic* target = Target()) {
         switch (state) {

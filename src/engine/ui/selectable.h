@@ -42,6 +42,9 @@ public:
     void OnPointerExit(const PointerEvent& event) override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
+    /// Frames that are not drawn leave the looks as they were; this shows every live control's state again, before
+    /// the canvases are next laid out.
+    static void CatchUpLooks();
 
     bool interactable = true;
     bool navigable = true;  // the keyboard's and pads' focus may come to it; off for controls of play itself
@@ -56,6 +59,8 @@ protected:
     void OnDisable() override;
 
 private:
+    /// Tints the target and sinks the face as the state asks.
+    void ShowState();
     Graphic* Target() const;
     RectTransform* Face() const;
     std::set<int> _pressing;  // pointers that went down here and are still held

@@ -663,14 +663,20 @@ float UnderGoal(const SceneObject& goal) {
 }  // namespace
 
 float BaseScene::NarrowestCarWidth() const {
+    std::erase_if(_carWidths, [](const auto& entry) { return !entry.first; });
     float narrowest = 0;
     for (const Ref<SceneObject>& car : cars) {
         if (!car) continue;
-        // Wheel to wheel: the width of its colliders.
-        std::optional<Rect> extent;
-        WidenBySolids(*car, extent);
-        if (!extent) continue;
-        const float width = extent->Width();
+        auto kept = std::find_if(_carWidths.begin(), _carWidths.end(),
+                                 [&](const auto& entry) { return entry.first.Get() == car.Get(); });
+        if (kept == _carWidths.end()) {
+            // Wheel to wheel: the width of its colliders, once they stand in the world.
+            std::optional<Rect> extent;
+            WidenBySolids(*car, extent);
+            if (!extent) continue;
+            kept = _carWidths.emplace(_carWidths.end(), car, extent->Width());
+        }
+        const float width = kept->second;
         if (narrowest == 0 || width < narrowest) narrowest = width;
     }
     return narrowest > 0 ? narrowest : DesignCarWidth;

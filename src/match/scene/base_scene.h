@@ -164,6 +164,8 @@ private:
     Rect CameraLimits() const;
     /// The width of the narrowest car in the match, wheel to wheel, in units.
     float NarrowestCarWidth() const;
+    /// Each car's width as first measured: its colliders keep their shapes in play, and the camera asks every step.
+    mutable std::vector<std::pair<Ref<SceneObject>, float>> _carWidths;
     /// The largest orthographic size on a track, on a screen of that shape: ten of the narrowest car across the
     /// view, measured on the widest laid-out shape when the screen is wider still.
     float WidestViewSize(float aspect) const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/internal/canvas_frame.h"
 #include "support/ui_stage.h"
@@ -87,6 +88,35 @@ children:
     // The wide child sticks out of its window on both sides; outside, the pointer finds nothing.
     EXPECT_EQ(EventSystem::HitTest(stage.Pixels({227 + 40, 127.5f})), screen.Find("Window/Wide"));
     EXPECT_EQ(EventSystem::HitTest(stage.Pixels({227 + 80, 127.5f})), nullptr);
+}
+
+// Frames that are not drawn leave a button's look behind; the next picture must still show its state.
+TEST(CanvasGroup, AButtonLockedWhileFramesGoUndrawnShowsLockedInTheNextPicture) {
+    UiStage stage;
+    SceneObject& screen = stage.Build(R"(
+Canvas: {}
+children:
+  Panel:
+    RectTransform: {}
+    CanvasGroup: {}
+    children:
+      Go: {RectTransform: {}, Image: {color: "#ffffff"}, Button: {colors: {disabled: "#808080"}}}
+)");
+    auto* group = screen.Find("Panel")->Get<CanvasGroup>();
+    auto* image = screen.Find("Panel/Go")->Get<Graphic>();
+    ASSERT_TRUE(group && image);
+    EXPECT_FLOAT_EQ(image->DrawnColor(1).r, 1);
+    World::SetDrawing(false);
+    group->interactable = false;
+    stage.Frame();
+    stage.Frame();
+    World::SetDrawing(true);
+    // Asked for outside a frame, as a picture of an undrawn frame is.
+    (void)canvas_frame::Passes();
+    EXPECT_NEAR(image->DrawnColor(1).r, 0.5f, 0.01f);
+    group->interactable = true;
+    stage.Frame();
+    EXPECT_FLOAT_EQ(image->DrawnColor(1).r, 1);
 }
 
 }  // namespace

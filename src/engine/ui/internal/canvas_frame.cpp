@@ -25,6 +25,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 
 namespace kelto {
 namespace {
@@ -224,6 +225,7 @@ void Install() {
 
 void LayOut() {
     layoutStale = false;
+    Selectable::CatchUpLooks();
     for (Canvas* canvas : RootCanvases()) {
         SceneObject& object = canvas->Owner();
         auto* rect = object.Get<RectTransform>();
