@@ -572,8 +572,6 @@ void FootballScene::EndGame() {
     }
     if (Counter()) Counter()->suddenDeathNow = false;
     MatchState::Current().gameEnded = true;
-    // The banner of a goal before takes no reload to clear it now: it would stand on the winner's line.
-    if (GameUI* ui = GameUI::Find(); ui && ui->GoalMenu) ui->GoalMenu->SetActive(false);
     ClassicScene::EndGame();
 }
 

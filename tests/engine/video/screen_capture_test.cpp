@@ -13,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/world.h"
+#include "support/headless_app.h"
 #include "support/temporary_folder.h"
 
 namespace kelto {
@@ -30,12 +31,7 @@ Pixel At(const Image& picture, int x, int y) {
 // The window is filmed the right way up, at the size asked, and opaque even where the drawing left it clear.
 TEST(ScreenCapture, FilmsTheWindowScaledDownTheRightWayUpAndOpaque) {
     testing::TemporaryFolder data;
-    auto app = std::make_unique<Application>(ApplicationOptions{.width = Side,
-                                                                .height = Side,
-                                                                .headless = true,
-                                                                .simulated = true,
-                                                                .silent = true,
-                                                                .dataFolder = data.Path().string()});
+    auto app = testing::HeadlessApp(Side, data.Path().string());
     ASSERT_TRUE(app->Boot("Boot"));
     Image white = Image::Blank(4, 4);
     std::fill(white.pixels.begin(), white.pixels.end(), std::uint8_t{255});

@@ -5,6 +5,7 @@
 # the classic menu the card shows three stars.
 set -e
 drive="$1"
+here="$(dirname "$0")"
 script="$(mktemp)"
 trap 'rm -f "$script"' EXIT
 # id, a date whose weekday and week pick it, and the scores of one, two and three stars.
@@ -26,13 +27,8 @@ challenges="
 "
 echo "$challenges" | while read -r id date one two three; do
     [ -n "$id" ] || continue
-    cat >"$script" <<DRIVE
-until Missions 5
-set profile.gamePhase FlowDone
-set profile.FirstTimeFlowDone true
+    { cat "$here/past_the_flow.drive"; cat <<DRIVE
 # The mascot's word over the hub's top goes first.
-until Mascot/Container/Generic/CloseButton 5
-wait 1
 tap Mascot/Container/Generic/CloseButton
 wait 1
 tap GameModes/DailyChallenge
@@ -54,6 +50,7 @@ wait 0.5
 tap TutorialSplash/Frame/Start
 wait 1
 DRIVE
+    } >"$script"
     stars=1
     for score in $one $two $three; do
         cat >>"$script" <<DRIVE

@@ -3,15 +3,11 @@
 # window, and its own gold look the day after the window.
 set -e
 drive="$1"
+here="$(dirname "$0")"
 script="$(mktemp)"
 trap 'rm -f "$script"' EXIT
 look() {
-    cat >"$script" <<DRIVE
-until Missions 5
-set profile.gamePhase FlowDone
-set profile.FirstTimeFlowDone true
-until Mascot/Container/Generic/CloseButton 5
-wait 1
+    { cat "$here/past_the_flow.drive"; cat <<DRIVE
 tap GameModes/DailyChallenge
 until DailySpin(Clone)/Buttons/OK 5
 wait 1
@@ -20,6 +16,7 @@ wait 1
 expect Screens/ClassicMenu/Challenge:Image.sprite $2
 expect Screens/ClassicMenu/Challenge/Window/Halloween:active $3
 DRIVE
+    } >"$script"
     "$drive" --seed 1 --date "$1T12:00:00" "$script" >/dev/null || { echo "on $1"; exit 1; }
 }
 look 2026-10-28 ui/button_orange 1

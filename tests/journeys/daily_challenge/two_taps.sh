@@ -5,16 +5,12 @@
 # over the hub is closed before.
 set -e
 drive="$1"
+here="$(dirname "$0")"
 spin="$(mktemp)"
 taps="$(mktemp)"
 data="$(mktemp -d)"
 trap 'rm -rf "$spin" "$taps" "$data"' EXIT
-cat >"$spin" <<'DRIVE'
-until Missions 5
-set profile.gamePhase FlowDone
-set profile.FirstTimeFlowDone true
-until Mascot/Container/Generic/CloseButton 5
-wait 1
+{ cat "$here/past_the_flow.drive"; cat <<'DRIVE'
 tap GameModes/DailyChallenge
 until DailySpin(Clone)/Buttons/OK 5
 wait 1.5
@@ -26,6 +22,7 @@ wait 1
 tap DailySpin(Clone)/Buttons/OK
 wait 1
 DRIVE
+} >"$spin"
 cat >"$taps" <<'DRIVE'
 until Missions 5
 # The day's calendar opens over the hub on the run's first visit; its close is the way onto the hub.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -111,13 +112,27 @@ Rect Extent(const SceneObject& root, const SceneObject& part) {
     return extent;
 }
 
-TEST(TopBar, NoDialogReachesUnderTheCountersOrOffTheScreen) {
+// Runs a check on the menus past the first-time flow at each of the three screen shapes.
+void AtEachShape(const std::function<void(MenuBoot&, const std::string& shape)>& check) {
     for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
         Canvas::SetScreenSize(screen);
         MenuBoot boot;
         boot.PastTheFirstTimeFlow();
-        SceneObject& canvas = boot.handler->Owner();
-        const std::string shape = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+        check(boot, std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+    }
+    Canvas::SetScreenSize({1280, 720});
+}
+
+// A panel level with the counters stands below them, and nothing of it leaves the screen at the bottom.
+void ExpectClearOfTheCounters(MenuBoot& boot, const Rect& placed, const std::string& what) {
+    const Rect counters = Counters(boot.handler->Owner());
+    const bool level = placed.min.x < counters.max.x && counters.min.x < placed.max.x;
+    EXPECT_TRUE(!level || placed.max.y <= counters.min.y) << what;
+    EXPECT_GE(placed.min.y, 0) << what;
+}
+
+TEST(TopBar, NoDialogReachesUnderTheCountersOrOffTheScreen) {
+    AtEachShape([](MenuBoot& boot, const std::string& shape) {
         DialogManager& dialogs = MenuBoot::Dialogs();
         for (const Template* prefab : dialogs.DialogPrefabs()) {
             SceneObject& copy = Assets::Instantiate(*prefab, {}, &dialogs.Owner());
@@ -130,26 +145,17 @@ TEST(TopBar, NoDialogReachesUnderTheCountersOrOffTheScreen) {
             ASSERT_EQ(dialogs.ActiveDialog(), dialog) << shape << " " << prefab->Name();
             boot.Frames(2);
             const SceneObject& frame = dialog->Owner().GetInChildren<DialogElement>(true)->Owner();
-            const Rect placed = Extent(copy, frame), counters = Counters(canvas);
-            const bool level = placed.min.x < counters.max.x && counters.min.x < placed.max.x;
-            EXPECT_TRUE(!level || placed.max.y <= counters.min.y) << shape << " " << prefab->Name();
-            EXPECT_GE(placed.min.y, 0) << shape << " " << prefab->Name();
+            ExpectClearOfTheCounters(boot, Extent(copy, frame), shape + " " + prefab->Name());
             dialogs.CloseDialog();
             for (int i = 0; i < 120 && dialogs.IsShowingDialog(); ++i) boot.Frames(1);
             if (kept) SceneObject::Destroy(*kept);
         }
-    }
-    Canvas::SetScreenSize({1280, 720});
+    });
 }
 
 // The menus' older popups keep clear of the counters in the same way, the character pick of a mission among them.
 TEST(TopBar, NoPopupReachesUnderTheCountersOrOffTheScreen) {
-    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
-        Canvas::SetScreenSize(screen);
-        MenuBoot boot;
-        boot.PastTheFirstTimeFlow();
-        SceneObject& canvas = boot.handler->Owner();
-        const std::string shape = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+    AtEachShape([](MenuBoot& boot, const std::string& shape) {
         for (const Popups kind : {Popups::Info, Popups::NoCoins, Popups::WinPopup, Popups::TextWithCoinShowerPopup,
                                   Popups::KingOfTheHill, Popups::CharacterSelect, Popups::OutOfCoins}) {
             Popup* popup = boot.handler->GetPopup(kind);
@@ -158,15 +164,12 @@ TEST(TopBar, NoPopupReachesUnderTheCountersOrOffTheScreen) {
             boot.handler->ShowPopup(*popup, true);
             boot.Frames(30);
             ASSERT_NE(popup->Frame(), nullptr) << static_cast<int>(kind);
-            const Rect placed = Extent(popup->Owner(), *popup->Frame()), counters = Counters(canvas);
-            const bool level = placed.min.x < counters.max.x && counters.min.x < placed.max.x;
-            EXPECT_TRUE(!level || placed.max.y <= counters.min.y) << shape << " " << static_cast<int>(kind);
-            EXPECT_GE(placed.min.y, 0) << shape << " " << static_cast<int>(kind);
+            ExpectClearOfTheCounters(boot, Extent(popup->Owner(), *popup->Frame()),
+                                     shape + " " + std::to_string(static_cast<int>(kind)));
             popup->Hide();
             boot.Frames(60);
         }
-    }
-    Canvas::SetScreenSize({1280, 720});
+    });
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "engine/render/window.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
+#include "support/headless_app.h"
 #include "support/temporary_folder.h"
 
 namespace kelto {
@@ -78,12 +79,7 @@ Pixel At(const Image& picture, Vec2 world) {
 class SceneDrawingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app = std::make_unique<Application>(ApplicationOptions{.width = Side,
-                                                               .height = Side,
-                                                               .headless = true,
-                                                               .simulated = true,
-                                                               .silent = true,
-                                                               .dataFolder = data.Path().string()});
+        app = testing::HeadlessApp(Side, data.Path().string());
         ASSERT_TRUE(app->Boot("Boot"));
         Assets::SetContentFolder("test-content");
         Layers::Define(HiddenLayer, "Hidden");
