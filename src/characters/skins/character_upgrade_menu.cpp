@@ -233,14 +233,9 @@ void PortraitScrollView::ApplySelection(CarSelectionScrollViewItem& cell) {
 
 void PortraitScrollView::BuyCurrent() {
     int id = 0;
-    std::optional<PickerPurchase> offer = LockedPurchase(&Price, id);
+    std::optional<PickerPurchase> offer = CharacterPurchase(id);
     if (!offer) return;
     PickerPurchase& purchase = *offer;
-    purchase.confirmationKey = "new_character";
-    purchase.buy = [id] {
-        GameManager* game = GameManager::Instance();
-        return game && game->BuyCharacter(id);
-    };
     purchase.afterBuy = [self = Ref<PortraitScrollView>(this), id] {
         if (!self) return;
         self->Refresh();

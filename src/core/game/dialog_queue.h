@@ -2,18 +2,18 @@
 #include <functional>
 #include <string>
 
+#include "core/utilities/installed.h"
+
 namespace kelto {
 
 /// What the notices and the content-gained events need of the menus' dialog queue: each call queues one dialog, and
 /// the queue shows them one after the other. The menus install theirs; while none is installed nothing can be shown.
-class DialogQueue {
+class DialogQueue : public Installed<DialogQueue> {
 public:
     /// The look of a pending notice's dialog.
     enum class NoticeLook { Plain, Season, ThemedSeason };
 
     virtual ~DialogQueue() = default;
-    static DialogQueue* Current();
-    static void SetCurrent(DialogQueue* queue);
 
     virtual void Notice(NoticeLook look, const std::string& title, const std::string& text,
                         std::function<void()> onOk) = 0;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/game_mode.h"
+#include "core/utilities/installed.h"
 #include "engine/platform/clock.h"
 
 namespace kelto {
@@ -15,13 +16,9 @@ enum class TestGroup { ALL = 0, A = 1, B = 2, C = 3 };
 /// What the core services ask of the game manager and the player's profile: the generic profile variables, the
 /// profile fields that the clock and the language keep, and the match that is set up. The game manager provides
 /// it; while none is set, every service plays on without a profile (nothing is remembered between runs).
-class GameServices {
+class GameServices : public Installed<GameServices> {
 public:
     virtual ~GameServices() = default;
-
-    /// The one in use, or none.
-    static GameServices* Current();
-    static void SetCurrent(GameServices* services);
 
     // Generic profile variables: an absent key reads as false or none; every set requests a save.
     virtual bool GetFlag(std::string_view key) const = 0;

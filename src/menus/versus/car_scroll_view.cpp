@@ -184,16 +184,22 @@ void CarScrollView::ShowBuyButton(bool show) {
     PickerScrollView::ShowBuyButton(FirstChild(currentItemName ? &currentItemName->Owner() : nullptr), show);
 }
 
-void CarScrollView::BuyCurrent() {
-    int id = 0;
+std::optional<PickerPurchase> CarScrollView::CharacterPurchase(int& id) const {
     std::optional<PickerPurchase> offer = LockedPurchase(&Price, id);
-    if (!offer) return;
-    PickerPurchase& purchase = *offer;
-    purchase.confirmationKey = "new_character";
-    purchase.buy = [id] {
+    if (!offer) return std::nullopt;
+    offer->confirmationKey = "new_character";
+    offer->buy = [id] {
         GameManager* game = GameManager::Instance();
         return game && game->BuyCharacter(id);
     };
+    return offer;
+}
+
+void CarScrollView::BuyCurrent() {
+    int id = 0;
+    std::optional<PickerPurchase> offer = CharacterPurchase(id);
+    if (!offer) return;
+    PickerPurchase& purchase = *offer;
     purchase.afterBuy = [self = Ref<CarScrollView>(this), id] {
         if (!self) return;
         self->_unlockedItemSelected = true;

@@ -54,6 +54,9 @@ protected:
     bool Owns(int id) const override;
     int ListedCount() const override { return static_cast<int>(_cars.size()); }
     void ShowBuyButton(bool show);
+    /// The purchase of the centred character while it is locked, bought through the game manager; `id` is set to
+    /// the character's. None when what is centred may be played. The caller says what follows the purchase.
+    std::optional<PickerPurchase> CharacterPurchase(int& id) const;
 
     int playerIndex = 1;  // 1 the blue side, any other the red side
     Ref<SceneObject> p1Portrait, p2Portrait;

@@ -9,23 +9,14 @@
 #include "engine/scene/type.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "menus/screens/menu_screen.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
+#include "support/recording_menu_screen.h"
 
 namespace kelto {
 
-/// A menu screen that only remembers where it was sent.
-struct TestMascotScreen : Component, IMenuScreen {
-    std::vector<Menus> went;
-    void Show() override {}
-    void Hide() override {}
-    void TransitionToNextScreen(Menus toMenu) override { went.push_back(toMenu); }
-    void TransitionToPreviousScreen() override {}
-    void WillEnterMenu() override {}
-    void WillExitMenu() override {}
-    void DidEnterMenu() override {}
-    void DidExitMenu() override {}
+/// A menu screen on an object, that only remembers where it was sent.
+struct TestMascotScreen : Component, testing::RecordingMenuScreen {
     static void Describe(Type<TestMascotScreen>&) {}
 };
 KELTO_COMPONENT(TestMascotScreen);

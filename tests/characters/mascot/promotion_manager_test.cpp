@@ -6,9 +6,9 @@
 
 #include "core/game/game_manager.h"
 #include "core/game_phase.h"
-#include "menus/screens/menu_screen.h"
 #include "save/player_data_object.h"
 #include "support/game_boot.h"
+#include "support/recording_menu_screen.h"
 
 namespace kelto {
 namespace {
@@ -89,17 +89,7 @@ TEST(Promotions, AFreshProfileMeetsNoPromotionThatWaitsForEarlierOnes) {
 
 // The spend-coins promotion's button takes the player to the slot machine.
 TEST(Promotions, TheSpendCoinsButtonGoesToTheCasino) {
-    struct Screen : IMenuScreen {
-        std::vector<Menus> went;
-        void Show() override {}
-        void Hide() override {}
-        void TransitionToNextScreen(Menus toMenu) override { went.push_back(toMenu); }
-        void TransitionToPreviousScreen() override {}
-        void WillEnterMenu() override {}
-        void WillExitMenu() override {}
-        void DidEnterMenu() override {}
-        void DidExitMenu() override {}
-    } screen;
+    testing::RecordingMenuScreen screen;
     for (const PromotionItem& item : PromotionData::PromotionItems()) {
         if (item.id != 103) continue;
         ASSERT_TRUE(item.btn1Delegate);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -46,6 +47,23 @@ Image Solid(int width, int height, Color color) {
         }
     }
     return image;
+}
+
+// A sprite group "set" in a fresh folder of that name: one 4x4 page a sprite, each page of its sprite's colour, the
+// pages named set-0.png, set-1.png, ... in order.
+std::filesystem::path PageSet(const std::string& name, const std::vector<std::pair<std::string, Color>>& sprites) {
+    const std::filesystem::path folder = testing::TempDir() + "/" + name;
+    std::filesystem::create_directories(folder);
+    std::string pages, entries;
+    for (std::size_t page = 0; page < sprites.size(); ++page) {
+        const std::string file = "set-" + std::to_string(page) + ".png";
+        EXPECT_TRUE(Solid(4, 4, sprites[page].second).WritePng((folder / file).string(), false));
+        pages += (page ? ", \"" : "\"") + file + "\"";
+        entries += (page ? ", \"" : "\"") + sprites[page].first + "\": {\"page\": " + std::to_string(page) +
+                   R"(, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]})";
+    }
+    std::ofstream(folder / "set.json") << "{\"pages\": [" << pages << "], \"sprites\": {" << entries << "}}";
+    return folder;
 }
 
 Matrix Placed(Vec3 position, float degrees = 0) {
@@ -586,15 +604,7 @@ TEST_F(SpriteLibraryTest, FindsBakedSpritesByGroupAndName) {
 // A page not drawn in the frame that gives back undrawn pages becomes a file again, and draws as before when it is
 // drawn again; one drawn in that frame, and one only read ahead, stay as they are.
 TEST_F(SpriteLibraryTest, GivesBackThePagesOfAFrameThatDidNotDrawThemAndReadsThemAgainWhenDrawn) {
-    std::filesystem::path folder = testing::TempDir() + "/release";
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(Solid(4, 4, Red).WritePng((folder / "set-0.png").string(), false));
-    ASSERT_TRUE(Solid(4, 4, Green).WritePng((folder / "set-1.png").string(), false));
-    ASSERT_TRUE(Solid(4, 4, Blue).WritePng((folder / "set-2.png").string(), false));
-    std::ofstream(folder / "set.json") << R"({"pages": ["set-0.png", "set-1.png", "set-2.png"], "sprites": {
-        "red": {"page": 0, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]},
-        "green": {"page": 1, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]},
-        "blue": {"page": 2, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]}}})";
+    const std::filesystem::path folder = PageSet("release", {{"red", Red}, {"green", Green}, {"blue", Blue}});
     SpriteLibrary library;
     ASSERT_TRUE(library.LoadGroup(folder.string(), "set"));
     const Sprite& red = *library.Find("set/red");
@@ -680,15 +690,7 @@ TEST_F(SpriteLibraryTest, LeavesOutPicturesOutsideTheViewAndReadsNoPageForThem) 
 // The pages a frame first needs are read together; one that went bad after its header was read draws as clear pixels
 // of its size, after an error, and the others draw as ever.
 TEST_F(SpriteLibraryTest, ReadsTheFramesPagesTogetherAndDrawsABadOneClear) {
-    std::filesystem::path folder = testing::TempDir() + "/pages";
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(Solid(4, 4, Red).WritePng((folder / "set-0.png").string(), false));
-    ASSERT_TRUE(Solid(4, 4, Green).WritePng((folder / "set-1.png").string(), false));
-    ASSERT_TRUE(Solid(4, 4, Red).WritePng((folder / "set-2.png").string(), false));
-    std::ofstream(folder / "set.json") << R"({"pages": ["set-0.png", "set-1.png", "set-2.png"], "sprites": {
-        "red": {"page": 0, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]},
-        "green": {"page": 1, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]},
-        "bad": {"page": 2, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]}}})";
+    const std::filesystem::path folder = PageSet("pages", {{"red", Red}, {"green", Green}, {"bad", Red}});
     SpriteLibrary library;
     ASSERT_TRUE(library.LoadGroup(folder.string(), "set"));
     {
@@ -712,13 +714,7 @@ TEST_F(SpriteLibraryTest, ReadsTheFramesPagesTogetherAndDrawsABadOneClear) {
 // Pages read ahead are read once, whenever they are asked for, and draw from what was read then: one of them, and
 // one drawn with another page that was not read ahead.
 TEST_F(SpriteLibraryTest, DrawsPagesReadAheadFromWhatWasReadThen) {
-    std::filesystem::path folder = testing::TempDir() + "/ahead";
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(Solid(4, 4, Red).WritePng((folder / "set-0.png").string(), false));
-    ASSERT_TRUE(Solid(4, 4, Green).WritePng((folder / "set-1.png").string(), false));
-    std::ofstream(folder / "set.json") << R"({"pages": ["set-0.png", "set-1.png"], "sprites": {
-        "red": {"page": 0, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]},
-        "green": {"page": 1, "x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2]}}})";
+    const std::filesystem::path folder = PageSet("ahead", {{"red", Red}, {"green", Green}});
     SpriteLibrary library;
     ASSERT_TRUE(library.LoadGroup(folder.string(), "set"));
     const Texture* red = library.Find("set/red")->texture.get();
