@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -15,6 +17,9 @@
 
 namespace kelto {
 namespace {
+
+// Pages decoded at once while a frame reads them: each holds its whole picture until it is sent to the card.
+constexpr size_t DecodingWorkers = 2;
 
 // Every texture made from a file, for giving back the pixels of those not drawn. Drawing is on one thread.
 std::vector<Texture*>& FileTextures() {
@@ -98,25 +103,52 @@ void Texture::LoadFiles(std::span<const Texture* const> textures) {
         for (const Texture* texture : pending) texture->Upload();
         return;
     }
-    // Decoding is the slow part and needs no drawing context; sending to the card stays on this thread. The threads
-    // end within this call.
-    std::vector<Image> images(pending.size());
-    std::vector<std::string> errors(pending.size());
+    // Decoding is the slow part and needs no drawing context; sending to the card stays on this thread, which sends
+    // each page as soon as it is decoded and lets its pixels go. Two workers keep the pages decoded at once, and so
+    // the memory a load takes on the way, to two; the threads end within this call.
+    struct Decoded {
+        Image image;
+        std::string error;
+        bool done = false;
+        bool sent = false;
+    };
+    std::vector<Decoded> decoded(pending.size());
+    std::mutex lock;
+    std::condition_variable ready;
     std::atomic<size_t> next{0};
-    const size_t workers = std::min<size_t>(pending.size(), std::max(1u, std::thread::hardware_concurrency()));
+    const size_t workers =
+        std::min({pending.size(), DecodingWorkers, std::max<size_t>(1, std::thread::hardware_concurrency())});
     std::vector<std::thread> threads;
     for (size_t w = 0; w < workers; ++w)
         threads.emplace_back([&] {
             for (size_t i = next++; i < pending.size(); i = next++) {
-                images[i] = Image::Read(*pending[i]->_file, errors[i]);
-                images[i].Premultiply();
+                std::string error;
+                Image image = Image::Read(*pending[i]->_file, error);
+                image.Premultiply();
+                std::lock_guard guard(lock);
+                decoded[i].image = std::move(image);
+                decoded[i].error = std::move(error);
+                decoded[i].done = true;
+                ready.notify_one();
             }
         });
-    for (std::thread& thread : threads) thread.join();
-    for (size_t i = 0; i < pending.size(); ++i) {
-        pending[i]->Upload(images[i], errors[i]);
-        images[i] = {};  // each page's memory goes as soon as the card has it
+    const auto waiting = [&] {
+        for (size_t i = 0; i < decoded.size(); ++i)
+            if (decoded[i].done && !decoded[i].sent) return i;
+        return decoded.size();
+    };
+    for (size_t left = pending.size(); left > 0; --left) {
+        std::unique_lock guard(lock);
+        ready.wait(guard, [&] { return waiting() < decoded.size(); });
+        const size_t i = waiting();
+        decoded[i].sent = true;
+        Image image = std::move(decoded[i].image);
+        const std::string error = std::move(decoded[i].error);
+        guard.unlock();
+        pending[i]->Upload(image, error);
+        // Its memory goes as soon as the card has it.
     }
+    for (std::thread& thread : threads) thread.join();
 }
 
 void Texture::Upload() const {
@@ -138,7 +170,11 @@ void Texture::Upload(Image& image, const std::string& error) const {
 }
 
 std::shared_ptr<Texture> Texture::CreateBlank(int width, int height, TextureOptions options) {
-    return Create(Image::Blank(width, height), options);
+    // The card makes the pixels itself: no picture of zeros is made here to be copied over.
+    Image size;
+    size.width = width;
+    size.height = height;
+    return Create(size, options);
 }
 
 Texture::~Texture() {
