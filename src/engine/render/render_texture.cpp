@@ -7,8 +7,8 @@
 
 namespace kelto {
 
-RenderTexture::RenderTexture(int width, int height)
-    : _width(width), _height(height), _colour(Texture::CreateBlank(width, height)) {
+RenderTexture::RenderTexture(int width, int height, bool opaque)
+    : _width(width), _height(height), _colour(Texture::CreateBlank(width, height, {.opaque16 = opaque})) {
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colour->Id(), 0);

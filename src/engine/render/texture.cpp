@@ -8,6 +8,7 @@
 #include <future>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -51,16 +52,27 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path, TextureOptio
     return texture;
 }
 
-std::size_t Texture::ReleaseUndrawnFiles() {
+template <typename Keep>
+std::size_t Texture::ReleaseFiles(Keep keep) {
     std::size_t bytes = 0;
     for (Texture* texture : FileTextures()) {
         if (!texture->_source || texture->_file || texture->_reading || texture->_drawn == _frame) continue;
+        if (keep(texture)) continue;
         glDeleteTextures(1, &texture->_id);
         texture->_id = 0;
         texture->_file = std::make_unique<std::string>(*texture->_source);
         bytes += static_cast<std::size_t>(texture->_width) * texture->_height * 4;
     }
     return bytes;
+}
+
+std::size_t Texture::ReleaseUndrawnFiles() {
+    return ReleaseFiles([](const Texture*) { return false; });
+}
+
+std::size_t Texture::ReleaseFilesExcept(std::span<const Texture* const> kept) {
+    const std::unordered_set<const Texture*> keep(kept.begin(), kept.end());
+    return ReleaseFiles([&](const Texture* texture) { return keep.contains(texture); });
 }
 
 // Pixels read from a file, premultiplied, or why they could not be.
@@ -208,6 +220,10 @@ void Texture::Update(const Image& image) {
     _singleChannel = image.channels == 1;
     glBindTexture(GL_TEXTURE_2D, _id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (_options.opaque16 && image.pixels.empty()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, _width, _height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, nullptr);
+        return;
+    }
     GLenum format = _singleChannel ? GL_RED : GL_RGBA;
     GLint internal = _singleChannel ? GL_R8 : GL_RGBA8;
     glTexImage2D(GL_TEXTURE_2D, 0, internal, _width, _height, 0, format, GL_UNSIGNED_BYTE,
