@@ -34,6 +34,7 @@ Texture::Texture(Key) {}
 
 std::shared_ptr<Texture> Texture::Create(const Image& image, TextureOptions options) {
     auto texture = std::make_shared<Texture>(Key{});
+    texture->_options = options;
     texture->Setup(options);
     texture->Update(image);
     return texture;
