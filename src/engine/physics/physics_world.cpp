@@ -425,8 +425,13 @@ void WriteBack(const std::vector<Rigidbody2D*>& bodies) {
         SceneObject& object = rigidbody->Owner();
         const Pose2D pose = PoseOf(*state.body);
         const Vec3 was = object.Position();
-        if (was.XY() != pose.position) object.SetPosition({pose.position, was.z});
-        if (std::abs(DeltaAngle(object.Angle(), pose.angle)) > TurnNoise)
+        const bool moved = was.XY() != pose.position;
+        const bool turned = std::abs(DeltaAngle(object.Angle(), pose.angle)) > TurnNoise;
+        if (moved && turned)
+            object.SetPositionAndRotation({pose.position, was.z}, Quat::FromAngle(pose.angle));
+        else if (moved)
+            object.SetPosition({pose.position, was.z});
+        else if (turned)
             object.SetRotation(Quat::FromAngle(pose.angle));
     }
     // Only once all are written: writing a parent moved its children's transforms too.
