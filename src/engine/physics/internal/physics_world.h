@@ -48,6 +48,8 @@ struct BodyState {
     Pose2D previous, current;
     std::optional<Vec2> moveTo;
     std::optional<float> turnTo;
+    /// The body's place and turn, bit for bit, as the last write-back left its object at them.
+    std::optional<std::array<uint32_t, 3>> written;
     /// The settings went to the body at this count of field edits (`Object::FieldEdits`); the setters send theirs.
     std::optional<uint32_t> appliedAt;
 };
