@@ -159,6 +159,21 @@ struct ChainedBox {
 // How many batches back an item may look for one it can join, past batches it does not touch.
 constexpr int MostBatchesBack = 24;
 
+// A tiled sprite of more tiles than this draws nothing, and says so.
+constexpr long MostTiles = 4096;
+
+// The whole tiles and the cut ones that tile a rectangle of `size` with the sprite.
+long TileCount(const Sprite& sprite, Vec2 size) {
+    const long columns = static_cast<long>(std::ceil(size.x / sprite.size.x - 1e-4f));
+    const long rows = static_cast<long>(std::ceil(size.y / sprite.size.y - 1e-4f));
+    return columns * rows;
+}
+
+// Whether a tiled sprite fills its rectangle: a sprite of no size is drawn once, stretched over it.
+bool TilesDrawn(const Sprite& sprite, Vec2 size) {
+    return sprite.size.x <= 0 || sprite.size.y <= 0 || TileCount(sprite, size) <= MostTiles;
+}
+
 // A local rectangle of a sprite and the part of its texture it shows.
 struct Quad {
     Rect position;
@@ -418,9 +433,10 @@ struct Renderer::Device {
         const auto* sprite = std::get_if<SpriteDraw>(&item);
         if (!sprite || !sprite->sprite || !sprite->sprite.opaque || Premultiplied(sprite->tint)[3] != 255) return false;
         if (sprite->blend != BlendMode::Alpha || sprite->mask != MaskInteraction::None || sprite->clip) return false;
-        if (sprite->mode == SpriteDrawMode::Tiled || (sprite->fill != FillMethod::None && sprite->fillAmount < 1))
-            return false;
+        if (sprite->fill != FillMethod::None && sprite->fillAmount < 1) return false;
+        // Slices and tiles fill the rectangle too, unless there are too many tiles to draw any.
         const Vec2 size = sprite->size.value_or(sprite->sprite.size);
+        if (sprite->mode == SpriteDrawMode::Tiled && !TilesDrawn(sprite->sprite, size)) return false;
         const Vec2 pivot = sprite->sprite.pivot;
         const Vec3 local[4] = {
             Vec3(-pivot.x * size.x, -pivot.y * size.y), Vec3((1 - pivot.x) * size.x, -pivot.y * size.y),
@@ -465,7 +481,7 @@ struct Renderer::Device {
         if (view.target) return std::nullopt;
         if (!sprite || !sprite->sprite || sprite->sprite.opaqueRows <= 1 || sprite->flipY) return std::nullopt;
         if (Premultiplied(sprite->tint)[3] != 255 || sprite->blend != BlendMode::Alpha ||
-            sprite->mask != MaskInteraction::None || sprite->clip || sprite->mode != SpriteDrawMode::Simple ||
+            sprite->mask != MaskInteraction::None || sprite->clip || sprite->mode == SpriteDrawMode::Sliced ||
             sprite->fill != FillMethod::None) {
             return std::nullopt;
         }
@@ -475,8 +491,12 @@ struct Renderer::Device {
         // A row short, for the filtering that blends the last opaque row with the first that is not.
         const float opaque = static_cast<float>(picture.opaqueRows - 1) / pixelRows;
         const Vec2 size = sprite->size.value_or(picture.size);
+        // Tiles stand in rows from the bottom left: the foot is that of the bottom row, each tile a picture high.
+        const bool tiled = sprite->mode == SpriteDrawMode::Tiled && picture.size.x > 0 && picture.size.y > 0;
+        if (tiled && !TilesDrawn(picture, size)) return std::nullopt;
+        const float footHeight = tiled ? std::min(opaque * picture.size.y, size.y) : opaque * size.y;
         const float left = -picture.pivot.x * size.x, right = (1 - picture.pivot.x) * size.x;
-        const float bottom = -picture.pivot.y * size.y, top = bottom + opaque * size.y;
+        const float bottom = -picture.pivot.y * size.y, top = bottom + footHeight;
         Vec2 corners[4];
         const Vec3 local[4] = {Vec3(left, bottom), Vec3(right, bottom), Vec3(right, top), Vec3(left, top)};
         for (int i = 0; i < 4; ++i) {
@@ -677,10 +697,9 @@ std::vector<Quad> SpriteQuads(const Sprite& sprite, SpriteDrawMode mode, Vec2 si
         }
     } else if (mode == SpriteDrawMode::Tiled && sprite.size.x > 0 && sprite.size.y > 0) {
         // Whole tiles from the bottom left; the last column and row are cut to fit.
-        constexpr int MostTiles = 4096;
         int columns = static_cast<int>(std::ceil(size.x / sprite.size.x - 1e-4f));
         int rows = static_cast<int>(std::ceil(size.y / sprite.size.y - 1e-4f));
-        if (static_cast<long>(columns) * rows > MostTiles) {
+        if (TileCount(sprite, size) > MostTiles) {
             Log::Fault(fmt::format("A tiled sprite of {}x{} tiles is too many to draw", columns, rows));
             return quads;
         }

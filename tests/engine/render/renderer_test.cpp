@@ -233,6 +233,7 @@ TEST_F(RendererTest, LeavesOutWhatAnOpaquePictureOverTheWholeViewHides) {
         bool opaque;
         bool maskFirst;
         int hidden;
+        float tile = 0;  // units: the cover is tiled with a picture this wide and high
     };
     const Case cases[] = {
         {"over the whole view", 10, 0, 1, true, false, 1},
@@ -242,20 +243,33 @@ TEST_F(RendererTest, LeavesOutWhatAnOpaquePictureOverTheWholeViewHides) {
         {"faded", 10, 0, 0.5f, true, false, 0},
         {"with clear pixels", 10, 0, 1, false, false, 0},
         {"after a mask", 10, 0, 1, true, true, 0},
+        {"tiled over the whole view", 10, 0, 1, true, false, 1, 4},
+        {"tiled with too many tiles to draw", 10, 0, 1, true, false, 0, 0.1f},
     };
     for (const Case& c : cases) {
         DrawList list;
         if (c.maskFirst)
             list.Add(MaskDraw{{.transform = Placed({3, 3}), .orderInLayer = -1}, Square(colors::White, 1)});
         list.Add(SpriteDraw{{.transform = Placed({-2, 0})}, Square(Red, 2)});
-        Sprite cover = Square(Green, c.units);
+        Sprite cover = Square(Green, c.tile > 0 ? c.tile : c.units);
         cover.opaque = c.opaque;
-        list.Add(SpriteDraw{
-            {.transform = Placed({0, 0}, c.degrees), .orderInLayer = 1}, cover, colors::White.WithAlpha(c.alpha)});
+        list.Add(SpriteDraw{{.transform = Placed({0, 0}, c.degrees), .orderInLayer = 1},
+                            cover,
+                            colors::White.WithAlpha(c.alpha),
+                            false,
+                            false,
+                            c.tile > 0 ? SpriteDrawMode::Tiled : SpriteDrawMode::Simple,
+                            Vec2{c.units, c.units}});
         list.Add(SpriteDraw{{.transform = Placed({2, 0}), .orderInLayer = 2}, Square(Blue, 2)});
         const Image image = Draw(list);
+        const bool tooMany = c.tile > 0 && c.tile < 1;
+        if (tooMany) {
+            EXPECT_EQ(Log::TakeFaults().size(), 1u) << c.name;
+        }
+        // The tiles of 4 units cover the 10 with 3 by 3, cut at the top and the right.
+        const int coverQuads = tooMany ? 0 : c.tile > 0 ? 9 : 1;
         EXPECT_EQ(renderer->Stats().hidden, c.hidden) << c.name;
-        EXPECT_EQ(renderer->Stats().vertices, 4 * (3 + c.maskFirst - c.hidden)) << c.name;
+        EXPECT_EQ(renderer->Stats().vertices, 4 * (c.maskFirst + (c.hidden ? 0 : 1) + coverQuads + 1)) << c.name;
         EXPECT_EQ(PixelAt(image, {2, 0}), BluePixel) << c.name;
         if (c.hidden) {
             EXPECT_EQ(PixelAt(image, {-2, 0}), GreenPixel) << c.name;
@@ -271,21 +285,23 @@ TEST_F(RendererTest, CutsAwayWhatTheOpaqueFootOfALaterPictureHides) {
         float width;  // units, over the view's 8
         float alpha;
         bool cut;
+        bool tiled = false;
     };
-    for (Case c :
-         {Case{"across the view", 10, 1, true}, {"narrower than the view", 6, 1, false}, {"faded", 10, 0.5f, false}}) {
+    for (Case c : {Case{"across the view", 10, 1, true}, {"narrower than the view", 6, 1, false},
+                   {"faded", 10, 0.5f, false}, {"tiled across the view", 10, 1, true, true}}) {
         Sprite stand = Sprite::FromImage(Solid(8, 8, Color{0, 0, 0, 0}), 1, {0.5f, 0}, false);
         stand.opaqueRows = 4;  // its lower half
         DrawList list;
-        // Red behind, filling the view; the stand stands below the view, its "opaque" rows reaching y -2.5.
+        // Red behind, filling the view; the stand stands below the view, its "opaque" rows reaching y -2.5. Tiled,
+        // it is a row of pictures 8 units high whose foot reaches y -3.
         list.Add(SpriteDraw{{.transform = Placed({0, 0})}, Square(Red, 8)});
-        list.Add(SpriteDraw{{.transform = Placed({0, -10}), .orderInLayer = 1},
+        list.Add(SpriteDraw{{.transform = Placed({0, c.tiled ? -6.f : -10.f}), .orderInLayer = 1},
                             stand,
                             colors::White.WithAlpha(c.alpha),
                             false,
                             false,
-                            SpriteDrawMode::Simple,
-                            Vec2{c.width, 20}});
+                            c.tiled ? SpriteDrawMode::Tiled : SpriteDrawMode::Simple,
+                            Vec2{c.width, c.tiled ? 8.f : 20.f}});
         const Image image = Draw(list);
         EXPECT_EQ(PixelAt(image, {0, 2}), RedPixel) << c.name << ": above the foot";
         EXPECT_EQ(PixelAt(image, {0, -3.5f}), c.cut ? BluePixel : RedPixel) << c.name << ": at the foot";
