@@ -656,6 +656,37 @@ Rect UvOfPart(const Quad& whole, const Rect& part) {
     return {map(part.min), map(part.max)};
 }
 
+// The piece of a quad of the sprite's picture that shows the area given in fractions of the picture, if any.
+std::optional<Quad> PartOf(const Sprite& sprite, const Quad& quad, const Rect& area) {
+    const Vec2 span = sprite.uv.Size();
+    if (span.x == 0 || span.y == 0) return std::nullopt;
+    // Where the quad's corners lie in the picture, as fractions; a tile cut to fit covers less than the whole.
+    const Vec2 from{(quad.uv.min.x - sprite.uv.min.x) / span.x, (quad.uv.min.y - sprite.uv.min.y) / span.y};
+    const Vec2 to{(quad.uv.max.x - sprite.uv.min.x) / span.x, (quad.uv.max.y - sprite.uv.min.y) / span.y};
+    Quad piece;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float a = axis ? from.y : from.x, b = axis ? to.y : to.x;
+        if (a == b) return std::nullopt;
+        const float low = std::max(std::min(a, b), axis ? area.min.y : area.min.x);
+        const float high = std::min(std::max(a, b), axis ? area.max.y : area.max.x);
+        if (!(low < high)) return std::nullopt;
+        // The quad's position runs from its min at `a` to its max at `b`; the piece keeps min below max.
+        const float p0 = axis ? quad.position.min.y : quad.position.min.x;
+        const float p1 = axis ? quad.position.max.y : quad.position.max.x;
+        const float u0 = axis ? sprite.uv.min.y : sprite.uv.min.x;
+        const float u1 = axis ? span.y : span.x;
+        float start = low, end = high;
+        if (b < a) std::swap(start, end);
+        const float positionStart = p0 + (start - a) / (b - a) * (p1 - p0);
+        const float positionEnd = p0 + (end - a) / (b - a) * (p1 - p0);
+        (axis ? piece.position.min.y : piece.position.min.x) = positionStart;
+        (axis ? piece.position.max.y : piece.position.max.x) = positionEnd;
+        (axis ? piece.uv.min.y : piece.uv.min.x) = u0 + start * u1;
+        (axis ? piece.uv.max.y : piece.uv.max.x) = u0 + end * u1;
+    }
+    return piece;
+}
+
 std::optional<Quad> Clipped(const Quad& quad, const Rect& keep) {
     Rect part{{std::max(quad.position.min.x, keep.min.x), std::max(quad.position.min.y, keep.min.y)},
               {std::min(quad.position.max.x, keep.max.x), std::min(quad.position.max.y, keep.max.y)}};
@@ -889,8 +920,33 @@ void Renderer::Draw(const View& view, const DrawList& list) {
                 keep = sprite->fillFromEnd ? Rect{{bounds.min.x, bounds.max.y - cut}, bounds.max}
                                            : Rect{bounds.min, {bounds.max.x, bounds.min.y + cut}};
             }
-            for (const Quad& quad : quads) {
-                if (auto part = Clipped(quad, keep)) d.AddQuad(flipped, *part, color);
+            // A picture in parts draws its opaque ones without blending and leaves its clear stretches out. Its
+            // parts meet with corners along the others' edges, which rasterise without a gap only where the edges
+            // stay exactly upright and level: the picture must stand square in the view.
+            const bool inParts = sprite->sprite.parts && sprite->mode != SpriteDrawMode::Sliced &&
+                                 sprite->fill != FillMethod::Radial360 && flipped.x.y == 0 && flipped.x.z == 0 &&
+                                 flipped.y.x == 0 && flipped.y.z == 0;
+            if (!inParts) {
+                for (const Quad& quad : quads) {
+                    if (auto part = Clipped(quad, keep)) d.AddQuad(flipped, *part, color);
+                }
+                continue;
+            }
+            BatchKey opaqueKey = key;
+            opaqueKey.opaque = color[3] == 255 && state.blend == BlendMode::Alpha;
+            key.opaque = false;
+            for (const bool opaque : {true, false}) {
+                d.StartItem(opaque ? opaqueKey : key);
+                for (const Quad& quad : quads) {
+                    if (quads.size() > 1 && d.OutsideView(flipped, Vec3(quad.position.min), Vec3(quad.position.max)))
+                        continue;
+                    for (const SpritePart& part : *sprite->sprite.parts) {
+                        if (part.opaque != opaque) continue;
+                        if (auto piece = PartOf(sprite->sprite, quad, part.area)) {
+                            if (auto cut = Clipped(*piece, keep)) d.AddQuad(flipped, *cut, color);
+                        }
+                    }
+                }
             }
         } else if (const auto* mask = std::get_if<MaskDraw>(&item)) {
             if (!mask->sprite) continue;

@@ -452,6 +452,54 @@ TEST_F(RendererTest, FillsSlicesAndTilesSprites) {
     }
 }
 
+// A picture in parts draws as the whole picture does, leaving its clear stretches out; one that does not stand
+// square in the view draws whole.
+TEST_F(RendererTest, APictureInPartsDrawsAsTheWholePicture) {
+    // 8 x 8 pixels: its left half clear, its right half green, faded to half over its top half.
+    Image image = Image::Blank(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 4; x < 8; ++x) {
+            std::uint8_t* p = image.At(x, y);
+            p[1] = p[3] = y < 4 ? 128 : 255;
+        }
+    }
+    const Sprite whole = Sprite::FromImage(image, 1, {0.5f, 0.5f}, false);
+    Sprite inParts = whole;
+    inParts.parts = std::make_shared<std::vector<SpritePart>>(std::vector<SpritePart>{
+        {{{0.5f, 0.5f}, {1, 1}}, false},  // the faded top right
+        {{{0.5f, 0}, {1, 0.5f}}, true},   // the opaque bottom right
+    });
+    struct Case {
+        const char* name;
+        float degrees;
+        SpriteDrawMode mode;
+        Vec2 size;
+        int vertices;  // drawn in parts; whole, the rectangle's or each tile's four
+    };
+    for (const Case c : {Case{"plain", 0, SpriteDrawMode::Simple, {8, 8}, 8},
+                         {"stretched", 0, SpriteDrawMode::Simple, {6, 7}, 8},
+                         {"tiled, the last tiles cut", 0, SpriteDrawMode::Tiled, {14, 6}, 16},
+                         {"turned", 30, SpriteDrawMode::Simple, {8, 8}, 4}}) {
+        auto draw = [&](const Sprite& sprite) {
+            DrawList list;
+            list.Add(SpriteDraw{{.transform = Placed({0.25f, 0}, c.degrees)},
+                                sprite,
+                                colors::White,
+                                false,
+                                false,
+                                c.mode,
+                                c.size});
+            return Draw(list);
+        };
+        const Image expected = draw(whole);
+        const Image got = draw(inParts);
+        EXPECT_EQ(renderer->Stats().vertices, c.vertices) << c.name;
+        int differing = 0;
+        for (std::size_t i = 0; i < got.pixels.size(); ++i) differing += got.pixels[i] != expected.pixels[i];
+        EXPECT_EQ(differing, 0) << c.name;
+    }
+}
+
 TEST_F(RendererTest, SeesThroughOrthographicAndPerspectiveCamerasFromEitherSide) {
     struct Case {
         const char* name;
@@ -585,7 +633,8 @@ TEST_F(SpriteLibraryTest, FindsBakedSpritesByGroupAndName) {
     }
     ASSERT_TRUE(page.WritePng((folder / "ui-0.png").string(), false));
     std::ofstream(folder / "ui.json") << R"({"pages": ["ui-0.png"], "sprites": {
-        "go": {"page": 0, "x": 8, "y": 0, "w": 8, "h": 4, "size": [2, 1], "pivot": [0, 1], "border": [0.5, 0, 0.5, 0]},
+        "go": {"page": 0, "x": 8, "y": 0, "w": 8, "h": 4, "size": [2, 1], "pivot": [0, 1], "border": [0.5, 0, 0.5, 0],
+               "parts": [[0, 0, 8, 1, 0], [2, 1, 6, 3, 1]]},
         "wall": {"page": 0, "x": 0, "y": 0, "w": 8, "h": 8, "opaque": true}}})";
     std::ofstream(folder / "bad.json") << R"({"pages": ["../ui-0.png"], "sprites": {}})";
     std::ofstream(folder / "broken.json") << R"({"pages": [)";
@@ -604,6 +653,14 @@ TEST_F(SpriteLibraryTest, FindsBakedSpritesByGroupAndName) {
     EXPECT_EQ(go->uv, (Rect{{0.5f, 0.5f}, {1, 0}}));
     EXPECT_FALSE(go->opaque);
     EXPECT_TRUE(library.Find("ui/wall")->opaque);
+    // Parts are pixels from the picture's top left, kept as fractions of it with y up.
+    ASSERT_TRUE(go->parts);
+    ASSERT_EQ(go->parts->size(), 2u);
+    EXPECT_EQ((*go->parts)[0].area, (Rect{{0, 0.75f}, {1, 1}}));
+    EXPECT_FALSE((*go->parts)[0].opaque);
+    EXPECT_EQ((*go->parts)[1].area, (Rect{{0.25f, 0}, {1, 0.75f}}));
+    EXPECT_TRUE((*go->parts)[1].opaque);
+    EXPECT_FALSE(library.Find("ui/wall")->parts);
     // The page's pixels are read when a sprite of it is first drawn, its size at once.
     EXPECT_FALSE(go->texture->Loaded());
     EXPECT_EQ(go->texture->Width(), 16);
