@@ -100,8 +100,11 @@ WorldData& W() {
     // their making, and a prototype can reach the world before any object exists.
     static const bool slotsFirst = (Object::Resolve({}), true);
     (void)slotsFirst;
-    static WorldData world;
-    return world;
+    // Never destroyed: the application empties the world when it ends (World::Clear), and whatever a program leaves
+    // in it at exit stays, since its components' destructors reach lists of cameras, drawables and textures that
+    // other statics hold and that may already be gone by then.
+    static WorldData* world = new WorldData;
+    return *world;
 }
 
 Scene& MakeScene(const std::string& name) {
