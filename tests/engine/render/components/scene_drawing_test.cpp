@@ -94,6 +94,22 @@ protected:
     std::unique_ptr<Application> app;
 };
 
+// An application that ends takes its work out of the world's frames: the next one in the same program loads and
+// draws as the first did, once, with nothing of the first left running.
+TEST_F(SceneDrawingTest, ASecondApplicationInOneProgramDrawsAsTheFirstDid) {
+    app.reset();
+    app = testing::HeadlessApp(Side, data.Path().string());
+    ASSERT_TRUE(app->Boot("Boot"));
+    Assets::SetContentFolder("test-content");
+    Layers::Define(HiddenLayer, "Hidden");
+    app->Sprites().Add("test/white", Sprite::FromImage(White(4), 4, {0.5f, 0.5f}, false));
+    BuildTestScene();
+    World::Frame(Application::FrameSeconds);
+    const Image picture = app->GetWindow()->ReadPixels();
+    EXPECT_EQ(At(picture, {-2.5f, 0.5f}), (Pixel{255, 0, 0}));
+    EXPECT_EQ(At(picture, {3.5f, 3.5f}), (Pixel{0x30, 0x50, 0xa0}));
+}
+
 TEST_F(SceneDrawingTest, ACameraDrawsSpritesInSortedOrderAndLeavesOutLayersItDoesNotSee) {
     BuildTestScene();
     World::Frame(Application::FrameSeconds);
