@@ -79,6 +79,10 @@ struct Application::Parts {
     std::string reportFile;
     bool inFrame = false;
     bool releasePages = false;  // after a scene load, by the first frame drawn
+    // What this application hooked into the world's frames, taken out again when it ends: a later application in
+    // the same program (a test's) must not run work that points at this one.
+    std::vector<int> systems;
+    int loadListener = 0;
 };
 
 Application::Application(ApplicationOptions options) : _parts(std::make_unique<Parts>()) {
@@ -105,6 +109,8 @@ Application::~Application() {
     }
     World::SendApplicationQuit();
     World::Clear();
+    for (int system : _parts->systems) World::RemoveSystem(system);
+    if (_parts->loadListener) World::RemoveSceneLoadedListener(_parts->loadListener);
     _parts->renderer.reset();
     _parts->window.reset();
     _parts->sdlInput.reset();
@@ -171,7 +177,7 @@ bool Application::Boot(const std::string& firstScene) {
         physics->Apply();
     SceneDrawing::SetDrawTransformSource(Physics2D::InterpolatedLocalToWorld);
 
-    World::AddSystem(FramePhase::Input, 0, [this] {
+    p.systems.push_back(World::AddSystem(FramePhase::Input, 0, [this] {
         Parts& parts = *_parts;
         parts.input.BeginFrame(Time::UnscaledDelta());
         SDL_Event event;
@@ -188,38 +194,39 @@ bool Application::Boot(const std::string& firstScene) {
         }
         parts.controls.Update();
         VideoHost::Current().Frame();
-    });
-    World::AddSystem(FramePhase::Draw, -1000, [this] {
+    }));
+    p.systems.push_back(World::AddSystem(FramePhase::Draw, -1000, [this] {
         _parts->renderer->BeginFrame();
         if (_parts->releasePages) _parts->renderer->HoldDraws();
-    });
+    }));
     // The first frame drawn after a scene load holds its draws until it knows every page it draws from, and gives
     // back the pages of the screen left behind before it reads the new ones.
-    World::AddSystem(FramePhase::Draw, 3999, [this] {
+    p.systems.push_back(World::AddSystem(FramePhase::Draw, 3999, [this] {
         if (const std::size_t bytes = _parts->renderer->DrawHeld())
             Log::Info(fmt::format("{:.1f} MiB of pictures the new scene does not draw were given back before it read "
                                   "its own",
                                   static_cast<double>(bytes) / (1 << 20)));
-    });
+    }));
     // The first frame drawn after a scene load keeps the pages it drew and gives back the others: those of the
     // screen left behind would otherwise stay for the rest of the run, and a screen shown again reads its pages
     // again. After every canvas, before filming, which makes its own buffers on the frames it films.
-    World::AddSystem(FramePhase::Draw, 4000, [this] {
+    p.systems.push_back(World::AddSystem(FramePhase::Draw, 4000, [this] {
         if (!std::exchange(_parts->releasePages, false)) return;
         if (const std::size_t bytes = Texture::ReleaseUndrawnFiles())
             Log::Info(fmt::format("{:.1f} MiB of pictures the new scene does not draw were given back",
                                    static_cast<double>(bytes) / (1 << 20)));
         // What the scene left behind freed lies in holes all through the heap; the C library keeps them unless asked.
         malloc_trim(0);
-    });
+    }));
     SceneDrawing::Install();
-    World::AddSystem(FramePhase::Audio, 0, [this] { _parts->audio->Update(Time::UnscaledDelta()); });
+    p.systems.push_back(
+        World::AddSystem(FramePhase::Audio, 0, [this] { _parts->audio->Update(Time::UnscaledDelta()); }));
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
     p.firstScene = firstScene;
-    World::OnSceneLoaded([this](const std::string& name) {
+    p.loadListener = World::OnSceneLoaded([this](const std::string& name) {
         Parts& parts = *_parts;
         if (name != parts.firstScene) parts.pacing = true;
         parts.releasePages = true;

@@ -159,6 +159,21 @@ struct ChainedBox {
 // How many batches back an item may look for one it can join, past batches it does not touch.
 constexpr int MostBatchesBack = 24;
 
+// A tiled sprite of more tiles than this draws nothing, and says so.
+constexpr long MostTiles = 4096;
+
+// The whole tiles and the cut ones that tile a rectangle of `size` with the sprite.
+long TileCount(const Sprite& sprite, Vec2 size) {
+    const long columns = static_cast<long>(std::ceil(size.x / sprite.size.x - 1e-4f));
+    const long rows = static_cast<long>(std::ceil(size.y / sprite.size.y - 1e-4f));
+    return columns * rows;
+}
+
+// Whether a tiled sprite fills its rectangle: a sprite of no size is drawn once, stretched over it.
+bool TilesDrawn(const Sprite& sprite, Vec2 size) {
+    return sprite.size.x <= 0 || sprite.size.y <= 0 || TileCount(sprite, size) <= MostTiles;
+}
+
 // A local rectangle of a sprite and the part of its texture it shows.
 struct Quad {
     Rect position;
@@ -418,9 +433,10 @@ struct Renderer::Device {
         const auto* sprite = std::get_if<SpriteDraw>(&item);
         if (!sprite || !sprite->sprite || !sprite->sprite.opaque || Premultiplied(sprite->tint)[3] != 255) return false;
         if (sprite->blend != BlendMode::Alpha || sprite->mask != MaskInteraction::None || sprite->clip) return false;
-        if (sprite->mode == SpriteDrawMode::Tiled || (sprite->fill != FillMethod::None && sprite->fillAmount < 1))
-            return false;
+        if (sprite->fill != FillMethod::None && sprite->fillAmount < 1) return false;
+        // Slices and tiles fill the rectangle too, unless there are too many tiles to draw any.
         const Vec2 size = sprite->size.value_or(sprite->sprite.size);
+        if (sprite->mode == SpriteDrawMode::Tiled && !TilesDrawn(sprite->sprite, size)) return false;
         const Vec2 pivot = sprite->sprite.pivot;
         const Vec3 local[4] = {
             Vec3(-pivot.x * size.x, -pivot.y * size.y), Vec3((1 - pivot.x) * size.x, -pivot.y * size.y),
@@ -465,7 +481,7 @@ struct Renderer::Device {
         if (view.target) return std::nullopt;
         if (!sprite || !sprite->sprite || sprite->sprite.opaqueRows <= 1 || sprite->flipY) return std::nullopt;
         if (Premultiplied(sprite->tint)[3] != 255 || sprite->blend != BlendMode::Alpha ||
-            sprite->mask != MaskInteraction::None || sprite->clip || sprite->mode != SpriteDrawMode::Simple ||
+            sprite->mask != MaskInteraction::None || sprite->clip || sprite->mode == SpriteDrawMode::Sliced ||
             sprite->fill != FillMethod::None) {
             return std::nullopt;
         }
@@ -475,8 +491,12 @@ struct Renderer::Device {
         // A row short, for the filtering that blends the last opaque row with the first that is not.
         const float opaque = static_cast<float>(picture.opaqueRows - 1) / pixelRows;
         const Vec2 size = sprite->size.value_or(picture.size);
+        // Tiles stand in rows from the bottom left: the foot is that of the bottom row, each tile a picture high.
+        const bool tiled = sprite->mode == SpriteDrawMode::Tiled && picture.size.x > 0 && picture.size.y > 0;
+        if (tiled && !TilesDrawn(picture, size)) return std::nullopt;
+        const float footHeight = tiled ? std::min(opaque * picture.size.y, size.y) : opaque * size.y;
         const float left = -picture.pivot.x * size.x, right = (1 - picture.pivot.x) * size.x;
-        const float bottom = -picture.pivot.y * size.y, top = bottom + opaque * size.y;
+        const float bottom = -picture.pivot.y * size.y, top = bottom + footHeight;
         Vec2 corners[4];
         const Vec3 local[4] = {Vec3(left, bottom), Vec3(right, bottom), Vec3(right, top), Vec3(left, top)};
         for (int i = 0; i < 4; ++i) {
@@ -636,6 +656,37 @@ Rect UvOfPart(const Quad& whole, const Rect& part) {
     return {map(part.min), map(part.max)};
 }
 
+// The piece of a quad of the sprite's picture that shows the area given in fractions of the picture, if any.
+std::optional<Quad> PartOf(const Sprite& sprite, const Quad& quad, const Rect& area) {
+    const Vec2 span = sprite.uv.Size();
+    if (span.x == 0 || span.y == 0) return std::nullopt;
+    // Where the quad's corners lie in the picture, as fractions; a tile cut to fit covers less than the whole.
+    const Vec2 from{(quad.uv.min.x - sprite.uv.min.x) / span.x, (quad.uv.min.y - sprite.uv.min.y) / span.y};
+    const Vec2 to{(quad.uv.max.x - sprite.uv.min.x) / span.x, (quad.uv.max.y - sprite.uv.min.y) / span.y};
+    Quad piece;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float a = axis ? from.y : from.x, b = axis ? to.y : to.x;
+        if (a == b) return std::nullopt;
+        const float low = std::max(std::min(a, b), axis ? area.min.y : area.min.x);
+        const float high = std::min(std::max(a, b), axis ? area.max.y : area.max.x);
+        if (!(low < high)) return std::nullopt;
+        // The quad's position runs from its min at `a` to its max at `b`; the piece keeps min below max.
+        const float p0 = axis ? quad.position.min.y : quad.position.min.x;
+        const float p1 = axis ? quad.position.max.y : quad.position.max.x;
+        const float u0 = axis ? sprite.uv.min.y : sprite.uv.min.x;
+        const float u1 = axis ? span.y : span.x;
+        float start = low, end = high;
+        if (b < a) std::swap(start, end);
+        const float positionStart = p0 + (start - a) / (b - a) * (p1 - p0);
+        const float positionEnd = p0 + (end - a) / (b - a) * (p1 - p0);
+        (axis ? piece.position.min.y : piece.position.min.x) = positionStart;
+        (axis ? piece.position.max.y : piece.position.max.x) = positionEnd;
+        (axis ? piece.uv.min.y : piece.uv.min.x) = u0 + start * u1;
+        (axis ? piece.uv.max.y : piece.uv.max.x) = u0 + end * u1;
+    }
+    return piece;
+}
+
 std::optional<Quad> Clipped(const Quad& quad, const Rect& keep) {
     Rect part{{std::max(quad.position.min.x, keep.min.x), std::max(quad.position.min.y, keep.min.y)},
               {std::min(quad.position.max.x, keep.max.x), std::min(quad.position.max.y, keep.max.y)}};
@@ -677,10 +728,9 @@ std::vector<Quad> SpriteQuads(const Sprite& sprite, SpriteDrawMode mode, Vec2 si
         }
     } else if (mode == SpriteDrawMode::Tiled && sprite.size.x > 0 && sprite.size.y > 0) {
         // Whole tiles from the bottom left; the last column and row are cut to fit.
-        constexpr int MostTiles = 4096;
         int columns = static_cast<int>(std::ceil(size.x / sprite.size.x - 1e-4f));
         int rows = static_cast<int>(std::ceil(size.y / sprite.size.y - 1e-4f));
-        if (static_cast<long>(columns) * rows > MostTiles) {
+        if (TileCount(sprite, size) > MostTiles) {
             Log::Fault(fmt::format("A tiled sprite of {}x{} tiles is too many to draw", columns, rows));
             return quads;
         }
@@ -901,8 +951,33 @@ void Renderer::Draw(const View& view, const DrawList& list) {
                 keep = sprite->fillFromEnd ? Rect{{bounds.min.x, bounds.max.y - cut}, bounds.max}
                                            : Rect{bounds.min, {bounds.max.x, bounds.min.y + cut}};
             }
-            for (const Quad& quad : quads) {
-                if (auto part = Clipped(quad, keep)) d.AddQuad(flipped, *part, color);
+            // A picture in parts draws its opaque ones without blending and leaves its clear stretches out. Its
+            // parts meet with corners along the others' edges, which rasterise without a gap only where the edges
+            // stay exactly upright and level: the picture must stand square in the view.
+            const bool inParts = sprite->sprite.parts && sprite->mode != SpriteDrawMode::Sliced &&
+                                 sprite->fill != FillMethod::Radial360 && flipped.x.y == 0 && flipped.x.z == 0 &&
+                                 flipped.y.x == 0 && flipped.y.z == 0;
+            if (!inParts) {
+                for (const Quad& quad : quads) {
+                    if (auto part = Clipped(quad, keep)) d.AddQuad(flipped, *part, color);
+                }
+                continue;
+            }
+            BatchKey opaqueKey = key;
+            opaqueKey.opaque = color[3] == 255 && state.blend == BlendMode::Alpha;
+            key.opaque = false;
+            for (const bool opaque : {true, false}) {
+                d.StartItem(opaque ? opaqueKey : key);
+                for (const Quad& quad : quads) {
+                    if (quads.size() > 1 && d.OutsideView(flipped, Vec3(quad.position.min), Vec3(quad.position.max)))
+                        continue;
+                    for (const SpritePart& part : *sprite->sprite.parts) {
+                        if (part.opaque != opaque) continue;
+                        if (auto piece = PartOf(sprite->sprite, quad, part.area)) {
+                            if (auto cut = Clipped(*piece, keep)) d.AddQuad(flipped, *cut, color);
+                        }
+                    }
+                }
             }
         } else if (const auto* mask = std::get_if<MaskDraw>(&item)) {
             if (!mask->sprite) continue;

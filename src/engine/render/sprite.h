@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/math.h"
 
@@ -16,6 +17,12 @@ struct Border {
     bool operator==(const Border&) const = default;
 };
 
+/// A stretch of a picture that draws alike throughout.
+struct SpritePart {
+    Rect area;    // fractions of the picture, y up
+    bool opaque;  // every pixel covers what is under it; otherwise some are see-through
+};
+
 /// A picture to draw: a part of a texture with a logical size in units, apart from its pixels.
 struct Sprite {
     std::shared_ptr<Texture> texture;
@@ -25,6 +32,9 @@ struct Sprite {
     Border border;
     bool opaque = false;  // every pixel fully covers what is under it, so it may be drawn without blending
     int opaqueRows = 0;   // of a picture not opaque, the pixel rows at its foot that are
+    // Of a large picture not opaque, where it is opaque and where see-through; it is clear everywhere else. None
+    // when it is drawn whole.
+    std::shared_ptr<const std::vector<SpritePart>> parts;
     std::string name;     // "group/name" in the library; empty for a picture made at run time
 
     /// A sprite of a whole premultiplied image, `pixelsPerUnit` pixels to a unit (art bakes at 4). Needs the window's

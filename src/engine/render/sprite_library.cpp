@@ -37,6 +37,17 @@ Sprite ReadSprite(const Json& entry, const std::vector<std::shared_ptr<Texture>>
     }
     sprite.opaque = entry.value("opaque", false);
     sprite.opaqueRows = entry.value("opaqueRows", 0);
+    // Parts are pixels of the picture from its top left: x, y, width, height, and 1 where opaque.
+    if (const auto parts = entry.value("parts", Json()); parts.is_array() && !parts.empty() && w > 0 && h > 0) {
+        auto list = std::make_shared<std::vector<SpritePart>>();
+        for (const auto& part : parts) {
+            if (!part.is_array() || part.size() != 5) throw std::invalid_argument("a part is not five numbers");
+            const float px = part[0].get<float>(), py = part[1].get<float>();
+            const float pw = part[2].get<float>(), ph = part[3].get<float>();
+            list->push_back({{{px / w, 1 - (py + ph) / h}, {(px + pw) / w, 1 - py / h}}, part[4].get<int>() != 0});
+        }
+        sprite.parts = std::move(list);
+    }
     return sprite;
 }
 

@@ -85,9 +85,15 @@ struct WorldData {
     std::vector<std::unique_ptr<SceneObject>> graveyard;
     std::vector<std::unique_ptr<Component>> componentGraveyard;
     std::vector<std::pair<std::string, bool>> pendingLoads;
-    std::map<FramePhase, std::vector<std::pair<int, std::function<void()>>>> systems;
+    struct System {
+        int order;
+        int id;
+        std::function<void()> work;
+    };
+    std::map<FramePhase, std::vector<System>> systems;
     std::function<void(const std::string&, Scene&)> builder;
-    std::vector<std::function<void(const std::string&)>> loadedListeners;
+    std::vector<std::pair<int, std::function<void(const std::string&)>>> loadedListeners;
+    int nextCallbackId = 1;
     int building = 0;
     bool drawing = true;
     bool timing = false;
@@ -100,8 +106,11 @@ WorldData& W() {
     // their making, and a prototype can reach the world before any object exists.
     static const bool slotsFirst = (Object::Resolve({}), true);
     (void)slotsFirst;
-    static WorldData world;
-    return world;
+    // Never destroyed: the application empties the world when it ends (World::Clear), and whatever a program leaves
+    // in it at exit stays, since its components' destructors reach lists of cameras, drawables and textures that
+    // other statics hold and that may already be gone by then.
+    static WorldData* world = new WorldData;
+    return *world;
 }
 
 Scene& MakeScene(const std::string& name) {
@@ -114,7 +123,7 @@ Scene& MakeScene(const std::string& name) {
 void RunSystems(FramePhase phase) {
     auto found = W().systems.find(phase);
     if (found == W().systems.end()) return;
-    for (auto& [order, work] : found->second) Guarded(nullptr, work);
+    for (auto& system : found->second) Guarded(nullptr, system.work);
 }
 
 template <class Method>
@@ -241,7 +250,7 @@ void LoadNow(const std::string& name, bool additive) {
             if (WorldAccess::Suspended(*root)) WorldAccess::Activate(*root);
     }
     W().lastLoadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    for (auto& listener : W().loadedListeners) Guarded(nullptr, [&] { listener(name); });
+    for (auto& [id, listener] : W().loadedListeners) Guarded(nullptr, [&] { listener(name); });
 }
 
 }  // namespace
@@ -495,10 +504,16 @@ const char* FrameStepName(FrameStep step) {
     return index < names.size() ? names[index] : "?";
 }
 
-void World::AddSystem(FramePhase phase, int order, std::function<void()> work) {
+int World::AddSystem(FramePhase phase, int order, std::function<void()> work) {
     auto& list = W().systems[phase];
-    list.emplace_back(order, std::move(work));
-    std::stable_sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    const int id = W().nextCallbackId++;
+    list.push_back({order, id, std::move(work)});
+    std::stable_sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.order < b.order; });
+    return id;
+}
+
+void World::RemoveSystem(int system) {
+    for (auto& [phase, list] : W().systems) std::erase_if(list, [&](const auto& one) { return one.id == system; });
 }
 
 void World::Draw() {
@@ -537,8 +552,14 @@ void World::SetSceneBuilder(std::function<void(const std::string&, Scene&)> buil
     W().builder = std::move(builder);
 }
 
-void World::OnSceneLoaded(std::function<void(const std::string&)> listener) {
-    W().loadedListeners.push_back(std::move(listener));
+int World::OnSceneLoaded(std::function<void(const std::string&)> listener) {
+    const int id = W().nextCallbackId++;
+    W().loadedListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void World::RemoveSceneLoadedListener(int listener) {
+    std::erase_if(W().loadedListeners, [&](const auto& one) { return one.first == listener; });
 }
 
 std::vector<SceneObject*> World::Roots() {
@@ -546,6 +567,13 @@ std::vector<SceneObject*> World::Roots() {
     for (SceneObject* root : W().roots)
         if (!root->IsDestroying() && !root->_prototype) roots.push_back(root);
     return roots;
+}
+
+bool World::InScene(const SceneObject& object) {
+    const SceneObject* root = &object;
+    while (root->Parent()) root = root->Parent();
+    if (root->IsDestroying() || root->_prototype) return false;
+    return std::find(W().roots.begin(), W().roots.end(), root) != W().roots.end();
 }
 
 std::optional<std::vector<std::size_t>> World::PlaceInScene(const SceneObject& object,

@@ -42,8 +42,10 @@ public:
     /// OnFrame; routines and delayed calls in the order started; animators; OnLateFrame; layout; drawing;
     /// end-of-frame routines; destruction; requested scene loads in the order asked.
     static void Frame(float realSeconds);
-    /// Adds an engine system's work to a step of every frame; lower `order` runs first.
-    static void AddSystem(FramePhase phase, int order, std::function<void()> work);
+    /// Adds an engine system's work to a step of every frame; lower `order` runs first. The number it gives
+    /// takes the work away again (`RemoveSystem`), for an owner that ends before the program does.
+    static int AddSystem(FramePhase phase, int order, std::function<void()> work);
+    static void RemoveSystem(int system);
     /// Off, frames skip their drawing step and all else runs as ever: for playing matches out faster than they
     /// could be watched. On by default.
     static void SetDrawing(bool on);
@@ -62,8 +64,9 @@ public:
     static std::vector<Scene*> LoadedScenes();
     /// Builds a scene's objects; set by the content layer.
     static void SetSceneBuilder(std::function<void(const std::string& name, Scene& into)> builder);
-    /// Called after each scene load with the scene's name.
-    static void OnSceneLoaded(std::function<void(const std::string&)> listener);
+    /// Called after each scene load with the scene's name; the number it gives takes the listener away again.
+    static int OnSceneLoaded(std::function<void(const std::string&)> listener);
+    static void RemoveSceneLoadedListener(int listener);
 
     // Lookups. All of them skip objects whose destruction has been asked for.
     /// By name of a root object, or by a path "Root/Child"; only active objects.
@@ -86,6 +89,9 @@ public:
     }
     /// The root objects of every loaded scene and the kept ones, in order.
     static std::vector<SceneObject*> Roots();
+    /// Whether the object's root is among `Roots()` (not a prototype's tree, nor one being destroyed), without
+    /// making the list.
+    static bool InScene(const SceneObject& object);
     /// Where an object stands in the order a walk of the whole scene meets objects: its root's place among `roots`
     /// (from `Roots`), then its place among its siblings at every level down. None when its root is not among them
     /// (a prototype's tree, or one being destroyed). For putting a few objects in order without a walk.

@@ -233,6 +233,7 @@ TEST_F(RendererTest, LeavesOutWhatAnOpaquePictureOverTheWholeViewHides) {
         bool opaque;
         bool maskFirst;
         int hidden;
+        float tile = 0;  // units: the cover is tiled with a picture this wide and high
     };
     const Case cases[] = {
         {"over the whole view", 10, 0, 1, true, false, 1},
@@ -242,20 +243,33 @@ TEST_F(RendererTest, LeavesOutWhatAnOpaquePictureOverTheWholeViewHides) {
         {"faded", 10, 0, 0.5f, true, false, 0},
         {"with clear pixels", 10, 0, 1, false, false, 0},
         {"after a mask", 10, 0, 1, true, true, 0},
+        {"tiled over the whole view", 10, 0, 1, true, false, 1, 4},
+        {"tiled with too many tiles to draw", 10, 0, 1, true, false, 0, 0.1f},
     };
     for (const Case& c : cases) {
         DrawList list;
         if (c.maskFirst)
             list.Add(MaskDraw{{.transform = Placed({3, 3}), .orderInLayer = -1}, Square(colors::White, 1)});
         list.Add(SpriteDraw{{.transform = Placed({-2, 0})}, Square(Red, 2)});
-        Sprite cover = Square(Green, c.units);
+        Sprite cover = Square(Green, c.tile > 0 ? c.tile : c.units);
         cover.opaque = c.opaque;
-        list.Add(SpriteDraw{
-            {.transform = Placed({0, 0}, c.degrees), .orderInLayer = 1}, cover, colors::White.WithAlpha(c.alpha)});
+        list.Add(SpriteDraw{{.transform = Placed({0, 0}, c.degrees), .orderInLayer = 1},
+                            cover,
+                            colors::White.WithAlpha(c.alpha),
+                            false,
+                            false,
+                            c.tile > 0 ? SpriteDrawMode::Tiled : SpriteDrawMode::Simple,
+                            Vec2{c.units, c.units}});
         list.Add(SpriteDraw{{.transform = Placed({2, 0}), .orderInLayer = 2}, Square(Blue, 2)});
         const Image image = Draw(list);
+        const bool tooMany = c.tile > 0 && c.tile < 1;
+        if (tooMany) {
+            EXPECT_EQ(Log::TakeFaults().size(), 1u) << c.name;
+        }
+        // The tiles of 4 units cover the 10 with 3 by 3, cut at the top and the right.
+        const int coverQuads = tooMany ? 0 : c.tile > 0 ? 9 : 1;
         EXPECT_EQ(renderer->Stats().hidden, c.hidden) << c.name;
-        EXPECT_EQ(renderer->Stats().vertices, 4 * (3 + c.maskFirst - c.hidden)) << c.name;
+        EXPECT_EQ(renderer->Stats().vertices, 4 * (c.maskFirst + (c.hidden ? 0 : 1) + coverQuads + 1)) << c.name;
         EXPECT_EQ(PixelAt(image, {2, 0}), BluePixel) << c.name;
         if (c.hidden) {
             EXPECT_EQ(PixelAt(image, {-2, 0}), GreenPixel) << c.name;
@@ -271,21 +285,23 @@ TEST_F(RendererTest, CutsAwayWhatTheOpaqueFootOfALaterPictureHides) {
         float width;  // units, over the view's 8
         float alpha;
         bool cut;
+        bool tiled = false;
     };
-    for (Case c :
-         {Case{"across the view", 10, 1, true}, {"narrower than the view", 6, 1, false}, {"faded", 10, 0.5f, false}}) {
+    for (Case c : {Case{"across the view", 10, 1, true}, {"narrower than the view", 6, 1, false},
+                   {"faded", 10, 0.5f, false}, {"tiled across the view", 10, 1, true, true}}) {
         Sprite stand = Sprite::FromImage(Solid(8, 8, Color{0, 0, 0, 0}), 1, {0.5f, 0}, false);
         stand.opaqueRows = 4;  // its lower half
         DrawList list;
-        // Red behind, filling the view; the stand stands below the view, its "opaque" rows reaching y -2.5.
+        // Red behind, filling the view; the stand stands below the view, its "opaque" rows reaching y -2.5. Tiled,
+        // it is a row of pictures 8 units high whose foot reaches y -3.
         list.Add(SpriteDraw{{.transform = Placed({0, 0})}, Square(Red, 8)});
-        list.Add(SpriteDraw{{.transform = Placed({0, -10}), .orderInLayer = 1},
+        list.Add(SpriteDraw{{.transform = Placed({0, c.tiled ? -6.f : -10.f}), .orderInLayer = 1},
                             stand,
                             colors::White.WithAlpha(c.alpha),
                             false,
                             false,
-                            SpriteDrawMode::Simple,
-                            Vec2{c.width, 20}});
+                            c.tiled ? SpriteDrawMode::Tiled : SpriteDrawMode::Simple,
+                            Vec2{c.width, c.tiled ? 8.f : 20.f}});
         const Image image = Draw(list);
         EXPECT_EQ(PixelAt(image, {0, 2}), RedPixel) << c.name << ": above the foot";
         EXPECT_EQ(PixelAt(image, {0, -3.5f}), c.cut ? BluePixel : RedPixel) << c.name << ": at the foot";
@@ -436,6 +452,54 @@ TEST_F(RendererTest, FillsSlicesAndTilesSprites) {
     }
 }
 
+// A picture in parts draws as the whole picture does, leaving its clear stretches out; one that does not stand
+// square in the view draws whole.
+TEST_F(RendererTest, APictureInPartsDrawsAsTheWholePicture) {
+    // 8 x 8 pixels: its left half clear, its right half green, faded to half over its top half.
+    Image image = Image::Blank(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 4; x < 8; ++x) {
+            std::uint8_t* p = image.At(x, y);
+            p[1] = p[3] = y < 4 ? 128 : 255;
+        }
+    }
+    const Sprite whole = Sprite::FromImage(image, 1, {0.5f, 0.5f}, false);
+    Sprite inParts = whole;
+    inParts.parts = std::make_shared<std::vector<SpritePart>>(std::vector<SpritePart>{
+        {{{0.5f, 0.5f}, {1, 1}}, false},  // the faded top right
+        {{{0.5f, 0}, {1, 0.5f}}, true},   // the opaque bottom right
+    });
+    struct Case {
+        const char* name;
+        float degrees;
+        SpriteDrawMode mode;
+        Vec2 size;
+        int vertices;  // drawn in parts; whole, the rectangle's or each tile's four
+    };
+    for (const Case c : {Case{"plain", 0, SpriteDrawMode::Simple, {8, 8}, 8},
+                         {"stretched", 0, SpriteDrawMode::Simple, {6, 7}, 8},
+                         {"tiled, the last tiles cut", 0, SpriteDrawMode::Tiled, {14, 6}, 16},
+                         {"turned", 30, SpriteDrawMode::Simple, {8, 8}, 4}}) {
+        auto draw = [&](const Sprite& sprite) {
+            DrawList list;
+            list.Add(SpriteDraw{{.transform = Placed({0.25f, 0}, c.degrees)},
+                                sprite,
+                                colors::White,
+                                false,
+                                false,
+                                c.mode,
+                                c.size});
+            return Draw(list);
+        };
+        const Image expected = draw(whole);
+        const Image got = draw(inParts);
+        EXPECT_EQ(renderer->Stats().vertices, c.vertices) << c.name;
+        int differing = 0;
+        for (std::size_t i = 0; i < got.pixels.size(); ++i) differing += got.pixels[i] != expected.pixels[i];
+        EXPECT_EQ(differing, 0) << c.name;
+    }
+}
+
 TEST_F(RendererTest, SeesThroughOrthographicAndPerspectiveCamerasFromEitherSide) {
     struct Case {
         const char* name;
@@ -575,7 +639,8 @@ TEST_F(SpriteLibraryTest, FindsBakedSpritesByGroupAndName) {
     }
     ASSERT_TRUE(page.WritePng((folder / "ui-0.png").string(), false));
     std::ofstream(folder / "ui.json") << R"({"pages": ["ui-0.png"], "sprites": {
-        "go": {"page": 0, "x": 8, "y": 0, "w": 8, "h": 4, "size": [2, 1], "pivot": [0, 1], "border": [0.5, 0, 0.5, 0]},
+        "go": {"page": 0, "x": 8, "y": 0, "w": 8, "h": 4, "size": [2, 1], "pivot": [0, 1], "border": [0.5, 0, 0.5, 0],
+               "parts": [[0, 0, 8, 1, 0], [2, 1, 6, 3, 1]]},
         "wall": {"page": 0, "x": 0, "y": 0, "w": 8, "h": 8, "opaque": true}}})";
     std::ofstream(folder / "bad.json") << R"({"pages": ["../ui-0.png"], "sprites": {}})";
     std::ofstream(folder / "broken.json") << R"({"pages": [)";
@@ -594,6 +659,14 @@ TEST_F(SpriteLibraryTest, FindsBakedSpritesByGroupAndName) {
     EXPECT_EQ(go->uv, (Rect{{0.5f, 0.5f}, {1, 0}}));
     EXPECT_FALSE(go->opaque);
     EXPECT_TRUE(library.Find("ui/wall")->opaque);
+    // Parts are pixels from the picture's top left, kept as fractions of it with y up.
+    ASSERT_TRUE(go->parts);
+    ASSERT_EQ(go->parts->size(), 2u);
+    EXPECT_EQ((*go->parts)[0].area, (Rect{{0, 0.75f}, {1, 1}}));
+    EXPECT_FALSE((*go->parts)[0].opaque);
+    EXPECT_EQ((*go->parts)[1].area, (Rect{{0.25f, 0}, {1, 0.75f}}));
+    EXPECT_TRUE((*go->parts)[1].opaque);
+    EXPECT_FALSE(library.Find("ui/wall")->parts);
     // The page's pixels are read when a sprite of it is first drawn, its size at once.
     EXPECT_FALSE(go->texture->Loaded());
     EXPECT_EQ(go->texture->Width(), 16);

@@ -171,6 +171,56 @@ TEST_F(Bake, MarksOnlyPicturesWithoutAnyClearPixelAsOpaque) {
     EXPECT_EQ(sprites["ball"].value("opaqueRows", 0), 0);
 }
 
+// A large picture with clear and opaque stretches is marked in parts: each opaque part is opaque to a pixel beyond
+// its edge (filtering reads that far), and every pixel that is not clear lies in a part. A small one is drawn whole.
+TEST_F(Bake, MarksTheOpaqueAndSeeThroughPartsOfALargePicture) {
+    // At 4 pixels a unit, 512 x 256: clear on the left, faded at the top right and opaque below it.
+    Write("group/wall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 64">
+  <rect x="64" width="64" height="32" fill="#336699" fill-opacity="0.5"/>
+  <rect x="64" y="32" width="64" height="32" fill="#336699"/></svg>)");
+    Write("group/brick.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16">
+  <rect x="8" width="8" height="16" fill="#336699"/></svg>)");
+    ASSERT_EQ(Run("art " + (out / "group").string() + " " + (out / "baked").string()).status, 0);
+    const auto sprites = nlohmann::json::parse(std::ifstream(out / "baked/group.json"))["sprites"];
+    EXPECT_FALSE(sprites["brick"].contains("parts"));
+    const auto& wall = sprites["wall"];
+    ASSERT_TRUE(wall["parts"].is_array());
+    const Page page = Load(out / "baked/group-0.png");
+    const int left = wall["x"], top = wall["y"], width = wall["w"], height = wall["h"];
+    ASSERT_EQ(std::pair(width, height), std::pair(512, 256));
+    // Which part each pixel lies in, and whether the parts overlap.
+    std::vector<int> in(static_cast<std::size_t>(width) * height, -1);
+    long opaqueArea = 0;
+    const auto& parts = wall["parts"];
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const int x = parts[i][0], y = parts[i][1], w = parts[i][2], h = parts[i][3];
+        const bool opaque = parts[i][4] == 1;
+        if (opaque) opaqueArea += static_cast<long>(w) * h;
+        for (int py = std::max(0, y - 1); py < std::min(height, y + h + 1); ++py) {
+            for (int px = std::max(0, x - 1); px < std::min(width, x + w + 1); ++px) {
+                const bool inside = px >= x && px < x + w && py >= y && py < y + h;
+                if (inside) {
+                    ASSERT_EQ(in[py * width + px], -1) << "parts overlap at " << px << ", " << py;
+                    in[py * width + px] = static_cast<int>(i);
+                }
+                if (opaque) {
+                    ASSERT_EQ(page.At(left + px, top + py)[3], 255) << px << ", " << py;
+                }
+            }
+        }
+    }
+    for (int py = 0; py < height; ++py) {
+        for (int px = 0; px < width; ++px) {
+            if (in[py * width + px] < 0) {
+                ASSERT_EQ(page.At(left + px, top + py)[3], 0) << px << ", " << py;
+            }
+        }
+    }
+    // Most of the opaque quarter is drawn as opaque, and the clear half is left out.
+    EXPECT_GT(opaqueArea, width * height / 4 * 9 / 10);
+    EXPECT_EQ(in[10 * width + 10], -1);
+}
+
 TEST_F(Bake, RebakingAfterAPictureGoesAwayDropsItsSpriteAndSparePages) {
     Write("group/a.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 500 500"/>)");
     const auto big = Write("group/b.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 500 500"/>)");

@@ -180,6 +180,79 @@ int OpaqueRowsAtFoot(const SvgPicture& picture) {
     return rows;
 }
 
+// A part of a picture, in its pixels from the top left, that draws alike throughout.
+struct Part {
+    int x, y, width, height;
+    bool opaque;  // every pixel covers what is under it; otherwise some are see-through
+};
+
+// A large picture with clear or opaque stretches is drawn in parts: opaque ones without blending, see-through ones
+// blended, and clear ones not at all. It is cut into cells of `Cell` pixels, each classed by its pixels and the
+// ring of one pixel around it, which filtering reads; runs of cells of one class along a row become a part, and a
+// part grows down while the row below has the same run. Pictures where that saves little are drawn whole.
+std::vector<Part> PictureParts(const SvgPicture& picture) {
+    constexpr int Cell = 8;
+    constexpr long SmallestPicture = 256 * 256;  // pixels
+    constexpr double LeastSaved = 0.2;           // of the picture's pixels, drawn unblended or left out
+    constexpr long LeastPixelsAPart = 2048;      // fewer, and the parts cost more to send than they save
+    const int width = picture.width, height = picture.height;
+    if (static_cast<long>(width) * height < SmallestPicture || picture.rgba.empty()) return {};
+    enum Class { Clear, Opaque, SeeThrough };
+    auto classOf = [&](int cellX, int cellY) {
+        const int x0 = std::max(0, cellX - 1), x1 = std::min(width, cellX + Cell + 1);
+        const int y0 = std::max(0, cellY - 1), y1 = std::min(height, cellY + Cell + 1);
+        bool anyClear = false, anyOpaque = false;
+        for (int y = y0; y < y1; ++y) {
+            const std::uint8_t* row = &picture.rgba[(static_cast<std::size_t>(y) * width + x0) * 4 + 3];
+            for (int x = x0; x < x1; ++x, row += 4) {
+                if (*row == 0) {
+                    anyClear = true;
+                } else if (*row == 255) {
+                    anyOpaque = true;
+                } else {
+                    return SeeThrough;
+                }
+                if (anyClear && anyOpaque) return SeeThrough;
+            }
+        }
+        return anyOpaque ? Opaque : Clear;
+    };
+    std::vector<Part> parts;
+    // The parts still growing down: those whose last row is the row of cells above.
+    std::vector<std::size_t> growing, next;
+    for (int y = 0; y < height; y += Cell) {
+        const int bottom = std::min(height, y + Cell);
+        next.clear();
+        for (int x = 0; x < width;) {
+            const Class kind = classOf(x, y);
+            int end = std::min(width, x + Cell);
+            while (end < width && classOf(end, y) == kind) end = std::min(width, end + Cell);
+            if (kind != Clear) {
+                const bool opaque = kind == Opaque;
+                const auto same = std::find_if(growing.begin(), growing.end(), [&](std::size_t at) {
+                    return parts[at].x == x && parts[at].width == end - x && parts[at].opaque == opaque;
+                });
+                if (same != growing.end()) {
+                    parts[*same].height = bottom - parts[*same].y;
+                    next.push_back(*same);
+                } else {
+                    parts.push_back({x, y, end - x, bottom - y, opaque});
+                    next.push_back(parts.size() - 1);
+                }
+            }
+            x = end;
+        }
+        std::swap(growing, next);
+    }
+    long blended = 0;
+    for (const Part& part : parts)
+        if (!part.opaque) blended += static_cast<long>(part.width) * part.height;
+    const double saved = 1 - static_cast<double>(blended) / (static_cast<double>(width) * height);
+    if (saved < LeastSaved || static_cast<long>(parts.size()) * LeastPixelsAPart > static_cast<long>(width) * height)
+        return {};
+    return parts;
+}
+
 }  // namespace
 
 void WriteAtlas(const std::string& group, const std::vector<SvgPicture>& pictures, double pixelsPerUnit,
@@ -207,8 +280,13 @@ void WriteAtlas(const std::string& group, const std::vector<SvgPicture>& picture
         };
         if (Opaque(picture)) {
             atlas["sprites"][picture.name]["opaque"] = true;
-        } else if (const int rows = OpaqueRowsAtFoot(picture); rows > 0) {
-            atlas["sprites"][picture.name]["opaqueRows"] = rows;
+            continue;
+        }
+        if (const int rows = OpaqueRowsAtFoot(picture); rows > 0) atlas["sprites"][picture.name]["opaqueRows"] = rows;
+        if (const auto parts = PictureParts(picture); !parts.empty()) {
+            auto& list = atlas["sprites"][picture.name]["parts"] = nlohmann::ordered_json::array();
+            for (const Part& part : parts)
+                list.push_back({part.x, part.y, part.width, part.height, part.opaque ? 1 : 0});
         }
     }
     const auto json = scratch.Path() / (group + ".json");

@@ -24,7 +24,8 @@ std::function<Matrix(const SceneObject&)>& Source() {
 }  // namespace
 
 void Install() {
-    World::AddSystem(FramePhase::Draw, 0, DrawFrame);
+    static const bool installed = (World::AddSystem(FramePhase::Draw, 0, DrawFrame), true);
+    (void)installed;
 }
 
 void SetDrawTransformSource(std::function<Matrix(const SceneObject&)> source) {

@@ -11,7 +11,8 @@ class SceneObject;
 /// layer it sees. Nothing is drawn without a running application (unit tests, the content check).
 namespace SceneDrawing {
 
-/// Adds the drawing step to the world's frames; the application calls it once when it boots.
+/// Adds the drawing step to the world's frames, once however often it is called; each application calls it when
+/// it boots.
 void Install();
 /// Draws the frame now.
 void DrawFrame();

@@ -94,6 +94,22 @@ protected:
     std::unique_ptr<Application> app;
 };
 
+// An application that ends takes its work out of the world's frames: the next one in the same program loads and
+// draws as the first did, once, with nothing of the first left running.
+TEST_F(SceneDrawingTest, ASecondApplicationInOneProgramDrawsAsTheFirstDid) {
+    app.reset();
+    app = testing::HeadlessApp(Side, data.Path().string());
+    ASSERT_TRUE(app->Boot("Boot"));
+    Assets::SetContentFolder("test-content");
+    Layers::Define(HiddenLayer, "Hidden");
+    app->Sprites().Add("test/white", Sprite::FromImage(White(4), 4, {0.5f, 0.5f}, false));
+    BuildTestScene();
+    World::Frame(Application::FrameSeconds);
+    const Image picture = app->GetWindow()->ReadPixels();
+    EXPECT_EQ(At(picture, {-2.5f, 0.5f}), (Pixel{255, 0, 0}));
+    EXPECT_EQ(At(picture, {3.5f, 3.5f}), (Pixel{0x30, 0x50, 0xa0}));
+}
+
 TEST_F(SceneDrawingTest, ACameraDrawsSpritesInSortedOrderAndLeavesOutLayersItDoesNotSee) {
     BuildTestScene();
     World::Frame(Application::FrameSeconds);
@@ -299,6 +315,29 @@ TEST_F(SceneDrawingTest, GroundThatMeetsMoreOfItselfAtASeamShowsNoLineThere) {
         EXPECT_EQ(At(picture, {0.05f, -2.5f}), pixel(seamed ? plain.fill : plain.ink)) << seamed;
         EXPECT_EQ(At(picture, {-2.95f, -2.5f}), pixel(plain.ink)) << "the far ends keep their ink";
         EXPECT_EQ(At(picture, {2.95f, -2.5f}), pixel(plain.ink));
+        for (const char* name : {"Eye", "Left", "Right"}) SceneObject::Destroy(*World::Find(name));
+        World::Frame(Application::FrameSeconds);
+    }
+}
+
+TEST_F(SceneDrawingTest, GroundMeetingItselfAtASeamDrawsItsBandWholeAcrossItWhicheverIsDrawnLast) {
+    // Two blocks end to end at a seam, in both orders of drawing: every layer of the surface band runs on across
+    // the join as it does away from it, with no notch where the pieces' band ends meet.
+    for (const bool leftFirst : {true, false}) {
+        const std::string left = "Left: {Terrain: {outline: [[-3, 3.5], [0, 3.5], [0, -3.5], [-3, -3.5]], seams: [0]}}\n";
+        const std::string right = "Right: {Terrain: {outline: [[0, 3.5], [3, 3.5], [3, -3.5], [0, -3.5]], seams: [0]}}\n";
+        const ContentNode scene = ContentNode::Parse(
+            "Eye: {at: [0, 0, -10], Camera: {orthographicSize: 4, backgroundColor: \"#ffffff\"}}\n" +
+                (leftFirst ? left + right : right + left),
+            "seam_band_test.yaml");
+        for (const auto& [name, node] : scene.fields) Assets::Build(node, name);
+        World::Frame(Application::FrameSeconds);
+        const Image picture = app->GetWindow()->ReadPixels();
+        int notched = 0;
+        for (float y = 0.6f; y < 3.45f; y += 0.1f)
+            for (float x = -1.6f; x <= 1.6f; x += 0.1f)
+                if (!(At(picture, {x, y}) == At(picture, {-2.2f, y}))) ++notched;
+        EXPECT_EQ(notched, 0) << (leftFirst ? "left" : "right") << " drawn first";
         for (const char* name : {"Eye", "Left", "Right"}) SceneObject::Destroy(*World::Find(name));
         World::Frame(Application::FrameSeconds);
     }
