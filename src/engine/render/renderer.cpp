@@ -57,9 +57,10 @@ void main() {
 )";
 
 // Distance fields hold 0.5 at a glyph's edge and grow inwards; half the byte range spans the field's reach.
-// The shader comes in three: pictures, masks (pictures cut by alpha) and distance-field text. Only masks may
-// discard, and only text takes derivatives and the field's arithmetic: either costs a software rasteriser its
-// quickest paths, for every pixel, even where it changes nothing.
+// The shader comes in four: pictures, flat colours (pictures of one white pixel, which need no texture read),
+// masks (pictures cut by alpha) and distance-field text. Only masks may discard, and only text takes derivatives
+// and the field's arithmetic: either costs a software rasteriser its quickest paths, for every pixel, even where it
+// changes nothing.
 // High precision, because a tall glyph atlas needs more than medium's ten bits to address its rows.
 constexpr const char* FragmentShader = R"(
 precision highp float;
@@ -71,13 +72,14 @@ in vec4 v_outline;
 in vec4 v_params;
 out vec4 o_color;
 void main() {
-    vec4 texel = texture(u_texture, v_uv);
     vec4 color;
-#ifndef FIELD
-    color = texel * v_color;
+#if defined(FLAT)
+    color = v_color;
+#elif !defined(FIELD)
+    color = texture(u_texture, v_uv) * v_color;
 #else
     {
-        float distance = texel.r;
+        float distance = texture(u_texture, v_uv).r;
         float edge = max(fwidth(distance) * 0.7, 0.001) + v_params.z * 0.5;
         float outline = v_params.y * 0.5;
         float fill = smoothstep(0.5 - edge, 0.5 + edge, distance);
@@ -126,6 +128,7 @@ struct BatchKey {
     float cutoff = 0;
     bool opaque = false;  // drawn without blending: nothing under it shows through
     bool field = false;   // distance-field text, with its own shader
+    bool flat = false;    // from a texture of one white pixel: the vertices' colours alone
     PixelRect scissor;
     bool operator==(const BatchKey&) const = default;
 };
@@ -189,7 +192,7 @@ struct Program {
 }  // namespace
 
 struct Renderer::Device {
-    Program plain, cutting, field;  // pictures, pictures cut by alpha (masks), distance-field text
+    Program plain, flat, cutting, field;  // pictures, flat colours, pictures cut by alpha (masks), distance-field text
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     std::shared_ptr<Texture> white;
     std::shared_ptr<Texture> dot;
@@ -213,9 +216,11 @@ struct Renderer::Device {
     View view;
     std::array<float, 16> projection{};
     PixelRect viewport;
+    PixelRect whole;  // the target's every pixel
 
     ~Device() {
         glDeleteProgram(plain.id);
+        glDeleteProgram(flat.id);
         glDeleteProgram(cutting.id);
         glDeleteProgram(field.id);
         glDeleteBuffers(1, &vertexBuffer);
@@ -237,9 +242,10 @@ struct Renderer::Device {
         return shader;
     }
 
-    static Program Link(bool cutoff, bool distanceField) {
+    static Program Link(bool cutoff, bool distanceField, bool flatColour = false) {
         const std::string fragmentSource = std::string("#version 300 es\n") + (cutoff ? "#define CUTOFF\n" : "") +
-                                           (distanceField ? "#define FIELD\n" : "") + FragmentShader;
+                                           (distanceField ? "#define FIELD\n" : "") +
+                                           (flatColour ? "#define FLAT\n" : "") + FragmentShader;
         unsigned vertex = Compile(GL_VERTEX_SHADER, VertexShader);
         unsigned fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource.c_str());
         Program made;
@@ -261,6 +267,7 @@ struct Renderer::Device {
 
     void Setup() {
         plain = Link(false, false);
+        flat = Link(false, false, true);
         cutting = Link(true, false);
         field = Link(false, true);
 
@@ -813,6 +820,7 @@ void Renderer::Draw(const View& view, const DrawList& list) {
                   static_cast<int>(std::lround(view.viewport.min.y * targetHeight)), 0, 0};
     d.viewport.width = static_cast<int>(std::lround(view.viewport.max.x * targetWidth)) - d.viewport.x;
     d.viewport.height = static_cast<int>(std::lround(view.viewport.max.y * targetHeight)) - d.viewport.y;
+    d.whole = {0, 0, targetWidth, targetHeight};
     d.SetProjection(view);
     d.view = view;
     d.toCamera = d.ItemToCamera(Matrix{}, view.position, view.rotation);
@@ -895,6 +903,7 @@ void Renderer::Draw(const View& view, const DrawList& list) {
                 continue;
             }
             key.texture = sprite->sprite.texture->Id();
+            key.flat = sprite->sprite.texture->White();
             // Blending an opaque picture at full strength gives the picture itself.
             key.opaque = sprite->sprite.opaque && color[3] == 255 && state.blend == BlendMode::Alpha;
             d.StartItem(key);
@@ -975,7 +984,9 @@ void Renderer::Draw(const View& view, const DrawList& list) {
                 _stats.outside += 1;
                 continue;
             }
-            key.texture = (mesh->texture ? mesh->texture : mesh->dots ? d.dot : mesh->hatch ? d.hatch : d.white)->Id();
+            const Texture& meshTexture = *(mesh->texture ? mesh->texture : mesh->dots ? d.dot : mesh->hatch ? d.hatch : d.white);
+            key.texture = meshTexture.Id();
+            key.flat = meshTexture.White();
             d.StartItem(key);
             auto base = static_cast<std::uint32_t>(d.vertices.size());
             // Most meshes are of one colour: each new colour is premultiplied once.
@@ -1075,7 +1086,7 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     _stats.indices += static_cast<int>(d.indices.size());
     if (d.indices.empty()) return;
 
-    for (const Program* program : {&d.cutting, &d.field, &d.plain}) {
+    for (const Program* program : {&d.cutting, &d.field, &d.flat, &d.plain}) {
         glUseProgram(program->id);
         glUniformMatrix4fv(program->projectionLocation, 1, GL_FALSE, d.projection.data());
     }
@@ -1100,9 +1111,17 @@ void Renderer::Draw(const View& view, const DrawList& list) {
         const BatchKey& key = batch.key;
         if (key.scissor.width <= 0 || key.scissor.height <= 0) continue;  // clipped away whole
         texturesShown.insert(key.texture);
-        glScissor(key.scissor.x, key.scissor.y, key.scissor.width, key.scissor.height);
+        // A scissor over the whole target is none: without one the rasteriser may drop what an opaque draw over a
+        // whole tile of pixels hides.
+        if (key.scissor == d.whole) {
+            glDisable(GL_SCISSOR_TEST);
+        } else {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(key.scissor.x, key.scissor.y, key.scissor.width, key.scissor.height);
+        }
         glBindTexture(GL_TEXTURE_2D, key.texture);
-        if (const Program* wanted = key.cutoff > 0 ? &d.cutting : key.field ? &d.field : &d.plain; wanted != current) {
+        const Program* wanted = key.cutoff > 0 ? &d.cutting : key.field ? &d.field : key.flat ? &d.flat : &d.plain;
+        if (wanted != current) {
             glUseProgram(wanted->id);
             current = wanted;
         }
