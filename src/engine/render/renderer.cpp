@@ -117,6 +117,26 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// Rows of pixels from `first` to one before `end`.
+struct RowSpan {
+    int first = 0, end = 0;
+};
+
+// The parts of a scissor's rows that none of the hidden spans (in order, apart) covers.
+std::vector<PixelRect> RowsLeft(const PixelRect& scissor, const std::vector<RowSpan>& hidden) {
+    std::vector<PixelRect> left;
+    int from = scissor.y;
+    const int top = scissor.y + scissor.height;
+    for (const RowSpan& span : hidden) {
+        if (span.end <= from) continue;
+        if (span.first >= top) break;
+        if (span.first > from) left.push_back({scissor.x, from, scissor.width, span.first - from});
+        from = std::max(from, span.end);
+    }
+    if (from < top) left.push_back({scissor.x, from, scissor.width, top - from});
+    return left;
+}
+
 enum class Stencil { Off, Write, Inside, Outside };
 
 // What must stay the same for items to share a draw call.
@@ -210,6 +230,11 @@ struct Renderer::Device {
     bool making = false;
     BatchKey makingKey;
     std::size_t makingVertex = 0, makingIndex = 0;
+    // An item that shows in stretches of rows between the feet of later pictures is drawn once for each: the
+    // scissors of the stretches after its first, and each of its pieces (the key and the indices it began with).
+    std::vector<PixelRect> repeatScissors;
+    std::vector<std::pair<BatchKey, std::size_t>> pieces;
+    std::size_t repeatFirstVertex = 0;
 
     // Per view: from world to camera space, with the camera at the origin.
     Matrix toCamera;
@@ -478,10 +503,9 @@ struct Renderer::Device {
         return true;
     }
 
-    // How high, in pixels, the item paints every pixel across the viewport from its bottom edge up: the opaque rows
-    // at the foot of a picture at full strength, standing square in the view and as wide as it. None when it leaves
-    // any of the bottom edge open.
-    std::optional<float> CoversFoot(const DrawItem& item) const {
+    // The rows of pixels, from the first to the one past the last, that the item paints all across the viewport: the
+    // opaque rows at the foot of a picture at full strength, standing square in the view and as wide as it.
+    std::optional<RowSpan> CoversBand(const DrawItem& item) const {
         const auto* sprite = std::get_if<SpriteDraw>(&item);
         // A view into a texture is left whole: the big screen's camera films the screen that shows its own picture,
         // so what it draws there hangs on what it drew before, and cutting anything away changes it.
@@ -519,10 +543,15 @@ struct Renderer::Device {
             return std::nullopt;
         }
         if (corners[0].x > viewport.x - Margin || corners[1].x < viewport.x + viewport.width + Margin ||
-            corners[0].y > viewport.y - Margin || corners[3].y <= corners[0].y) {
+            corners[3].y <= corners[0].y) {
             return std::nullopt;
         }
-        return corners[3].y - Margin;
+        // Only rows wholly inside, a pixel's margin either side; from below the viewport it counts from there.
+        const int first = corners[0].y <= viewport.y - Margin ? viewport.y
+                                                               : static_cast<int>(std::ceil(corners[0].y + Margin));
+        const int end = static_cast<int>(std::floor(corners[3].y - Margin));
+        if (end <= first) return std::nullopt;
+        return RowSpan{first, end};
     }
 
     // The item's transform with the camera's position taken out first, so large coordinates cancel exactly
@@ -541,6 +570,32 @@ struct Renderer::Device {
         makingKey = key;
         makingVertex = vertices.size();
         makingIndex = indices.size();
+        if (!repeatScissors.empty()) pieces.emplace_back(key, indices.size());
+    }
+
+    // Draws the item just made again within each of its other stretches of rows: the same vertices, scissored.
+    void FinishRepeats() {
+        if (repeatScissors.empty()) return;
+        FinishItem();
+        const std::vector<PixelRect> scissors = std::exchange(repeatScissors, {});
+        const std::vector<std::pair<BatchKey, std::size_t>> made = std::exchange(pieces, {});
+        const std::size_t end = indices.size();
+        for (const PixelRect& scissor : scissors) {
+            for (std::size_t piece = 0; piece < made.size(); ++piece) {
+                const std::size_t first = made[piece].second;
+                const std::size_t last = piece + 1 < made.size() ? made[piece + 1].second : end;
+                if (first == last) continue;
+                BatchKey key = made[piece].first;
+                key.scissor = scissor;
+                StartItem(key);
+                makingVertex = repeatFirstVertex;  // its box is that of the vertices it shares
+                for (std::size_t i = first; i < last; ++i) {
+                    const std::uint32_t index = indices[i];
+                    indices.push_back(index);
+                }
+            }
+        }
+        FinishItem();
     }
 
     // The pixels that the vertices from `first` on may touch, in the target; none when some lie at or behind the
@@ -849,16 +904,32 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     });
     _stats.outside += static_cast<int>(order.end() - outside);
     order.erase(outside, order.end());
-    // Likewise what the opaque foot of a later picture hides across the view's bottom is cut off, by the scissor:
-    // each item draws only above `drawnFrom`, in pixels. Masks draw whole, for what later items test.
-    std::vector<int> drawnFrom(order.size(), d.viewport.y);
+    // Likewise what the opaque foot of a later picture hides across the view is cut away, by the scissor: each
+    // item draws only in the rows that no later foot covers, as one draw for each stretch of them. `hiddenAt` holds
+    // the rows hidden from the item at each place, in order and apart. Masks draw whole, for what later items test.
+    std::vector<std::vector<RowSpan>> hiddenAt(order.size());
     {
-        float hiddenTo = static_cast<float>(d.viewport.y);
+        std::vector<RowSpan> hidden;
         for (std::size_t position = order.size(); position-- > 0;) {
             const DrawItem& item = list[order[position]];
             if (std::holds_alternative<MaskDraw>(item)) break;
-            drawnFrom[position] = static_cast<int>(std::floor(hiddenTo));
-            if (auto foot = d.CoversFoot(item)) hiddenTo = std::max(hiddenTo, *foot);
+            hiddenAt[position] = hidden;
+            if (auto band = d.CoversBand(item)) {
+                // Merged into the spans it meets or touches.
+                RowSpan merged = *band;
+                std::vector<RowSpan> next;
+                for (const RowSpan& span : hidden) {
+                    if (span.end < merged.first || span.first > merged.end) {
+                        next.push_back(span);
+                    } else {
+                        merged = {std::min(merged.first, span.first), std::max(merged.end, span.end)};
+                    }
+                }
+                next.insert(std::find_if(next.begin(), next.end(),
+                                         [&](const RowSpan& span) { return span.first > merged.first; }),
+                            merged);
+                hidden = std::move(next);
+            }
         }
     }
 
@@ -879,10 +950,14 @@ void Renderer::Draw(const View& view, const DrawList& list) {
         BatchKey key;
         key.blend = state.blend;
         key.scissor = d.ScissorFor(state);
-        if (const int from = drawnFrom[position]; from > key.scissor.y) {
-            const int top = key.scissor.y + key.scissor.height;
-            key.scissor.y = std::min(from, top);
-            key.scissor.height = top - key.scissor.y;
+        d.FinishRepeats();
+        if (!hiddenAt[position].empty()) {
+            d.repeatScissors = RowsLeft(key.scissor, hiddenAt[position]);
+            if (d.repeatScissors.empty()) continue;  // hidden whole
+            key.scissor = d.repeatScissors.front();
+            d.repeatScissors.erase(d.repeatScissors.begin());
+            d.pieces.clear();
+            d.repeatFirstVertex = d.vertices.size();
         }
         key.stencilValue = state.maskValue;
         key.stencil = state.mask == MaskInteraction::VisibleInsideMask    ? Stencil::Inside
@@ -1056,6 +1131,7 @@ void Renderer::Draw(const View& view, const DrawList& list) {
         }
     }
 
+    d.FinishRepeats();
     d.GroupIndices();
 
     // Out it goes: one upload, then a call a batch. A picture gets its stencil with its first mask.

@@ -277,8 +277,8 @@ TEST_F(RendererTest, LeavesOutWhatAnOpaquePictureOverTheWholeViewHides) {
     }
 }
 
-// Where the opaque foot of a later picture spans the view from its bottom edge, what came before is cut away there.
-// The picture here is clear but claims an opaque foot, so that what was cut shows as the background.
+// Where the opaque foot of a later picture spans the view, what came before is cut away there, and drawn above and
+// below it. The picture here is clear but claims an opaque foot, so that what was cut shows as the background.
 TEST_F(RendererTest, CutsAwayWhatTheOpaqueFootOfALaterPictureHides) {
     struct Case {
         const char* name;
@@ -286,25 +286,31 @@ TEST_F(RendererTest, CutsAwayWhatTheOpaqueFootOfALaterPictureHides) {
         float alpha;
         bool cut;
         bool tiled = false;
+        bool raised = false;  // its foot from y -3 to 0, above the view's bottom
     };
     for (Case c : {Case{"across the view", 10, 1, true}, {"narrower than the view", 6, 1, false},
-                   {"faded", 10, 0.5f, false}, {"tiled across the view", 10, 1, true, true}}) {
+                   {"faded", 10, 0.5f, false}, {"tiled across the view", 10, 1, true, true},
+                   {"across the middle of the view", 10, 1, true, false, true}}) {
         Sprite stand = Sprite::FromImage(Solid(8, 8, Color{0, 0, 0, 0}), 1, {0.5f, 0}, false);
         stand.opaqueRows = 4;  // its lower half
         DrawList list;
         // Red behind, filling the view; the stand stands below the view, its "opaque" rows reaching y -2.5. Tiled,
         // it is a row of pictures 8 units high whose foot reaches y -3.
         list.Add(SpriteDraw{{.transform = Placed({0, 0})}, Square(Red, 8)});
-        list.Add(SpriteDraw{{.transform = Placed({0, c.tiled ? -6.f : -10.f}), .orderInLayer = 1},
+        list.Add(SpriteDraw{{.transform = Placed({0, c.raised ? -3.f : c.tiled ? -6.f : -10.f}), .orderInLayer = 1},
                             stand,
                             colors::White.WithAlpha(c.alpha),
                             false,
                             false,
                             c.tiled ? SpriteDrawMode::Tiled : SpriteDrawMode::Simple,
-                            Vec2{c.width, c.tiled ? 8.f : 20.f}});
+                            Vec2{c.width, c.tiled || c.raised ? 8.f : 20.f}});
         const Image image = Draw(list);
         EXPECT_EQ(PixelAt(image, {0, 2}), RedPixel) << c.name << ": above the foot";
-        EXPECT_EQ(PixelAt(image, {0, -3.5f}), c.cut ? BluePixel : RedPixel) << c.name << ": at the foot";
+        const float foot = c.raised ? -1.5f : -3.5f;
+        EXPECT_EQ(PixelAt(image, {0, foot}), c.cut ? BluePixel : RedPixel) << c.name << ": at the foot";
+        if (c.raised) {
+            EXPECT_EQ(PixelAt(image, {0, -3.5f}), RedPixel) << c.name << ": below the picture";
+        }
     }
 }
 
