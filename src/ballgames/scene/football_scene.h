@@ -88,7 +88,8 @@ public:
     void SetReloadPending() { _reloadPending = true; }
 
     /// How long a car may lie on its roof or stand on an end before it is kicked upright, and before it is put back;
-    /// a computer's car that sits upright without getting anywhere is wedged and is treated alike, a little later.
+    /// a car that sits upright without getting anywhere, the computer's always and a player's while it is driven, is
+    /// wedged and is treated alike, a little later.
     static constexpr float StallKickAfter = 1.5f, StallPutBackAfter = 4, WedgedKickAfter = 3, WedgedPutBackAfter = 6;
 
 protected:
@@ -152,7 +153,8 @@ private:
     struct StallWatch {
         float stalled = 0, wedged = 0;  // seconds without a way on, of game time
         float sinceKick = 1000;         // seconds since the last kick upright
-        Vec2 anchor;                    // where a computer's car was when it last got somewhere
+        float sinceDriven = 1000;       // seconds since its driver last asked it to go
+        Vec2 anchor;                    // where the car was when it last got somewhere, or stopped trying to
     };
     std::unordered_map<std::uint64_t, StallWatch> _stalls;
     int spawnedEnemies = 0;

@@ -25,7 +25,10 @@ constexpr float ExtraOpponentEvery = 5;  // seconds of play
 constexpr int LowQuality = 0, MostDoublesOnLowQuality = 9, ManyDoubles = 11;
 // A stalled car: tilted past this (degrees), slower than this (units a second).
 constexpr float OnAnEnd = 60, StallSpeed = 25;
-constexpr float WedgedReach = 15;  // units a computer's car must get away from a spot to count as going somewhere
+constexpr float WedgedReach = 15;  // units a car must get away from a spot to count as going somewhere
+// A player drives while the drive value is past this; let go for longer than the grace (seconds), the count of a
+// wedge starts again.
+constexpr float DrivingInput = 0.1f, DrivingGrace = 0.5f;
 constexpr float KickUp = 200, KickTurn = 400, KickEvery = 1.2f;  // units and degrees a second; seconds
 constexpr float Never = 1000;                                    // seconds since a kick, for a car never kicked
 
@@ -99,10 +102,17 @@ void FootballScene::WatchForStalls() {
         // Rocking in place does not count as getting anywhere, nor does the hop of its own last kick.
         const bool still = rigidbody->Velocity().Length() < StallSpeed || watch.sinceKick < KickEvery;
         watch.stalled = tilt > OnAnEnd && still ? watch.stalled + step : 0;
-        // A computer's car that stays upright in one place a long time is wedged: on a crossbar, in a corner.
+        // A car that stays upright in one place a long time is wedged: on a crossbar, in a corner, on a goal's
+        // roof. The computer's counts whatever it does; a player's only while the player drives it, so that one
+        // standing still on purpose, as a keeper does, is left alone, and one that gets away is never touched.
         const auto* behavior = car->Get<CarBehavior>();
         const Vec2 at = rigidbody->Position();
-        if (!behavior || !behavior->AIControlled() || (at - watch.anchor).Length() > WedgedReach) {
+        const bool driving = behavior && std::abs(behavior->Input()) > DrivingInput;
+        watch.sinceDriven = driving ? 0 : std::min(watch.sinceDriven + step, Never);
+        const bool tryingToGetAway = behavior && (behavior->AIControlled() || watch.sinceDriven <= DrivingGrace);
+        // The hop of its own last kick is no getting away: landing back in the wedge goes on counting.
+        const bool gotAway = (at - watch.anchor).Length() > WedgedReach && watch.sinceKick >= KickEvery;
+        if (!tryingToGetAway || gotAway) {
             watch.anchor = at;
             watch.wedged = 0;
         } else {

@@ -226,6 +226,25 @@ const SkinSet* SkinManager::FindSet(const std::string& setId) const {
     return found == foundSkinSets.end() ? nullptr : found->second;
 }
 
+SkinManager::Tally SkinManager::Helmets() const {
+    Tally tally;
+    for (const SkinSet* set : _sets) {
+        if (set->id == DefaultSetId(set->character, true) || set->id == DefaultSetId(set->character, false)) continue;
+        const SkinGroup* groups = GroupsOf(set->character);
+        if (!groups) continue;
+        const auto byKey = set->GetSkinPartsAsDictionary();
+        bool dressesTheHead = false;
+        for (const auto& type : groups->skinGroupTypes)
+            if (type.groupType == SkinGroups::Helmet)
+                for (const std::string& key : type.partKeys)
+                    if (auto found = byKey.find(key); found != byKey.end() && !found->second.empty()) dressesTheHead = true;
+        if (!dressesTheHead) continue;
+        ++tally.total;
+        if (HasSkinPart(set->id, SkinGroups::Helmet)) ++tally.owned;
+    }
+    return tally;
+}
+
 const SkinGroup* SkinManager::GroupsOf(CarID character) const {
     for (const SkinGroup* groups : CharacterSkinGroups)
         if (groups->character == character) return groups;

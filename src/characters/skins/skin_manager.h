@@ -76,6 +76,14 @@ public:
     std::vector<const SkinSet*> SetsOf(CarID character) const;
     static std::string DefaultSetId(CarID character, bool isPlayer1);
 
+    /// The helmets a player can win or buy (a set's parts for the Helmet group, the two default sets of each
+    /// character aside, which every profile starts with), and how many of them the profile owns.
+    struct Tally {
+        int owned = 0;
+        int total = 0;
+    };
+    Tally Helmets() const;
+
 private:
     void AddSkins();
     void AddParts(const SkinSet& set);

@@ -79,7 +79,7 @@ void AudioManager::IndexClips() {
              it.increment(error)) {
             if (it->path().extension() != extension) continue;
             const std::string name = it->path().stem().string();
-            std::string path = fs::relative(it->path(), folder).replace_extension().generic_string();
+            std::string path = it->path().lexically_relative(folder).replace_extension().generic_string();
             // Buttons name their sounds with the folder ("ui/click"), the game's code by the file alone.
             if (path != name) audioEntries.emplace(path, ClipSource{music, path});
             if (!audioEntries.emplace(name, ClipSource{music, std::move(path)}).second)

@@ -59,7 +59,9 @@ std::vector<std::string> NamesBelow(const std::string& folder) {
          it.increment(error)) {
         if (error) break;
         if (!it->is_regular_file() || it->path().extension() != ".yaml") continue;
-        std::string name = fs::relative(it->path(), folder).replace_extension().generic_string();
+        // Lexically: the walk's paths start with the folder, and resolving links in every one made the start
+        // ask the system thousands of times.
+        std::string name = it->path().lexically_relative(folder).replace_extension().generic_string();
         names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());

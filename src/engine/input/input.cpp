@@ -111,6 +111,19 @@ bool Input::GetKeyUp(std::string_view name) const {
     return key && key->Released(_frame);
 }
 
+bool Input::NothingHeld() const {
+    for (const auto& [name, key] : _keys)
+        if (key.Held() || key.Pressed(_frame)) return false;
+    for (const Gamepad& pad : _gamepads) {
+        for (const ControlState& button : pad.buttons)
+            if (button.Held() || button.Pressed(_frame)) return false;
+        if (pad.device)
+            for (float axis : pad.axes)
+                if (axis != 0) return false;
+    }
+    return true;
+}
+
 // Pointers
 
 Pointer* Input::FindSource(int64_t source) {

@@ -103,6 +103,9 @@ public:
     bool GetKey(std::string_view name) const;
     bool GetKeyDown(std::string_view name) const;
     bool GetKeyUp(std::string_view name) const;
+    /// No key nor pad button is held or went down this frame, and no connected pad's stick is off its centre: what
+    /// looks at keys and pads every frame can stop here.
+    bool NothingHeld() const;
     /// A key's state, or none for a key never touched.
     const ControlState* Key(std::string_view name) const;
 

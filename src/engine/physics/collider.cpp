@@ -127,6 +127,20 @@ void MakeKey(const Collider& collider, const b2Body& body, std::vector<float>& k
     PhysicsAccess::AddShapeKey(collider, key);
 }
 
+/// Whether the placement was worked out for the object and body as they stand: then the key's matrix still holds.
+bool PlacementHolds(const Collider& collider, const b2Body& body) {
+    const ColliderState::Placement& placement = PhysicsAccess::State(collider).placement;
+    return placement.version == collider.Owner().TransformVersion() && placement.body == &body &&
+           placement.x == std::bit_cast<uint32_t>(body.GetPosition().x) &&
+           placement.y == std::bit_cast<uint32_t>(body.GetPosition().y) &&
+           placement.angle == std::bit_cast<uint32_t>(body.GetAngle());
+}
+
+/// Notes that the key just made agrees with the fixtures.
+void Agree(const Collider& collider) {
+    PhysicsAccess::State(collider).agreed = {true, collider.FieldEdits(), collider.Owner().Layer()};
+}
+
 std::vector<float> KeyOf(const Collider& collider, const b2Body& body) {
     std::vector<float> key;
     MakeKey(collider, body, key);
@@ -155,6 +169,7 @@ void Rebuild(Collider& collider) {
     FixtureSink sink(*state.body, ObjectToBody(collider, *state.body), def, state.fixtures);
     PhysicsAccess::MakeShape(collider, sink);
     state.key = KeyOf(collider, *state.body);
+    Agree(collider);
     if (state.rigidbody) PhysicsAccess::ApplyMass(*state.rigidbody);
 }
 
@@ -204,6 +219,7 @@ void PhysicsAccess::DropFixtures(Collider& collider) {
     state.body = nullptr;
     state.rigidbody = nullptr;
     state.key.clear();
+    state.agreed.valid = false;
     if (carrier) carrier->ApplyMass();
 }
 
@@ -248,9 +264,16 @@ void PhysicsAccess::SyncCollider(Collider& collider) {
         state.ownBody->SetTransform(units::Metres(pose.position), pose.angle * DegToRad);
         state.seenVersion = collider.Owner().TransformVersion();
     }
-    static std::vector<float> key;
-    MakeKey(collider, *state.body, key);
-    if (!physics::SameKey(key, state.key)) return Rebuild(collider);
+    // Fields change behind the setters only through their descriptions, which count the edits; so while neither
+    // they, the layer nor the placement moved, the key would come out as the same numbers as last time.
+    const ColliderState::Agreed& agreed = state.agreed;
+    if (!agreed.valid || agreed.edits != collider.FieldEdits() || agreed.layer != collider.Owner().Layer() ||
+        !PlacementHolds(collider, *state.body)) {
+        static std::vector<float> key;
+        MakeKey(collider, *state.body, key);
+        if (!physics::SameKey(key, state.key)) return Rebuild(collider);
+        Agree(collider);
+    }
     const PhysicsMaterial2D* material = PhysicsAccess::MaterialOf(collider);
     const float friction = material ? material->Friction() : DefaultFriction;
     const float bounciness = material ? material->Bounciness() : 0;

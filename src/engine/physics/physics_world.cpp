@@ -423,10 +423,22 @@ void WriteBack(const std::vector<Rigidbody2D*>& bodies) {
         BodyState& state = PhysicsAccess::State(*rigidbody);
         if (!state.body || state.body->GetType() == b2_staticBody) continue;
         SceneObject& object = rigidbody->Owner();
+        // A body that has not moved since its object was last written, nor its object since, has nothing to write:
+        // most bodies lie still.
+        const std::array<uint32_t, 3> bits{std::bit_cast<uint32_t>(state.body->GetPosition().x),
+                                           std::bit_cast<uint32_t>(state.body->GetPosition().y),
+                                           std::bit_cast<uint32_t>(state.body->GetAngle())};
+        if (state.written == bits && object.TransformVersion() == state.seenVersion) continue;
+        state.written = bits;
         const Pose2D pose = PoseOf(*state.body);
         const Vec3 was = object.Position();
-        if (was.XY() != pose.position) object.SetPosition({pose.position, was.z});
-        if (std::abs(DeltaAngle(object.Angle(), pose.angle)) > TurnNoise)
+        const bool moved = was.XY() != pose.position;
+        const bool turned = std::abs(DeltaAngle(object.Angle(), pose.angle)) > TurnNoise;
+        if (moved && turned)
+            object.SetPositionAndRotation({pose.position, was.z}, Quat::FromAngle(pose.angle));
+        else if (moved)
+            object.SetPosition({pose.position, was.z});
+        else if (turned)
             object.SetRotation(Quat::FromAngle(pose.angle));
     }
     // Only once all are written: writing a parent moved its children's transforms too.

@@ -94,6 +94,7 @@ void Rigidbody2D::OnDisable() {
 void Rigidbody2D::ApplySettings() {
     b2Body* body = _physics->body;
     if (!body) return;
+    _physics->appliedAt = FieldEdits();
     if (body->GetType() != ToB2(bodyType)) {
         body->SetType(ToB2(bodyType));
         ApplyMass();
@@ -141,8 +142,11 @@ void Rigidbody2D::ApplyMass() {
 }
 
 void PhysicsAccess::SyncBody(Rigidbody2D& rigidbody) {
-    rigidbody.ApplySettings();
     BodyState& state = *rigidbody._physics;
+    if (state.appliedAt != rigidbody.FieldEdits())
+        rigidbody.ApplySettings();
+    else if (rigidbody.freezeRotation && state.body)
+        state.body->SetAngularVelocity(0);
     SceneObject& object = rigidbody.Owner();
     if (!state.body || object.TransformVersion() == state.seenVersion) return;
     // Game code moved the object, or a parent of it: the body goes there, with nothing to draw between.

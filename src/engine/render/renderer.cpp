@@ -867,7 +867,38 @@ bool Renderer::ShownLastFrame(const RenderTexture& texture) const {
     return false;
 }
 
+struct Renderer::Held {
+    View view;
+    DrawList list;
+};
+
+void Renderer::HoldDraws() {
+    _holding = true;
+}
+
+std::size_t Renderer::DrawHeld() {
+    if (!std::exchange(_holding, false)) return 0;
+    std::vector<const Texture*> used;
+    for (const Held& held : _held) {
+        for (std::size_t i = 0; i < held.list.Size(); ++i) {
+            const DrawItem& item = held.list[i];
+            if (const auto* sprite = std::get_if<SpriteDraw>(&item)) used.push_back(sprite->sprite.texture.get());
+            if (const auto* mask = std::get_if<MaskDraw>(&item)) used.push_back(mask->sprite.texture.get());
+            if (const auto* mesh = std::get_if<MeshDraw>(&item)) used.push_back(mesh->texture.get());
+        }
+    }
+    const std::size_t bytes = Texture::ReleaseFilesExcept(used);
+    std::vector<Held> held = std::move(_held);
+    _held.clear();
+    for (const Held& each : held) Draw(each.view, each.list);
+    return bytes;
+}
+
 void Renderer::Draw(const View& view, const DrawList& list) {
+    if (_holding) {
+        _held.push_back({view, list});
+        return;
+    }
     Device& d = *_device;
     int targetWidth = view.target ? view.target->Width() : _window.Width();
     int targetHeight = view.target ? view.target->Height() : _window.Height();

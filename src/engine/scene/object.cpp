@@ -10,14 +10,9 @@
 namespace kelto {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
-/// Slot 0 is never used, so that an empty handle reads as none. Freed slots are reused with a new generation.
+/// Freed slots are reused with a new generation.
 struct Slots {
-    std::vector<Slot> slots{Slot{}};
+    std::vector<ObjectSlot> slots{ObjectSlot{}};
     std::vector<uint32_t> free;
     uint64_t made = 0;
 };
@@ -39,6 +34,8 @@ Object::Object() {
     } else {
         index = static_cast<uint32_t>(s.slots.size());
         s.slots.emplace_back();
+        object_slots::table = s.slots.data();
+        object_slots::count = static_cast<uint32_t>(s.slots.size());
     }
     s.slots[index].object = this;
     _handle = {index, s.slots[index].generation};
@@ -47,17 +44,10 @@ Object::Object() {
 
 Object::~Object() {
     Slots& s = TheSlots();
-    Slot& slot = s.slots[_handle.index];
+    ObjectSlot& slot = s.slots[_handle.index];
     slot.object = nullptr;
     ++slot.generation;
     s.free.push_back(_handle.index);
-}
-
-Object* Object::Resolve(Handle handle) {
-    const Slots& s = TheSlots();
-    if (handle.index == 0 || handle.index >= s.slots.size()) return nullptr;
-    const Slot& slot = s.slots[handle.index];
-    return slot.generation == handle.generation ? slot.object : nullptr;
 }
 
 const TypeInfo* Object::GetType() const {

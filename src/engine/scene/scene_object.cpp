@@ -206,6 +206,12 @@ void SceneObject::SetRotation(Quat rotation) {
     SetLocalRotation(_parent ? _parent->Rotation().Inverse() * rotation : rotation);
 }
 
+void SceneObject::SetPositionAndRotation(Vec3 position, Quat rotation) {
+    _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+    _localRotation = _parent ? _parent->Rotation().Inverse() * rotation : rotation;
+    MarkTransformChanged();
+}
+
 Vec3 SceneObject::LossyScale() const {
     return _parent ? _parent->LossyScale() * _localScale : _localScale;
 }

@@ -103,6 +103,8 @@ public:
     void SetPosition(Vec3 position);
     Quat Rotation() const;
     void SetRotation(Quat rotation);
+    /// Both at once, as `SetPosition` then `SetRotation` would set them, telling the children once.
+    void SetPositionAndRotation(Vec3 position, Quat rotation);
     float Angle() const { return Rotation().Angle(); }
     void SetAngle(float degrees) { SetRotation(Quat::FromAngle(degrees)); }
     /// The product of the scales up the hierarchy, ignoring rotation.

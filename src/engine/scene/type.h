@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -120,9 +121,11 @@ public:
         field.flags = flags;
         field.declaredBy = &_info;
         field.read = [member](void* owner, const ContentNode& node, ReadContext& context) {
+            Edited(owner);
             FieldCodec<V>::Read(static_cast<T*>(owner)->*member, node, context);
         };
         field.copy = [member](void* to, const void* from, const CopyContext& context) {
+            Edited(to);
             FieldCodec<V>::Copy(static_cast<T*>(to)->*member, static_cast<const T*>(from)->*member, context);
         };
         field.show = [member](const void* owner) { return FieldCodec<V>::Show(static_cast<const T*>(owner)->*member); };
@@ -133,7 +136,10 @@ public:
                 const ValueChannel<V> value = *found;
                 return NumberChannel{
                     [member, value](const void* owner) { return value.get(static_cast<const T*>(owner)->*member); },
-                    [member, value](void* owner, float number) { value.set(static_cast<T*>(owner)->*member, number); }};
+                    [member, value](void* owner, float number) {
+                        Edited(owner);
+                        value.set(static_cast<T*>(owner)->*member, number);
+                    }};
             };
         }
         _info._fields.push_back(std::move(field));
@@ -147,6 +153,7 @@ public:
         Field(std::move(name), member, flags);
         _info._fields.back().read = [member, then](void* owner, const ContentNode& node, ReadContext& context) {
             T& self = *static_cast<T*>(owner);
+            Edited(owner);
             FieldCodec<V>::Read(self.*member, node, context);
             then(self, node, context);
         };
@@ -180,6 +187,10 @@ public:
     }
 
 private:
+    /// Counts a write to a field of an object; a described struct's fields count for the object that holds it.
+    static void Edited(void* owner) {
+        if constexpr (std::is_base_of_v<Object, T>) ++static_cast<Object*>(static_cast<T*>(owner))->_fieldEdits;
+    }
     template <class A>
     static A ConvertArgument(std::string_view text);
     TypeInfo& _info;

@@ -569,6 +569,13 @@ std::vector<SceneObject*> World::Roots() {
     return roots;
 }
 
+bool World::InScene(const SceneObject& object) {
+    const SceneObject* root = &object;
+    while (root->Parent()) root = root->Parent();
+    if (root->IsDestroying() || root->_prototype) return false;
+    return std::find(W().roots.begin(), W().roots.end(), root) != W().roots.end();
+}
+
 std::optional<std::vector<std::size_t>> World::PlaceInScene(const SceneObject& object,
                                                              const std::vector<SceneObject*>& roots) {
     std::vector<std::size_t> place;

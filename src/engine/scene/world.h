@@ -89,6 +89,9 @@ public:
     }
     /// The root objects of every loaded scene and the kept ones, in order.
     static std::vector<SceneObject*> Roots();
+    /// Whether the object's root is among `Roots()` (not a prototype's tree, nor one being destroyed), without
+    /// making the list.
+    static bool InScene(const SceneObject& object);
     /// Where an object stands in the order a walk of the whole scene meets objects: its root's place among `roots`
     /// (from `Roots`), then its place among its siblings at every level down. None when its root is not among them
     /// (a prototype's tree, or one being destroyed). For putting a few objects in order without a walk.

@@ -265,6 +265,11 @@ void Process(const Input& input) {
             held = Step::None;
             return;
         }
+    // No key or pad at all, and neither a frame shown nor a press going on: nothing to step, press or let go.
+    if (!shown && !pressing && input.NothingHeld()) {
+        held = Step::None;
+        return;
+    }
     const Step step = Wanted(input);
     const bool press = PressDown(input);
     if (pressing && !PressHeld(input)) Release(pressing == focused);

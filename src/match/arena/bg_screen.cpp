@@ -199,6 +199,7 @@ void BgScreen::Capture() {
                             quad.y + halfHeight - ScreenHeight * row - ScreenHeight * 0.5f, camera.Position().z});
         recordCamera->SetEnabled(true);
     }
+    _tileDrawn[static_cast<size_t>(_recordingHead)] = World::Drawing();
     if (++_recordingHead >= Capacity) {
         _recordingHead = 0;
         _recordingFull = true;
@@ -207,11 +208,20 @@ void BgScreen::Capture() {
 }
 
 void BgScreen::PlaybackStep() {
+    const bool drawn = _tileDrawn[static_cast<size_t>(_playbackHead)];
     if (screenCamera) {
         SceneObject& camera = screenCamera->Owner();
-        const Vec3 tile = TileCentre(_playbackHead);
-        camera.SetPosition({tile.x, tile.y, camera.Position().z});
+        if (drawn) {
+            const Vec3 tile = TileCentre(_playbackHead);
+            camera.SetPosition({tile.x, tile.y, ReplayZ});
+            screenCamera->orthographicSize = replayCameraSize;
+        } else {
+            // Nothing to play back: the whole arena as it is, without the replay's badge.
+            camera.SetPosition({0, 0, LiveZ});
+            screenCamera->orthographicSize = farAwayCameraSize;
+        }
     }
+    if (_canvas) _canvas->SetActive(drawn);
     _playbackHead = (_playbackHead + 1) % Capacity;
     ++_recordedFramesPlayed;
     // The tile placed last is not shown: the replay ends in this step.

@@ -1,4 +1,6 @@
 #pragma once
+#include <bitset>
+
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
@@ -10,7 +12,8 @@ class Template;
 
 /// The arena's big screen: its camera films the match close up on a followed object or as a whole, and every second
 /// frame a small copy of the picture goes into a ring of 300 tiles of one atlas, ten seconds at 60 frames a second.
-/// On request the screen plays the tiles back in order as an instant replay and then returns to live pictures.
+/// On request the screen plays the tiles back in order as an instant replay and then returns to live pictures. A
+/// tile captured in a frame that was not drawn holds no picture: its step of the replay shows the arena live.
 /// Sits on "BgScreenCamera" of "Scene/BgScreen", next to the camera it steers.
 class BgScreen : public Component {
 public:
@@ -81,6 +84,7 @@ private:
     bool _recordingFull = false;
     int _recordedFrameCount = 0;
     bool _previousFrameSkipped = false;
+    std::bitset<Capacity> _tileDrawn;  // the capture went into the atlas: its frame was drawn
 };
 
 }  // namespace kelto

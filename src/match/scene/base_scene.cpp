@@ -783,6 +783,7 @@ void BaseScene::FrameTrack() {
     constexpr float Far = 1'000'000;
     constexpr float Ahead = 150, Stretch = 300, Lead = 50, SpawnBehind = 150;
     constexpr float MaxSize = 360, ZoomRate = 0.03f;
+    constexpr float LeaderRoom = 60;          // units kept between the leader's middle and the view's right edge
     constexpr float RestingViewY = 0.5f;      // the view's middle over cars on the road
     constexpr float FarJumpHeadroom = 60;     // units kept over a car in the far jump's flight
     constexpr float FarJumpRiseLead = 0.4f;   // seconds of a rising car's climb the view grows ahead of it
@@ -851,13 +852,21 @@ void BaseScene::FrameTrack() {
     }
     const Vec3 target{(front + back) / 2 + Lead, std::max(0.f, std::min((maxY + minY) / 2, 100.f)) + RestingViewY,
                       camera.Position().z};
-    camera.SetPosition(SmoothDamp(camera.Position(), target, _cameraVelocity, CameraSmoothTime, Time::FixedDelta()));
+    Vec3 eased = SmoothDamp(camera.Position(), target, _cameraVelocity, CameraSmoothTime, Time::FixedDelta());
     const float spanX = back - front, spanY = maxY - minY;
     const float span = std::abs(spanX) >= std::abs(spanY) ? spanX : spanY;
     float size = _levelCamera->orthographicSize;
     size += ((MaxSize - size + std::abs(span)) * 0.5f - size) * ZoomRate;
     // As on a pitch, the cars stay at least a tenth of the view's width.
     _levelCamera->orthographicSize = std::min({size, MaxSize, cap});
+    // The easing trails a car as fast as a blast throws it: the view never lets the leader reach its right edge,
+    // and goes on at the leader's speed while it holds it there.
+    const float reach = leaderX + LeaderRoom - _levelCamera->orthographicSize * _levelCamera->Aspect();
+    if (eased.x < reach) {
+        eased.x = reach;
+        if (leaderBody) _cameraVelocity.x = std::max(_cameraVelocity.x, leaderBody->Velocity().x);
+    }
+    camera.SetPosition(eased);
     if (_track) _track->ExtendAhead(*leader);
 }
 

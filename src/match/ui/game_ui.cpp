@@ -142,12 +142,8 @@ GameUI::~GameUI() {
 GameUI* GameUI::Find() {
     // The one in the scenes, on an active object or not: not a template's, nor one going with its scene.
     GameUI* found = nullptr;
-    std::vector<SceneObject*> roots;
     for (GameUI* overlay : Overlays()) {
-        const SceneObject* root = &overlay->Owner();
-        while (root->Parent()) root = root->Parent();
-        if (roots.empty()) roots = World::Roots();
-        if (std::find(roots.begin(), roots.end(), root) == roots.end()) continue;
+        if (!World::InScene(overlay->Owner())) continue;
         // Two at once (one scene's leaving while the next starts): the scenes' order decides, as a search would.
         if (found) return World::FindObjectOfType<GameUI>(true);
         found = overlay;

@@ -1,6 +1,8 @@
 #include "menus/bars/navigation_bar_script.h"
 #include "core/game_phase.h"
 
+#include <utility>
+
 #include "core/game/game_manager.h"
 #include "core/utilities/debug.h"
 #include "engine/animation/animation_codecs.h"
@@ -117,6 +119,18 @@ void NavigationBarScript::OnClick(Menus menu, int tab, bool doTransition) {
     if (tab == SelectedObject) return;
     Select(tab, SelectedObject < 0);
     if (handler && doTransition) handler->TransitionToNextScreen(menu);
+}
+
+void NavigationBarScript::Follow(Menus shown) {
+    for (int tab = 0; tab < static_cast<int>(menuButtons.size()); ++tab)
+        if (menuButtons[tab].menu == shown) return OnClick(shown, tab, false);
+    Deselect();
+}
+
+void NavigationBarScript::Deselect() {
+    if (SelectedObject < 0) return;
+    DeselectedObject = std::exchange(SelectedObject, -1);
+    Start(Shrink(DeselectedObject));
 }
 
 void NavigationBarScript::Show() {

@@ -34,6 +34,9 @@ public:
 
     /// Selects the tab of `menu` (the first when `tab` is none) and, with `doTransition`, switches to its screen.
     void OnClick(Menus menu, int tab, bool doTransition);
+    /// Follows the screen that shows: its tab is selected, and a screen without a tab of its own (the statistics,
+    /// a sport's menu) leaves none selected, so that no tab looks like the screen it is not and every tab leads on.
+    void Follow(Menus shown);
     static void Show();
     static void Hide();
     static void GoToMenu(Menus menu);
@@ -58,6 +61,7 @@ private:
     void TabClicked(int tab);
     void Success(Menus menu);
     void Select(int tab, bool force);
+    void Deselect();
     void SetButtonColor(int tab, bool selectButton);
     void MakeInteractable(int tab, bool interactable);
     void SetLabelShown(int tab, bool shown, float alpha);

@@ -263,7 +263,7 @@ void MenuHandler::UpdateNavigationBar(Menus target) {
     }
     if (barLess) return NavigationBarScript::Hide();
     NavigationBarScript::Show();
-    bar->OnClick(target, -1, false);
+    bar->Follow(target);
 }
 
 SceneObject* MenuHandler::GetPopupByType(Popups type) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "characters/skins/skin_manager.h"
 #include "core/data/catalogue_entries.h"
 #include "core/game/game_manager.h"
 #include "core/localization/localization_manager.h"
@@ -87,9 +88,11 @@ std::vector<StatisticsMenu::StatisticsMenuEntry> StatisticsMenu::GetStatisticVal
     Statistics& s = *p.statistics;
     const int cars = p.openCarIds ? static_cast<int>(p.openCarIds->Count()) : 0;
     const int levels = p.openLevelIds ? static_cast<int>(p.openLevelIds->Count()) : 0;
+    SkinManager* skins = SkinManager::Instance();
+    const SkinManager::Tally helmets = skins ? skins->Helmets() : SkinManager::Tally{};
     std::vector<StatisticsMenuEntry> entries{
         {CARS_UNLOCKED, Share("cars", cars, Available(*game, ItemType::Car))},
-        {HELMETS_UNLOCKED, Share("helmets", 0, Available(*game, ItemType::Helmet))},
+        {HELMETS_UNLOCKED, Share("helmets", helmets.owned, helmets.total)},
         {ARENAS_UNLOCKED, Share("levels", levels, Available(*game, ItemType::Level))},
         {PLAYED_SINGLE_PLAYER_MATCHES, std::to_string(s.gamesPlayed1PScore)},
         {MULTIPLAYER_MATCHES_PLAYED, std::to_string(s.gamesPlayed2PScore)},

@@ -15,10 +15,12 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/render/components/camera.h"
+#include "engine/render/components/terrain.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "match/arena/arena.h"
+#include "match/input/car_controller.h"
 #include "match/car/car_behavior.h"
 #include "match/drones/drone_menu_handler.h"
 #include "match/scene/match_state.h"
@@ -376,6 +378,110 @@ TEST_F(FootballMatch, ACarOnItsRoofIsUprightAgainWithinSecondsAndNobodyScores) {
     EXPECT_GE(upright, 0) << "still on its roof after eight seconds";
     EXPECT_EQ(MatchState::Current().footballScore1, 0);
     EXPECT_EQ(MatchState::Current().footballScore2, 0);
+}
+
+/// A player holding the drive key one way.
+struct HeldDrive : ICarController {
+    explicit HeldDrive(float control) : control(control) {}
+    int GetMinAIDifficulty() override { return 0; }
+    float GetControl() override { return control; }
+    float GetJump(GameUI*) override { return 0; }
+    void Destroy() override {}
+    bool ControlsOn() const override { return true; }
+    void SetControlsOn(bool) override {}
+    float control;
+};
+
+TEST_F(FootballMatch, APlayersCarWedgedOnAGoalsRoofIsFreedAndOneStandingStillIsLeftAlone) {
+    // Player 1's car is dropped on its own goal's roof, where it sits wedged between the crossbar and the wall
+    // however it is driven; player 2 stands still, as a keeper does. Both are players, not the computer.
+    SceneObject* wedged = scene->GetCarByTeam(1);
+    SceneObject* keeper = scene->GetCarByTeam(2);
+    ASSERT_TRUE(wedged && keeper);
+    ASSERT_FALSE(wedged->Get<CarBehavior>()->AIControlled());
+    ASSERT_FALSE(keeper->Get<CarBehavior>()->AIControlled());
+    Ref<SceneObject> standing;
+    for (const float drive : {-1.f, 1.f}) {  // towards the pitch, then towards the wall
+        LoadMatch();
+        wedged = scene->GetCarByTeam(1);
+        standing = Ref<SceneObject>(*scene->GetCarByTeam(2));
+        const Vec2 at = wedged->Get<CarBehavior>()->Body()->Position();
+        for (auto* part : wedged->GetAllInChildren<Rigidbody2D>()) {
+            part->SetPosition(part->Position() + Vec2{-290, 40} - at);
+            part->SetVelocity({});
+            part->SetAngularVelocity(0);
+        }
+        wedged->Get<CarBehavior>()->SetController(std::make_unique<HeldDrive>(drive));
+        Run(2);
+        const Vec2 stuck = wedged->Get<CarBehavior>()->Body()->Position();
+        ASSERT_GT(stuck.y, 0) << "the car sits on the goal";
+        float freed = -1;
+        for (int frame = 0; frame < 10 * 60 && freed < 0; ++frame) {
+            World::Frame(testing::GameBoot::Frame);
+            SceneObject* now = scene->GetCarByTeam(1);
+            if (now && now->Get<CarBehavior>()->Body()->Position().y < -60) freed = 2 + frame / 60.f;
+        }
+        EXPECT_GE(freed, 0) << "driven " << drive << ", still on the goal's roof after twelve seconds";
+        EXPECT_LE(freed, FootballScene::WedgedPutBackAfter + 2) << "driven " << drive;
+        EXPECT_TRUE(standing && scene->GetCarByTeam(2) == standing.Get()) << "the keeper was taken out of play";
+        EXPECT_EQ(MatchState::Current().footballScore1 + MatchState::Current().footballScore2, 0);
+    }
+}
+
+TEST_F(FootballMatch, OnARaceTrackALeaderThrownFastStaysInsideTheView) {
+    // The high-speed track; both cars thrown along it far faster than they drive, as a mine's blast throws them.
+    testing::GameBoot::SetMatch(GameMode::Football, 132, 5, 3);
+    LoadMatch();
+    Camera* camera = nullptr;
+    for (SceneObject* tagged : World::FindWithTag("MainCamera")) camera = tagged->Get<Camera>();
+    ASSERT_TRUE(camera);
+    camera->targetTexture = {1280, 720, ""};
+    Run(2);
+    float nearest = 1e9f;
+    for (int frame = 0; frame < 90; ++frame) {
+        for (const Ref<SceneObject>& car : scene->Cars())
+            if (car)
+                for (auto* body : car->GetAllInChildren<Rigidbody2D>())
+                    body->SetVelocity({1400, std::max(0.f, body->Velocity().y)});
+        World::Frame(testing::GameBoot::Frame);
+        float leader = -1e9f;
+        for (const Ref<SceneObject>& car : scene->Cars())
+            if (car) leader = std::max(leader, car->Get<CarBehavior>()->Body()->Position().x);
+        const float right = camera->ScreenToWorld({1280, 360, 10}).x;
+        nearest = std::min(nearest, right - leader);
+    }
+    EXPECT_GE(nearest, 30) << "the leader's middle came within " << nearest << " units of the view's right edge";
+}
+
+TEST_F(FootballMatch, OnARaceTrackTheOverpassIsADeckWithTheStandsShowingAboveIt) {
+    // Computer against computer on the high-speed track, from its start and through its tunnels: wherever an
+    // overpass is in view, the stands show above it, a tenth of the view high at least; it is never a slab from
+    // the tunnel's roof up past the view's top.
+    testing::GameBoot::SetMatch(GameMode::Football, 132, 5, 3, true, true);
+    LoadMatch();
+    Camera* camera = nullptr;
+    for (SceneObject* tagged : World::FindWithTag("MainCamera")) camera = tagged->Get<Camera>();
+    ASSERT_TRUE(camera);
+    camera->targetTexture = {1280, 720, ""};
+    int underARoof = 0, covered = 0;
+    float leastAbove = 1;
+    for (int frame = 0; frame < 40 * 60; ++frame) {
+        World::Frame(testing::GameBoot::Frame);
+        if (frame % 10) continue;
+        const Vec3 low = camera->ScreenToWorld({0, 0, 10}), high = camera->ScreenToWorld({1280, 720, 10});
+        for (Terrain* ground : World::FindObjectsOfType<Terrain>()) {
+            if (!ground->Owner().Name().starts_with("Roof")) continue;
+            const std::optional<Rect> box = ground->Owner().Get<Collider>()->Bounds();
+            if (!box || box->max.x < low.x || box->min.x > high.x || box->min.y > high.y) continue;
+            ++underARoof;
+            const float above = (high.y - box->max.y) / (high.y - low.y);  // the share of the view over the deck
+            leastAbove = std::min(leastAbove, above);
+            if (above < 0.1f) ++covered;
+        }
+    }
+    ASSERT_GT(underARoof, 0) << "no overpass came into view";
+    EXPECT_EQ(covered, 0) << "the stands over an overpass showed on as little as " << leastAbove * 100
+                          << "% of the view";
 }
 
 TEST_F(FootballMatch, AFallenCarIsReplacedOnceAtItsSpawnAndFadesOut) {

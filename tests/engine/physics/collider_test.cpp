@@ -100,5 +100,30 @@ TEST(Collider, ShapeFieldsWrittenBehindTheSettersReachTheWorldAtTheNextStep) {
     }
 }
 
+TEST(Collider, AnimatedFieldsAndTheBaseFieldsReachTheWorldAtTheNextStep) {
+    // Animation drives one number of a field; content and the driver write the fields every collider has.
+    SceneObject& object = SceneObject::Create("crate");
+    auto& box = object.Add<BoxCollider2D>();
+    box.SetSize({10, 10});
+    RunSteps(3);
+    const TypeInfo* type = TypeInfo::Find("BoxCollider2D");
+    ASSERT_NE(type, nullptr);
+    const FieldInfo* size = type->FindField("size");
+    ASSERT_NE(size, nullptr);
+    const std::optional<NumberChannel> width = size->channel("x");
+    ASSERT_TRUE(width);
+    width->set(size->declaredBy->Cast(box), 40);
+    RunSteps(1);
+    EXPECT_NEAR(box.Bounds()->Width(), 40, 0.5f);
+
+    const FieldInfo* offset = type->FindField("offset");
+    ASSERT_NE(offset, nullptr);
+    ReadContext context;
+    offset->read(offset->declaredBy->Cast(box), ContentNode::Parse("[100, 0]", "test"), context);
+    RunSteps(1);
+    EXPECT_NEAR(box.Bounds()->min.x, 80, 0.5f);
+    EXPECT_TRUE(box.OverlapPoint({100, 0}));
+}
+
 }  // namespace
 }  // namespace kelto

@@ -546,23 +546,29 @@ TEST_F(RendererTest, AViewScaledByMinusOneInXShowsTheWorldMirrored) {
     EXPECT_EQ(PixelAt(image, {-2, 1}), BluePixel);
 }
 
+// Also one that keeps 16 bits a pixel without alpha, for pictures that are only ever opaque.
 TEST_F(RendererTest, DrawsIntoARenderTextureUsableAsASpriteTheRightWayUp) {
-    RenderTexture texture(16, 16);
-    View into{.size = 2, .target = &texture, .background = Green};
-    DrawList top;
-    top.Add(SpriteDraw{{.transform = Placed({0, 1})}, Sprite::FromImage(Solid(4, 2, Red), 1, {0.5f, 0.5f}, false)});
-    renderer->BeginFrame();
-    renderer->Draw(into, top);
-    Image inside = texture.ReadPixels();
-    EXPECT_EQ((Pixel{inside.At(8, 2)[0], inside.At(8, 2)[1], inside.At(8, 2)[2], inside.At(8, 2)[3]}), RedPixel);
-    EXPECT_EQ((Pixel{inside.At(8, 13)[0], inside.At(8, 13)[1], inside.At(8, 13)[2], inside.At(8, 13)[3]}), GreenPixel);
+    for (const bool opaque : {false, true}) {
+        SCOPED_TRACE(opaque ? "opaque" : "with alpha");
+        RenderTexture texture(16, 16, opaque);
+        View into{.size = 2, .target = &texture, .background = Green};
+        DrawList top;
+        top.Add(
+            SpriteDraw{{.transform = Placed({0, 1})}, Sprite::FromImage(Solid(4, 2, Red), 1, {0.5f, 0.5f}, false)});
+        renderer->BeginFrame();
+        renderer->Draw(into, top);
+        Image inside = texture.ReadPixels();
+        EXPECT_EQ((Pixel{inside.At(8, 2)[0], inside.At(8, 2)[1], inside.At(8, 2)[2], inside.At(8, 2)[3]}), RedPixel);
+        EXPECT_EQ((Pixel{inside.At(8, 13)[0], inside.At(8, 13)[1], inside.At(8, 13)[2], inside.At(8, 13)[3]}),
+                  GreenPixel);
 
-    DrawList list;
-    list.Add(SpriteDraw{{}, texture.AsSprite(4)});  // 4 by 4 units
-    Image image = Draw(list);
-    EXPECT_EQ(PixelAt(image, {0, 1.5f}), RedPixel);
-    EXPECT_EQ(PixelAt(image, {0, -1.5f}), GreenPixel);
-    EXPECT_EQ(PixelAt(image, {0, 2.5f}), BluePixel);
+        DrawList list;
+        list.Add(SpriteDraw{{}, texture.AsSprite(4)});  // 4 by 4 units
+        Image image = Draw(list);
+        EXPECT_EQ(PixelAt(image, {0, 1.5f}), RedPixel);
+        EXPECT_EQ(PixelAt(image, {0, -1.5f}), GreenPixel);
+        EXPECT_EQ(PixelAt(image, {0, 2.5f}), BluePixel);
+    }
 }
 
 TEST_F(RendererTest, DrawsOutlinedTextWithItsShadow) {
@@ -711,6 +717,41 @@ TEST_F(SpriteLibraryTest, GivesBackThePagesOfAFrameThatDidNotDrawThemAndReadsThe
     EXPECT_EQ(PixelAt(image, {2, 0}), GreenPixel);
     EXPECT_EQ(PixelAt(image, {-2, 0}), RedPixel);
     EXPECT_EQ(Texture::ReleaseUndrawnFiles(), 0u) << "both drawn in this frame";
+}
+
+// A frame that holds its draws knows every page it draws from before it reads any: it gives back the pages it does
+// not draw first, then reads the new ones and draws as it was asked, in order.
+TEST_F(SpriteLibraryTest, AFrameThatHoldsItsDrawsGivesBackWhatItDoesNotDrawBeforeReadingItsPages) {
+    const std::filesystem::path folder = PageSet("held", {{"red", Red}, {"green", Green}, {"blue", Blue}});
+    SpriteLibrary library;
+    ASSERT_TRUE(library.LoadGroup(folder.string(), "set"));
+    const Sprite& red = *library.Find("set/red");
+    const Sprite& green = *library.Find("set/green");
+    const Sprite& blue = *library.Find("set/blue");
+    DrawList old;
+    old.Add(SpriteDraw{{.transform = Placed({-2, 0})}, red});
+    old.Add(SpriteDraw{{.transform = Placed({2, 0})}, green});
+    Draw(old);
+    view.background = Green;  // so that the blue page's picture is told from the background
+
+    renderer->BeginFrame();
+    renderer->HoldDraws();
+    DrawList left, right;
+    left.Add(SpriteDraw{{.transform = Placed({-2, 0})}, red});
+    right.Add(SpriteDraw{{.transform = Placed({2, 0})}, blue});
+    renderer->Draw(view, left);
+    View over = view;
+    over.clearColor = false;
+    renderer->Draw(over, right);
+    EXPECT_FALSE(blue.texture->Loaded()) << "nothing is read or drawn while held";
+    EXPECT_EQ(renderer->DrawHeld(), 4u * 4 * 4) << "the green page's pixels";
+    EXPECT_FALSE(green.texture->Loaded());
+    EXPECT_TRUE(red.texture->Loaded() && blue.texture->Loaded());
+    const Image image = window->ReadPixels();
+    EXPECT_EQ(PixelAt(image, {-2, 0}), RedPixel);
+    EXPECT_EQ(PixelAt(image, {2, 0}), BluePixel) << "the second draw, over the first";
+    EXPECT_EQ(PixelAt(image, {0, 3}), GreenPixel);
+    EXPECT_EQ(renderer->DrawHeld(), 0u) << "nothing held any more";
 }
 
 // A picture wholly outside the view changes no pixel: it is left out, and its page is not read for it. One that

@@ -95,6 +95,32 @@ TEST_F(BigScreen, AReplayShowsTheCapturesInOrderAndThenGoesLive) {
     EXPECT_EQ(filming->orthographicSize, screen->farAwayCameraSize);
 }
 
+// Frames played without drawing put nothing into the atlas: their steps of a replay show the arena live, the
+// drawn ones their tiles, and the replay takes as long either way.
+TEST_F(BigScreen, AReplayOfUndrawnFramesShowsTheArenaLiveInsteadOfEmptyTiles) {
+    World::SetDrawing(false);
+    Capture(4);
+    World::SetDrawing(true);
+    Capture(4);
+    screen->StartPlayback();
+    std::vector<Vec3> shown;  // at each step of the replay
+    std::vector<float> sizes;
+    for (int i = 0, head = screen->PlaybackHead(); i < 40 && screen->Playing(); ++i) {
+        Frames(1);
+        if (!screen->Playing() || screen->PlaybackHead() == head) continue;
+        head = screen->PlaybackHead();
+        shown.push_back(CameraAt());
+        sizes.push_back(filming->orthographicSize);
+    }
+    ASSERT_EQ(shown.size(), 7u) << "the eighth step ends the replay before its tile shows";
+    for (int tile = 0; tile < 7; ++tile) {
+        const bool drawn = tile >= 4;
+        EXPECT_EQ(shown[tile].x, drawn ? BgScreen::TileCentre(tile).x : 0) << tile;
+        EXPECT_EQ(shown[tile].y, drawn ? BgScreen::TileCentre(tile).y : 0) << tile;
+        EXPECT_EQ(sizes[tile], drawn ? screen->replayCameraSize : screen->farAwayCameraSize) << tile;
+    }
+}
+
 TEST_F(BigScreen, AFullRingReplaysFromTheTileAfterTheNextCapture) {
     Capture(300 + 42);
     ASSERT_EQ(screen->RecordingHead(), 42);

@@ -39,5 +39,28 @@ TEST(NavigationBarScript, TheBarHidesOnTheScreensThatStandWithoutIt) {
     EXPECT_TRUE(shown->ActiveSelf());
 }
 
+// A screen the bar shows over without a tab of its own (the statistics, opened from the hub) leaves no tab looking
+// selected, and the hub's tab leads back to the hub from it.
+TEST(NavigationBarScript, AScreenWithoutATabLeavesNoneSelectedAndEveryTabLeadsOn) {
+    MenuBoot boot;
+    GameManager::Instance()->PlayerData().gamePhase = GamePhase::EverythingOpen;
+    boot.Settle();
+    NavigationBarScript* bar = NavigationBarScript::Instance();
+    const int hub = bar->Selected();
+    ASSERT_GE(hub, 0);
+    SceneObject* mark = bar->Tabs()[hub].button->Find("Selected");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->ActiveSelf());
+    ASSERT_TRUE(boot.handler->TransitionToNextScreen(Menus::Statistics));
+    boot.Settle();
+    EXPECT_EQ(bar->Selected(), -1);
+    EXPECT_FALSE(mark->ActiveSelf());
+    bar->Tabs()[hub].button->Get<Button>()->onClick.Raise();
+    boot.Settle();
+    EXPECT_EQ(boot.handler->CurrentMenu(), Menus::GameModesMenu);
+    EXPECT_EQ(bar->Selected(), hub);
+    EXPECT_TRUE(mark->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace kelto

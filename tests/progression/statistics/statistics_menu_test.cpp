@@ -34,10 +34,13 @@ TEST(StatisticsMenu, TheEighteenTilesShowTheProfileAsItIsWhenTheScreenOpens) {
     p.statistics->gamesWon1PScore = 12;
     p.statistics->kotAverageScore = 3.456f;
     p.statistics->totalPlayTimeHours = 1.5f;
+    // Helmets are the skin sets' heads beyond each character's two defaults: three sets for each of 14.
+    p.UnlockedParts->Add("NightformulaSkinHelmet");
+    p.UnlockedParts->Add("UpgradedtankSkinCar");  // a body, not a helmet
     screen->WillEnterMenu();
     auto value = [&](int tile) { return screen->Tiles()[tile]->Find("Value")->Get<Text>()->text; };
     EXPECT_EQ(value(0), "7/14    50.0%");
-    EXPECT_EQ(value(1), "0/0    0.0%");  // no helmet is ever offered
+    EXPECT_EQ(value(1), "1/42    2.4%");
     EXPECT_EQ(value(5), "12");
     EXPECT_EQ(value(7), "3.46");
     EXPECT_EQ(value(15), "1.50");

@@ -48,6 +48,10 @@ struct BodyState {
     Pose2D previous, current;
     std::optional<Vec2> moveTo;
     std::optional<float> turnTo;
+    /// The body's place and turn, bit for bit, as the last write-back left its object at them.
+    std::optional<std::array<uint32_t, 3>> written;
+    /// The settings went to the body at this count of field edits (`Object::FieldEdits`); the setters send theirs.
+    std::optional<uint32_t> appliedAt;
 };
 
 struct ColliderState {
@@ -68,6 +72,13 @@ struct ColliderState {
         uint32_t x = 0, y = 0, angle = 0;
         std::array<float, 6> matrix{};
     } placement;
+    /// The key last made agreed with `key`, and was made at these field edits and layer: while they and the
+    /// placement hold, the next key would be the same numbers, and is not made.
+    struct Agreed {
+        bool valid = false;
+        uint32_t edits = 0;
+        int layer = 0;
+    } agreed;
     /// The nearest body at or above the object, as found at the object's transform version (which any change of
     /// parents moves on) and the world's count of bodies coming and going.
     struct Nearest {

@@ -169,6 +169,37 @@ void Append(Mesh& into, const Mesh& part) {
     for (auto index : part.indices) into.indices.push_back(base + index);
 }
 
+bool OnSeamX(Vec2 at, const std::vector<float>& seams) {
+    for (float x : seams)
+        if (std::abs(at.x - x) < 0.01f) return true;
+    return false;
+}
+
+/// A line along the run as `Mesh::Line` draws it, but with square ends wherever it ends on a seam, reaching
+/// `overlap` units past it. Pieces meeting there then paint the same band, every layer at its full width, on both
+/// sides of the seam, whichever is drawn last: a round end would paint its layers short of each other there, and
+/// soft edges meeting edge to edge would leave a notch.
+Mesh SeamedLine(std::vector<Vec2> run, float width, Color color, bool startOnSeam, bool endOnSeam, float overlap) {
+    Mesh ends;
+    auto square = [&](Vec2& end, Vec2 inner) {
+        const Vec2 along = end - inner;
+        const float half = width / 2;
+        if (along.Length() <= half) return;
+        const Vec2 out = along.Normalized(), side = Vec2{-out.y, out.x} * half;
+        const Vec2 from = end - out * half, to = end + out * overlap;
+        const auto first = static_cast<std::uint32_t>(ends.vertices.size());
+        for (Vec2 corner : {from - side, to - side, to + side, from + side})
+            ends.vertices.push_back({{corner.x, corner.y, 0}, {0, 0}, color});
+        ends.indices.insert(ends.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        end = from;  // its round end now stops at the seam, inside the square one
+    };
+    if (run.size() >= 2 && startOnSeam) square(run.front(), run[1]);
+    if (run.size() >= 2 && endOnSeam) square(run.back(), run[run.size() - 2]);
+    Mesh line = Mesh::Line(run, width, color);
+    Append(line, ends);
+    return line;
+}
+
 }  // namespace
 
 void Terrain::OnCreate() {
@@ -205,17 +236,22 @@ void Terrain::Rebuild(const std::vector<Vec2>& outline, bool closed) {
     const bool ccw = !closed || CounterClockwise(points);
     Mesh surface;
     const float w = s.surfaceWidth;
+    const float overlap = std::max(s.inkWidth, 1.f);
+    // A layer of the band or the ink along `run`, square where the outline's run `along` ends on a seam.
+    auto line = [&](const std::vector<Vec2>& along, const std::vector<Vec2>& run, float width, Color color) {
+        return SeamedLine(run, width, color, OnSeamX(along.front(), seams), OnSeamX(along.back(), seams), overlap);
+    };
     for (const auto& run : Surfaces(points, closed, s.surfaceSlope, seams)) {
         if (w <= 0) break;
         // The band lies just under the surface, with a darker lower half for depth.
-        Append(surface, Mesh::Line(Inset(run, w * 0.55f, closed, ccw), w * 0.6f, s.surfaceShade));
-        Append(surface, Mesh::Line(Inset(run, w * 0.25f, closed, ccw), w * 0.6f, s.surface));
+        Append(surface, line(run, Inset(run, w * 0.55f, closed, ccw), w * 0.6f, s.surfaceShade));
+        Append(surface, line(run, Inset(run, w * 0.25f, closed, ccw), w * 0.6f, s.surface));
         if (s.surfaceHighlight > 0) {
             const float h = s.surfaceHighlight;
             const Color light{Lerp(s.surface.r, 1, h), Lerp(s.surface.g, 1, h), Lerp(s.surface.b, 1, h), s.surface.a};
-            Append(surface, Mesh::Line(Inset(run, w * 0.22f, closed, ccw), w * 0.16f, light));
+            Append(surface, line(run, Inset(run, w * 0.22f, closed, ccw), w * 0.16f, light));
         }
-        if (s.surfaceInk) Append(surface, Mesh::Line(Inset(run, w * 0.85f, closed, ccw), s.inkWidth, s.ink));
+        if (s.surfaceInk) Append(surface, line(run, Inset(run, w * 0.85f, closed, ccw), s.inkWidth, s.ink));
     }
     _surface = std::make_shared<Mesh>(std::move(surface));
     if (seams.empty()) {
@@ -223,7 +259,7 @@ void Terrain::Rebuild(const std::vector<Vec2>& outline, bool closed) {
         return;
     }
     Mesh ink;
-    for (const auto& run : InkRuns(points, closed, seams)) Append(ink, Mesh::Line(run, s.inkWidth, s.ink));
+    for (const auto& run : InkRuns(points, closed, seams)) Append(ink, line(run, run, s.inkWidth, s.ink));
     _ink = std::make_shared<Mesh>(std::move(ink));
 }
 

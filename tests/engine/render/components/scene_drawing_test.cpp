@@ -320,5 +320,28 @@ TEST_F(SceneDrawingTest, GroundThatMeetsMoreOfItselfAtASeamShowsNoLineThere) {
     }
 }
 
+TEST_F(SceneDrawingTest, GroundMeetingItselfAtASeamDrawsItsBandWholeAcrossItWhicheverIsDrawnLast) {
+    // Two blocks end to end at a seam, in both orders of drawing: every layer of the surface band runs on across
+    // the join as it does away from it, with no notch where the pieces' band ends meet.
+    for (const bool leftFirst : {true, false}) {
+        const std::string left = "Left: {Terrain: {outline: [[-3, 3.5], [0, 3.5], [0, -3.5], [-3, -3.5]], seams: [0]}}\n";
+        const std::string right = "Right: {Terrain: {outline: [[0, 3.5], [3, 3.5], [3, -3.5], [0, -3.5]], seams: [0]}}\n";
+        const ContentNode scene = ContentNode::Parse(
+            "Eye: {at: [0, 0, -10], Camera: {orthographicSize: 4, backgroundColor: \"#ffffff\"}}\n" +
+                (leftFirst ? left + right : right + left),
+            "seam_band_test.yaml");
+        for (const auto& [name, node] : scene.fields) Assets::Build(node, name);
+        World::Frame(Application::FrameSeconds);
+        const Image picture = app->GetWindow()->ReadPixels();
+        int notched = 0;
+        for (float y = 0.6f; y < 3.45f; y += 0.1f)
+            for (float x = -1.6f; x <= 1.6f; x += 0.1f)
+                if (!(At(picture, {x, y}) == At(picture, {-2.2f, y}))) ++notched;
+        EXPECT_EQ(notched, 0) << (leftFirst ? "left" : "right") << " drawn first";
+        for (const char* name : {"Eye", "Left", "Right"}) SceneObject::Destroy(*World::Find(name));
+        World::Frame(Application::FrameSeconds);
+    }
+}
+
 }  // namespace
 }  // namespace kelto
