@@ -506,6 +506,54 @@ TEST_F(RendererTest, APictureInPartsDrawsAsTheWholePicture) {
     }
 }
 
+// A see-through flat colour over the whole window, first in the view after one that cleared it (the shade under
+// the menus), is folded into what that view drew instead of blended over it: the same picture to a level, with
+// one quad fewer. After a view that did not clear, or made of a texture other than one white pixel, it is drawn.
+TEST_F(RendererTest, AShadeOverTheWholeWindowIsFoldedIntoTheViewUnderIt) {
+    Image pixel = Image::Blank(1, 1);
+    pixel.pixels = {255, 255, 255, 255};
+    const Sprite white = Sprite::FromImage(pixel, 1, {0.5f, 0.5f}, false);
+    const Sprite notWhite = Sprite::FromImage(Solid(2, 2, colors::White), 2, {0.5f, 0.5f}, false);
+    const Color shadeColour{0.08f, 0.09f, 0.17f, 0.44f};
+    auto frame = [&](const Sprite& shade, bool underCleared) {
+        renderer->BeginFrame();
+        DrawList under;
+        under.Add(SpriteDraw{{.transform = Placed({-2, 0})}, Square(Red, 3)});
+        under.Add(SpriteDraw{{.transform = Placed({-1, 1}), .orderInLayer = 1}, Square(colors::White, 3),
+                             colors::White.WithAlpha(0.5f)});
+        under.Add(SpriteDraw{{.transform = Placed({2, 0}), .orderInLayer = 2, .blend = BlendMode::Additive},
+                             Square(Green, 3), colors::White.WithAlpha(0.6f)});
+        View first = view;
+        first.clearColor = underCleared;
+        renderer->Draw(first, under);
+        DrawList over;
+        over.Add(SpriteDraw{{}, shade, shadeColour, false, false, SpriteDrawMode::Simple, Vec2{8, 8}});
+        over.Add(SpriteDraw{{.transform = Placed({0, -2}), .orderInLayer = 1}, Square(Blue, 2)});
+        View second = view;
+        second.clearColor = false;
+        renderer->Draw(second, over);
+        Image image = window->ReadPixels();
+        return std::pair(std::move(image), renderer->Stats().vertices);
+    };
+    for (bool underCleared : {true, false}) {
+        // The window before, for the view that does not clear: red, as the frame before left it.
+        DrawList fill;
+        fill.Add(SpriteDraw{{}, Square(Red, 8)});
+        Draw(fill);
+        const auto [drawn, drawnVertices] = frame(notWhite, underCleared);
+        Draw(fill);
+        const auto [folded, foldedVertices] = frame(white, underCleared);
+        EXPECT_EQ(foldedVertices, drawnVertices - (underCleared ? 4 : 0)) << underCleared;
+        int worst = 0;
+        for (std::size_t i = 0; i < drawn.pixels.size(); ++i)
+            if (i % 4 != 3) worst = std::max(worst, std::abs(drawn.pixels[i] - folded.pixels[i]));
+        EXPECT_LE(worst, 2) << underCleared;
+        // The shade darkened the red, not hid it.
+        EXPECT_GT(PixelAt(folded, {-3, -1})[0], 100) << underCleared;
+        EXPECT_LT(PixelAt(folded, {-3, -1})[0], 200) << underCleared;
+    }
+}
+
 TEST_F(RendererTest, SeesThroughOrthographicAndPerspectiveCamerasFromEitherSide) {
     struct Case {
         const char* name;
