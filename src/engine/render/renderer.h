@@ -49,9 +49,14 @@ public:
     bool ShownLastFrame(const RenderTexture& texture) const;
     /// Waits until everything asked has been drawn: for timing, since drawing otherwise runs behind the CPU.
     void Finish();
+    /// Sends the card a view into the window held back to see whether the next one veils it: before anything reads
+    /// or shows the window, the window calls it.
+    void Flush();
 
 private:
     struct Device;
+    struct Work;
+    void Submit(const Work& work);
     std::unique_ptr<Device> _device;
     Window& _window;
     FrameStats _stats;

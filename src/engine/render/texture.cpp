@@ -219,6 +219,8 @@ void Texture::Update(const Image& image) {
     _width = image.width;
     _height = image.height;
     _singleChannel = image.channels == 1;
+    _white = image.channels == 4 && _width == 1 && _height == 1 && image.pixels.size() == 4 &&
+             std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint8_t value) { return value == 255; });
     glBindTexture(GL_TEXTURE_2D, _id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (_options.opaque16 && image.pixels.empty()) {

@@ -60,6 +60,8 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     bool SingleChannel() const { return _singleChannel; }
+    /// Whether it is one white, opaque pixel: what draws from it shows its vertices' colours alone.
+    bool White() const { return _white; }
     /// The card's name for it; the first call reads the pixels of a texture made from a file.
     unsigned Id() const {
         if (_file) Upload();
@@ -86,6 +88,7 @@ private:
     TextureOptions _options;
     int _width = 0, _height = 0;
     bool _singleChannel = false;
+    bool _white = false;
 };
 
 }  // namespace kelto
