@@ -110,7 +110,9 @@ void FootballScene::WatchForStalls() {
         const bool driving = behavior && std::abs(behavior->Input()) > DrivingInput;
         watch.sinceDriven = driving ? 0 : std::min(watch.sinceDriven + step, Never);
         const bool tryingToGetAway = behavior && (behavior->AIControlled() || watch.sinceDriven <= DrivingGrace);
-        if (!tryingToGetAway || (at - watch.anchor).Length() > WedgedReach) {
+        // The hop of its own last kick is no getting away: landing back in the wedge goes on counting.
+        const bool gotAway = (at - watch.anchor).Length() > WedgedReach && watch.sinceKick >= KickEvery;
+        if (!tryingToGetAway || gotAway) {
             watch.anchor = at;
             watch.wedged = 0;
         } else {

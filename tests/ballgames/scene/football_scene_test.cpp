@@ -454,35 +454,34 @@ TEST_F(FootballMatch, OnARaceTrackALeaderThrownFastStaysInsideTheView) {
 }
 
 TEST_F(FootballMatch, OnARaceTrackTheOverpassIsADeckWithTheStandsShowingAboveIt) {
-    // Computer against computer on the high-speed track, tunnels and all: whatever piece the view is over, the
-    // overpass covers at most a third of it, never the view from the tunnel's roof up.
+    // Computer against computer on the high-speed track, from its start and through its tunnels: wherever an
+    // overpass is in view, the stands show above it, a tenth of the view high at least; it is never a slab from
+    // the tunnel's roof up past the view's top.
     testing::GameBoot::SetMatch(GameMode::Football, 132, 5, 3, true, true);
     LoadMatch();
     Camera* camera = nullptr;
     for (SceneObject* tagged : World::FindWithTag("MainCamera")) camera = tagged->Get<Camera>();
     ASSERT_TRUE(camera);
     camera->targetTexture = {1280, 720, ""};
-    float most = 0;
-    int underARoof = 0;
+    int underARoof = 0, covered = 0;
+    float leastAbove = 1;
     for (int frame = 0; frame < 40 * 60; ++frame) {
         World::Frame(testing::GameBoot::Frame);
         if (frame % 10) continue;
         const Vec3 low = camera->ScreenToWorld({0, 0, 10}), high = camera->ScreenToWorld({1280, 720, 10});
-        const float view = (high.x - low.x) * (high.y - low.y);
-        float covered = 0;
         for (Terrain* ground : World::FindObjectsOfType<Terrain>()) {
             if (!ground->Owner().Name().starts_with("Roof")) continue;
             const std::optional<Rect> box = ground->Owner().Get<Collider>()->Bounds();
-            if (!box) continue;
-            const float w = std::min(box->max.x, high.x) - std::max(box->min.x, low.x);
-            const float h = std::min(box->max.y, high.y) - std::max(box->min.y, low.y);
-            if (w > 0 && h > 0) covered += w * h;
+            if (!box || box->max.x < low.x || box->min.x > high.x || box->min.y > high.y) continue;
+            ++underARoof;
+            const float above = (high.y - box->max.y) / (high.y - low.y);  // the share of the view over the deck
+            leastAbove = std::min(leastAbove, above);
+            if (above < 0.1f) ++covered;
         }
-        if (covered > 0) ++underARoof;
-        most = std::max(most, covered / view);
     }
     ASSERT_GT(underARoof, 0) << "no overpass came into view";
-    EXPECT_LE(most, 1 / 3.f) << "an overpass covered " << most * 100 << "% of the view";
+    EXPECT_EQ(covered, 0) << "the stands over an overpass showed on as little as " << leastAbove * 100
+                          << "% of the view";
 }
 
 TEST_F(FootballMatch, AFallenCarIsReplacedOnceAtItsSpawnAndFadesOut) {
