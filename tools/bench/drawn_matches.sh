@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drawn matches in a row, each on the next of eight arenas, in a real window: the growth figure of
 # docs/performance.md. After each match it prints the match's number, the process's peak so far (VmHWM) and its
-# resident set at the match's end, in MiB; at the end, the peak after 5, 20, 40 and the last match.
+# resident set at the match's end, in MiB; at the end, the peak after 5, 8 (every arena once), 20, 40 and the
+# last match.
 #   tools/bench/drawn_matches.sh [BUILD_DIR] [MATCHES] [SECONDS_EACH]
 # Needs a display of 1280 x 720 in DISPLAY (Xvfb, as in the doc); extra environment (SDL_AUDIODRIVER=dummy for
 # sound) passes through to the game.
@@ -38,5 +39,7 @@ while IFS= read -r line <&"${game[0]}"; do
 done
 wait "$pid"
 summary="peak after"
-for k in 5 20 40 "$n"; do [ -n "${at[$k]:-}" ] && summary+=" $k: ${at[$k]} MiB,"; done
+for k in 5 8 20 40 "$n"; do
+    [ -n "${at[$k]:-}" ] && [[ $summary != *" $k: "* ]] && summary+=" $k: ${at[$k]} MiB,"
+done
 echo "${summary%,}"
