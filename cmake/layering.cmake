@@ -1,7 +1,7 @@
 # The engine knows nothing of the game, and the game knows nothing of the libraries under the engine.
 # System headers are on every include path, so link dependencies alone cannot hold the second rule.
 cmake_policy(SET CMP0057 NEW)
-set(libraries "SDL|GL|EGL|box2d|AL/|ft2build|freetype|yaml-cpp|curl|sndfile")
+set(libraries "SDL|GL|EGL|box2d|ft2build|freetype|yaml-cpp|curl|sndfile|png")
 
 # The game's folders stand on each other in layers; a folder may include itself, the engine and the folders
 # listed for it, and nothing else (docs/architecture.md has the table):

@@ -195,7 +195,18 @@ bool Application::Boot(const std::string& firstScene) {
         parts.controls.Update();
         VideoHost::Current().Frame();
     }));
-    p.systems.push_back(World::AddSystem(FramePhase::Draw, -1000, [this] { _parts->renderer->BeginFrame(); }));
+    p.systems.push_back(World::AddSystem(FramePhase::Draw, -1000, [this] {
+        _parts->renderer->BeginFrame();
+        if (_parts->releasePages) _parts->renderer->HoldDraws();
+    }));
+    // The first frame drawn after a scene load holds its draws until it knows every page it draws from, and gives
+    // back the pages of the screen left behind before it reads the new ones.
+    p.systems.push_back(World::AddSystem(FramePhase::Draw, 3999, [this] {
+        if (const std::size_t bytes = _parts->renderer->DrawHeld())
+            Log::Info(fmt::format("{:.1f} MiB of pictures the new scene does not draw were given back before it read "
+                                  "its own",
+                                  static_cast<double>(bytes) / (1 << 20)));
+    }));
     // The first frame drawn after a scene load keeps the pages it drew and gives back the others: those of the
     // screen left behind would otherwise stay for the rest of the run, and a screen shown again reads its pages
     // again. After every canvas, before filming, which makes its own buffers on the frames it films.
@@ -204,6 +215,8 @@ bool Application::Boot(const std::string& firstScene) {
         if (const std::size_t bytes = Texture::ReleaseUndrawnFiles())
             Log::Info(fmt::format("{:.1f} MiB of pictures the new scene does not draw were given back",
                                    static_cast<double>(bytes) / (1 << 20)));
+        // What the scene left behind freed lies in holes all through the heap; the C library keeps them unless asked.
+        malloc_trim(0);
     }));
     SceneDrawing::Install();
     p.systems.push_back(

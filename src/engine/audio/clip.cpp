@@ -1,15 +1,8 @@
 #include "engine/audio/clip.h"
 
-#include "engine/audio/internal/audio_device.h"
 #include "engine/audio/internal/clip_data.h"
 
 namespace kelto {
-
-namespace internal {
-ClipData::~ClipData() {
-    if (buffer && device) device->DeleteBuffer(buffer);
-}
-}  // namespace internal
 
 Clip::Clip(std::shared_ptr<const internal::ClipData> data) : _data(std::move(data)) {}
 

@@ -8,6 +8,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/internal/physics_world.h"
 #include "engine/physics/physics2d.h"
+#include "engine/scene/internal/world_internal.h"
 #include "engine/scene/internal/world_state.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -409,16 +410,24 @@ Matrix FrameOf(Pose2D pose) {
 
 void WriteBack(const std::vector<Rigidbody2D*>& bodies) {
     // Parents first: each body's depth is counted once, not at every comparison. Depth, then the place in the
-    // list, so that bodies of one depth keep their order. Most steps find the list in that order already.
+    // list, so that bodies of one depth keep their order. The world's own list keeps its order from step to step
+    // until a body comes or goes or an object takes a new parent.
     static std::vector<std::tuple<int, size_t, Rigidbody2D*>> byDepth;
-    byDepth.clear();
-    byDepth.reserve(bodies.size());
-    for (size_t i = 0; i < bodies.size(); ++i) {
-        int depth = 0;
-        for (const SceneObject* at = bodies[i]->Owner().Parent(); at; at = at->Parent()) ++depth;
-        byDepth.emplace_back(depth, i, bodies[i]);
+    static std::optional<std::pair<uint64_t, uint64_t>> orderedAt;  // the body changes and the scene's order
+    const bool world = &bodies == &W().bodies;
+    const std::pair<uint64_t, uint64_t> now{W().bodyChanges, kelto::world::OrderVersion()};
+    if (!world || orderedAt != now) {
+        byDepth.clear();
+        byDepth.reserve(bodies.size());
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            int depth = 0;
+            for (const SceneObject* at = bodies[i]->Owner().Parent(); at; at = at->Parent()) ++depth;
+            byDepth.emplace_back(depth, i, bodies[i]);
+        }
+        if (!std::is_sorted(byDepth.begin(), byDepth.end())) std::sort(byDepth.begin(), byDepth.end());
+        orderedAt.reset();
+        if (world) orderedAt = now;
     }
-    if (!std::is_sorted(byDepth.begin(), byDepth.end())) std::sort(byDepth.begin(), byDepth.end());
     for (const auto& [depth, index, rigidbody] : byDepth) {
         BodyState& state = PhysicsAccess::State(*rigidbody);
         if (!state.body || state.body->GetType() == b2_staticBody) continue;

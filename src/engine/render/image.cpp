@@ -1,5 +1,8 @@
 #include "engine/render/image.h"
 
+#include <png.h>
+
+#include <cstdio>
 #include <limits>
 
 #include <stb_image.h>
@@ -22,7 +25,46 @@ Image Image::Load(const std::string& path) {
     return image;
 }
 
+namespace {
+
+/// Decodes a PNG file straight into the pixels kept, as four channels: no second copy of the picture is made on the
+/// way, as a decoder that hands back its own buffer makes. False when it is not a PNG, or not a readable one.
+bool ReadPng(const std::string& path, Image& image, std::string& error) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) {
+        error = png.message;
+        return false;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    image = Image{static_cast<int>(png.width), static_cast<int>(png.height), 4};
+    image.pixels.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
+        error = png.message;
+        png_image_free(&png);
+        image = {};
+        return false;
+    }
+    return true;
+}
+
+bool IsPng(const std::string& path) {
+    unsigned char signature[8] = {};
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    const bool read = std::fread(signature, 1, sizeof signature, file) == sizeof signature;
+    std::fclose(file);
+    return read && png_sig_cmp(signature, 0, sizeof signature) == 0;
+}
+
+}  // namespace
+
 Image Image::Read(const std::string& path, std::string& error) {
+    if (IsPng(path)) {
+        Image image;
+        if (!ReadPng(path, image, error)) return {};
+        return image;
+    }
     int width = 0, height = 0, found = 0;
     stbi_uc* data = stbi_load(path.c_str(), &width, &height, &found, 4);
     if (!data) {

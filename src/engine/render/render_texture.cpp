@@ -7,13 +7,28 @@
 
 namespace kelto {
 
-RenderTexture::RenderTexture(int width, int height)
-    : _width(width), _height(height), _colour(Texture::CreateBlank(width, height)) {
+RenderTexture::RenderTexture(int width, int height, bool opaque)
+    : _width(width), _height(height), _colour(Texture::CreateBlank(width, height, {.opaque16 = opaque})) {
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colour->Id(), 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Log::Fault(fmt::format("A render texture of {}x{} cannot be drawn into", width, height));
+    } else {
+        // Clear from the start, as a new texture's pixels are not otherwise defined; whatever is being drawn keeps
+        // its scissor, mask and colour.
+        GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+        GLboolean mask[4];
+        GLfloat colour[4];
+        glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, colour);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(colour[0], colour[1], colour[2], colour[3]);
+        glColorMask(mask[0], mask[1], mask[2], mask[3]);
+        if (scissor) glEnable(GL_SCISSOR_TEST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

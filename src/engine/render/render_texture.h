@@ -13,7 +13,9 @@ struct Image;
 /// do, and a stencil the size of the picture would be memory that nothing reads.
 class RenderTexture {
 public:
-    RenderTexture(int width, int height);
+    /// An opaque one keeps 16 bits a pixel and no alpha (`TextureOptions::opaque16`): for pictures that are only
+    /// ever opaque.
+    RenderTexture(int width, int height, bool opaque = false);
     ~RenderTexture();
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;

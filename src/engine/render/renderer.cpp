@@ -57,27 +57,31 @@ void main() {
 )";
 
 // Distance fields hold 0.5 at a glyph's edge and grow inwards; half the byte range spans the field's reach.
-// The shader comes in three: pictures, masks (pictures cut by alpha) and distance-field text. Only masks may
-// discard, and only text takes derivatives and the field's arithmetic: either costs a software rasteriser its
-// quickest paths, for every pixel, even where it changes nothing.
+// The shader comes in four: pictures, flat colours (pictures of one white pixel, which need no texture read),
+// masks (pictures cut by alpha) and distance-field text. Only masks may discard, and only text takes derivatives
+// and the field's arithmetic: either costs a software rasteriser its quickest paths, for every pixel, even where it
+// changes nothing.
 // High precision, because a tall glyph atlas needs more than medium's ten bits to address its rows.
 constexpr const char* FragmentShader = R"(
 precision highp float;
 uniform sampler2D u_texture;
 uniform float u_cutoff;
+uniform float u_keep;
+uniform vec3 u_veil;
 in vec2 v_uv;
 in vec4 v_color;
 in vec4 v_outline;
 in vec4 v_params;
 out vec4 o_color;
 void main() {
-    vec4 texel = texture(u_texture, v_uv);
     vec4 color;
-#ifndef FIELD
-    color = texel * v_color;
+#if defined(FLAT)
+    color = v_color;
+#elif !defined(FIELD)
+    color = texture(u_texture, v_uv) * v_color;
 #else
     {
-        float distance = texel.r;
+        float distance = texture(u_texture, v_uv).r;
         float edge = max(fwidth(distance) * 0.7, 0.001) + v_params.z * 0.5;
         float outline = v_params.y * 0.5;
         float fill = smoothstep(0.5 - edge, 0.5 + edge, distance);
@@ -88,6 +92,9 @@ void main() {
             color = v_color * fill;
         }
     }
+#endif
+#ifdef VEIL
+    color.rgb = color.rgb * u_keep + u_veil * color.a;
 #endif
 #ifdef CUTOFF
     if (color.a < u_cutoff) discard;
@@ -115,6 +122,26 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// Rows of pixels from `first` to one before `end`.
+struct RowSpan {
+    int first = 0, end = 0;
+};
+
+// The parts of a scissor's rows that none of the hidden spans (in order, apart) covers.
+std::vector<PixelRect> RowsLeft(const PixelRect& scissor, const std::vector<RowSpan>& hidden) {
+    std::vector<PixelRect> left;
+    int from = scissor.y;
+    const int top = scissor.y + scissor.height;
+    for (const RowSpan& span : hidden) {
+        if (span.end <= from) continue;
+        if (span.first >= top) break;
+        if (span.first > from) left.push_back({scissor.x, from, scissor.width, span.first - from});
+        from = std::max(from, span.end);
+    }
+    if (from < top) left.push_back({scissor.x, from, scissor.width, top - from});
+    return left;
+}
+
 enum class Stencil { Off, Write, Inside, Outside };
 
 // What must stay the same for items to share a draw call.
@@ -126,6 +153,7 @@ struct BatchKey {
     float cutoff = 0;
     bool opaque = false;  // drawn without blending: nothing under it shows through
     bool field = false;   // distance-field text, with its own shader
+    bool flat = false;    // from a texture of one white pixel: the vertices' colours alone
     PixelRect scissor;
     bool operator==(const BatchKey&) const = default;
 };
@@ -183,13 +211,36 @@ struct Quad {
 // A linked pair of the shaders and where its uniforms are.
 struct Program {
     unsigned id = 0;
-    int projectionLocation = -1, cutoffLocation = -1;
+    int projectionLocation = -1, cutoffLocation = -1, keepLocation = -1, veilLocation = -1;
 };
+
+// A colour laid over the whole of a view, folded into what the view draws: each colour c becomes
+// c * keep + veil * c's alpha, which is what the colour over it would have made of it.
+struct Veil {
+    float keep = 1;
+    std::array<float, 3> veil{};
+};
+
 
 }  // namespace
 
+// A view's batches, made and waiting to go to the card.
+struct Renderer::Work {
+    View view;
+    PixelRect viewport, whole;
+    std::array<float, 16> projection{};
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> batchedIndices;
+    std::vector<Batch> batches;
+    std::optional<Veil> veil;
+};
+
 struct Renderer::Device {
-    Program plain, cutting, field;  // pictures, pictures cut by alpha (masks), distance-field text
+    Program plain, flat, cutting, field;  // pictures, flat colours, pictures cut by alpha (masks), distance-field text
+    Program veiledPlain, veiledFlat, veiledField;  // the same under a veil; masks draw no colour
+    // The last view into the window, held back until the next view shows whether it lays a veil over it.
+    Work pending, made;
+    bool hasPending = false;
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     std::shared_ptr<Texture> white;
     std::shared_ptr<Texture> dot;
@@ -207,15 +258,25 @@ struct Renderer::Device {
     bool making = false;
     BatchKey makingKey;
     std::size_t makingVertex = 0, makingIndex = 0;
+    // An item that shows in stretches of rows between the feet of later pictures is drawn once for each: the
+    // scissors of the stretches after its first, and each of its pieces (the key and the indices it began with).
+    std::vector<PixelRect> repeatScissors;
+    std::vector<std::pair<BatchKey, std::size_t>> pieces;
+    std::size_t repeatFirstVertex = 0;
 
     // Per view: from world to camera space, with the camera at the origin.
     Matrix toCamera;
     View view;
     std::array<float, 16> projection{};
     PixelRect viewport;
+    PixelRect whole;  // the target's every pixel
 
     ~Device() {
         glDeleteProgram(plain.id);
+        glDeleteProgram(flat.id);
+        glDeleteProgram(veiledPlain.id);
+        glDeleteProgram(veiledFlat.id);
+        glDeleteProgram(veiledField.id);
         glDeleteProgram(cutting.id);
         glDeleteProgram(field.id);
         glDeleteBuffers(1, &vertexBuffer);
@@ -237,9 +298,11 @@ struct Renderer::Device {
         return shader;
     }
 
-    static Program Link(bool cutoff, bool distanceField) {
+    static Program Link(bool cutoff, bool distanceField, bool flatColour = false, bool veiled = false) {
         const std::string fragmentSource = std::string("#version 300 es\n") + (cutoff ? "#define CUTOFF\n" : "") +
-                                           (distanceField ? "#define FIELD\n" : "") + FragmentShader;
+                                           (distanceField ? "#define FIELD\n" : "") +
+                                           (flatColour ? "#define FLAT\n" : "") + (veiled ? "#define VEIL\n" : "") +
+                                           FragmentShader;
         unsigned vertex = Compile(GL_VERTEX_SHADER, VertexShader);
         unsigned fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource.c_str());
         Program made;
@@ -254,6 +317,8 @@ struct Renderer::Device {
         if (!ok) Log::Fault("The drawing shaders do not link");
         made.projectionLocation = glGetUniformLocation(made.id, "u_projection");
         made.cutoffLocation = glGetUniformLocation(made.id, "u_cutoff");
+        made.keepLocation = glGetUniformLocation(made.id, "u_keep");
+        made.veilLocation = glGetUniformLocation(made.id, "u_veil");
         glUseProgram(made.id);
         glUniform1i(glGetUniformLocation(made.id, "u_texture"), 0);
         return made;
@@ -261,6 +326,10 @@ struct Renderer::Device {
 
     void Setup() {
         plain = Link(false, false);
+        flat = Link(false, false, true);
+        veiledPlain = Link(false, false, false, true);
+        veiledFlat = Link(false, false, true, true);
+        veiledField = Link(false, true, false, true);
         cutting = Link(true, false);
         field = Link(false, true);
 
@@ -432,6 +501,25 @@ struct Renderer::Device {
     bool CoversViewport(const DrawItem& item) const {
         const auto* sprite = std::get_if<SpriteDraw>(&item);
         if (!sprite || !sprite->sprite || !sprite->sprite.opaque || Premultiplied(sprite->tint)[3] != 255) return false;
+        return SpansViewport(*sprite, 1);
+    }
+
+    // The veil the item lays over everything before it: a flat colour, see-through, plainly drawn over the whole
+    // viewport. None for anything else.
+    std::optional<Veil> VeilOf(const DrawItem& item) const {
+        const auto* sprite = std::get_if<SpriteDraw>(&item);
+        if (!sprite || !sprite->sprite || !sprite->sprite.texture->White() || sprite->mode == SpriteDrawMode::Tiled)
+            return std::nullopt;
+        const std::array<std::uint8_t, 4> colour = Premultiplied(sprite->tint);
+        // Its edges may lie on the viewport's: it holds every pixel's centre, half a pixel in.
+        if (colour[3] == 255 || !SpansViewport(*sprite, -0.4f)) return std::nullopt;
+        return Veil{1 - colour[3] / 255.f, {colour[0] / 255.f, colour[1] / 255.f, colour[2] / 255.f}};
+    }
+
+    // Whether a picture, plainly drawn, paints its whole rectangle and that holds the viewport's four corners, each
+    // at least `margin` pixels inside it.
+    bool SpansViewport(const SpriteDraw& drawn, float margin) const {
+        const SpriteDraw* sprite = &drawn;
         if (sprite->blend != BlendMode::Alpha || sprite->mask != MaskInteraction::None || sprite->clip) return false;
         if (sprite->fill != FillMethod::None && sprite->fillAmount < 1) return false;
         // Slices and tiles fill the rectangle too, unless there are too many tiles to draw any.
@@ -454,27 +542,27 @@ struct Renderer::Device {
             {static_cast<float>(viewport.x + viewport.width), static_cast<float>(viewport.y)},
             {static_cast<float>(viewport.x + viewport.width), static_cast<float>(viewport.y + viewport.height)},
             {static_cast<float>(viewport.x), static_cast<float>(viewport.y + viewport.height)}};
-        // Inside a convex quad a point is on the same side of all four edges; a pixel's margin allows for rounding.
-        constexpr float Margin = 1;
+        // Inside a convex quad a point is on the same side of all four edges: the side its turn is.
+        const Vec2 first = corners[1] - corners[0], second = corners[2] - corners[1];
+        const float turn = first.x * second.y - first.y * second.x;
+        if (std::abs(turn) < 1e-3f) return false;
+        const float sign = turn < 0 ? -1.f : 1.f;
         for (const Vec2 point : viewCorners) {
-            float sign = 0;
             for (int i = 0; i < 4; ++i) {
                 const Vec2 a = corners[i], b = corners[(i + 1) % 4];
                 const Vec2 edge = b - a;
                 const float length = std::sqrt(edge.x * edge.x + edge.y * edge.y);
                 if (length < 1e-3f) return false;
                 const float side = (edge.x * (point.y - a.y) - edge.y * (point.x - a.x)) / length;
-                if (sign == 0) sign = side < 0 ? -1.f : 1.f;
-                if (side * sign < Margin) return false;
+                if (side * sign < margin) return false;
             }
         }
         return true;
     }
 
-    // How high, in pixels, the item paints every pixel across the viewport from its bottom edge up: the opaque rows
-    // at the foot of a picture at full strength, standing square in the view and as wide as it. None when it leaves
-    // any of the bottom edge open.
-    std::optional<float> CoversFoot(const DrawItem& item) const {
+    // The rows of pixels, from the first to the one past the last, that the item paints all across the viewport: the
+    // opaque rows at the foot of a picture at full strength, standing square in the view and as wide as it.
+    std::optional<RowSpan> CoversBand(const DrawItem& item) const {
         const auto* sprite = std::get_if<SpriteDraw>(&item);
         // A view into a texture is left whole: the big screen's camera films the screen that shows its own picture,
         // so what it draws there hangs on what it drew before, and cutting anything away changes it.
@@ -512,10 +600,15 @@ struct Renderer::Device {
             return std::nullopt;
         }
         if (corners[0].x > viewport.x - Margin || corners[1].x < viewport.x + viewport.width + Margin ||
-            corners[0].y > viewport.y - Margin || corners[3].y <= corners[0].y) {
+            corners[3].y <= corners[0].y) {
             return std::nullopt;
         }
-        return corners[3].y - Margin;
+        // Only rows wholly inside, a pixel's margin either side; from below the viewport it counts from there.
+        const int first = corners[0].y <= viewport.y - Margin ? viewport.y
+                                                               : static_cast<int>(std::ceil(corners[0].y + Margin));
+        const int end = static_cast<int>(std::floor(corners[3].y - Margin));
+        if (end <= first) return std::nullopt;
+        return RowSpan{first, end};
     }
 
     // The item's transform with the camera's position taken out first, so large coordinates cancel exactly
@@ -534,6 +627,32 @@ struct Renderer::Device {
         makingKey = key;
         makingVertex = vertices.size();
         makingIndex = indices.size();
+        if (!repeatScissors.empty()) pieces.emplace_back(key, indices.size());
+    }
+
+    // Draws the item just made again within each of its other stretches of rows: the same vertices, scissored.
+    void FinishRepeats() {
+        if (repeatScissors.empty()) return;
+        FinishItem();
+        const std::vector<PixelRect> scissors = std::exchange(repeatScissors, {});
+        const std::vector<std::pair<BatchKey, std::size_t>> made = std::exchange(pieces, {});
+        const std::size_t end = indices.size();
+        for (const PixelRect& scissor : scissors) {
+            for (std::size_t piece = 0; piece < made.size(); ++piece) {
+                const std::size_t first = made[piece].second;
+                const std::size_t last = piece + 1 < made.size() ? made[piece + 1].second : end;
+                if (first == last) continue;
+                BatchKey key = made[piece].first;
+                key.scissor = scissor;
+                StartItem(key);
+                makingVertex = repeatFirstVertex;  // its box is that of the vertices it shares
+                for (std::size_t i = first; i < last; ++i) {
+                    const std::uint32_t index = indices[i];
+                    indices.push_back(index);
+                }
+            }
+        }
+        FinishItem();
     }
 
     // The pixels that the vertices from `first` on may touch, in the target; none when some lie at or behind the
@@ -773,15 +892,27 @@ std::vector<Vec2> RadialOutline(const Rect& rect, float amount, bool anticlockwi
 
 Renderer::Renderer(Window& window) : _device(std::make_unique<Device>()), _window(window) {
     _device->Setup();
+    _window.SetBeforePicture([this] { Flush(); });
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    _window.SetBeforePicture({});
+}
 
 void Renderer::Finish() {
+    Flush();
     glFinish();
 }
 
+void Renderer::Flush() {
+    Device& d = *_device;
+    if (!d.hasPending) return;
+    d.hasPending = false;
+    Submit(d.pending);
+}
+
 void Renderer::BeginFrame() {
+    Flush();
     Texture::StartFrame();
     _stats = {};
     _lastDrawnFrom = std::exchange(_drawnFrom, {});
@@ -805,7 +936,38 @@ bool Renderer::ShownLastFrame(const RenderTexture& texture) const {
     return false;
 }
 
+struct Renderer::Held {
+    View view;
+    DrawList list;
+};
+
+void Renderer::HoldDraws() {
+    _holding = true;
+}
+
+std::size_t Renderer::DrawHeld() {
+    if (!std::exchange(_holding, false)) return 0;
+    std::vector<const Texture*> used;
+    for (const Held& held : _held) {
+        for (std::size_t i = 0; i < held.list.Size(); ++i) {
+            const DrawItem& item = held.list[i];
+            if (const auto* sprite = std::get_if<SpriteDraw>(&item)) used.push_back(sprite->sprite.texture.get());
+            if (const auto* mask = std::get_if<MaskDraw>(&item)) used.push_back(mask->sprite.texture.get());
+            if (const auto* mesh = std::get_if<MeshDraw>(&item)) used.push_back(mesh->texture.get());
+        }
+    }
+    const std::size_t bytes = Texture::ReleaseFilesExcept(used);
+    std::vector<Held> held = std::move(_held);
+    _held.clear();
+    for (const Held& each : held) Draw(each.view, each.list);
+    return bytes;
+}
+
 void Renderer::Draw(const View& view, const DrawList& list) {
+    if (_holding) {
+        _held.push_back({view, list});
+        return;
+    }
     Device& d = *_device;
     int targetWidth = view.target ? view.target->Width() : _window.Width();
     int targetHeight = view.target ? view.target->Height() : _window.Height();
@@ -813,6 +975,7 @@ void Renderer::Draw(const View& view, const DrawList& list) {
                   static_cast<int>(std::lround(view.viewport.min.y * targetHeight)), 0, 0};
     d.viewport.width = static_cast<int>(std::lround(view.viewport.max.x * targetWidth)) - d.viewport.x;
     d.viewport.height = static_cast<int>(std::lround(view.viewport.max.y * targetHeight)) - d.viewport.y;
+    d.whole = {0, 0, targetWidth, targetHeight};
     d.SetProjection(view);
     d.view = view;
     d.toCamera = d.ItemToCamera(Matrix{}, view.position, view.rotation);
@@ -841,16 +1004,44 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     });
     _stats.outside += static_cast<int>(order.end() - outside);
     order.erase(outside, order.end());
-    // Likewise what the opaque foot of a later picture hides across the view's bottom is cut off, by the scissor:
-    // each item draws only above `drawnFrom`, in pixels. Masks draw whole, for what later items test.
-    std::vector<int> drawnFrom(order.size(), d.viewport.y);
+    // A view into the window waits for the next: when that one begins with a see-through flat colour over the
+    // whole of the same viewport (a shade under the menus), the colour is folded into what it covers instead of
+    // blended over every pixel again. Only a view that cleared its viewport is so veiled, since the veil must
+    // cover nothing drawn before it.
+    if (d.hasPending) {
+        if (!view.target && !view.clearColor && !order.empty() && d.pending.view.clearColor &&
+            d.pending.viewport == d.viewport) {
+            d.pending.veil = d.VeilOf(list[order.front()]);
+            if (d.pending.veil) order.erase(order.begin());
+        }
+        Flush();
+    }
+    // Likewise what the opaque foot of a later picture hides across the view is cut away, by the scissor: each
+    // item draws only in the rows that no later foot covers, as one draw for each stretch of them. `hiddenAt` holds
+    // the rows hidden from the item at each place, in order and apart. Masks draw whole, for what later items test.
+    std::vector<std::vector<RowSpan>> hiddenAt(order.size());
     {
-        float hiddenTo = static_cast<float>(d.viewport.y);
+        std::vector<RowSpan> hidden;
         for (std::size_t position = order.size(); position-- > 0;) {
             const DrawItem& item = list[order[position]];
             if (std::holds_alternative<MaskDraw>(item)) break;
-            drawnFrom[position] = static_cast<int>(std::floor(hiddenTo));
-            if (auto foot = d.CoversFoot(item)) hiddenTo = std::max(hiddenTo, *foot);
+            hiddenAt[position] = hidden;
+            if (auto band = d.CoversBand(item)) {
+                // Merged into the spans it meets or touches.
+                RowSpan merged = *band;
+                std::vector<RowSpan> next;
+                for (const RowSpan& span : hidden) {
+                    if (span.end < merged.first || span.first > merged.end) {
+                        next.push_back(span);
+                    } else {
+                        merged = {std::min(merged.first, span.first), std::max(merged.end, span.end)};
+                    }
+                }
+                next.insert(std::find_if(next.begin(), next.end(),
+                                         [&](const RowSpan& span) { return span.first > merged.first; }),
+                            merged);
+                hidden = std::move(next);
+            }
         }
     }
 
@@ -871,10 +1062,14 @@ void Renderer::Draw(const View& view, const DrawList& list) {
         BatchKey key;
         key.blend = state.blend;
         key.scissor = d.ScissorFor(state);
-        if (const int from = drawnFrom[position]; from > key.scissor.y) {
-            const int top = key.scissor.y + key.scissor.height;
-            key.scissor.y = std::min(from, top);
-            key.scissor.height = top - key.scissor.y;
+        d.FinishRepeats();
+        if (!hiddenAt[position].empty()) {
+            d.repeatScissors = RowsLeft(key.scissor, hiddenAt[position]);
+            if (d.repeatScissors.empty()) continue;  // hidden whole
+            key.scissor = d.repeatScissors.front();
+            d.repeatScissors.erase(d.repeatScissors.begin());
+            d.pieces.clear();
+            d.repeatFirstVertex = d.vertices.size();
         }
         key.stencilValue = state.maskValue;
         key.stencil = state.mask == MaskInteraction::VisibleInsideMask    ? Stencil::Inside
@@ -895,6 +1090,7 @@ void Renderer::Draw(const View& view, const DrawList& list) {
                 continue;
             }
             key.texture = sprite->sprite.texture->Id();
+            key.flat = sprite->sprite.texture->White();
             // Blending an opaque picture at full strength gives the picture itself.
             key.opaque = sprite->sprite.opaque && color[3] == 255 && state.blend == BlendMode::Alpha;
             d.StartItem(key);
@@ -975,7 +1171,9 @@ void Renderer::Draw(const View& view, const DrawList& list) {
                 _stats.outside += 1;
                 continue;
             }
-            key.texture = (mesh->texture ? mesh->texture : mesh->dots ? d.dot : mesh->hatch ? d.hatch : d.white)->Id();
+            const Texture& meshTexture = *(mesh->texture ? mesh->texture : mesh->dots ? d.dot : mesh->hatch ? d.hatch : d.white);
+            key.texture = meshTexture.Id();
+            key.flat = meshTexture.White();
             d.StartItem(key);
             auto base = static_cast<std::uint32_t>(d.vertices.size());
             // Most meshes are of one colour: each new colour is premultiplied once.
@@ -1045,21 +1243,52 @@ void Renderer::Draw(const View& view, const DrawList& list) {
         }
     }
 
+    d.FinishRepeats();
     d.GroupIndices();
+    _stats.views += 1;
+    _stats.items += static_cast<int>(list.Size());
+    _stats.vertices += static_cast<int>(d.vertices.size());
+    _stats.indices += static_cast<int>(d.indices.size());
 
+    Work& work = d.made;
+    work.view = view;
+    work.viewport = d.viewport;
+    work.whole = d.whole;
+    work.projection = d.projection;
+    work.veil.reset();
+    std::swap(work.vertices, d.vertices);
+    std::swap(work.batchedIndices, d.batchedIndices);
+    std::swap(work.batches, d.batches);
+    if (view.target) {
+        Submit(work);
+    } else {
+        std::swap(d.pending, work);
+        d.hasPending = true;
+    }
+}
+
+void Renderer::Submit(const Work& work) {
+    Device& d = *_device;
+    const View& view = work.view;
     // Out it goes: one upload, then a call a batch. A picture gets its stencil with its first mask.
-    const bool masks = std::any_of(d.batches.begin(), d.batches.end(),
+    const bool masks = std::any_of(work.batches.begin(), work.batches.end(),
                                    [](const Batch& batch) { return batch.key.stencil != Stencil::Off; });
     if (view.target && masks) view.target->AddStencil();
     unsigned framebuffer = view.target ? view.target->Framebuffer() : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(d.viewport.x, d.viewport.y, d.viewport.width, d.viewport.height);
+    glViewport(work.viewport.x, work.viewport.y, work.viewport.width, work.viewport.height);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(d.viewport.x, d.viewport.y, d.viewport.width, d.viewport.height);
+    glScissor(work.viewport.x, work.viewport.y, work.viewport.width, work.viewport.height);
     GLbitfield clear = 0;
     if (view.clearColor) {
         auto c = view.background;
-        glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+        std::array<float, 4> colour{c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+        // Under a veil the background is what the veil over it would have made of it.
+        if (work.veil) {
+            for (int i = 0; i < 3; ++i) colour[i] = colour[i] * work.veil->keep + work.veil->veil[i];
+            colour[3] = 1 - (1 - colour[3]) * work.veil->keep;
+        }
+        glClearColor(colour[0], colour[1], colour[2], colour[3]);
         clear |= GL_COLOR_BUFFER_BIT;
     }
     if (view.clearDepthStencil && (!view.target || view.target->HasStencil())) {
@@ -1068,24 +1297,28 @@ void Renderer::Draw(const View& view, const DrawList& list) {
         clear |= GL_STENCIL_BUFFER_BIT;
     }
     if (clear) glClear(clear);
-
-    _stats.views += 1;
-    _stats.items += static_cast<int>(list.Size());
-    _stats.vertices += static_cast<int>(d.vertices.size());
-    _stats.indices += static_cast<int>(d.indices.size());
-    if (d.indices.empty()) return;
-
-    for (const Program* program : {&d.cutting, &d.field, &d.plain}) {
-        glUseProgram(program->id);
-        glUniformMatrix4fv(program->projectionLocation, 1, GL_FALSE, d.projection.data());
+    if (work.batchedIndices.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
     }
-    const Program* current = &d.plain;
+
+    const Program* plain = work.veil ? &d.veiledPlain : &d.plain;
+    const Program* flat = work.veil ? &d.veiledFlat : &d.flat;
+    const Program* field = work.veil ? &d.veiledField : &d.field;
+    for (const Program* program : {static_cast<const Program*>(&d.cutting), field, flat, plain}) {
+        glUseProgram(program->id);
+        glUniformMatrix4fv(program->projectionLocation, 1, GL_FALSE, work.projection.data());
+        if (work.veil && program != &d.cutting) glUniform1f(program->keepLocation, work.veil->keep);
+    }
+    const Program* current = plain;
+    // Added light is only dimmed by a veil; what covers takes on the veil's colour as it covers.
+    int veiledFor = -1;  // the blend mode whose veil the program has, as a number
     glBindVertexArray(d.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, d.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.vertices.size() * sizeof(Vertex)), d.vertices.data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.batchedIndices.size() * sizeof(std::uint32_t)),
-                 d.batchedIndices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(work.vertices.size() * sizeof(Vertex)),
+                 work.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(work.batchedIndices.size() * sizeof(std::uint32_t)),
+                 work.batchedIndices.data(), GL_STREAM_DRAW);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // two-sided: mirrored transforms and cameras seen from behind still draw
     glEnable(GL_BLEND);
@@ -1094,17 +1327,31 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     const unsigned targetId = view.target ? view.target->Colour()->Id() : 0;
     if (view.target) view.target->MarkDrawnInto();
     std::set<unsigned>& texturesShown = _drawnFrom[targetId];
-    for (const Batch& batch : d.batches) {
+    for (const Batch& batch : work.batches) {
         if (batch.indexCount == 0) continue;
         _stats.batches += 1;
         const BatchKey& key = batch.key;
         if (key.scissor.width <= 0 || key.scissor.height <= 0) continue;  // clipped away whole
         texturesShown.insert(key.texture);
-        glScissor(key.scissor.x, key.scissor.y, key.scissor.width, key.scissor.height);
+        // A scissor over the whole target is none: without one the rasteriser may drop what an opaque draw over a
+        // whole tile of pixels hides.
+        if (key.scissor == work.whole) {
+            glDisable(GL_SCISSOR_TEST);
+        } else {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(key.scissor.x, key.scissor.y, key.scissor.width, key.scissor.height);
+        }
         glBindTexture(GL_TEXTURE_2D, key.texture);
-        if (const Program* wanted = key.cutoff > 0 ? &d.cutting : key.field ? &d.field : &d.plain; wanted != current) {
+        const Program* wanted = key.cutoff > 0 ? &d.cutting : key.field ? field : key.flat ? flat : plain;
+        if (wanted != current) {
             glUseProgram(wanted->id);
             current = wanted;
+            veiledFor = -1;
+        }
+        if (work.veil && wanted != &d.cutting && veiledFor != static_cast<int>(key.blend)) {
+            const float none[3] = {0, 0, 0};
+            glUniform3fv(wanted->veilLocation, 1, key.blend == BlendMode::Additive ? none : work.veil->veil.data());
+            veiledFor = static_cast<int>(key.blend);
         }
         if (key.opaque) {
             glDisable(GL_BLEND);

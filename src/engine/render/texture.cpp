@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <thread>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -15,6 +18,9 @@
 
 namespace kelto {
 namespace {
+
+// Pages decoded at once while a frame reads them: each holds its whole picture until it is sent to the card.
+constexpr size_t DecodingWorkers = 2;
 
 // Every texture made from a file, for giving back the pixels of those not drawn. Drawing is on one thread.
 std::vector<Texture*>& FileTextures() {
@@ -28,6 +34,7 @@ Texture::Texture(Key) {}
 
 std::shared_ptr<Texture> Texture::Create(const Image& image, TextureOptions options) {
     auto texture = std::make_shared<Texture>(Key{});
+    texture->_options = options;
     texture->Setup(options);
     texture->Update(image);
     return texture;
@@ -46,16 +53,27 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path, TextureOptio
     return texture;
 }
 
-std::size_t Texture::ReleaseUndrawnFiles() {
+template <typename Keep>
+std::size_t Texture::ReleaseFiles(Keep keep) {
     std::size_t bytes = 0;
     for (Texture* texture : FileTextures()) {
         if (!texture->_source || texture->_file || texture->_reading || texture->_drawn == _frame) continue;
+        if (keep(texture)) continue;
         glDeleteTextures(1, &texture->_id);
         texture->_id = 0;
         texture->_file = std::make_unique<std::string>(*texture->_source);
         bytes += static_cast<std::size_t>(texture->_width) * texture->_height * 4;
     }
     return bytes;
+}
+
+std::size_t Texture::ReleaseUndrawnFiles() {
+    return ReleaseFiles([](const Texture*) { return false; });
+}
+
+std::size_t Texture::ReleaseFilesExcept(std::span<const Texture* const> kept) {
+    const std::unordered_set<const Texture*> keep(kept.begin(), kept.end());
+    return ReleaseFiles([&](const Texture* texture) { return keep.contains(texture); });
 }
 
 // Pixels read from a file, premultiplied, or why they could not be.
@@ -98,25 +116,52 @@ void Texture::LoadFiles(std::span<const Texture* const> textures) {
         for (const Texture* texture : pending) texture->Upload();
         return;
     }
-    // Decoding is the slow part and needs no drawing context; sending to the card stays on this thread. The threads
-    // end within this call.
-    std::vector<Image> images(pending.size());
-    std::vector<std::string> errors(pending.size());
+    // Decoding is the slow part and needs no drawing context; sending to the card stays on this thread, which sends
+    // each page as soon as it is decoded and lets its pixels go. Two workers keep the pages decoded at once, and so
+    // the memory a load takes on the way, to two; the threads end within this call.
+    struct Decoded {
+        Image image;
+        std::string error;
+        bool done = false;
+        bool sent = false;
+    };
+    std::vector<Decoded> decoded(pending.size());
+    std::mutex lock;
+    std::condition_variable ready;
     std::atomic<size_t> next{0};
-    const size_t workers = std::min<size_t>(pending.size(), std::max(1u, std::thread::hardware_concurrency()));
+    const size_t workers =
+        std::min({pending.size(), DecodingWorkers, std::max<size_t>(1, std::thread::hardware_concurrency())});
     std::vector<std::thread> threads;
     for (size_t w = 0; w < workers; ++w)
         threads.emplace_back([&] {
             for (size_t i = next++; i < pending.size(); i = next++) {
-                images[i] = Image::Read(*pending[i]->_file, errors[i]);
-                images[i].Premultiply();
+                std::string error;
+                Image image = Image::Read(*pending[i]->_file, error);
+                image.Premultiply();
+                std::lock_guard guard(lock);
+                decoded[i].image = std::move(image);
+                decoded[i].error = std::move(error);
+                decoded[i].done = true;
+                ready.notify_one();
             }
         });
-    for (std::thread& thread : threads) thread.join();
-    for (size_t i = 0; i < pending.size(); ++i) {
-        pending[i]->Upload(images[i], errors[i]);
-        images[i] = {};  // each page's memory goes as soon as the card has it
+    const auto waiting = [&] {
+        for (size_t i = 0; i < decoded.size(); ++i)
+            if (decoded[i].done && !decoded[i].sent) return i;
+        return decoded.size();
+    };
+    for (size_t left = pending.size(); left > 0; --left) {
+        std::unique_lock guard(lock);
+        ready.wait(guard, [&] { return waiting() < decoded.size(); });
+        const size_t i = waiting();
+        decoded[i].sent = true;
+        Image image = std::move(decoded[i].image);
+        const std::string error = std::move(decoded[i].error);
+        guard.unlock();
+        pending[i]->Upload(image, error);
+        // Its memory goes as soon as the card has it.
     }
+    for (std::thread& thread : threads) thread.join();
 }
 
 void Texture::Upload() const {
@@ -138,7 +183,11 @@ void Texture::Upload(Image& image, const std::string& error) const {
 }
 
 std::shared_ptr<Texture> Texture::CreateBlank(int width, int height, TextureOptions options) {
-    return Create(Image::Blank(width, height), options);
+    // The card makes the pixels itself: no picture of zeros is made here to be copied over.
+    Image size;
+    size.width = width;
+    size.height = height;
+    return Create(size, options);
 }
 
 Texture::~Texture() {
@@ -170,8 +219,14 @@ void Texture::Update(const Image& image) {
     _width = image.width;
     _height = image.height;
     _singleChannel = image.channels == 1;
+    _white = image.channels == 4 && _width == 1 && _height == 1 && image.pixels.size() == 4 &&
+             std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint8_t value) { return value == 255; });
     glBindTexture(GL_TEXTURE_2D, _id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (_options.opaque16 && image.pixels.empty()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, _width, _height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, nullptr);
+        return;
+    }
     GLenum format = _singleChannel ? GL_RED : GL_RGBA;
     GLint internal = _singleChannel ? GL_R8 : GL_RGBA8;
     glTexImage2D(GL_TEXTURE_2D, 0, internal, _width, _height, 0, format, GL_UNSIGNED_BYTE,

@@ -11,6 +11,9 @@ struct Image;
 struct TextureOptions {
     bool smooth = true;   // bilinear filtering; off for pixel-exact tests and pixel art
     bool repeat = false;  // wraps coordinates outside 0..1, for terrain fills; atlas pages never repeat
+    /// Made blank for drawing into, a picture that is only ever opaque: 16 bits a pixel without alpha, half the
+    /// memory, where a pixel keeps 5 or 6 bits of each colour.
+    bool opaque16 = false;
 };
 
 /// Pixels on the graphics card, premultiplied. Needs the window's context while it lives.
@@ -38,6 +41,9 @@ public:
     /// draw goes, so that the pages of the screen left behind do not stay for the rest of the run. The bytes given
     /// back.
     static std::size_t ReleaseUndrawnFiles();
+    /// The same for the textures made from a file that are not among these either: before a frame reads the pages
+    /// it needs, those of the scene left behind go, instead of staying beside the new ones as they are read.
+    static std::size_t ReleaseFilesExcept(std::span<const Texture* const> kept);
     /// Only the factories above can name the key.
     struct Key {
     private:
@@ -54,6 +60,8 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     bool SingleChannel() const { return _singleChannel; }
+    /// Whether it is one white, opaque pixel: what draws from it shows its vertices' colours alone.
+    bool White() const { return _white; }
     /// The card's name for it; the first call reads the pixels of a texture made from a file.
     unsigned Id() const {
         if (_file) Upload();
@@ -64,6 +72,8 @@ public:
     bool Loaded() const { return !_file; }
 
 private:
+    template <typename Keep>
+    static std::size_t ReleaseFiles(Keep keep);
     void Setup(TextureOptions options) const;
     void Upload() const;
     void Upload(Image& image, const std::string& error) const;
@@ -78,6 +88,7 @@ private:
     TextureOptions _options;
     int _width = 0, _height = 0;
     bool _singleChannel = false;
+    bool _white = false;
 };
 
 }  // namespace kelto

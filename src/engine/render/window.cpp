@@ -134,10 +134,12 @@ int Window::Height() const {
 }
 
 void Window::Present() {
+    Settle();
     SDL_GL_SwapWindow(_native->window);
 }
 
 Image Window::ReadPixels() const {
+    Settle();
     return ReadFramebuffer(0, Width(), Height());
 }
 

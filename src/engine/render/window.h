@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,12 +35,19 @@ public:
     Image ReadPixels() const;
     /// Writes that picture as a PNG.
     bool Screenshot(const std::string& path) const;
+    /// What must run before anything shows or reads the window's picture (the renderer sends what it held back).
+    void SetBeforePicture(std::function<void()> settle) { _settle = std::move(settle); }
+    /// Runs it: for those that read the window's pixels on the card themselves.
+    void Settle() const {
+        if (_settle) _settle();
+    }
 
     struct Native;
     explicit Window(std::unique_ptr<Native> native, bool headless);
 
 private:
     std::unique_ptr<Native> _native;
+    std::function<void()> _settle;
     bool _headless;
 };
 

@@ -73,8 +73,9 @@ struct WorldData {
     std::unique_ptr<Scene> kept;
     int nextSceneId = 1;
     std::vector<Component*> pendingStart;
-    /// Components can only come to start when one is enabled: the count of enables, and the pending components
-    /// that were found waiting when it last stood at `enablesAtWait`.
+    /// Components can only come to start when one that has not started is enabled: the count of such enables, and
+    /// the pending components that were found waiting when it last stood at `enablesAtWait`. Enabling a component
+    /// that has started (a shown panel, a particle burst) leaves the waiting ones as they were, and is not counted.
     uint64_t enables = 0;
     uint64_t enablesAtWait = ~uint64_t{0};
     size_t waiting = 0;
@@ -264,7 +265,7 @@ void WorldAccess::Create(Component& c) {
 }
 
 void WorldAccess::Enable(Component& c) {
-    ++W().enables;
+    if (!c._started) ++W().enables;
     if (c._destroying || !c._owner || !c._owner->ActiveInHierarchy()) return;
     Create(c);
     if (!c._enabled || c._enabledCalled || c._destroying || !c._owner->ActiveInHierarchy()) return;

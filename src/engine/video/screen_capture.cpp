@@ -76,6 +76,7 @@ void Film() {
         glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
         c.pending = false;
     }
+    window.Settle();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, c.small->Framebuffer());
     // Scaled down, upside down, and made opaque as the window is, whatever alpha the last drawing left in it.

@@ -31,7 +31,7 @@ public:
 
     /// A sine tone; `format` is SF_FORMAT_WAV | SF_FORMAT_PCM_16 or SF_FORMAT_OGG | SF_FORMAT_VORBIS.
     void WriteTone(const std::string& file, float seconds, int channels = 1,
-                   int format = SF_FORMAT_WAV | SF_FORMAT_PCM_16) const {
+                   int format = SF_FORMAT_WAV | SF_FORMAT_PCM_16, bool rightSilent = false) const {
         SF_INFO info{};
         info.samplerate = Rate;
         info.channels = channels;
@@ -42,7 +42,7 @@ public:
         std::vector<float> samples;
         for (int i = 0; i < frames; ++i) {
             const float value = ToneAmplitude * std::sin(2 * 3.14159265f * ToneHz * i / Rate);
-            for (int c = 0; c < channels; ++c) samples.push_back(value);
+            for (int c = 0; c < channels; ++c) samples.push_back(c == 1 && rightSilent ? 0.f : value);
         }
         sf_writef_float(sound, samples.data(), frames);
         sf_close(sound);
@@ -109,6 +109,34 @@ TEST(AudioSystem, GroupVolumeAndMuteSetTheLevelOfTheirVoices) {
             << "master " << c.master << " sfx " << c.sfx << " mutes " << c.muteEngine << c.muteMaster;
         EXPECT_TRUE(voice.IsPlaying());
     }
+}
+
+TEST(AudioSystem, StereoKeepsItsSidesAndMonoSoundsInTheMiddle) {
+    SoundFolder folder;
+    folder.WriteTone("mono.wav", 0.5f);
+    folder.WriteTone("left.wav", 0.5f, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16, true);
+    AudioSystem audio(Options(folder, AudioOutput::Loopback));
+    const auto sides = [&](const char* name) {
+        Voice voice = audio.CreateVoice();
+        voice.SetClip(*audio.Sound(name));
+        voice.Play();
+        std::vector<float> out(static_cast<size_t>(0.2f * Rate) * 2);
+        audio.Render(out);
+        double left = 0, right = 0;
+        for (size_t i = 0; i < out.size(); i += 2) {
+            left += static_cast<double>(out[i]) * out[i];
+            right += static_cast<double>(out[i + 1]) * out[i + 1];
+        }
+        voice.Stop();
+        return std::pair{std::sqrt(left * 2 / out.size()), std::sqrt(right * 2 / out.size())};
+    };
+    const auto [monoLeft, monoRight] = sides("mono");
+    EXPECT_GT(monoLeft, 0.1);
+    EXPECT_NEAR(monoLeft, monoRight, 1e-6);
+    const auto [left, right] = sides("left");
+    EXPECT_NEAR(left, ToneAmplitude / std::sqrt(2.0), 0.01) << "a stereo side is heard whole";
+    EXPECT_LT(right, 1e-4);
+    EXPECT_LT(monoLeft, left) << "mono is shared between the sides";
 }
 
 TEST(AudioSystem, PitchSetsHowLongAClipLasts) {
@@ -226,8 +254,8 @@ TEST(AudioSystem, PauseAndApplicationPauseKeepTheirPlace) {
 TEST(AudioSystem, WithoutADeviceVoicesRunOnTheClock) {
     SoundFolder folder;
     folder.WriteTone("horn.wav", 0.5f);
-    // No sound library driver of that name exists, so the machine's device cannot open.
-    setenv("ALSOFT_DRIVERS", "kelto-no-such-driver", 1);
+    // No sound driver of that name exists, so the machine's device cannot open.
+    setenv("SDL_AUDIODRIVER", "kelto-no-such-driver", 1);
     for (AudioOutput output : {AudioOutput::Silent, AudioOutput::Device}) {
         SCOPED_TRACE(output == AudioOutput::Silent ? "silent" : "no device");
         AudioSystem audio(Options(folder, output));

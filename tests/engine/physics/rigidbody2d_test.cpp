@@ -158,6 +158,21 @@ TEST(Rigidbody2D, ABodyBelowAnotherBodysObjectMovesWithPhysicsNotItsParent) {
     EXPECT_NEAR(rider.Get<Rigidbody2D>()->Position().y, 500, 0.01f);
 }
 
+TEST(Rigidbody2D, ABodyGivenAParentBetweenStepsIsWrittenAfterItsParent) {
+    // Made first, it is written first until it rides on the other: then the parent's move must not carry it off.
+    Physics2D::SetGravity({0, 0});
+    SceneObject& rider = MakeBall("Rider", {100, 0}, 5);
+    SceneObject& car = MakeBall("Car", {0, 0}, 10);
+    car.Get<Rigidbody2D>()->SetVelocity({200, 0});
+    rider.Get<Rigidbody2D>()->SetVelocity({0, 100});
+    RunSteps(5);
+    rider.SetParent(&car);
+    RunSteps(5);
+    const Vec2 body = rider.Get<Rigidbody2D>()->Position();
+    EXPECT_NEAR(rider.Position().x, body.x, 0.01f);
+    EXPECT_NEAR(rider.Position().y, body.y, 0.01f);
+}
+
 TEST(Rigidbody2D, ACollidersBodyFollowsItsParentWhenReparented) {
     Physics2D::SetGravity({0, 0});
     SceneObject& first = MakeBall("First", {0, 0}, 10);

@@ -277,8 +277,8 @@ TEST_F(RendererTest, LeavesOutWhatAnOpaquePictureOverTheWholeViewHides) {
     }
 }
 
-// Where the opaque foot of a later picture spans the view from its bottom edge, what came before is cut away there.
-// The picture here is clear but claims an opaque foot, so that what was cut shows as the background.
+// Where the opaque foot of a later picture spans the view, what came before is cut away there, and drawn above and
+// below it. The picture here is clear but claims an opaque foot, so that what was cut shows as the background.
 TEST_F(RendererTest, CutsAwayWhatTheOpaqueFootOfALaterPictureHides) {
     struct Case {
         const char* name;
@@ -286,25 +286,31 @@ TEST_F(RendererTest, CutsAwayWhatTheOpaqueFootOfALaterPictureHides) {
         float alpha;
         bool cut;
         bool tiled = false;
+        bool raised = false;  // its foot from y -3 to 0, above the view's bottom
     };
     for (Case c : {Case{"across the view", 10, 1, true}, {"narrower than the view", 6, 1, false},
-                   {"faded", 10, 0.5f, false}, {"tiled across the view", 10, 1, true, true}}) {
+                   {"faded", 10, 0.5f, false}, {"tiled across the view", 10, 1, true, true},
+                   {"across the middle of the view", 10, 1, true, false, true}}) {
         Sprite stand = Sprite::FromImage(Solid(8, 8, Color{0, 0, 0, 0}), 1, {0.5f, 0}, false);
         stand.opaqueRows = 4;  // its lower half
         DrawList list;
         // Red behind, filling the view; the stand stands below the view, its "opaque" rows reaching y -2.5. Tiled,
         // it is a row of pictures 8 units high whose foot reaches y -3.
         list.Add(SpriteDraw{{.transform = Placed({0, 0})}, Square(Red, 8)});
-        list.Add(SpriteDraw{{.transform = Placed({0, c.tiled ? -6.f : -10.f}), .orderInLayer = 1},
+        list.Add(SpriteDraw{{.transform = Placed({0, c.raised ? -3.f : c.tiled ? -6.f : -10.f}), .orderInLayer = 1},
                             stand,
                             colors::White.WithAlpha(c.alpha),
                             false,
                             false,
                             c.tiled ? SpriteDrawMode::Tiled : SpriteDrawMode::Simple,
-                            Vec2{c.width, c.tiled ? 8.f : 20.f}});
+                            Vec2{c.width, c.tiled || c.raised ? 8.f : 20.f}});
         const Image image = Draw(list);
         EXPECT_EQ(PixelAt(image, {0, 2}), RedPixel) << c.name << ": above the foot";
-        EXPECT_EQ(PixelAt(image, {0, -3.5f}), c.cut ? BluePixel : RedPixel) << c.name << ": at the foot";
+        const float foot = c.raised ? -1.5f : -3.5f;
+        EXPECT_EQ(PixelAt(image, {0, foot}), c.cut ? BluePixel : RedPixel) << c.name << ": at the foot";
+        if (c.raised) {
+            EXPECT_EQ(PixelAt(image, {0, -3.5f}), RedPixel) << c.name << ": below the picture";
+        }
     }
 }
 
@@ -500,6 +506,54 @@ TEST_F(RendererTest, APictureInPartsDrawsAsTheWholePicture) {
     }
 }
 
+// A see-through flat colour over the whole window, first in the view after one that cleared it (the shade under
+// the menus), is folded into what that view drew instead of blended over it: the same picture to a level, with
+// one quad fewer. After a view that did not clear, or made of a texture other than one white pixel, it is drawn.
+TEST_F(RendererTest, AShadeOverTheWholeWindowIsFoldedIntoTheViewUnderIt) {
+    Image pixel = Image::Blank(1, 1);
+    pixel.pixels = {255, 255, 255, 255};
+    const Sprite white = Sprite::FromImage(pixel, 1, {0.5f, 0.5f}, false);
+    const Sprite notWhite = Sprite::FromImage(Solid(2, 2, colors::White), 2, {0.5f, 0.5f}, false);
+    const Color shadeColour{0.08f, 0.09f, 0.17f, 0.44f};
+    auto frame = [&](const Sprite& shade, bool underCleared) {
+        renderer->BeginFrame();
+        DrawList under;
+        under.Add(SpriteDraw{{.transform = Placed({-2, 0})}, Square(Red, 3)});
+        under.Add(SpriteDraw{{.transform = Placed({-1, 1}), .orderInLayer = 1}, Square(colors::White, 3),
+                             colors::White.WithAlpha(0.5f)});
+        under.Add(SpriteDraw{{.transform = Placed({2, 0}), .orderInLayer = 2, .blend = BlendMode::Additive},
+                             Square(Green, 3), colors::White.WithAlpha(0.6f)});
+        View first = view;
+        first.clearColor = underCleared;
+        renderer->Draw(first, under);
+        DrawList over;
+        over.Add(SpriteDraw{{}, shade, shadeColour, false, false, SpriteDrawMode::Simple, Vec2{8, 8}});
+        over.Add(SpriteDraw{{.transform = Placed({0, -2}), .orderInLayer = 1}, Square(Blue, 2)});
+        View second = view;
+        second.clearColor = false;
+        renderer->Draw(second, over);
+        Image image = window->ReadPixels();
+        return std::pair(std::move(image), renderer->Stats().vertices);
+    };
+    for (bool underCleared : {true, false}) {
+        // The window before, for the view that does not clear: red, as the frame before left it.
+        DrawList fill;
+        fill.Add(SpriteDraw{{}, Square(Red, 8)});
+        Draw(fill);
+        const auto [drawn, drawnVertices] = frame(notWhite, underCleared);
+        Draw(fill);
+        const auto [folded, foldedVertices] = frame(white, underCleared);
+        EXPECT_EQ(foldedVertices, drawnVertices - (underCleared ? 4 : 0)) << underCleared;
+        int worst = 0;
+        for (std::size_t i = 0; i < drawn.pixels.size(); ++i)
+            if (i % 4 != 3) worst = std::max(worst, std::abs(drawn.pixels[i] - folded.pixels[i]));
+        EXPECT_LE(worst, 2) << underCleared;
+        // The shade darkened the red, not hid it.
+        EXPECT_GT(PixelAt(folded, {-3, -1})[0], 100) << underCleared;
+        EXPECT_LT(PixelAt(folded, {-3, -1})[0], 200) << underCleared;
+    }
+}
+
 TEST_F(RendererTest, SeesThroughOrthographicAndPerspectiveCamerasFromEitherSide) {
     struct Case {
         const char* name;
@@ -540,23 +594,29 @@ TEST_F(RendererTest, AViewScaledByMinusOneInXShowsTheWorldMirrored) {
     EXPECT_EQ(PixelAt(image, {-2, 1}), BluePixel);
 }
 
+// Also one that keeps 16 bits a pixel without alpha, for pictures that are only ever opaque.
 TEST_F(RendererTest, DrawsIntoARenderTextureUsableAsASpriteTheRightWayUp) {
-    RenderTexture texture(16, 16);
-    View into{.size = 2, .target = &texture, .background = Green};
-    DrawList top;
-    top.Add(SpriteDraw{{.transform = Placed({0, 1})}, Sprite::FromImage(Solid(4, 2, Red), 1, {0.5f, 0.5f}, false)});
-    renderer->BeginFrame();
-    renderer->Draw(into, top);
-    Image inside = texture.ReadPixels();
-    EXPECT_EQ((Pixel{inside.At(8, 2)[0], inside.At(8, 2)[1], inside.At(8, 2)[2], inside.At(8, 2)[3]}), RedPixel);
-    EXPECT_EQ((Pixel{inside.At(8, 13)[0], inside.At(8, 13)[1], inside.At(8, 13)[2], inside.At(8, 13)[3]}), GreenPixel);
+    for (const bool opaque : {false, true}) {
+        SCOPED_TRACE(opaque ? "opaque" : "with alpha");
+        RenderTexture texture(16, 16, opaque);
+        View into{.size = 2, .target = &texture, .background = Green};
+        DrawList top;
+        top.Add(
+            SpriteDraw{{.transform = Placed({0, 1})}, Sprite::FromImage(Solid(4, 2, Red), 1, {0.5f, 0.5f}, false)});
+        renderer->BeginFrame();
+        renderer->Draw(into, top);
+        Image inside = texture.ReadPixels();
+        EXPECT_EQ((Pixel{inside.At(8, 2)[0], inside.At(8, 2)[1], inside.At(8, 2)[2], inside.At(8, 2)[3]}), RedPixel);
+        EXPECT_EQ((Pixel{inside.At(8, 13)[0], inside.At(8, 13)[1], inside.At(8, 13)[2], inside.At(8, 13)[3]}),
+                  GreenPixel);
 
-    DrawList list;
-    list.Add(SpriteDraw{{}, texture.AsSprite(4)});  // 4 by 4 units
-    Image image = Draw(list);
-    EXPECT_EQ(PixelAt(image, {0, 1.5f}), RedPixel);
-    EXPECT_EQ(PixelAt(image, {0, -1.5f}), GreenPixel);
-    EXPECT_EQ(PixelAt(image, {0, 2.5f}), BluePixel);
+        DrawList list;
+        list.Add(SpriteDraw{{}, texture.AsSprite(4)});  // 4 by 4 units
+        Image image = Draw(list);
+        EXPECT_EQ(PixelAt(image, {0, 1.5f}), RedPixel);
+        EXPECT_EQ(PixelAt(image, {0, -1.5f}), GreenPixel);
+        EXPECT_EQ(PixelAt(image, {0, 2.5f}), BluePixel);
+    }
 }
 
 TEST_F(RendererTest, DrawsOutlinedTextWithItsShadow) {
@@ -705,6 +765,41 @@ TEST_F(SpriteLibraryTest, GivesBackThePagesOfAFrameThatDidNotDrawThemAndReadsThe
     EXPECT_EQ(PixelAt(image, {2, 0}), GreenPixel);
     EXPECT_EQ(PixelAt(image, {-2, 0}), RedPixel);
     EXPECT_EQ(Texture::ReleaseUndrawnFiles(), 0u) << "both drawn in this frame";
+}
+
+// A frame that holds its draws knows every page it draws from before it reads any: it gives back the pages it does
+// not draw first, then reads the new ones and draws as it was asked, in order.
+TEST_F(SpriteLibraryTest, AFrameThatHoldsItsDrawsGivesBackWhatItDoesNotDrawBeforeReadingItsPages) {
+    const std::filesystem::path folder = PageSet("held", {{"red", Red}, {"green", Green}, {"blue", Blue}});
+    SpriteLibrary library;
+    ASSERT_TRUE(library.LoadGroup(folder.string(), "set"));
+    const Sprite& red = *library.Find("set/red");
+    const Sprite& green = *library.Find("set/green");
+    const Sprite& blue = *library.Find("set/blue");
+    DrawList old;
+    old.Add(SpriteDraw{{.transform = Placed({-2, 0})}, red});
+    old.Add(SpriteDraw{{.transform = Placed({2, 0})}, green});
+    Draw(old);
+    view.background = Green;  // so that the blue page's picture is told from the background
+
+    renderer->BeginFrame();
+    renderer->HoldDraws();
+    DrawList left, right;
+    left.Add(SpriteDraw{{.transform = Placed({-2, 0})}, red});
+    right.Add(SpriteDraw{{.transform = Placed({2, 0})}, blue});
+    renderer->Draw(view, left);
+    View over = view;
+    over.clearColor = false;
+    renderer->Draw(over, right);
+    EXPECT_FALSE(blue.texture->Loaded()) << "nothing is read or drawn while held";
+    EXPECT_EQ(renderer->DrawHeld(), 4u * 4 * 4) << "the green page's pixels";
+    EXPECT_FALSE(green.texture->Loaded());
+    EXPECT_TRUE(red.texture->Loaded() && blue.texture->Loaded());
+    const Image image = window->ReadPixels();
+    EXPECT_EQ(PixelAt(image, {-2, 0}), RedPixel);
+    EXPECT_EQ(PixelAt(image, {2, 0}), BluePixel) << "the second draw, over the first";
+    EXPECT_EQ(PixelAt(image, {0, 3}), GreenPixel);
+    EXPECT_EQ(renderer->DrawHeld(), 0u) << "nothing held any more";
 }
 
 // A picture wholly outside the view changes no pixel: it is left out, and its page is not read for it. One that

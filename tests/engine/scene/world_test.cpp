@@ -57,5 +57,46 @@ INSTANTIATE_TEST_SUITE_P(Histories, SceneLoad,
                                            Before{"SlowMotion", 13, 0.3f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// Counts its starts.
+struct Starter : Component {
+    int starts = 0;
+    void OnStart() override { ++starts; }
+};
+
+TEST(ComponentStart, AWaitingComponentStartsOnTheFrameItComesToBeEnabledAndActiveWhateverElseIsToggled) {
+    // Enabling what has started already (a panel shown, a burst) goes on every frame beside the waiting ones.
+    SceneObject& busy = SceneObject::Create("Busy");
+    Starter& toggled = busy.Add<Starter>();
+    SceneObject& disabledHere = SceneObject::Create("DisabledHere");
+    Starter& laterEnabled = disabledHere.Add<Starter>();
+    laterEnabled.SetEnabled(false);
+    SceneObject& parent = SceneObject::Create("Parent");
+    parent.SetActive(false);
+    SceneObject& child = SceneObject::Create("Child");
+    child.SetParent(&parent);
+    Starter& underInactive = child.Add<Starter>();
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            toggled.SetEnabled(false);
+            toggled.SetEnabled(true);
+            World::Frame(FrameSeconds);
+        }
+    };
+    frames(3);
+    EXPECT_EQ(toggled.starts, 1);
+    EXPECT_EQ(laterEnabled.starts, 0);
+    EXPECT_EQ(underInactive.starts, 0);
+    laterEnabled.SetEnabled(true);
+    frames(1);
+    EXPECT_EQ(laterEnabled.starts, 1);
+    EXPECT_EQ(underInactive.starts, 0);
+    parent.SetActive(true);
+    frames(2);
+    EXPECT_EQ(underInactive.starts, 1);
+    EXPECT_EQ(toggled.starts, 1);
+    EXPECT_EQ(laterEnabled.starts, 1);
+    World::Clear();
+}
+
 }  // namespace
 }  // namespace kelto

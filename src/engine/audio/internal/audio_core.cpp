@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <deque>
 
@@ -28,12 +27,12 @@ bool IsClipName(std::string_view name) {
 std::shared_ptr<AudioDevice> OpenDevice(const AudioOptions& options) {
     switch (options.output) {
         case AudioOutput::Device:
-            if (auto device = AudioDevice::OpenDefault()) return device;
+            if (auto device = AudioDevice::OpenDefault(options.sources)) return device;
             Log::Warning("No sound device: the game plays in silence");
             return nullptr;
         case AudioOutput::Loopback:
-            if (auto device = AudioDevice::OpenLoopback(options.sampleRate)) return device;
-            Log::Error("The sound library cannot render into a buffer: the game plays in silence");
+            if (auto device = AudioDevice::OpenLoopback(options.sampleRate, options.sources)) return device;
+            Log::Error(fmt::format("No sound can be rendered at {} Hz: the game plays in silence", options.sampleRate));
             return nullptr;
         case AudioOutput::Silent: return nullptr;
     }
@@ -49,8 +48,7 @@ constexpr int StreamBufferFrames = 8192;
 
 struct AudioCore::Stream {
     ClipReader reader;
-    std::array<ALuint, StreamBuffers> buffers{};
-    std::deque<std::pair<ALuint, int>> queued;  // buffers on the source, oldest first, and the frames in each
+    std::deque<int> queued;  // the frames of each buffer on the source, oldest first
     int64_t queuedFrom = 0;                     // the clip's frame at the start of the oldest queued buffer
     int64_t next = 0;                           // the clip's frame read next
     bool ended = false;                         // a voice that does not loop has read its last frame
@@ -63,18 +61,10 @@ AudioCore::Slot::Slot(Slot&&) noexcept = default;
 AudioCore::Slot& AudioCore::Slot::operator=(Slot&&) noexcept = default;
 
 AudioCore::AudioCore(const AudioOptions& options) : _options(options), _device(OpenDevice(options)) {
-    if (_device) {
-        _sources = _device->CreateSources(options.sources);
-        _sourceOwner.assign(_sources.size(), -1);
-    }
+    if (_device) _sourceOwner.assign(static_cast<std::size_t>(_device->Sources()), -1);
 }
 
-AudioCore::~AudioCore() {
-    if (!_device) return;
-    _device->DeleteSources(_sources);
-    for (Slot& slot : _slots)
-        if (slot.stream) alDeleteBuffers(StreamBuffers, slot.stream->buffers.data());
-}
+AudioCore::~AudioCore() = default;
 
 // Clips
 
@@ -96,14 +86,9 @@ std::optional<Clip> AudioCore::Load(const std::filesystem::path& folder, std::st
     data->channels = decoded->channels;
     if (_device && streamed) {
         data->streamedFrom = file.string();
-        data->device = _device;
     } else if (_device) {
-        data->buffer = _device->CreateBuffer(decoded->samples, decoded->channels, decoded->sampleRate);
-        if (!data->buffer) {
-            Log::Error(fmt::format("The sound device has no room for {}", file.string()));
-            return std::nullopt;
-        }
-        data->device = _device;
+        data->buffer = std::make_shared<const SoundBuffer>(
+            SoundBuffer{decoded->channels, decoded->sampleRate, std::move(decoded->samples)});
     }
     Clip clip(std::move(data));
     _clips.emplace(file.string(), clip);
@@ -179,7 +164,7 @@ void AudioCore::SetGroup(uint32_t index, std::string_view group) {
 
 void AudioCore::ApplyGain(uint32_t index) {
     const Slot& slot = _slots[index];
-    if (slot.source >= 0) alSourcef(_sources[slot.source], AL_GAIN, EffectiveGain(slot));
+    if (slot.source >= 0) _device->SetGain(slot.source, EffectiveGain(slot));
 }
 
 void AudioCore::ApplyAllGains() {
@@ -190,14 +175,14 @@ void AudioCore::ApplyAllGains() {
 
 void AudioCore::ApplyPitch(uint32_t index) {
     const Slot& slot = _slots[index];
-    if (slot.source >= 0) alSourcef(_sources[slot.source], AL_PITCH, slot.pitch);
+    if (slot.source >= 0) _device->SetPitch(slot.source, slot.pitch);
 }
 
 void AudioCore::ApplyLoop(uint32_t index) {
     Slot& slot = _slots[index];
     if (slot.source < 0) return;
     if (!slot.stream) {
-        alSourcei(_sources[slot.source], AL_LOOPING, slot.loop ? AL_TRUE : AL_FALSE);
+        _device->SetLooping(slot.source, slot.loop);
         return;
     }
     // A stream loops as it reads: one that read its end carries on from the start, and one that no longer loops
@@ -233,9 +218,7 @@ bool AudioCore::Play(uint32_t index) {
 void AudioCore::Stop(uint32_t index) {
     Slot& slot = _slots[index];
     if (slot.source >= 0) {
-        const ALuint source = _sources[slot.source];
-        alSourceStop(source);
-        alSourcei(source, AL_BUFFER, 0);
+        _device->SetBuffer(slot.source, nullptr);
         EndStream(index);
         _sourceOwner[slot.source] = -1;
         slot.source = -1;
@@ -248,26 +231,24 @@ void AudioCore::Pause(uint32_t index) {
     Slot& slot = _slots[index];
     if (Refresh(index) != State::Playing) return;
     slot.state = State::Paused;
-    if (slot.source >= 0) alSourcePause(_sources[slot.source]);
+    if (slot.source >= 0) _device->Pause(slot.source);
 }
 
 void AudioCore::UnPause(uint32_t index) {
     Slot& slot = _slots[index];
     if (slot.state != State::Paused) return;
     slot.state = State::Playing;
-    if (slot.source >= 0 && !_pausedAll) alSourcePlay(_sources[slot.source]);
+    if (slot.source >= 0 && !_pausedAll) _device->Play(slot.source);
 }
 
 AudioCore::State AudioCore::Refresh(uint32_t index) {
     Slot& slot = _slots[index];
     // While the application is paused, a voice that was told to play may not have started yet.
     if (slot.state == State::Playing && slot.source >= 0 && !_pausedAll) {
-        ALint state = AL_STOPPED;
-        alGetSourcei(_sources[slot.source], AL_SOURCE_STATE, &state);
-        if (state == AL_STOPPED) {
+        if (_device->SourceState(slot.source) == AudioDevice::State::Stopped) {
             // A stream that ran dry before its end (a long stall) plays on from what is queued now.
             if (slot.stream && FeedStream(index)) {
-                alSourcePlay(_sources[slot.source]);
+                _device->Play(slot.source);
             } else {
                 Finish(index);
             }
@@ -281,15 +262,12 @@ double AudioCore::Time(uint32_t index) {
     if (Refresh(index) == State::Stopped || slot.source < 0) return slot.time;
     if (slot.stream) {
         // The source counts from the start of its queue.
-        ALint offset = 0;
-        alGetSourcei(_sources[slot.source], AL_SAMPLE_OFFSET, &offset);
+        const int64_t offset = _device->FrameOffset(slot.source);
         const Clip& clip = *slot.clip;
         const int64_t frames = std::max(1, clip.Frames());
         return static_cast<double>((slot.stream->queuedFrom + offset) % frames) / clip.SampleRate();
     }
-    ALfloat seconds = 0;
-    alGetSourcef(_sources[slot.source], AL_SEC_OFFSET, &seconds);
-    return seconds;
+    return _device->SecondOffset(slot.source);
 }
 
 void AudioCore::SetTime(uint32_t index, double seconds) {
@@ -298,7 +276,7 @@ void AudioCore::SetTime(uint32_t index, double seconds) {
     slot.time = Clamp(seconds, 0.0, length);
     if (slot.source < 0) return;
     if (!slot.stream) {
-        alSourcef(_sources[slot.source], AL_SEC_OFFSET, static_cast<float>(slot.time));
+        _device->SetSecondOffset(slot.source, slot.time);
         return;
     }
     RestartStream(index);
@@ -306,13 +284,11 @@ void AudioCore::SetTime(uint32_t index, double seconds) {
 
 void AudioCore::RestartStream(uint32_t index) {
     Slot& slot = _slots[index];
-    const ALuint source = _sources[slot.source];
-    alSourceStop(source);
-    alSourcei(source, AL_BUFFER, 0);
+    const int source = slot.source;
+    _device->SetBuffer(source, nullptr);
     EndStream(index);
     StartStream(index);
-    if (slot.state == State::Playing && !_pausedAll) alSourcePlay(source);
-    if (slot.state == State::Paused) alSourcePause(source);
+    PlayAsTheSlot(index);
 }
 
 void AudioCore::Finish(uint32_t index) {
@@ -365,30 +341,35 @@ int AudioCore::ClaimSource(uint32_t index) {
 
 void AudioCore::Attach(uint32_t index, int source) {
     Slot& slot = _slots[index];
-    const ALuint id = _sources[source];
     _sourceOwner[source] = static_cast<int>(index);
     slot.source = source;
-    alSourcef(id, AL_GAIN, EffectiveGain(slot));
-    alSourcef(id, AL_PITCH, slot.pitch);
+    _device->SetGain(source, EffectiveGain(slot));
+    _device->SetPitch(source, slot.pitch);
     if (Streamed(slot)) {
-        alSourcei(id, AL_LOOPING, AL_FALSE);
+        _device->SetBuffer(source, nullptr);
+        _device->SetLooping(source, false);
         StartStream(index);
     } else {
-        alSourcei(id, AL_BUFFER, static_cast<ALint>(slot.clip->Data().buffer));
-        alSourcei(id, AL_LOOPING, slot.loop ? AL_TRUE : AL_FALSE);
-        alSourcef(id, AL_SEC_OFFSET, static_cast<float>(slot.time));
+        _device->SetBuffer(source, slot.clip->Data().buffer);
+        _device->SetLooping(source, slot.loop);
+        _device->SetSecondOffset(source, slot.time);
     }
-    if (slot.state == State::Playing && !_pausedAll) alSourcePlay(id);
-    if (slot.state == State::Paused) alSourcePause(id);
+    PlayAsTheSlot(index);
+}
+
+void AudioCore::PlayAsTheSlot(uint32_t index) {
+    const Slot& slot = _slots[index];
+    if (slot.source < 0) return;
+    // A paused voice starts where it is when it plays on.
+    if ((slot.state == State::Playing && !_pausedAll) || slot.state == State::Paused) _device->Play(slot.source);
+    if (slot.state == State::Paused) _device->Pause(slot.source);
 }
 
 void AudioCore::Detach(uint32_t index) {
     Slot& slot = _slots[index];
     const double time = Time(index);
     if (slot.source < 0) return;
-    const ALuint id = _sources[slot.source];
-    alSourceStop(id);
-    alSourcei(id, AL_BUFFER, 0);
+    _device->SetBuffer(slot.source, nullptr);
     EndStream(index);
     _sourceOwner[slot.source] = -1;
     slot.source = -1;
@@ -411,24 +392,22 @@ void AudioCore::StartStream(uint32_t index) {
     if (stream->next >= frames && slot.loop) stream->next = 0;
     stream->reader.Seek(stream->next);
     stream->queuedFrom = stream->next;
-    alGetError();
-    alGenBuffers(StreamBuffers, stream->buffers.data());
-    if (alGetError() != AL_NO_ERROR) {
-        Log::Error(fmt::format("The sound device has no room to play {}", clip.Name()));
-        return;
-    }
     slot.stream = std::move(stream);
-    for (ALuint buffer : slot.stream->buffers) {
-        if (!FillStreamBuffer(slot, buffer)) break;
+    for (int i = 0; i < StreamBuffers; ++i) {
+        if (!FillStreamBuffer(slot)) break;
     }
 }
 
-bool AudioCore::FillStreamBuffer(Slot& slot, ALuint buffer) {
+bool AudioCore::FillStreamBuffer(Slot& slot) {
     Stream& stream = *slot.stream;
     if (stream.ended) return false;
     const Clip& clip = *slot.clip;
     const int64_t frames = clip.Frames();
-    std::vector<int16_t> piece;
+    auto buffer = std::make_shared<SoundBuffer>();
+    buffer->channels = clip.Channels();
+    buffer->sampleRate = clip.SampleRate();
+    std::vector<int16_t>& piece = buffer->samples;
+    piece.reserve(static_cast<std::size_t>(StreamBufferFrames) * clip.Channels());
     int filled = 0;
     while (filled < StreamBufferFrames) {
         const int wanted = static_cast<int>(std::min<int64_t>(StreamBufferFrames - filled, frames - stream.next));
@@ -449,10 +428,8 @@ bool AudioCore::FillStreamBuffer(Slot& slot, ALuint buffer) {
         }
     }
     if (filled == 0) return false;
-    alBufferData(buffer, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, piece.data(),
-                 static_cast<ALsizei>(piece.size() * sizeof(int16_t)), clip.SampleRate());
-    alSourceQueueBuffers(_sources[slot.source], 1, &buffer);
-    stream.queued.emplace_back(buffer, filled);
+    _device->Queue(slot.source, std::move(buffer));
+    stream.queued.push_back(filled);
     return true;
 }
 
@@ -460,25 +437,19 @@ bool AudioCore::FeedStream(uint32_t index) {
     Slot& slot = _slots[index];
     if (!slot.stream || slot.source < 0) return false;
     Stream& stream = *slot.stream;
-    const ALuint source = _sources[slot.source];
-    ALint processed = 0;
-    alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
+    int processed = _device->Processed(slot.source);
     const int64_t frames = std::max(1, slot.clip->Frames());
     for (; processed > 0 && !stream.queued.empty(); --processed) {
-        ALuint buffer = stream.queued.front().first;
-        alSourceUnqueueBuffers(source, 1, &buffer);
-        stream.queuedFrom = (stream.queuedFrom + stream.queued.front().second) % frames;
+        _device->Unqueue(slot.source);
+        stream.queuedFrom = (stream.queuedFrom + stream.queued.front()) % frames;
         stream.queued.pop_front();
-        FillStreamBuffer(slot, buffer);
+        FillStreamBuffer(slot);
     }
     return !stream.queued.empty();
 }
 
 void AudioCore::EndStream(uint32_t index) {
     Slot& slot = _slots[index];
-    if (!slot.stream) return;
-    // The source has let go of its queue (its buffer was set to none) before the buffers go.
-    alDeleteBuffers(StreamBuffers, slot.stream->buffers.data());
     slot.stream.reset();
 }
 
@@ -503,7 +474,7 @@ void AudioCore::PauseAll() {
     if (_pausedAll) return;
     for (uint32_t i = 0; i < _slots.size(); ++i) {
         if (_slots[i].used && Refresh(i) == State::Playing && _slots[i].source >= 0) {
-            alSourcePause(_sources[_slots[i].source]);
+            _device->Pause(_slots[i].source);
         }
     }
     _pausedAll = true;
@@ -513,7 +484,7 @@ void AudioCore::ResumeAll() {
     if (!_pausedAll) return;
     _pausedAll = false;
     for (const Slot& slot : _slots) {
-        if (slot.used && slot.state == State::Playing && slot.source >= 0) alSourcePlay(_sources[slot.source]);
+        if (slot.used && slot.state == State::Playing && slot.source >= 0) _device->Play(slot.source);
     }
 }
 

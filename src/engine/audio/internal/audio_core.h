@@ -1,6 +1,4 @@
 #pragma once
-#include <AL/al.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -104,13 +102,14 @@ private:
     void RestartStream(uint32_t slot);
     /// Unqueues and frees what the source holds of a stream.
     void EndStream(uint32_t slot);
-    /// Fills one buffer with the stream's next piece, from the start again for a looping voice; false at the end.
-    bool FillStreamBuffer(Slot& slot, ALuint buffer);
+    /// Queues one buffer of the stream's next piece, from the start again for a looping voice; false at the end.
+    bool FillStreamBuffer(Slot& slot);
+    /// Gives the slot's source the slot's state: playing (unless all is paused), or paused where it stands.
+    void PlayAsTheSlot(uint32_t slot);
 
     AudioOptions _options;
     std::shared_ptr<AudioDevice> _device;
-    std::vector<ALuint> _sources;
-    std::vector<int> _sourceOwner;  // slot per source, -1 when free
+    std::vector<int> _sourceOwner;  // slot per source of the device, -1 when free
     std::vector<Slot> _slots;
     std::vector<uint32_t> _freeSlots;
     std::map<std::string, Clip> _clips;  // by file

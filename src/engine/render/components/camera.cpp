@@ -54,7 +54,8 @@ void TargetTexture::Describe(Type<TargetTexture>& type) {
     type.Field("width", &TargetTexture::width)
         .Field("height", &TargetTexture::height)
         .Field("sprite", &TargetTexture::sprite)
-        .Field("pixelsPerUnit", &TargetTexture::pixelsPerUnit);
+        .Field("pixelsPerUnit", &TargetTexture::pixelsPerUnit)
+        .Field("opaque", &TargetTexture::opaque);
 }
 
 void Camera::Describe(Type<Camera>& type) {
@@ -97,16 +98,17 @@ void Camera::OnCreate() {
 void Camera::DeclareTarget(Camera& camera, const ContentNode&, ReadContext&) {
     const TargetTexture& t = camera.targetTexture;
     if (!t.sprite.empty() && t.width > 0 && t.height > 0)
-        camera._target = DeclareRenderTargetSprite(t.sprite, t.width, t.height, t.pixelsPerUnit);
+        camera._target = DeclareRenderTargetSprite(t.sprite, t.width, t.height, t.opaque, t.pixelsPerUnit);
 }
 
 RenderTexture* Camera::Target() {
     if (!_target && targetTexture.width > 0 && targetTexture.height > 0 && CanDraw()) {
         if (!targetTexture.sprite.empty())
             _target = DeclareRenderTargetSprite(targetTexture.sprite, targetTexture.width, targetTexture.height,
+                                                targetTexture.opaque,
                                                 targetTexture.pixelsPerUnit);
         else
-            _target = std::make_shared<RenderTexture>(targetTexture.width, targetTexture.height);
+            _target = std::make_shared<RenderTexture>(targetTexture.width, targetTexture.height, targetTexture.opaque);
     }
     return _target.get();
 }

@@ -27,6 +27,8 @@ struct TargetTexture {
     int width = 0, height = 0;  // none when either is 0
     std::string sprite;
     float pixelsPerUnit = 4;
+    /// What is drawn into it is always opaque: it keeps 16 bits a pixel, half the memory (`RenderTexture`).
+    bool opaque = false;
     static void Describe(Type<TargetTexture>& type);
 };
 

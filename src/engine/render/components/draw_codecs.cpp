@@ -102,14 +102,14 @@ void SetSpriteIndexFolder(std::filesystem::path folder) {
     IndexFolderSetting() = std::move(folder);
 }
 
-std::shared_ptr<RenderTexture> DeclareRenderTargetSprite(const std::string& name, int width, int height,
+std::shared_ptr<RenderTexture> DeclareRenderTargetSprite(const std::string& name, int width, int height, bool opaque,
                                                          float pixelsPerUnit) {
     DeclaredTarget& declared = DeclaredTargets()[name];
     const Vec2 size{width / pixelsPerUnit, height / pixelsPerUnit};
     Application* app = Application::Current();
     const bool canDraw = app && app->GetRenderer();
     if (!declared.texture && canDraw) {
-        declared.texture = std::make_shared<RenderTexture>(width, height);
+        declared.texture = std::make_shared<RenderTexture>(width, height, opaque);
         Sprite sprite = declared.texture->AsSprite(pixelsPerUnit);
         sprite.name = name;
         app->Sprites().Add(name, sprite);

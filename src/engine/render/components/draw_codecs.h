@@ -23,7 +23,7 @@ class RenderTexture;
 /// A picture that a camera draws into and content names as a sprite. Declared when the camera's content is read, so
 /// that any object of the same file can show it; made at once while the game runs (none in tests and the content
 /// check, where only the name and size are known). Declaring a name again gives the same texture.
-std::shared_ptr<RenderTexture> DeclareRenderTargetSprite(const std::string& name, int width, int height,
+std::shared_ptr<RenderTexture> DeclareRenderTargetSprite(const std::string& name, int width, int height, bool opaque,
                                                          float pixelsPerUnit);
 
 /// A sprite by name, as content names it: from the running game's library, or from the atlas index without one
