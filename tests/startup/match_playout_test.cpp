@@ -32,7 +32,7 @@ TEST(MatchPlayout, ASeededMatchPlaysWholeInOneCallWithoutTheMenusToTheEndStateIt
     EXPECT_EQ(end.result->winner, end.score1 > end.score2 ? 1 : 2);
     EXPECT_EQ(end.cars.size(), 2u);
     EXPECT_EQ(end.result->coins, MatchResults::Last()->coins);
-    EXPECT_EQ(fmt::format("{:016x}", end.hash), "66b25576c3528c76") << end.Canonical();
+    EXPECT_EQ(fmt::format("{:016x}", end.hash), "97701830ecd8f7b8") << end.Canonical();
 }
 
 }  // namespace

@@ -154,7 +154,10 @@ private:
         float stalled = 0, wedged = 0;  // seconds without a way on, of game time
         float sinceKick = 1000;         // seconds since the last kick upright
         float sinceDriven = 1000;       // seconds since its driver last asked it to go
+        float sinceUpright = 1000;      // seconds it has stood within 60 degrees of upright
         Vec2 anchor;                    // where the car was when it last got somewhere, or stopped trying to
+        Vec2 stallAnchor;               // where it was when it last went on, upright or on its way
+        Vec2 drift;                     // its velocity, smoothed, in units a second
     };
     std::unordered_map<std::uint64_t, StallWatch> _stalls;
     int spawnedEnemies = 0;

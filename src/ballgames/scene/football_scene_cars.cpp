@@ -23,8 +23,12 @@ constexpr int SearchColumns = 50, SearchRows = 4;
 constexpr float SearchRetry = 0.3f;      // real seconds between searches while there is no room
 constexpr float ExtraOpponentEvery = 5;  // seconds of play
 constexpr int LowQuality = 0, MostDoublesOnLowQuality = 9, ManyDoubles = 11;
-// A stalled car: tilted past this (degrees), slower than this (units a second).
-constexpr float OnAnEnd = 60, StallSpeed = 25;
+// A stalled car: tilted past this (degrees), slower on the whole than this (units a second): a car on an end that
+// crawls is as stuck as one that lies still.
+constexpr float OnAnEnd = 60, StallSpeed = 80;
+// Units a stalled car must get from where it stalled, and seconds upright, to count as going on again; seconds over
+// which its way on is smoothed.
+constexpr float StallReach = 40, UprightAgain = 0.5f, DriftTime = 0.5f;
 constexpr float WedgedReach = 15;  // units a car must get away from a spot to count as going somewhere
 // A player drives while the drive value is past this; let go for longer than the grace (seconds), the count of a
 // wedge starts again.
@@ -95,39 +99,65 @@ void FootballScene::WatchForStalls() {
         SceneObject& body = bodyObject ? *bodyObject : *car;
         auto* rigidbody = body.Get<Rigidbody2D>();
         if (!rigidbody || !rigidbody->Simulated()) continue;
-        StallWatch& watch = _stalls[car->Serial()];
+        const Vec2 at = rigidbody->Position();
+        const auto [entry, first] = _stalls.try_emplace(car->Serial());
+        StallWatch& watch = entry->second;
         watch.sinceKick = std::min(watch.sinceKick + step, Never);
+        // The hop of its own last kick is no getting away: a stalled car is watched from where it lands.
+        const bool hopping = watch.sinceKick < KickEvery;
+        if (first) watch.anchor = at;
+        if (first || hopping) watch.stallAnchor = at;
+        // Its way on, smoothed: shaking, rocking and bouncing against a wall go nowhere on the whole.
+        const float blend = std::min(1.f, step / DriftTime);
+        watch.drift = watch.drift + (rigidbody->Velocity() - watch.drift) * blend;
         // Upright is 0 degrees; past 60 either way it stands on an end, past 100 it lies on its roof.
         const float tilt = std::abs(std::remainder(rigidbody->Rotation(), 360.f));
-        // Rocking in place does not count as getting anywhere, nor does the hop of its own last kick.
-        const bool still = rigidbody->Velocity().Length() < StallSpeed || watch.sinceKick < KickEvery;
-        watch.stalled = tilt > OnAnEnd && still ? watch.stalled + step : 0;
+        // Righted by its kick, it has to stay upright past the hop: landing on its wheels only to rear up again
+        // is no way on.
+        if (tilt > OnAnEnd)
+            watch.sinceUpright = 0;
+        else if (!hopping)
+            watch.sinceUpright = std::min(watch.sinceUpright + step, Never);
+        // A car on an end or its roof is stalled until it is upright again for a moment, or truly goes somewhere:
+        // on its way and away from where it stalled. Creeping on its roof is no way on.
+        const bool movingOn = watch.drift.Length() >= StallSpeed && (at - watch.stallAnchor).Length() > StallReach;
+        if (watch.sinceUpright > UprightAgain || movingOn) {
+            watch.stallAnchor = at;
+            watch.stalled = 0;
+        } else if (tilt > OnAnEnd || watch.stalled > 0) {
+            watch.stalled += step;  // once stalled, the time runs until it goes on, through its hops and rocking
+        }
         // A car that stays upright in one place a long time is wedged: on a crossbar, in a corner, on a goal's
         // roof. The computer's counts whatever it does; a player's only while the player drives it, so that one
         // standing still on purpose, as a keeper does, is left alone, and one that gets away is never touched.
         const auto* behavior = car->Get<CarBehavior>();
-        const Vec2 at = rigidbody->Position();
         const bool driving = behavior && std::abs(behavior->Input()) > DrivingInput;
         watch.sinceDriven = driving ? 0 : std::min(watch.sinceDriven + step, Never);
         const bool tryingToGetAway = behavior && (behavior->AIControlled() || watch.sinceDriven <= DrivingGrace);
-        // The hop of its own last kick is no getting away: landing back in the wedge goes on counting.
-        const bool gotAway = (at - watch.anchor).Length() > WedgedReach && watch.sinceKick >= KickEvery;
+        // Nor is it for a wedged one: landing back in the wedge goes on counting.
+        const bool gotAway = (at - watch.anchor).Length() > WedgedReach && !hopping;
         if (!tryingToGetAway || gotAway) {
             watch.anchor = at;
             watch.wedged = 0;
         } else {
             watch.wedged += step;
         }
-        if (watch.stalled >= StallPutBackAfter || watch.wedged >= WedgedPutBackAfter) {
+        // One that stands on its wheels or is on its way when its time is up is given its moment to go on before it
+        // is taken.
+        const bool goingOn = tilt <= OnAnEnd || watch.drift.Length() >= StallSpeed;
+        if ((watch.stalled >= StallPutBackAfter && !goingOn) || watch.wedged >= WedgedPutBackAfter) {
             putBack.push_back(car);
             continue;
         }
-        // First it is helped to right itself: a hop, and a turn towards upright.
-        const bool kick =
-            (watch.stalled >= StallKickAfter || watch.wedged >= WedgedKickAfter) && watch.sinceKick > KickEvery;
+        // First it is helped to right itself: a hop, and a turn towards upright. One already falling back onto its
+        // wheels is left to it: a hop then tumbles it on over onto its other side.
+        const float towardsUpright = std::remainder(rigidbody->Rotation(), 360.f) > 0 ? -1.f : 1.f;
+        const bool turningUpright = towardsUpright * rigidbody->AngularVelocity() >= KickTurn / 4;
+        const bool kick = ((watch.stalled >= StallKickAfter && tilt > OnAnEnd && !turningUpright) ||
+                           watch.wedged >= WedgedKickAfter) &&
+                          watch.sinceKick > KickEvery;
         if (!kick) continue;
         watch.sinceKick = 0;
-        const float towardsUpright = std::remainder(rigidbody->Rotation(), 360.f) > 0 ? -1.f : 1.f;
         rigidbody->SetVelocity(rigidbody->Velocity() + Vec2{0, KickUp});
         rigidbody->SetAngularVelocity(towardsUpright * (tilt > OnAnEnd ? KickTurn : 0));
     }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <string>
+
 #include "ballgames/balls/last_toucher_ball.h"
 #include "ballgames/balls/sudden_death_ball.h"
 #include "ballgames/props/ball_launcher.h"
@@ -425,6 +429,60 @@ TEST_F(FootballMatch, APlayersCarWedgedOnAGoalsRoofIsFreedAndOneStandingStillIsL
         EXPECT_LE(freed, FootballScene::WedgedPutBackAfter + 2) << "driven " << drive;
         EXPECT_TRUE(standing && scene->GetCarByTeam(2) == standing.Get()) << "the keeper was taken out of play";
         EXPECT_EQ(MatchState::Current().footballScore1 + MatchState::Current().footballScore2, 0);
+    }
+}
+
+/// A player mashing the drive keys, a quarter second each way.
+struct MashedDrive : HeldDrive {
+    MashedDrive() : HeldDrive(1) {}
+    float GetControl() override { return ++frames / 15 % 2 ? 1.f : -1.f; }
+    int frames = 0;
+};
+
+TEST_F(FootballMatch, ACarOnItsEndAgainstAWallIsUprightOrPutBackWithinFiveSecondsHoweverItShakes) {
+    // Stood on an end against a side wall and left to rock and shake there, by a player mashing the keys or by the
+    // computer: the shaking and its own hops once made it count as getting somewhere, and it stood ten seconds or
+    // more. Done is put back, or upright for a second.
+    struct Case {
+        int car;
+        float turn, wall;  // degrees the car is turned from upright; the wall's side
+        bool computer;
+    };
+    for (const Case c : {Case{3, 90, 300, false}, Case{5, -75, -300, false}, Case{3, 110, 300, true},
+                         Case{5, 75, 300, true}}) {
+        const std::string name = "car " + std::to_string(c.car) + " turned " + std::to_string(int(c.turn)) +
+                                 (c.computer ? " by the computer" : " by a player");
+        testing::GameBoot::SetMatch(GameMode::Football, 51, c.car, 3, c.computer);
+        LoadMatch();
+        SceneObject* car = scene->GetCarByTeam(1);
+        ASSERT_TRUE(car);
+        const Vec2 centre = car->Get<CarBehavior>()->Body()->Position();
+        const float turn = c.turn * std::numbers::pi_v<float> / 180;
+        for (auto* part : car->GetAllInChildren<Rigidbody2D>()) {
+            const Vec2 d = part->Position() - centre;
+            part->SetPosition(Vec2{c.wall, -40} + Vec2{d.x * std::cos(turn) - d.y * std::sin(turn),
+                                                       d.x * std::sin(turn) + d.y * std::cos(turn)});
+            part->SetRotation(part->Rotation() + c.turn);
+            part->SetVelocity({});
+            part->SetAngularVelocity(0);
+        }
+        if (!c.computer) car->Get<CarBehavior>()->SetController(std::make_unique<MashedDrive>());
+        const Ref<SceneObject> stuck(*car);
+        float done = -1, upright = 0;
+        for (int frame = 0; frame < 15 * 60 && done < 0; ++frame) {
+            World::Frame(testing::GameBoot::Frame);
+            SceneObject* now = scene->GetCarByTeam(1);
+            if (!now || now != stuck.Get()) {
+                done = frame / 60.f;
+                break;
+            }
+            const float tilt = std::abs(std::remainder(now->Get<CarBehavior>()->Body()->Rotation(), 360.f));
+            upright = tilt < 30 ? upright + 1 / 60.f : 0;
+            if (upright >= 1) done = frame / 60.f - 1;
+        }
+        EXPECT_GE(done, 0) << name << ": still on its end after fifteen seconds";
+        EXPECT_LE(done, 5) << name;
+        EXPECT_EQ(MatchState::Current().footballScore1 + MatchState::Current().footballScore2, 0) << name;
     }
 }
 
