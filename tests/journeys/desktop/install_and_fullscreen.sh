@@ -35,7 +35,7 @@ cd "$work"
 game=$!
 window=""
 for _ in $(seq 100); do window=$(xdotool search --name '^Kelto$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break; sleep 0.1; done
-[ -n "$window" ] || { kill $game; fail "no window showed"; }
+[ -n "$window" ] || { kill $game 2>/dev/null || true; fail "no window showed: $(cat "$work/log")"; }
 sleep 5  # the boot scene and the hub's first seconds
 geometry=$(xdotool getwindowgeometry "$window")
 icon=$(xprop -id "$window" _NET_WM_ICON)
