@@ -681,7 +681,24 @@ TEST_F(RendererTest, DrawsIntoItsViewportAndClearsOnlyWhenAsked) {
     EXPECT_EQ(pixel(16, 3), BluePixel);
 }
 
-class SpriteLibraryTest : public RendererTest {};
+class SpriteLibraryTest : public RendererTest {
+protected:
+    /// Loads a set of three one-colour pages, red, green and blue, as group "set" of `library`.
+    void LoadThreePages(const std::string& name) {
+        const std::filesystem::path folder = PageSet(name, {{"red", Red}, {"green", Green}, {"blue", Blue}});
+        ASSERT_TRUE(library.LoadGroup(folder.string(), "set"));
+    }
+    const Sprite& Page(const std::string& colour) const { return *library.Find("set/" + colour); }
+    /// The red page drawn on the left and the green one on the right.
+    DrawList RedAndGreen() const {
+        DrawList list;
+        list.Add(SpriteDraw{{.transform = Placed({-2, 0})}, Page("red")});
+        list.Add(SpriteDraw{{.transform = Placed({2, 0})}, Page("green")});
+        return list;
+    }
+
+    SpriteLibrary library;
+};
 
 TEST_F(SpriteLibraryTest, FindsBakedSpritesByGroupAndName) {
     std::filesystem::path folder = testing::TempDir() + "/art";
@@ -737,16 +754,12 @@ TEST_F(SpriteLibraryTest, FindsBakedSpritesByGroupAndName) {
 // A page not drawn in the frame that gives back undrawn pages becomes a file again, and draws as before when it is
 // drawn again; one drawn in that frame, and one only read ahead, stay as they are.
 TEST_F(SpriteLibraryTest, GivesBackThePagesOfAFrameThatDidNotDrawThemAndReadsThemAgainWhenDrawn) {
-    const std::filesystem::path folder = PageSet("release", {{"red", Red}, {"green", Green}, {"blue", Blue}});
-    SpriteLibrary library;
-    ASSERT_TRUE(library.LoadGroup(folder.string(), "set"));
-    const Sprite& red = *library.Find("set/red");
-    const Sprite& green = *library.Find("set/green");
-    const Texture* blue = library.Find("set/blue")->texture.get();
+    LoadThreePages("release");
+    const Sprite& red = Page("red");
+    const Sprite& green = Page("green");
+    const Texture* blue = Page("blue").texture.get();
 
-    DrawList both;
-    both.Add(SpriteDraw{{.transform = Placed({-2, 0})}, red});
-    both.Add(SpriteDraw{{.transform = Placed({2, 0})}, green});
+    const DrawList both = RedAndGreen();
     Draw(both);
     ASSERT_TRUE(red.texture->Loaded() && green.texture->Loaded());
     Texture::ReadAhead(std::vector<const Texture*>{blue});
@@ -770,16 +783,11 @@ TEST_F(SpriteLibraryTest, GivesBackThePagesOfAFrameThatDidNotDrawThemAndReadsThe
 // A frame that holds its draws knows every page it draws from before it reads any: it gives back the pages it does
 // not draw first, then reads the new ones and draws as it was asked, in order.
 TEST_F(SpriteLibraryTest, AFrameThatHoldsItsDrawsGivesBackWhatItDoesNotDrawBeforeReadingItsPages) {
-    const std::filesystem::path folder = PageSet("held", {{"red", Red}, {"green", Green}, {"blue", Blue}});
-    SpriteLibrary library;
-    ASSERT_TRUE(library.LoadGroup(folder.string(), "set"));
-    const Sprite& red = *library.Find("set/red");
-    const Sprite& green = *library.Find("set/green");
-    const Sprite& blue = *library.Find("set/blue");
-    DrawList old;
-    old.Add(SpriteDraw{{.transform = Placed({-2, 0})}, red});
-    old.Add(SpriteDraw{{.transform = Placed({2, 0})}, green});
-    Draw(old);
+    LoadThreePages("held");
+    const Sprite& red = Page("red");
+    const Sprite& green = Page("green");
+    const Sprite& blue = Page("blue");
+    Draw(RedAndGreen());
     view.background = Green;  // so that the blue page's picture is told from the background
 
     renderer->BeginFrame();
