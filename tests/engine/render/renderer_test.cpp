@@ -386,6 +386,37 @@ TEST_F(RendererTest, MasksShowItemsInsideOrOutsideAndClipsToARectangle) {
     }
 }
 
+// A view that masks over the window keeps what the views before it drew there, and what it masked does not leak
+// into a later frame whose first view cleared the stencil.
+TEST_F(RendererTest, AMaskingViewOverAnotherKeepsItsPixelsAndAClearedStencil) {
+    View under = view;
+    under.background = Green;
+    View over = view;
+    over.clearColor = false;
+    over.clearDepthStencil = false;
+    DrawList nothing, masked;
+    masked.Add(MaskDraw{{.transform = Placed({-2, 0})}, Square(colors::White, 4)});
+    masked.Add(SpriteDraw{{.orderInLayer = 1, .mask = MaskInteraction::VisibleInsideMask}, Square(Red, 6)});
+    renderer->BeginFrame();
+    renderer->Draw(under, nothing);
+    renderer->Draw(over, masked);
+    Image image = window->ReadPixels();
+    EXPECT_EQ(PixelAt(image, {-1.5f, 0}), RedPixel);
+    EXPECT_EQ(PixelAt(image, {1.5f, 0}), GreenPixel);
+    EXPECT_EQ(PixelAt(image, {-3.5f, 3.5f}), GreenPixel);
+
+    // The next frame clears colour and stencil with a view that masks nothing; the red shows only through a mask.
+    DrawList unmaskedRed;
+    unmaskedRed.Add(SpriteDraw{{.orderInLayer = 1, .mask = MaskInteraction::VisibleInsideMask}, Square(Red, 6)});
+    unmaskedRed.Add(MaskDraw{{.transform = Placed({6, 6}), .orderInLayer = 2}, Square(colors::White, 1)});
+    renderer->BeginFrame();
+    renderer->Draw(under, nothing);
+    renderer->Draw(over, unmaskedRed);
+    image = window->ReadPixels();
+    EXPECT_EQ(PixelAt(image, {-1.5f, 0}), GreenPixel);
+    EXPECT_EQ(PixelAt(image, {1.5f, 0}), GreenPixel);
+}
+
 TEST_F(RendererTest, FarFromTheOriginDrawsAsSteadilyAsAtIt) {
     Sprite sprite = Sprite::FromImage(Solid(4, 4, Red), 1.7f);  // smooth, so sub-pixel error would show at its edges
     // Out there positions come in steps of 1/64 of a unit, so the offset from the camera is one of those.
