@@ -380,6 +380,9 @@ struct Renderer::Device {
         veiledField = Link(false, true, false, true);
         cutting = Link(true, false);
         field = Link(false, true);
+        // Every program is made: the compiler's library of built-in functions, several MiB that it otherwise keeps
+        // for the next compile, goes.
+        glReleaseShaderCompiler();
 
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(1, &vertexBuffer);
