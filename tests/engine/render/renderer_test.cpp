@@ -363,6 +363,39 @@ TEST_F(RendererTest, LeavesOutWhatLiesWhollyOutsideTheView) {
     }
 }
 
+// Of an item that reaches out of the view, the triangles wholly outside it are not handed to the driver, and what
+// shows is drawn as before.
+TEST_F(RendererTest, SendsNoTriangleWhollyOutsideTheView) {
+    auto mesh = std::make_shared<Mesh>();
+    const auto triangle = [&](float x) {
+        const auto base = static_cast<std::uint32_t>(mesh->vertices.size());
+        for (Vec3 p : {Vec3(x - 1, -1), Vec3(x + 1, -1), Vec3(x, 1)}) mesh->vertices.push_back({p, {0, 0}, Red});
+        for (std::uint32_t i = 0; i < 3; ++i) mesh->indices.push_back(base + i);
+    };
+    triangle(0), triangle(20), triangle(3.9f), triangle(-30);
+    SpriteDraw tiled{{.transform = Placed({4, 0})}, Square(Red)};  // tiles of 2 from x = -1 to 9
+    tiled.mode = SpriteDrawMode::Tiled;
+    tiled.size = Vec2{10, 2};
+    struct Case {
+        const char* name;
+        DrawItem item;
+        int triangles;
+        std::vector<Vec2> red;
+    };
+    const Case cases[] = {
+        {"a mesh with triangles out to either side", MeshDraw{{}, mesh}, 2, {{0, 0}, {3.9f, -0.5f}}},
+        {"tiles across the right edge", tiled, 6, {{-0.5f, 0}, {3.9f, 0}}},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.Add(c.item);
+        const Image image = Draw(list);
+        EXPECT_EQ(renderer->Stats().indices, c.triangles * 3) << c.name;
+        for (Vec2 at : c.red) EXPECT_EQ(PixelAt(image, at), RedPixel) << c.name;
+        EXPECT_EQ(PixelAt(image, {-3.5f, 3.5f}), BluePixel) << c.name;
+    }
+}
+
 TEST_F(RendererTest, MasksShowItemsInsideOrOutsideAndClipsToARectangle) {
     struct Case {
         MaskInteraction mask;
