@@ -714,11 +714,11 @@ struct Renderer::Device {
         FinishItem();
     }
 
-    // Leaves out the item's triangles from `firstIndex` on that lie wholly beyond one side of the clip volume, each
-    // of its vertices from `firstVertex` on as the vertex shader projects it: the driver would set each up and bin it
-    // for nothing. Then the pixels that the triangles left may touch, in the target; none when a vertex of them lies
-    // at or behind the eye, where the projection folds over.
-    std::optional<Batch::Box> CullAndBox(std::size_t firstVertex, std::size_t firstIndex) {
+    // Leaves out the item's triangles from `firstIndex` on that lie wholly beyond one side of the clip volume or of
+    // the scissor, each of its vertices from `firstVertex` on as the vertex shader projects it: the driver would set
+    // each up and bin it for nothing. Then the pixels that the triangles left may touch, in the target; none when a
+    // vertex of them lies at or behind the eye, where the projection folds over.
+    std::optional<Batch::Box> CullAndBox(std::size_t firstVertex, std::size_t firstIndex, const PixelRect& scissor) {
         const std::size_t count = vertices.size() - firstVertex;
         projected.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
@@ -745,9 +745,21 @@ struct Renderer::Device {
                 // An index before the item's own vertices (shared with an earlier piece) keeps its triangle.
                 corner[k] = indices[i + k] >= firstVertex && at < count ? &projected[at] : nullptr;
             }
-            if (corner[0] && corner[1] && corner[2] &&
-                (corner[0]->outside & corner[1]->outside & corner[2]->outside) != 0) {
-                continue;
+            if (corner[0] && corner[1] && corner[2]) {
+                if ((corner[0]->outside & corner[1]->outside & corner[2]->outside) != 0) continue;
+                // A pixel is drawn when its centre is inside; a pixel's margin keeps rounding on the safe side.
+                if (corner[0]->inFront && corner[1]->inFront && corner[2]->inFront) {
+                    constexpr float Margin = 1;
+                    const auto beyond = [&](auto side) {
+                        return side(corner[0]) && side(corner[1]) && side(corner[2]);
+                    };
+                    if (beyond([&](const Projected* p) { return p->x < scissor.x - Margin; }) ||
+                        beyond([&](const Projected* p) { return p->x > scissor.x + scissor.width + Margin; }) ||
+                        beyond([&](const Projected* p) { return p->y < scissor.y - Margin; }) ||
+                        beyond([&](const Projected* p) { return p->y > scissor.y + scissor.height + Margin; })) {
+                        continue;
+                    }
+                }
             }
             for (int k = 0; k < 3; ++k) {
                 if (!corner[k] || !corner[k]->inFront) {
@@ -785,7 +797,7 @@ struct Renderer::Device {
     void FinishItem() {
         if (!making) return;
         making = false;
-        std::optional<Batch::Box> box = CullAndBox(makingVertex, makingIndex);
+        std::optional<Batch::Box> box = CullAndBox(makingVertex, makingIndex, makingKey.scissor);
         const std::size_t count = indices.size() - makingIndex;
         if (count == 0) return;
         if (makingKey.stencil != Stencil::Off) box.reset();
