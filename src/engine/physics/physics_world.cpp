@@ -200,7 +200,14 @@ void Solve() {
             state.placement.version == collider->Owner().TransformVersion())
             carried.push_back(collider);
     }
+    // Joints likewise: a joint's anchors lie on its bodies as when its key was made, unless something else moved
+    // their objects since.
+    std::vector<Joint2D*>& carriedJoints = w.carriedJoints;
+    carriedJoints.clear();
+    for (Joint2D* joint : w.joints)
+        if (PhysicsAccess::State(*joint).joint && PhysicsAccess::JointKeyHolds(*joint)) carriedJoints.push_back(joint);
     WriteBack(w.bodies);
+    for (Joint2D* joint : carriedJoints) PhysicsAccess::CarryJointKey(*joint);
     for (Collider* collider : carried) {
         ColliderState& state = PhysicsAccess::State(*collider);
         ColliderState::Placement& placement = state.placement;
