@@ -300,6 +300,36 @@ void Tell(const TouchPair& pair, Told what) {
     }
 }
 
+/// Whether any component of the collider's object or of its body's object has the hook, as `TellSide` would find.
+bool Listens(const Collider& collider, Hook hook) {
+    const SceneObject* objects[2] = {&collider.Owner(), nullptr};
+    if (const Rigidbody2D* body = collider.AttachedBody(); body && &body->Owner() != objects[0])
+        objects[1] = &body->Owner();
+    for (const SceneObject* object : objects)
+        if (object)
+            for (const auto& component : object->Components())
+                if (UsesHook(*component, hook)) return true;
+    return false;
+}
+
+/// A trigger touch that goes on with nobody on either side to tell: most of them, once each type has shown that it
+/// lacks the hook. Looked at again only when components are added or a collider hangs on another body.
+bool QuietStay(TouchPair& pair) {
+    const Collider* a = pair.a.Get();
+    const Collider* b = pair.b.Get();
+    if (!a || !b) return true;  // nothing is told without both
+    const TouchPair::Quiet now{kelto::world::ComponentsAdded(), a->AttachedBody(), b->AttachedBody()};
+    if (pair.quiet && pair.quiet->componentsAdded == now.componentsAdded && pair.quiet->bodyA == now.bodyA &&
+        pair.quiet->bodyB == now.bodyB)
+        return true;
+    if (Listens(*a, Hook::TriggerStay) || Listens(*b, Hook::TriggerStay)) {
+        pair.quiet.reset();
+        return false;
+    }
+    pair.quiet = now;
+    return true;
+}
+
 void Dispatch() {
     WorldState& w = W();
     // Triggers that go on touching are most of the pairs: only their colliders are kept to tell them.
@@ -311,7 +341,7 @@ void Dispatch() {
         if (fresh) {
             pair.told = true;
             enters.push_back(pair);
-        } else if (pair.trigger && pair.touching > 0) {
+        } else if (pair.trigger && pair.touching > 0 && !QuietStay(pair)) {
             TouchPair& stay = stays.emplace_back();
             stay.a = pair.a;
             stay.b = pair.b;

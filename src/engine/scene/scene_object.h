@@ -121,7 +121,7 @@ public:
     /// The product of the scales up the hierarchy, ignoring rotation.
     Vec3 LossyScale() const;
     const Matrix& LocalToWorld() const;
-    Matrix WorldToLocal() const { return LocalToWorld().Inverse(); }
+    const Matrix& WorldToLocal() const;
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().Point(local); }
     Vec3 InverseTransformPoint(Vec3 world) const { return WorldToLocal().Point(world); }
     /// The local axes in the world: right is +x, up is +y.
@@ -223,8 +223,11 @@ private:
     Vec3 _localPosition;
     Quat _localRotation;
     Vec3 _localScale{1, 1, 1};
-    mutable Matrix _world;
-    mutable bool _worldDirty = true;
+    // Worked out when first asked after a change: the physics write-back asks a parent's for every body it moves.
+    mutable Matrix _world, _worldInverse;
+    mutable Quat _worldRotation;
+    enum Stale : uint8_t { WorldStale = 1, InverseStale = 2, RotationStale = 4, AllStale = 7 };
+    mutable uint8_t _stale = AllStale;
     uint64_t _transformVersion = 0;  // bumped by every change of this transform or a parent's
 };
 

@@ -193,6 +193,13 @@ struct TouchPair {
     std::vector<Vec2> points;
     Vec2 normal;  // from a to b
     Vec2 velocityA, velocityB;
+    /// A trigger touch that went on while no component of either side's objects had the stay hook, as they stood
+    /// then: the count of components added in the world and the bodies the colliders hung on.
+    struct Quiet {
+        uint64_t componentsAdded;
+        const Rigidbody2D *bodyA, *bodyB;
+    };
+    std::optional<Quiet> quiet;
 };
 
 struct WorldState {
