@@ -47,9 +47,17 @@ void SkinManager::UseProfile(PlayerDataObject* given) {
 
 Routine SkinManager::Init() {
     // The game manager has loaded the profile by now (it starts before this).
-    if (GameManager* game = GameManager::Instance(); game && game->HasProfile()) UseProfile(&game->PlayerData());
+    if (GameManager* game = GameManager::Instance(); game && game->HasProfile()) {
+        UseProfile(&game->PlayerData());
+        usesGameProfile = true;
+    }
     LoadAllSkins();
     co_await NextFrame();
+}
+
+void SkinManager::OnDestroy() {
+    // The profile belongs to the game manager, which may go before the next skin manager comes.
+    if (usesGameProfile) profile = nullptr;
 }
 
 void SkinManager::LoadAllSkins() {

@@ -32,6 +32,7 @@ public:
     /// The profile whose unlocks and outfits this reads and writes; without one, outfits are the sides' defaults
     /// and nothing is kept.
     static void UseProfile(PlayerDataObject* profile);
+    void OnDestroy() override;
 
     void LoadAllSkins();
     bool HasSkinPart(const std::string& setId, SkinGroups group) const;
@@ -94,6 +95,7 @@ private:
     std::vector<const SkinGroup*> CharacterSkinGroups;
     std::map<std::string, const SkinSet*> foundSkinSets;
     std::map<std::string, const SkinPart*> SkinParts;
+    bool usesGameProfile = false;  // the profile was taken from the game manager at the start
 };
 
 }  // namespace kelto

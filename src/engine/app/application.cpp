@@ -170,7 +170,12 @@ bool Application::Boot(const std::string& firstScene) {
 
     const fs::path content = o.contentFolder ? fs::path(*o.contentFolder) : Paths::ContentFolder();
     Assets::SetContentFolder(content.string());
-    World::SetSceneBuilder(Assets::BuildScene);
+    // A scene is built once the one before it is destroyed: the memory that one freed goes back to the system first,
+    // so that the new scene's objects and pages do not come on top of it.
+    World::SetSceneBuilder([](const std::string& name, Scene& into) {
+        malloc_trim(0);  // a millisecond at most
+        Assets::BuildScene(name, into);
+    });
     p.controls.Load(Paths::ContentFolder() / "input.yaml");
     // Gravity, layer names and which layers collide are content too.
     if (const auto* physics = dynamic_cast<const PhysicsSettings2D*>(Assets::LoadData("Physics", false)))

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,32 @@ struct Image {
     }
     /// Multiplies colour by alpha, as every texture of the engine holds it.
     void Premultiply();
+};
+
+/// A picture file read a band of rows at a time, four channels premultiplied, the pixels `Image::Read` gives: a
+/// big page goes to the card band by band instead of being held whole beside the card's copy.
+class ImageRows {
+public:
+    ImageRows();
+    ~ImageRows();
+    ImageRows(const ImageRows&) = delete;
+    ImageRows& operator=(const ImageRows&) = delete;
+
+    /// Opens a PNG of eight bits a channel, not interlaced, in the usual colour space. False, with nothing logged,
+    /// for any other file (`Image::Read` takes it whole) and for one that does not open; `error` then says why.
+    bool Open(const std::string& path, std::string& error);
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    /// Rows read so far.
+    int Row() const { return _row; }
+    /// Reads up to `count` more rows into `band` (its width the picture's, its height the rows read): false, with
+    /// the reason in `error`, when the file goes bad on the way. A band of no rows after the last one.
+    bool Next(int count, Image& band, std::string& error);
+
+private:
+    struct Png;
+    std::unique_ptr<Png> _png;
+    int _width = 0, _height = 0, _row = 0;
 };
 
 }  // namespace kelto

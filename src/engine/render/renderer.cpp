@@ -222,6 +222,52 @@ struct Veil {
 };
 
 
+// A picture the size of the window with a stencil, for the views into the window that mask: the window has none.
+// Such a view copies what the window shows into it, draws there and copies it back.
+struct StencilCanvas {
+    unsigned framebuffer = 0, colour = 0, stencil = 0;
+    int width = 0, height = 0;
+    // Whether a view into the window cleared its stencil since the canvas's was last cleared.
+    bool stale = true;
+
+    void Release() {
+        if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+        if (colour) glDeleteRenderbuffers(1, &colour);
+        if (stencil) glDeleteRenderbuffers(1, &stencil);
+        *this = {};
+    }
+
+    // The canvas's framebuffer for a window of this size, made or made again as needed.
+    unsigned For(int w, int h) {
+        if (framebuffer && width == w && height == h) return framebuffer;
+        Release();
+        width = w, height = h;
+        glGenRenderbuffers(1, &colour);
+        glBindRenderbuffer(GL_RENDERBUFFER, colour);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glGenRenderbuffers(1, &stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, w, h);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            Log::Fault(fmt::format("The window's masks have no stencil of {}x{} to draw with", w, h));
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return framebuffer;
+    }
+};
+
+// Copies the rectangle's colour from one framebuffer to the other, pixel for pixel.
+void CopyColour(unsigned from, unsigned to, const PixelRect& rect) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height, rect.x, rect.y, rect.x + rect.width,
+                      rect.y + rect.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 }  // namespace
 
 // A view's batches, made and waiting to go to the card.
@@ -245,6 +291,7 @@ struct Renderer::Device {
     std::shared_ptr<Texture> white;
     std::shared_ptr<Texture> dot;
     std::shared_ptr<Texture> hatch;
+    StencilCanvas canvas;
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  // in the order the items came
@@ -272,6 +319,7 @@ struct Renderer::Device {
     PixelRect whole;  // the target's every pixel
 
     ~Device() {
+        canvas.Release();
         glDeleteProgram(plain.id);
         glDeleteProgram(flat.id);
         glDeleteProgram(veiledPlain.id);
@@ -332,6 +380,9 @@ struct Renderer::Device {
         veiledField = Link(false, true, false, true);
         cutting = Link(true, false);
         field = Link(false, true);
+        // Every program is made: the compiler's library of built-in functions, several MiB that it otherwise keeps
+        // for the next compile, goes.
+        glReleaseShaderCompiler();
 
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(1, &vertexBuffer);
@@ -1274,7 +1325,26 @@ void Renderer::Submit(const Work& work) {
     const bool masks = std::any_of(work.batches.begin(), work.batches.end(),
                                    [](const Batch& batch) { return batch.key.stencil != Stencil::Off; });
     if (view.target && masks) view.target->AddStencil();
-    unsigned framebuffer = view.target ? view.target->Framebuffer() : 0;
+    const bool throughCanvas = !view.target && masks;
+    const unsigned framebuffer = view.target    ? view.target->Framebuffer()
+                                 : throughCanvas ? d.canvas.For(work.whole.width, work.whole.height)
+                                                 : 0;
+    bool clearStencil = false;
+    if (view.clearDepthStencil) {
+        if (view.target) clearStencil = view.target->HasStencil();
+        else if (throughCanvas) clearStencil = true;
+        else d.canvas.stale = true;
+    }
+    if (throughCanvas) {
+        CopyColour(0, framebuffer, work.viewport);
+        // A view that cleared the window's stencil without masking left it for this one to clear, all of it.
+        if (std::exchange(d.canvas.stale, false) && !clearStencil) {
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            glStencilMask(0xff);
+            glClearStencil(0);
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(work.viewport.x, work.viewport.y, work.viewport.width, work.viewport.height);
     glEnable(GL_SCISSOR_TEST);
@@ -1291,7 +1361,7 @@ void Renderer::Submit(const Work& work) {
         glClearColor(colour[0], colour[1], colour[2], colour[3]);
         clear |= GL_COLOR_BUFFER_BIT;
     }
-    if (view.clearDepthStencil && (!view.target || view.target->HasStencil())) {
+    if (clearStencil) {
         glStencilMask(0xff);
         glClearStencil(0);
         clear |= GL_STENCIL_BUFFER_BIT;
@@ -1395,6 +1465,10 @@ void Renderer::Submit(const Work& work) {
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBindVertexArray(0);
+    if (throughCanvas) {
+        CopyColour(framebuffer, 0, work.viewport);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
 }
 
 }  // namespace kelto

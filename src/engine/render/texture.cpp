@@ -19,8 +19,10 @@
 namespace kelto {
 namespace {
 
-// Pages decoded at once while a frame reads them: each holds its whole picture until it is sent to the card.
+// Pages decoded at once while a frame reads them.
 constexpr size_t DecodingWorkers = 2;
+// Rows of a page read and sent to the card at a time: some 400 KiB of the widest page.
+constexpr int BandRows = 64;
 
 // Every texture made from a file, for giving back the pixels of those not drawn. Drawing is on one thread.
 std::vector<Texture*>& FileTextures() {
@@ -116,58 +118,147 @@ void Texture::LoadFiles(std::span<const Texture* const> textures) {
         for (const Texture* texture : pending) texture->Upload();
         return;
     }
-    // Decoding is the slow part and needs no drawing context; sending to the card stays on this thread, which sends
-    // each page as soon as it is decoded and lets its pixels go. Two workers keep the pages decoded at once, and so
-    // the memory a load takes on the way, to two; the threads end within this call.
-    struct Decoded {
-        Image image;
+    // Decoding is the slow part and needs no drawing context; sending to the card stays on this thread. Two workers
+    // read a page each, a band of rows at a time, and hand each band over as it is read: this thread sends it while
+    // the worker reads the next. No page is held whole beside the card's copy of it; a picture
+    // that cannot be read in bands is read whole, as before. The threads end within this call.
+    struct Handed {
+        enum Kind { Nothing, Start, Rows, Whole, Fault, Resized, Done } kind = Nothing;
+        size_t page = 0;
+        int row = 0;
+        Image pixels;
         std::string error;
-        bool done = false;
-        bool sent = false;
     };
-    std::vector<Decoded> decoded(pending.size());
-    std::mutex lock;
-    std::condition_variable ready;
-    std::atomic<size_t> next{0};
+    std::vector<std::string> paths;
+    for (const Texture* texture : pending) paths.push_back(*texture->_file);
     const size_t workers =
         std::min({pending.size(), DecodingWorkers, std::max<size_t>(1, std::thread::hardware_concurrency())});
+    std::vector<Handed> slots(workers);
+    std::mutex lock;
+    std::condition_variable posted, taken;
+    std::atomic<size_t> next{0};
     std::vector<std::thread> threads;
     for (size_t w = 0; w < workers; ++w)
-        threads.emplace_back([&] {
+        threads.emplace_back([&, w] {
+            Handed mine;
+            const auto hand = [&](Handed::Kind kind, size_t page) {
+                mine.kind = kind;
+                mine.page = page;
+                std::unique_lock guard(lock);
+                taken.wait(guard, [&] { return slots[w].kind == Handed::Nothing; });
+                std::swap(slots[w], mine);
+                posted.notify_one();
+            };
             for (size_t i = next++; i < pending.size(); i = next++) {
-                std::string error;
-                Image image = Image::Read(*pending[i]->_file, error);
-                image.Premultiply();
-                std::lock_guard guard(lock);
-                decoded[i].image = std::move(image);
-                decoded[i].error = std::move(error);
-                decoded[i].done = true;
-                ready.notify_one();
+                ImageRows rows;
+                if (!rows.Open(paths[i], mine.error)) {
+                    mine.pixels = Image::Read(paths[i], mine.error);
+                    mine.pixels.Premultiply();
+                    hand(Handed::Whole, i);
+                    continue;
+                }
+                if (rows.Width() != pending[i]->_width || rows.Height() != pending[i]->_height) {
+                    hand(Handed::Resized, i);
+                    continue;
+                }
+                hand(Handed::Start, i);
+                bool read = true;
+                while (read && rows.Row() < rows.Height()) {
+                    mine.row = rows.Row();
+                    read = rows.Next(BandRows, mine.pixels, mine.error);
+                    hand(read ? Handed::Rows : Handed::Fault, i);
+                }
+                if (read) hand(Handed::Done, i);
             }
         });
-    const auto waiting = [&] {
-        for (size_t i = 0; i < decoded.size(); ++i)
-            if (decoded[i].done && !decoded[i].sent) return i;
-        return decoded.size();
-    };
-    for (size_t left = pending.size(); left > 0; --left) {
-        std::unique_lock guard(lock);
-        ready.wait(guard, [&] { return waiting() < decoded.size(); });
-        const size_t i = waiting();
-        decoded[i].sent = true;
-        Image image = std::move(decoded[i].image);
-        const std::string error = std::move(decoded[i].error);
-        guard.unlock();
-        pending[i]->Upload(image, error);
-        // Its memory goes as soon as the card has it.
+    for (size_t left = pending.size(); left > 0;) {
+        Handed handed;
+        {
+            std::unique_lock guard(lock);
+            size_t w = 0;
+            posted.wait(guard, [&] {
+                for (w = 0; w < slots.size(); ++w)
+                    if (slots[w].kind != Handed::Nothing) return true;
+                return false;
+            });
+            std::swap(handed, slots[w]);  // the slot is empty again: its worker may hand over its next band
+            taken.notify_all();
+        }
+        const Texture& texture = *pending[handed.page];
+        switch (handed.kind) {
+            case Handed::Start: texture.StartRows(); break;
+            case Handed::Rows: texture.SendRows(handed.pixels, handed.row); break;
+            case Handed::Whole:
+                texture.Upload(handed.pixels, handed.error);
+                --left;
+                break;
+            case Handed::Fault:
+                Log::Error(fmt::format("Cannot read the picture {}: {}", paths[handed.page], handed.error));
+                texture.Clear();
+                --left;
+                break;
+            case Handed::Resized:
+                Log::Error(fmt::format("The picture {} changed its size while the game ran", paths[handed.page]));
+                texture.StartRows();
+                texture.Clear();
+                --left;
+                break;
+            case Handed::Done: --left; break;
+            case Handed::Nothing: break;
+        }
     }
     for (std::thread& thread : threads) thread.join();
 }
 
 void Texture::Upload() const {
+    if (!_reading) {
+        ImageRows rows;
+        std::string error;
+        if (rows.Open(*_file, error)) return UploadRows(rows);
+    }
     auto [image, error] = _reading ? _reading->result.get() : ReadPicture(*_file);
     _reading.reset();
     Upload(image, error);
+}
+
+void Texture::UploadRows(ImageRows& rows) const {
+    const std::string path = StartRows();
+    if (rows.Width() != _width || rows.Height() != _height) {
+        Log::Error(fmt::format("The picture {} changed its size while the game ran", path));
+        return Clear();
+    }
+    Image band;
+    std::string error;
+    while (rows.Row() < rows.Height()) {
+        const int row = rows.Row();
+        if (!rows.Next(BandRows, band, error)) {
+            Log::Error(fmt::format("Cannot read the picture {}: {}", path, error));
+            return Clear();
+        }
+        SendRows(band, row);
+    }
+}
+
+std::string Texture::StartRows() const {
+    std::string path = *std::exchange(_file, nullptr);
+    Setup(_options);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    return path;
+}
+
+void Texture::SendRows(const Image& band, int row) const {
+    glBindTexture(GL_TEXTURE_2D, _id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    band.pixels.data());
+}
+
+// A page that went bad on the way draws as clear pixels of its size.
+void Texture::Clear() const {
+    const Image blank = Image::Blank(_width, _height);
+    glBindTexture(GL_TEXTURE_2D, _id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.pixels.data());
 }
 
 void Texture::Upload(Image& image, const std::string& error) const {

@@ -7,6 +7,7 @@
 namespace kelto {
 
 struct Image;
+class ImageRows;
 
 struct TextureOptions {
     bool smooth = true;   // bilinear filtering; off for pixel-exact tests and pixel art
@@ -77,6 +78,11 @@ private:
     void Setup(TextureOptions options) const;
     void Upload() const;
     void Upload(Image& image, const std::string& error) const;
+    // A page read band by band: its storage is made first, each band sent as it is read.
+    void UploadRows(ImageRows& rows) const;
+    std::string StartRows() const;
+    void SendRows(const Image& band, int row) const;
+    void Clear() const;
 
     mutable unsigned _id = 0;
     mutable std::unique_ptr<std::string> _file;  // the picture not read yet

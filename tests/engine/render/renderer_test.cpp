@@ -386,6 +386,37 @@ TEST_F(RendererTest, MasksShowItemsInsideOrOutsideAndClipsToARectangle) {
     }
 }
 
+// A view that masks over the window keeps what the views before it drew there, and what it masked does not leak
+// into a later frame whose first view cleared the stencil.
+TEST_F(RendererTest, AMaskingViewOverAnotherKeepsItsPixelsAndAClearedStencil) {
+    View under = view;
+    under.background = Green;
+    View over = view;
+    over.clearColor = false;
+    over.clearDepthStencil = false;
+    DrawList nothing, masked;
+    masked.Add(MaskDraw{{.transform = Placed({-2, 0})}, Square(colors::White, 4)});
+    masked.Add(SpriteDraw{{.orderInLayer = 1, .mask = MaskInteraction::VisibleInsideMask}, Square(Red, 6)});
+    renderer->BeginFrame();
+    renderer->Draw(under, nothing);
+    renderer->Draw(over, masked);
+    Image image = window->ReadPixels();
+    EXPECT_EQ(PixelAt(image, {-1.5f, 0}), RedPixel);
+    EXPECT_EQ(PixelAt(image, {1.5f, 0}), GreenPixel);
+    EXPECT_EQ(PixelAt(image, {-3.5f, 3.5f}), GreenPixel);
+
+    // The next frame clears colour and stencil with a view that masks nothing; the red shows only through a mask.
+    DrawList unmaskedRed;
+    unmaskedRed.Add(SpriteDraw{{.orderInLayer = 1, .mask = MaskInteraction::VisibleInsideMask}, Square(Red, 6)});
+    unmaskedRed.Add(MaskDraw{{.transform = Placed({6, 6}), .orderInLayer = 2}, Square(colors::White, 1)});
+    renderer->BeginFrame();
+    renderer->Draw(under, nothing);
+    renderer->Draw(over, unmaskedRed);
+    image = window->ReadPixels();
+    EXPECT_EQ(PixelAt(image, {-1.5f, 0}), GreenPixel);
+    EXPECT_EQ(PixelAt(image, {1.5f, 0}), GreenPixel);
+}
+
 TEST_F(RendererTest, FarFromTheOriginDrawsAsSteadilyAsAtIt) {
     Sprite sprite = Sprite::FromImage(Solid(4, 4, Red), 1.7f);  // smooth, so sub-pixel error would show at its edges
     // Out there positions come in steps of 1/64 of a unit, so the offset from the camera is one of those.
@@ -885,6 +916,61 @@ TEST_F(SpriteLibraryTest, ReadsTheFramesPagesTogetherAndDrawsABadOneClear) {
     EXPECT_EQ(PixelAt(image, {0, 2.5f}), BluePixel);
     for (const char* name : {"set/red", "set/green", "set/bad"}) EXPECT_TRUE(library.Find(name)->texture->Loaded());
     EXPECT_EQ(library.Find("set/bad")->texture->Width(), 4);
+}
+
+// Pages taller than a band of rows reach the card whole, band by band: read together and alone. One that goes bad
+// part of the way through its pixels draws clear, and the others as ever.
+TEST_F(SpriteLibraryTest, SendsTallPagesBandByBandAndDrawsOneThatGoesBadOnTheWayClear) {
+    const std::filesystem::path folder = testing::TempDir() + "/tall";
+    std::filesystem::create_directories(folder);
+    // Three stripes from the top: red, green, and white in the last 50 rows, the last band of rows on its own.
+    Image striped = Solid(4, 300, Red);
+    for (int y = 100; y < 300; ++y)
+        for (int x = 0; x < 4; ++x) {
+            std::uint8_t* p = striped.At(x, y);
+            p[0] = y < 250 ? 0 : 255;
+            p[1] = 255;
+            p[2] = y < 250 ? 0 : 255;
+        }
+    // Noise that does not pack, so that the damage lands well inside the pixels.
+    Image noise = Image::Blank(64, 300);
+    std::uint32_t value = 7;
+    for (std::uint8_t& byte : noise.pixels) byte = static_cast<std::uint8_t>((value = value * 1103515245 + 12345) >> 16);
+    std::string sprites;
+    for (int page = 0; page < 4; ++page) {
+        const std::string file = "set-" + std::to_string(page) + ".png";
+        ASSERT_TRUE((page == 3 ? noise : striped).WritePng((folder / file).string(), false));
+        sprites += (page ? ", \"" : "\"") + std::to_string(page) + "\": {\"page\": " + std::to_string(page) +
+                   ", \"x\": 0, \"y\": 0, \"w\": " + (page == 3 ? "64" : "4") +
+                   R"(, "h": 300, "size": [1, 6], "pivot": [0.5, 0.5]})";
+    }
+    std::ofstream(folder / "set.json")
+        << R"({"pages": ["set-0.png", "set-1.png", "set-2.png", "set-3.png"], "sprites": {)" << sprites << "}}";
+    {
+        const std::filesystem::path bad = folder / "set-3.png";
+        std::fstream damaged(bad, std::ios::binary | std::ios::in | std::ios::out);
+        damaged.seekp(static_cast<std::streamoff>(std::filesystem::file_size(bad) / 2));
+        damaged << std::string(512, 'x');
+    }
+    ASSERT_TRUE(library.LoadGroup(folder.string(), "set"));
+    const auto stripes = [&](const Image& image, float x) {
+        EXPECT_EQ(PixelAt(image, {x, 2}), RedPixel) << x;
+        EXPECT_EQ(PixelAt(image, {x, 0}), GreenPixel) << x;
+        EXPECT_EQ(PixelAt(image, {x, -2.6f}), (Pixel{255, 255, 255, 255})) << x;
+    };
+
+    DrawList together;
+    for (const auto& [name, x] : {std::pair{"0", -3.0f}, {"1", -1.0f}, {"3", 3.0f}})
+        together.Add(SpriteDraw{{.transform = Placed({x, 0})}, *library.Find(std::string("set/") + name)});
+    Image image = Draw(together);
+    stripes(image, -3);
+    stripes(image, -1);
+    for (float y : {2.0f, 0.0f, -2.6f}) EXPECT_EQ(PixelAt(image, {3, y}), BluePixel) << y;
+    EXPECT_TRUE(library.Find("set/3")->texture->Loaded());
+
+    DrawList alone;
+    alone.Add(SpriteDraw{{.transform = Placed({1, 0})}, *library.Find("set/2")});
+    stripes(Draw(alone), 1);
 }
 
 // Pages read ahead are read once, whenever they are asked for, and draw from what was read then: one of them, and
