@@ -139,9 +139,16 @@ struct Pinned {
 
 void Solve() {
     WorldState& w = W();
-    for (Rigidbody2D* body : std::vector(w.bodies)) PhysicsAccess::SyncBody(*body);
-    for (Collider* collider : std::vector(w.colliders)) PhysicsAccess::SyncCollider(*collider);
-    for (Joint2D* joint : std::vector(w.joints)) PhysicsAccess::SyncJoint(*joint);
+    // Over copies of the lists, which a sync may change; kept from step to step, so that none is allocated.
+    static std::vector<Rigidbody2D*> bodies;
+    static std::vector<Collider*> colliders;
+    static std::vector<Joint2D*> joints;
+    bodies.assign(w.bodies.begin(), w.bodies.end());
+    for (Rigidbody2D* body : bodies) PhysicsAccess::SyncBody(*body);
+    colliders.assign(w.colliders.begin(), w.colliders.end());
+    for (Collider* collider : colliders) PhysicsAccess::SyncCollider(*collider);
+    joints.assign(w.joints.begin(), w.joints.end());
+    for (Joint2D* joint : joints) PhysicsAccess::SyncJoint(*joint);
     if (!w.b2) return;
 
     const float dt = Time::FixedDelta();
@@ -332,8 +339,10 @@ bool QuietStay(TouchPair& pair) {
 
 void Dispatch() {
     WorldState& w = W();
-    // Triggers that go on touching are most of the pairs: only their colliders are kept to tell them.
-    std::vector<TouchPair> enters, stays, exits;
+    // Triggers that go on touching are most of the pairs: only their colliders are kept to tell them. The lists'
+    // room is kept from step to step, so that none is allocated.
+    static std::array<std::vector<TouchPair>, 3> kept;
+    std::vector<TouchPair> enters = std::move(kept[0]), stays = std::move(kept[1]), exits = std::move(kept[2]);
     auto& pairs = w.pairs;
     for (auto at = pairs.begin(); at != pairs.end();) {
         TouchPair& pair = at->second;
@@ -357,6 +366,8 @@ void Dispatch() {
     for (const TouchPair& pair : enters) Tell(pair, Told::Enter);
     for (const TouchPair& pair : stays) Tell(pair, Told::Stay);
     for (const TouchPair& pair : exits) Tell(pair, Told::Exit);
+    for (std::vector<TouchPair>* list : {&enters, &stays, &exits}) list->clear();
+    kept = {std::move(enters), std::move(stays), std::move(exits)};
 }
 
 }  // namespace
