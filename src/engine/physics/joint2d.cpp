@@ -89,6 +89,11 @@ void PhysicsAccess::SyncJoint(Joint2D& joint) {
     build.bodyA = bodyA;
     build.bodyB = bodyB;
     build.collideConnected = joint.enableCollision;
+    if (state.joint && state.bodyA == bodyA && state.bodyB == bodyB && JointKeyHolds(joint)) {
+        build.joint = state.joint;
+        joint.Tune(build);
+        return;
+    }
     const Vec2 worldA = joint.Owner().TransformPoint(Vec3(joint.anchor)).XY();
     build.worldAnchorA = units::Metres(worldA);
     build.localAnchorA = bodyA->GetLocalPoint(build.worldAnchorA);
@@ -109,6 +114,10 @@ void PhysicsAccess::SyncJoint(Joint2D& joint) {
     }
     joint.AddKey(key);
 
+    // The key's objects as it was made: while only the write-back moves them, it stands (`CarryJointKey`).
+    const bool connected = !joint.autoConfigureConnectedAnchor && theirs;
+    state.agreed = {true, joint.FieldEdits(), joint._setterEdits, joint.Owner().TransformVersion(),
+                    connected ? theirs->Owner().TransformVersion() : 0, connected};
     const bool same = state.joint && state.bodyA == bodyA && state.bodyB == bodyB && physics::SameKey(key, state.key);
     if (same) {
         build.joint = state.joint;
@@ -139,6 +148,23 @@ void PhysicsAccess::SyncJoint(Joint2D& joint) {
     state.bodyB = bodyB;
     state.key = key;
     joint.Tune(build);
+}
+
+bool PhysicsAccess::JointKeyHolds(const Joint2D& joint) {
+    const JointState::Agreed& agreed = joint._physics->agreed;
+    if (!agreed.valid || agreed.edits != joint.FieldEdits() || agreed.setterEdits != joint._setterEdits ||
+        agreed.versionA != joint.Owner().TransformVersion())
+        return false;
+    const Rigidbody2D* theirs = joint.connectedBody.Get();
+    const bool connected = !joint.autoConfigureConnectedAnchor && theirs;
+    return connected == agreed.connected && (!connected || agreed.versionB == theirs->Owner().TransformVersion());
+}
+
+void PhysicsAccess::CarryJointKey(Joint2D& joint) {
+    JointState::Agreed& agreed = joint._physics->agreed;
+    agreed.versionA = joint.Owner().TransformVersion();
+    if (agreed.connected)
+        if (const Rigidbody2D* theirs = joint.connectedBody.Get()) agreed.versionB = theirs->Owner().TransformVersion();
 }
 
 Rigidbody2D* Joint2D::ConnectedBody() const {

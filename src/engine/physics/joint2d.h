@@ -49,15 +49,27 @@ public:
     /// None frees the body that was connected, and ties ours to the world instead.
     void SetConnectedBody(Rigidbody2D* body);
     Vec2 Anchor() const { return anchor; }
-    void SetAnchor(Vec2 value) { anchor = value; }
+    void SetAnchor(Vec2 value) {
+        anchor = value;
+        KeyEdited();
+    }
     Vec2 ConnectedAnchor() const { return connectedAnchor; }
-    void SetConnectedAnchor(Vec2 value) { connectedAnchor = value; }
+    void SetConnectedAnchor(Vec2 value) {
+        connectedAnchor = value;
+        KeyEdited();
+    }
     /// Places the connected anchor where the anchor is when the joint is made.
     bool AutoConfigureConnectedAnchor() const { return autoConfigureConnectedAnchor; }
-    void SetAutoConfigureConnectedAnchor(bool value) { autoConfigureConnectedAnchor = value; }
+    void SetAutoConfigureConnectedAnchor(bool value) {
+        autoConfigureConnectedAnchor = value;
+        KeyEdited();
+    }
     /// Whether the two bodies still collide with each other.
     bool EnableCollision() const { return enableCollision; }
-    void SetEnableCollision(bool value) { enableCollision = value; }
+    void SetEnableCollision(bool value) {
+        enableCollision = value;
+        KeyEdited();
+    }
 
     /// What the joint did to hold the connected body in the last step: mass times units/s^2, and torque.
     Vec2 ReactionForce() const;
@@ -72,6 +84,8 @@ protected:
     virtual void Tune(JointBuild& build) = 0;
     /// Adds the settings that can only change by remaking the joint.
     virtual void AddKey(std::vector<float>& key) const;
+    /// A setter changed something `AddKey` or the anchors read: the next step makes the key again.
+    void KeyEdited() { ++_setterEdits; }
 
 private:
     friend struct PhysicsAccess;
@@ -83,6 +97,7 @@ private:
     Vec2 connectedAnchor;
     bool autoConfigureConnectedAnchor = true;
     bool enableCollision = false;
+    uint32_t _setterEdits = 0;
     std::unique_ptr<JointState> _physics;
 };
 
@@ -96,7 +111,10 @@ public:
     const JointMotor2D& Motor() const { return motor; }
     void SetMotor(JointMotor2D value) { motor = value; }
     const JointSuspension2D& Suspension() const { return suspension; }
-    void SetSuspension(JointSuspension2D value) { suspension = value; }
+    void SetSuspension(JointSuspension2D value) {
+        suspension = value;
+        KeyEdited();
+    }
     /// The connected body's turn against ours, degrees per second.
     float JointSpeed() const;
     /// How far the axle has moved along the suspension, units.

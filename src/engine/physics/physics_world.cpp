@@ -139,9 +139,16 @@ struct Pinned {
 
 void Solve() {
     WorldState& w = W();
-    for (Rigidbody2D* body : std::vector(w.bodies)) PhysicsAccess::SyncBody(*body);
-    for (Collider* collider : std::vector(w.colliders)) PhysicsAccess::SyncCollider(*collider);
-    for (Joint2D* joint : std::vector(w.joints)) PhysicsAccess::SyncJoint(*joint);
+    // Over copies of the lists, which a sync may change; kept from step to step, so that none is allocated.
+    static std::vector<Rigidbody2D*> bodies;
+    static std::vector<Collider*> colliders;
+    static std::vector<Joint2D*> joints;
+    bodies.assign(w.bodies.begin(), w.bodies.end());
+    for (Rigidbody2D* body : bodies) PhysicsAccess::SyncBody(*body);
+    colliders.assign(w.colliders.begin(), w.colliders.end());
+    for (Collider* collider : colliders) PhysicsAccess::SyncCollider(*collider);
+    joints.assign(w.joints.begin(), w.joints.end());
+    for (Joint2D* joint : joints) PhysicsAccess::SyncJoint(*joint);
     if (!w.b2) return;
 
     const float dt = Time::FixedDelta();
@@ -200,7 +207,14 @@ void Solve() {
             state.placement.version == collider->Owner().TransformVersion())
             carried.push_back(collider);
     }
+    // Joints likewise: a joint's anchors lie on its bodies as when its key was made, unless something else moved
+    // their objects since.
+    std::vector<Joint2D*>& carriedJoints = w.carriedJoints;
+    carriedJoints.clear();
+    for (Joint2D* joint : w.joints)
+        if (PhysicsAccess::State(*joint).joint && PhysicsAccess::JointKeyHolds(*joint)) carriedJoints.push_back(joint);
     WriteBack(w.bodies);
+    for (Joint2D* joint : carriedJoints) PhysicsAccess::CarryJointKey(*joint);
     for (Collider* collider : carried) {
         ColliderState& state = PhysicsAccess::State(*collider);
         ColliderState::Placement& placement = state.placement;
@@ -293,10 +307,42 @@ void Tell(const TouchPair& pair, Told what) {
     }
 }
 
+/// Whether any component of the collider's object or of its body's object has the hook, as `TellSide` would find.
+bool Listens(const Collider& collider, Hook hook) {
+    const SceneObject* objects[2] = {&collider.Owner(), nullptr};
+    if (const Rigidbody2D* body = collider.AttachedBody(); body && &body->Owner() != objects[0])
+        objects[1] = &body->Owner();
+    for (const SceneObject* object : objects)
+        if (object)
+            for (const auto& component : object->Components())
+                if (UsesHook(*component, hook)) return true;
+    return false;
+}
+
+/// A trigger touch that goes on with nobody on either side to tell: most of them, once each type has shown that it
+/// lacks the hook. Looked at again only when components are added or a collider hangs on another body.
+bool QuietStay(TouchPair& pair) {
+    const Collider* a = pair.a.Get();
+    const Collider* b = pair.b.Get();
+    if (!a || !b) return true;  // nothing is told without both
+    const TouchPair::Quiet now{kelto::world::ComponentsAdded(), a->AttachedBody(), b->AttachedBody()};
+    if (pair.quiet && pair.quiet->componentsAdded == now.componentsAdded && pair.quiet->bodyA == now.bodyA &&
+        pair.quiet->bodyB == now.bodyB)
+        return true;
+    if (Listens(*a, Hook::TriggerStay) || Listens(*b, Hook::TriggerStay)) {
+        pair.quiet.reset();
+        return false;
+    }
+    pair.quiet = now;
+    return true;
+}
+
 void Dispatch() {
     WorldState& w = W();
-    // Triggers that go on touching are most of the pairs: only their colliders are kept to tell them.
-    std::vector<TouchPair> enters, stays, exits;
+    // Triggers that go on touching are most of the pairs: only their colliders are kept to tell them. The lists'
+    // room is kept from step to step, so that none is allocated.
+    static std::array<std::vector<TouchPair>, 3> kept;
+    std::vector<TouchPair> enters = std::move(kept[0]), stays = std::move(kept[1]), exits = std::move(kept[2]);
     auto& pairs = w.pairs;
     for (auto at = pairs.begin(); at != pairs.end();) {
         TouchPair& pair = at->second;
@@ -304,7 +350,7 @@ void Dispatch() {
         if (fresh) {
             pair.told = true;
             enters.push_back(pair);
-        } else if (pair.trigger && pair.touching > 0) {
+        } else if (pair.trigger && pair.touching > 0 && !QuietStay(pair)) {
             TouchPair& stay = stays.emplace_back();
             stay.a = pair.a;
             stay.b = pair.b;
@@ -320,6 +366,8 @@ void Dispatch() {
     for (const TouchPair& pair : enters) Tell(pair, Told::Enter);
     for (const TouchPair& pair : stays) Tell(pair, Told::Stay);
     for (const TouchPair& pair : exits) Tell(pair, Told::Exit);
+    for (std::vector<TouchPair>* list : {&enters, &stays, &exits}) list->clear();
+    kept = {std::move(enters), std::move(stays), std::move(exits)};
 }
 
 }  // namespace

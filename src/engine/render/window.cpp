@@ -31,9 +31,11 @@ void AskForContext() {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    // Nothing tests depth; masks need the stencil.
+    // Nothing tests depth, and the window keeps no stencil: a view into it that masks draws through a picture of its
+    // own that has one (see the renderer). Without depth or stencil a software rasteriser drops whatever an opaque
+    // draw over a whole tile of pixels hides, and clears no stencil every frame.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 

@@ -161,7 +161,7 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
 }
 
 void SceneObject::MarkTransformChanged() {
-    _worldDirty = true;
+    _stale = AllStale;
     ++_transformVersion;
     for (SceneObject* child : _children) child->MarkTransformChanged();
 }
@@ -182,12 +182,20 @@ void SceneObject::SetLocalScale(Vec3 scale) {
 }
 
 const Matrix& SceneObject::LocalToWorld() const {
-    if (_worldDirty) {
+    if (_stale & WorldStale) {
         const Matrix local = Matrix::Compose(_localPosition, _localRotation, _localScale);
         _world = _parent ? _parent->LocalToWorld() * local : local;
-        _worldDirty = false;
+        _stale &= ~WorldStale;
     }
     return _world;
+}
+
+const Matrix& SceneObject::WorldToLocal() const {
+    if (_stale & InverseStale) {
+        _worldInverse = LocalToWorld().Inverse();
+        _stale &= ~InverseStale;
+    }
+    return _worldInverse;
 }
 
 Vec3 SceneObject::Position() const {
@@ -199,7 +207,11 @@ void SceneObject::SetPosition(Vec3 position) {
 }
 
 Quat SceneObject::Rotation() const {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    if (_stale & RotationStale) {
+        _worldRotation = _parent ? _parent->Rotation() * _localRotation : _localRotation;
+        _stale &= ~RotationStale;
+    }
+    return _worldRotation;
 }
 
 void SceneObject::SetRotation(Quat rotation) {

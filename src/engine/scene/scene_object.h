@@ -20,19 +20,27 @@ class TypeInfo;
 
 /// `dynamic_cast<T*>(component)`, remembered per concrete type. Lookups cast every component they pass, and a cast
 /// that fails walks the whole class tree comparing type names as strings; the answer only depends on the component's
-/// concrete type, so each target type keeps it in a small table (lock-free: an entry is one word).
+/// concrete type, so each target type keeps it in a small table (lock-free: an entry is one word). A scene passes
+/// a hundred and more concrete types through the common lookups, so a type may sit in any of a few slots after its
+/// own: with one slot each, two types that share it would push each other out at every call.
 template <class T, class C>
 T* ComponentCast(C* component) {
     if (!component) return nullptr;
     // An entry is the concrete type's type_info address shifted up, and below it the offset from the component
     // to its T, or `NotA`. User-space addresses fit in 48 bits.
-    static constexpr int Slots = 64;
+    static constexpr size_t Slots = 256, Ways = 4;
     static constexpr uint64_t NotA = 0x8000, Low = 0xFFFF;
     static std::atomic<uint64_t> table[Slots];
     const auto type = reinterpret_cast<uintptr_t>(&typeid(*component));
-    const size_t slot = (type >> 4 ^ type >> 10) & (Slots - 1);
-    const uint64_t entry = table[slot].load(std::memory_order_relaxed);
-    if (entry != 0 && entry >> 16 == type) {
+    const size_t slot = (type >> 4 ^ type >> 12) & (Slots - 1);
+    size_t free = Slots;
+    for (size_t way = 0; way < Ways; ++way) {
+        const uint64_t entry = table[(slot + way) & (Slots - 1)].load(std::memory_order_relaxed);
+        if (entry == 0) {
+            free = (slot + way) & (Slots - 1);
+            break;  // entries are only ever added, and the first free slot ends a type's run
+        }
+        if (entry >> 16 != type) continue;
         const uint64_t low = entry & Low;
         if (low == NotA) return nullptr;
         const auto offset = static_cast<std::ptrdiff_t>(static_cast<int16_t>(static_cast<uint16_t>(low)));
@@ -40,9 +48,12 @@ T* ComponentCast(C* component) {
     }
     T* cast = dynamic_cast<T*>(component);
     const std::ptrdiff_t offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : 0;
-    if (type >> 48 == 0 && offset > INT16_MIN && offset <= INT16_MAX)
-        table[slot].store(type << 16 | (cast ? static_cast<uint16_t>(static_cast<int16_t>(offset)) : NotA),
+    if (type >> 48 == 0 && offset > INT16_MIN && offset <= INT16_MAX) {
+        // A full run gives up one of its slots, chosen by the type, so that no two types take turns in one.
+        if (free == Slots) free = (slot + (type >> 8) % Ways) & (Slots - 1);
+        table[free].store(type << 16 | (cast ? static_cast<uint16_t>(static_cast<int16_t>(offset)) : NotA),
                           std::memory_order_relaxed);
+    }
     return cast;
 }
 
@@ -110,7 +121,7 @@ public:
     /// The product of the scales up the hierarchy, ignoring rotation.
     Vec3 LossyScale() const;
     const Matrix& LocalToWorld() const;
-    Matrix WorldToLocal() const { return LocalToWorld().Inverse(); }
+    const Matrix& WorldToLocal() const;
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().Point(local); }
     Vec3 InverseTransformPoint(Vec3 world) const { return WorldToLocal().Point(world); }
     /// The local axes in the world: right is +x, up is +y.
@@ -212,8 +223,11 @@ private:
     Vec3 _localPosition;
     Quat _localRotation;
     Vec3 _localScale{1, 1, 1};
-    mutable Matrix _world;
-    mutable bool _worldDirty = true;
+    // Worked out when first asked after a change: the physics write-back asks a parent's for every body it moves.
+    mutable Matrix _world, _worldInverse;
+    mutable Quat _worldRotation;
+    enum Stale : uint8_t { WorldStale = 1, InverseStale = 2, RotationStale = 4, AllStale = 7 };
+    mutable uint8_t _stale = AllStale;
     uint64_t _transformVersion = 0;  // bumped by every change of this transform or a parent's
 };
 

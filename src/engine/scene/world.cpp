@@ -390,7 +390,14 @@ void OrderChanged() {
 std::uint64_t OrderVersion() {
     return orderVersion;
 }
+namespace {
+std::uint64_t componentsAdded = 0;
+}  // namespace
+std::uint64_t ComponentsAdded() {
+    return componentsAdded;
+}
 void ComponentAdded(Component& component) {
+    ++componentsAdded;
     // A prototype's components never start; only their copies do.
     if (!WorldAccess::IsPrototype(component.Owner())) W().pendingStart.push_back(&component);
 }

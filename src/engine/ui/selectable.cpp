@@ -37,10 +37,12 @@ void Selectable::Describe(Type<Selectable>& type) {
 
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
+    // Asked by every button every frame: the groups are looked at in place, with no list made of them.
     for (const SceneObject* at = &Owner(); at; at = at->Parent()) {
         bool stop = false;
-        for (const CanvasGroup* group : at->GetAll<CanvasGroup>()) {
-            if (!group->Enabled()) continue;
+        for (const auto& component : at->Components()) {
+            const CanvasGroup* group = ComponentCast<CanvasGroup>(component.get());
+            if (!group || SceneObject::IsGone(*component) || !group->Enabled()) continue;
             if (!group->interactable) return false;
             stop = stop || group->ignoreParentGroups;
         }

@@ -87,6 +87,27 @@ TEST(Contacts, ATriggerHearsEnterStayAndExitInPairs) {
     EXPECT_EQ(ballEars.Count("enter Gate"), 0) << "a trigger pushes nothing and collides with nothing";
 }
 
+// Stays that nobody hears are not told; a listener that comes later must hear them all the same, on either side.
+class LateListener : public ::testing::TestWithParam<bool> {};
+
+TEST_P(LateListener, HearsATouchThatWentOnUnheard) {
+    MakeFloor();
+    SceneObject& zone = SceneObject::Create("Zone");
+    zone.SetPosition({0, 20});
+    auto& box = zone.Add<BoxCollider2D>();
+    box.SetSize({100, 40});
+    box.SetTrigger(true);
+    SceneObject& ball = MakeBall("Ball", {0, 10}, 5);
+    RunSteps(30);
+    auto& ears = (GetParam() ? zone : ball).Add<Listener>();
+    RunSteps(10);
+    EXPECT_EQ(ears.Count(GetParam() ? "trigger stay Ball" : "trigger stay Zone"), 10);
+    EXPECT_EQ(ears.Count(GetParam() ? "trigger enter Ball" : "trigger enter Zone"), 0) << "it began before";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, LateListener, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "trigger" : "visitor"); });
+
 TEST(Contacts, ASolidAndATriggerOnOneObjectAreHeardApart) {
     MakeFloor();
     SceneObject& ball = MakeBall("Ball", {0, 30}, 10);

@@ -93,6 +93,39 @@ TEST(Joint2D, DestroyingEitherBodyLeavesNoDanglingJoint) {
     EXPECT_TRUE(Log::TakeFaults().empty());
 }
 
+// A joint makes its key again only after an edit or a move that is not its bodies' own: these must still reach it.
+struct AnchorEdit {
+    const char* name;
+    friend void PrintTo(const AnchorEdit& c, std::ostream* out) { *out << c.name; }
+    void (*edit)(HingeJoint2D& hinge, SceneObject& pin);
+};
+
+class JointAnchorEdits : public ::testing::TestWithParam<AnchorEdit> {};
+
+TEST_P(JointAnchorEdits, TheArmFollowsTheAnchorOnceTheJointStands) {
+    Physics2D::SetGravity({0, 0});
+    SceneObject& post = MakeBall("Post", {0, 0}, 2, RigidbodyType2D::Static);
+    SceneObject& pin = SceneObject::Create("Pin", &post);
+    SceneObject& arm = MakeBall("Arm", {0, 0}, 3);
+    Physics2D::IgnoreCollision(*post.Get<Collider>(), *arm.Get<Collider>());
+    auto& hinge = pin.Add<HingeJoint2D>();
+    hinge.SetAutoConfigureConnectedAnchor(false);
+    hinge.SetConnectedBody(arm.Get<Rigidbody2D>());
+    RunSteps(10);
+    ASSERT_NEAR(arm.Position().y, 0, 0.1f);
+    GetParam().edit(hinge, pin);
+    RunSteps(100);
+    EXPECT_NEAR(arm.Position().x, 0, 0.5f);
+    EXPECT_NEAR(arm.Position().y, -20, 0.5f) << "held at the anchor's new place";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, JointAnchorEdits,
+    ::testing::Values(AnchorEdit{"setter", [](HingeJoint2D& hinge, SceneObject&) { hinge.SetAnchor({0, -20}); }},
+                      AnchorEdit{"object_moved_on_its_body",
+                                 [](HingeJoint2D&, SceneObject& pin) { pin.SetLocalPosition({0, -20, 0}); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SpringJoint2D, PullsTheBodyToItsDistance) {
     Physics2D::SetGravity({0, 0});
     SceneObject& anchor = MakeBall("Anchor", {0, 0}, 2, RigidbodyType2D::Static);

@@ -363,6 +363,39 @@ TEST_F(RendererTest, LeavesOutWhatLiesWhollyOutsideTheView) {
     }
 }
 
+// Of an item that reaches out of the view, the triangles wholly outside it are not handed to the driver, and what
+// shows is drawn as before.
+TEST_F(RendererTest, SendsNoTriangleWhollyOutsideTheView) {
+    auto mesh = std::make_shared<Mesh>();
+    const auto triangle = [&](float x) {
+        const auto base = static_cast<std::uint32_t>(mesh->vertices.size());
+        for (Vec3 p : {Vec3(x - 1, -1), Vec3(x + 1, -1), Vec3(x, 1)}) mesh->vertices.push_back({p, {0, 0}, Red});
+        for (std::uint32_t i = 0; i < 3; ++i) mesh->indices.push_back(base + i);
+    };
+    triangle(0), triangle(20), triangle(3.9f), triangle(-30);
+    SpriteDraw tiled{{.transform = Placed({4, 0})}, Square(Red)};  // tiles of 2 from x = -1 to 9
+    tiled.mode = SpriteDrawMode::Tiled;
+    tiled.size = Vec2{10, 2};
+    struct Case {
+        const char* name;
+        DrawItem item;
+        int triangles;
+        std::vector<Vec2> red;
+    };
+    const Case cases[] = {
+        {"a mesh with triangles out to either side", MeshDraw{{}, mesh}, 2, {{0, 0}, {3.9f, -0.5f}}},
+        {"tiles across the right edge", tiled, 6, {{-0.5f, 0}, {3.9f, 0}}},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.Add(c.item);
+        const Image image = Draw(list);
+        EXPECT_EQ(renderer->Stats().indices, c.triangles * 3) << c.name;
+        for (Vec2 at : c.red) EXPECT_EQ(PixelAt(image, at), RedPixel) << c.name;
+        EXPECT_EQ(PixelAt(image, {-3.5f, 3.5f}), BluePixel) << c.name;
+    }
+}
+
 TEST_F(RendererTest, MasksShowItemsInsideOrOutsideAndClipsToARectangle) {
     struct Case {
         MaskInteraction mask;
@@ -384,6 +417,37 @@ TEST_F(RendererTest, MasksShowItemsInsideOrOutsideAndClipsToARectangle) {
         EXPECT_EQ(PixelAt(image, {-1.5f, 0}), c.left) << static_cast<int>(c.mask);
         EXPECT_EQ(PixelAt(image, {1.5f, 0}), c.right) << static_cast<int>(c.mask);
     }
+}
+
+// A view that masks over the window keeps what the views before it drew there, and what it masked does not leak
+// into a later frame whose first view cleared the stencil.
+TEST_F(RendererTest, AMaskingViewOverAnotherKeepsItsPixelsAndAClearedStencil) {
+    View under = view;
+    under.background = Green;
+    View over = view;
+    over.clearColor = false;
+    over.clearDepthStencil = false;
+    DrawList nothing, masked;
+    masked.Add(MaskDraw{{.transform = Placed({-2, 0})}, Square(colors::White, 4)});
+    masked.Add(SpriteDraw{{.orderInLayer = 1, .mask = MaskInteraction::VisibleInsideMask}, Square(Red, 6)});
+    renderer->BeginFrame();
+    renderer->Draw(under, nothing);
+    renderer->Draw(over, masked);
+    Image image = window->ReadPixels();
+    EXPECT_EQ(PixelAt(image, {-1.5f, 0}), RedPixel);
+    EXPECT_EQ(PixelAt(image, {1.5f, 0}), GreenPixel);
+    EXPECT_EQ(PixelAt(image, {-3.5f, 3.5f}), GreenPixel);
+
+    // The next frame clears colour and stencil with a view that masks nothing; the red shows only through a mask.
+    DrawList unmaskedRed;
+    unmaskedRed.Add(SpriteDraw{{.orderInLayer = 1, .mask = MaskInteraction::VisibleInsideMask}, Square(Red, 6)});
+    unmaskedRed.Add(MaskDraw{{.transform = Placed({6, 6}), .orderInLayer = 2}, Square(colors::White, 1)});
+    renderer->BeginFrame();
+    renderer->Draw(under, nothing);
+    renderer->Draw(over, unmaskedRed);
+    image = window->ReadPixels();
+    EXPECT_EQ(PixelAt(image, {-1.5f, 0}), GreenPixel);
+    EXPECT_EQ(PixelAt(image, {1.5f, 0}), GreenPixel);
 }
 
 TEST_F(RendererTest, FarFromTheOriginDrawsAsSteadilyAsAtIt) {

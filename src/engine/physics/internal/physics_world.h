@@ -98,6 +98,15 @@ struct JointState {
     std::optional<float> referenceAngle;
     Handle referenceA, referenceB;
     float invDt = 50;  // of the last sub-step, for reaction forces
+    /// The key last made agreed with `key`, and was made at these edits (through the descriptions and through the
+    /// setters) with the anchors' objects at these transform versions. While they hold, and the objects moved only
+    /// as the write-back carried them with their bodies, the next key would be the same numbers, and is not made.
+    struct Agreed {
+        bool valid = false;
+        uint32_t edits = 0, setterEdits = 0;
+        uint64_t versionA = 0, versionB = 0;
+        bool connected = false;  // the connected anchor is read from the connected body's object
+    } agreed;
 };
 
 /// Receives a collider's shape in its object's space, in units before scale.
@@ -163,6 +172,10 @@ struct PhysicsAccess {
     // Joints (joint2d.cpp).
     static void SyncJoint(Joint2D& joint);
     static void DropJoint(Joint2D& joint);
+    /// Whether the joint's key would be made again from the same numbers: see `JointState::Agreed`.
+    static bool JointKeyHolds(const Joint2D& joint);
+    /// After the write-back moved the anchors' objects with their bodies, the key still agrees.
+    static void CarryJointKey(Joint2D& joint);
 };
 
 /// The whole world's state.
@@ -180,6 +193,13 @@ struct TouchPair {
     std::vector<Vec2> points;
     Vec2 normal;  // from a to b
     Vec2 velocityA, velocityB;
+    /// A trigger touch that went on while no component of either side's objects had the stay hook, as they stood
+    /// then: the count of components added in the world and the bodies the colliders hung on.
+    struct Quiet {
+        uint64_t componentsAdded;
+        const Rigidbody2D *bodyA, *bodyB;
+    };
+    std::optional<Quiet> quiet;
 };
 
 struct WorldState {
@@ -197,6 +217,8 @@ struct WorldState {
     bool installed = false;
     int exitsAtOnce = 0;
     std::vector<TouchPair> exitsWaiting;
+    /// Joints whose agreed key the write-back after a step carries over.
+    std::vector<Joint2D*> carriedJoints;
     /// Colliders whose placement the write-back after a step carries over.
     std::vector<Collider*> carried;
     /// The components being told of a touch, nested tells after them.

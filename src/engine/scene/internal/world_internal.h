@@ -18,6 +18,8 @@ void RootsChanged();
 void OrderChanged();
 std::uint64_t OrderVersion();
 void ComponentAdded(Component& component);
+/// Counts components added anywhere, so that what remembers an object's components knows when to look again.
+std::uint64_t ComponentsAdded();
 void RequestDestroy(SceneObject& object);
 void RequestDestroy(Component& component);
 Scene* SceneForNewObjects();
