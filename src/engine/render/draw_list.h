@@ -57,6 +57,8 @@ struct MeshDraw : DrawState {
     bool dots = false;                 // quads without a texture of their own are round, as particles are
     bool hatch = false;                // without a texture of its own, a repeating diagonal hatch, as ground has
     Color tint;
+    // The mesh's box, when its maker keeps one for a mesh it draws again and again; found from its vertices otherwise.
+    std::optional<MeshBox> box;
 };
 
 /// Laid-out text; the transform places the layout's rectangle.

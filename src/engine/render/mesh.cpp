@@ -38,6 +38,17 @@ Vec2 LeftNormal(Vec2 direction) {
 
 }  // namespace
 
+std::optional<MeshBox> Mesh::Box() const {
+    if (vertices.empty()) return std::nullopt;
+    MeshBox box{vertices.front().position, vertices.front().position};
+    for (const MeshVertex& v : vertices) {
+        box.low = {std::min(box.low.x, v.position.x), std::min(box.low.y, v.position.y), std::min(box.low.z, v.position.z)};
+        box.high = {std::max(box.high.x, v.position.x), std::max(box.high.y, v.position.y),
+                    std::max(box.high.z, v.position.z)};
+    }
+    return box;
+}
+
 void Mesh::Append(const Mesh& other) {
     auto base = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());

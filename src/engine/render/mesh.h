@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -15,12 +16,19 @@ struct MeshVertex {
     Color color;  // straight; the renderer premultiplies
 };
 
+/// The box that holds a mesh's vertices, in its own space.
+struct MeshBox {
+    Vec3 low, high;
+};
+
 /// Triangles to draw, three indices each.
 struct Mesh {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
 
     void Append(const Mesh& other);
+    /// The box of its vertices; none for a mesh without any.
+    std::optional<MeshBox> Box() const;
     /// A filled polygon (concave allowed) with texture coordinates of position / `textureSize`, so a repeating
     /// texture tiles across it: how ground is drawn from the outline that collides.
     static Mesh Polygon(std::span<const Vec2> outline, Vec2 textureSize = {1, 1}, Color color = colors::White);

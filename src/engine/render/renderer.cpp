@@ -300,6 +300,14 @@ struct Renderer::Device {
     std::vector<ChainedBox> boxes;
     std::vector<std::uint32_t> batchedIndices;  // grouped by batch, as they are drawn
     std::vector<std::size_t> cursors;
+    // The vertices of the item being finished, as the vertex shader places them.
+    struct Projected {
+        float x, y;          // pixels in the target
+        unsigned outside;    // a bit for each side of the clip volume it lies beyond
+        bool inFront;        // ahead of the eye, where its pixels are those drawn
+    };
+    std::vector<Projected> projected;
+    std::vector<Quad> quads;  // of the sprite being made
 
     // The item being made: its batch's key and where its vertices and indices begin.
     bool making = false;
@@ -706,22 +714,67 @@ struct Renderer::Device {
         FinishItem();
     }
 
-    // The pixels that the vertices from `first` on may touch, in the target; none when some lie at or behind the
-    // eye, where the projection folds over.
-    std::optional<Batch::Box> PixelBox(std::size_t first) const {
-        Batch::Box box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
-                       std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-        for (std::size_t i = first; i < vertices.size(); ++i) {
-            const Vertex& v = vertices[i];
+    // Leaves out the item's triangles from `firstIndex` on that lie wholly beyond one side of the clip volume or of
+    // the scissor, each of its vertices from `firstVertex` on as the vertex shader projects it: the driver would set
+    // each up and bin it for nothing. Then the pixels that the triangles left may touch, in the target; none when a
+    // vertex of them lies at or behind the eye, where the projection folds over.
+    std::optional<Batch::Box> CullAndBox(std::size_t firstVertex, std::size_t firstIndex, const PixelRect& scissor) {
+        const std::size_t count = vertices.size() - firstVertex;
+        projected.resize(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vertex& v = vertices[firstVertex + i];
             const float x = projection[0] * v.x + projection[4] * v.y + projection[8] * v.z + projection[12];
             const float y = projection[1] * v.x + projection[5] * v.y + projection[9] * v.z + projection[13];
+            const float z = projection[2] * v.x + projection[6] * v.y + projection[10] * v.z + projection[14];
             const float w = projection[3] * v.x + projection[7] * v.y + projection[11] * v.z + projection[15];
-            if (!(w > 1e-6f)) return std::nullopt;
-            const float px = viewport.x + (x / w + 1) / 2 * viewport.width;
-            const float py = viewport.y + (y / w + 1) / 2 * viewport.height;
-            box = {std::min(box.left, px), std::min(box.bottom, py), std::max(box.right, px), std::max(box.top, py)};
+            Projected& p = projected[i];
+            p.outside = (x < -w ? 1u : 0u) | (x > w ? 2u : 0u) | (y < -w ? 4u : 0u) | (y > w ? 8u : 0u) |
+                        (z < -w ? 16u : 0u) | (z > w ? 32u : 0u);
+            p.inFront = w > 1e-6f;
+            p.x = viewport.x + (x / w + 1) / 2 * viewport.width;
+            p.y = viewport.y + (y / w + 1) / 2 * viewport.height;
         }
-        if (!std::isfinite(box.left) || !std::isfinite(box.right) || !std::isfinite(box.bottom) ||
+        Batch::Box box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                       std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+        bool folded = false;
+        std::size_t kept = firstIndex;
+        for (std::size_t i = firstIndex; i + 2 < indices.size(); i += 3) {
+            const Projected* corner[3];
+            for (int k = 0; k < 3; ++k) {
+                const std::size_t at = indices[i + k] - firstVertex;
+                // An index before the item's own vertices (shared with an earlier piece) keeps its triangle.
+                corner[k] = indices[i + k] >= firstVertex && at < count ? &projected[at] : nullptr;
+            }
+            if (corner[0] && corner[1] && corner[2]) {
+                if ((corner[0]->outside & corner[1]->outside & corner[2]->outside) != 0) continue;
+                // A pixel is drawn when its centre is inside; a pixel's margin keeps rounding on the safe side.
+                if (corner[0]->inFront && corner[1]->inFront && corner[2]->inFront) {
+                    constexpr float Margin = 1;
+                    const auto beyond = [&](auto side) {
+                        return side(corner[0]) && side(corner[1]) && side(corner[2]);
+                    };
+                    if (beyond([&](const Projected* p) { return p->x < scissor.x - Margin; }) ||
+                        beyond([&](const Projected* p) { return p->x > scissor.x + scissor.width + Margin; }) ||
+                        beyond([&](const Projected* p) { return p->y < scissor.y - Margin; }) ||
+                        beyond([&](const Projected* p) { return p->y > scissor.y + scissor.height + Margin; })) {
+                        continue;
+                    }
+                }
+            }
+            for (int k = 0; k < 3; ++k) {
+                if (!corner[k] || !corner[k]->inFront) {
+                    folded = true;
+                    continue;
+                }
+                box = {std::min(box.left, corner[k]->x), std::min(box.bottom, corner[k]->y),
+                       std::max(box.right, corner[k]->x), std::max(box.top, corner[k]->y)};
+            }
+            if (kept != i) std::copy_n(indices.begin() + static_cast<std::ptrdiff_t>(i), 3,
+                                       indices.begin() + static_cast<std::ptrdiff_t>(kept));
+            kept += 3;
+        }
+        indices.resize(kept);
+        if (folded || !std::isfinite(box.left) || !std::isfinite(box.right) || !std::isfinite(box.bottom) ||
             !std::isfinite(box.top)) {
             return std::nullopt;
         }
@@ -744,10 +797,10 @@ struct Renderer::Device {
     void FinishItem() {
         if (!making) return;
         making = false;
+        std::optional<Batch::Box> box = CullAndBox(makingVertex, makingIndex, makingKey.scissor);
         const std::size_t count = indices.size() - makingIndex;
         if (count == 0) return;
-        const std::optional<Batch::Box> box =
-            makingKey.stencil == Stencil::Off ? PixelBox(makingVertex) : std::optional<Batch::Box>{};
+        if (makingKey.stencil != Stencil::Off) box.reset();
         std::size_t target = batches.size();
         for (std::size_t back = 0; back < batches.size() && back < MostBatchesBack; ++back) {
             const std::size_t at = batches.size() - 1 - back;
@@ -876,10 +929,11 @@ std::array<float, 4> SliceStops(float from, float to, float startInset, float en
     return {from, from + startInset, to - endInset, to};
 }
 
-std::vector<Quad> SpriteQuads(const Sprite& sprite, SpriteDrawMode mode, Vec2 size) {
+// The quads of a sprite drawn at `size`, into `quads`, which keeps its memory from one sprite to the next.
+void SpriteQuads(const Sprite& sprite, SpriteDrawMode mode, Vec2 size, std::vector<Quad>& quads) {
     Rect local{{-sprite.pivot.x * size.x, -sprite.pivot.y * size.y},
                {(1 - sprite.pivot.x) * size.x, (1 - sprite.pivot.y) * size.y}};
-    std::vector<Quad> quads;
+    quads.clear();
     if (mode == SpriteDrawMode::Sliced && sprite.border.Any() && sprite.size.x > 0 && sprite.size.y > 0) {
         const Border& b = sprite.border;
         auto xs = SliceStops(local.min.x, local.max.x, b.left, b.right);
@@ -902,7 +956,7 @@ std::vector<Quad> SpriteQuads(const Sprite& sprite, SpriteDrawMode mode, Vec2 si
         int rows = static_cast<int>(std::ceil(size.y / sprite.size.y - 1e-4f));
         if (TileCount(sprite, size) > MostTiles) {
             Log::Fault(fmt::format("A tiled sprite of {}x{} tiles is too many to draw", columns, rows));
-            return quads;
+            return;
         }
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column) {
@@ -914,7 +968,6 @@ std::vector<Quad> SpriteQuads(const Sprite& sprite, SpriteDrawMode mode, Vec2 si
     } else {
         quads.push_back({local, sprite.uv});
     }
-    return quads;
 }
 
 // The corners of a radial fill, clockwise from the top centre of the rectangle, sweeping `amount` of a turn.
@@ -1069,15 +1122,17 @@ void Renderer::Draw(const View& view, const DrawList& list) {
     }
     // Likewise what the opaque foot of a later picture hides across the view is cut away, by the scissor: each
     // item draws only in the rows that no later foot covers, as one draw for each stretch of them. `hiddenAt` holds
-    // the rows hidden from the item at each place, in order and apart. Masks draw whole, for what later items test.
-    std::vector<std::vector<RowSpan>> hiddenAt(order.size());
+    // for the item at each place the rows hidden from it, in order and apart, as one of `hiddenSets`: the items
+    // between two feet share one. Masks draw whole, for what later items test.
+    std::vector<std::size_t> hiddenAt(order.size(), 0);
+    std::vector<std::vector<RowSpan>> hiddenSets(1);
     {
-        std::vector<RowSpan> hidden;
         for (std::size_t position = order.size(); position-- > 0;) {
             const DrawItem& item = list[order[position]];
             if (std::holds_alternative<MaskDraw>(item)) break;
-            hiddenAt[position] = hidden;
+            hiddenAt[position] = hiddenSets.size() - 1;
             if (auto band = d.CoversBand(item)) {
+                const std::vector<RowSpan>& hidden = hiddenSets.back();
                 // Merged into the spans it meets or touches.
                 RowSpan merged = *band;
                 std::vector<RowSpan> next;
@@ -1091,7 +1146,7 @@ void Renderer::Draw(const View& view, const DrawList& list) {
                 next.insert(std::find_if(next.begin(), next.end(),
                                          [&](const RowSpan& span) { return span.first > merged.first; }),
                             merged);
-                hidden = std::move(next);
+                hiddenSets.push_back(std::move(next));
             }
         }
     }
@@ -1114,8 +1169,8 @@ void Renderer::Draw(const View& view, const DrawList& list) {
         key.blend = state.blend;
         key.scissor = d.ScissorFor(state);
         d.FinishRepeats();
-        if (!hiddenAt[position].empty()) {
-            d.repeatScissors = RowsLeft(key.scissor, hiddenAt[position]);
+        if (const std::vector<RowSpan>& hidden = hiddenSets[hiddenAt[position]]; !hidden.empty()) {
+            d.repeatScissors = RowsLeft(key.scissor, hidden);
             if (d.repeatScissors.empty()) continue;  // hidden whole
             key.scissor = d.repeatScissors.front();
             d.repeatScissors.erase(d.repeatScissors.begin());
@@ -1145,7 +1200,8 @@ void Renderer::Draw(const View& view, const DrawList& list) {
             // Blending an opaque picture at full strength gives the picture itself.
             key.opaque = sprite->sprite.opaque && color[3] == 255 && state.blend == BlendMode::Alpha;
             d.StartItem(key);
-            std::vector<Quad> quads = SpriteQuads(sprite->sprite, sprite->mode, size);
+            std::vector<Quad>& quads = d.quads;
+            SpriteQuads(sprite->sprite, sprite->mode, size, quads);
             float amount = Clamp01(sprite->fillAmount);
             if (sprite->fill == FillMethod::Radial360 && quads.size() == 1) {
                 if (amount <= 0) continue;
@@ -1197,8 +1253,8 @@ void Renderer::Draw(const View& view, const DrawList& list) {
             }
         } else if (const auto* mask = std::get_if<MaskDraw>(&item)) {
             if (!mask->sprite) continue;
-            const std::vector<Quad> quads =
-                SpriteQuads(mask->sprite, SpriteDrawMode::Simple, mask->size.value_or(mask->sprite.size));
+            std::vector<Quad>& quads = d.quads;
+            SpriteQuads(mask->sprite, SpriteDrawMode::Simple, mask->size.value_or(mask->sprite.size), quads);
             // A mask outside the view writes nothing that anything in it could test.
             if (d.OutsideView(m, Vec3(quads[0].position.min), Vec3(quads[0].position.max))) {
                 _stats.outside += 1;
@@ -1212,13 +1268,9 @@ void Renderer::Draw(const View& view, const DrawList& list) {
         } else if (const auto* mesh = std::get_if<MeshDraw>(&item)) {
             if (!mesh->mesh || mesh->mesh->indices.empty()) continue;
             const std::vector<MeshVertex>& meshVertices = mesh->mesh->vertices;
-            if (meshVertices.empty()) continue;
-            Vec3 low = meshVertices.front().position, high = low;
-            for (const MeshVertex& v : meshVertices) {
-                low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y), std::min(low.z, v.position.z)};
-                high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y), std::max(high.z, v.position.z)};
-            }
-            if (d.OutsideView(m, low, high)) {
+            const std::optional<MeshBox> box = mesh->box ? mesh->box : mesh->mesh->Box();
+            if (!box) continue;
+            if (d.OutsideView(m, box->low, box->high)) {
                 _stats.outside += 1;
                 continue;
             }

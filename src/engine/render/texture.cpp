@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -55,16 +56,30 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path, TextureOptio
     return texture;
 }
 
+// Pixels read from a file, premultiplied, or why they could not be.
+struct Texture::Reading {
+    std::future<std::pair<Image, std::string>> result;
+};
+
 template <typename Keep>
 std::size_t Texture::ReleaseFiles(Keep keep) {
     std::size_t bytes = 0;
     for (Texture* texture : FileTextures()) {
-        if (!texture->_source || texture->_file || texture->_reading || texture->_drawn == _frame) continue;
-        if (keep(texture)) continue;
+        if (!texture->_source || texture->_drawn == _frame || keep(texture)) continue;
+        const std::size_t size = static_cast<std::size_t>(texture->_width) * texture->_height * 4;
+        if (texture->_reading) {
+            // Read ahead for a screen that did not draw it: once read, its pixels go, and it is read again when
+            // drawn. One still being read is left to finish.
+            if (texture->_reading->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+            texture->_reading.reset();
+            bytes += size;
+            continue;
+        }
+        if (texture->_file) continue;
         glDeleteTextures(1, &texture->_id);
         texture->_id = 0;
         texture->_file = std::make_unique<std::string>(*texture->_source);
-        bytes += static_cast<std::size_t>(texture->_width) * texture->_height * 4;
+        bytes += size;
     }
     return bytes;
 }
@@ -77,11 +92,6 @@ std::size_t Texture::ReleaseFilesExcept(std::span<const Texture* const> kept) {
     const std::unordered_set<const Texture*> keep(kept.begin(), kept.end());
     return ReleaseFiles([&](const Texture* texture) { return keep.contains(texture); });
 }
-
-// Pixels read from a file, premultiplied, or why they could not be.
-struct Texture::Reading {
-    std::future<std::pair<Image, std::string>> result;
-};
 
 namespace {
 
@@ -100,6 +110,7 @@ void Texture::ReadAhead(std::span<const Texture* const> textures) {
         auto reading = std::make_shared<Reading>();
         reading->result = std::async(std::launch::async, ReadPicture, *texture->_file);
         texture->_reading = std::move(reading);
+        texture->_drawn = _frame;  // asked for in this frame: not given back at its end
     }
 }
 

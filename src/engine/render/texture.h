@@ -39,8 +39,8 @@ public:
     static void StartFrame() { ++_frame; }
     /// Gives back the pixels of every texture made from a file that has not been drawn since this frame started:
     /// it becomes a file again, read when next drawn. After a scene load, what the new scene's first frame did not
-    /// draw goes, so that the pages of the screen left behind do not stay for the rest of the run. The bytes given
-    /// back.
+    /// draw goes, so that the pages of the screen left behind do not stay for the rest of the run. Pixels read ahead
+    /// and not drawn go too, once read, unless they were asked for in this frame. The bytes given back.
     static std::size_t ReleaseUndrawnFiles();
     /// The same for the textures made from a file that are not among these either: before a frame reads the pages
     /// it needs, those of the scene left behind go, instead of staying beside the new ones as they are read.

@@ -363,6 +363,39 @@ TEST_F(RendererTest, LeavesOutWhatLiesWhollyOutsideTheView) {
     }
 }
 
+// Of an item that reaches out of the view, the triangles wholly outside it are not handed to the driver, and what
+// shows is drawn as before.
+TEST_F(RendererTest, SendsNoTriangleWhollyOutsideTheView) {
+    auto mesh = std::make_shared<Mesh>();
+    const auto triangle = [&](float x) {
+        const auto base = static_cast<std::uint32_t>(mesh->vertices.size());
+        for (Vec3 p : {Vec3(x - 1, -1), Vec3(x + 1, -1), Vec3(x, 1)}) mesh->vertices.push_back({p, {0, 0}, Red});
+        for (std::uint32_t i = 0; i < 3; ++i) mesh->indices.push_back(base + i);
+    };
+    triangle(0), triangle(20), triangle(3.9f), triangle(-30);
+    SpriteDraw tiled{{.transform = Placed({4, 0})}, Square(Red)};  // tiles of 2 from x = -1 to 9
+    tiled.mode = SpriteDrawMode::Tiled;
+    tiled.size = Vec2{10, 2};
+    struct Case {
+        const char* name;
+        DrawItem item;
+        int triangles;
+        std::vector<Vec2> red;
+    };
+    const Case cases[] = {
+        {"a mesh with triangles out to either side", MeshDraw{{}, mesh}, 2, {{0, 0}, {3.9f, -0.5f}}},
+        {"tiles across the right edge", tiled, 6, {{-0.5f, 0}, {3.9f, 0}}},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.Add(c.item);
+        const Image image = Draw(list);
+        EXPECT_EQ(renderer->Stats().indices, c.triangles * 3) << c.name;
+        for (Vec2 at : c.red) EXPECT_EQ(PixelAt(image, at), RedPixel) << c.name;
+        EXPECT_EQ(PixelAt(image, {-3.5f, 3.5f}), BluePixel) << c.name;
+    }
+}
+
 TEST_F(RendererTest, MasksShowItemsInsideOrOutsideAndClipsToARectangle) {
     struct Case {
         MaskInteraction mask;
@@ -783,32 +816,39 @@ TEST_F(SpriteLibraryTest, FindsBakedSpritesByGroupAndName) {
 }
 
 // A page not drawn in the frame that gives back undrawn pages becomes a file again, and draws as before when it is
-// drawn again; one drawn in that frame, and one only read ahead, stay as they are.
+// drawn again; one drawn in that frame stays as it is. A page read ahead is kept through the frame that asked for
+// it; read ahead for a frame that did not draw it, its pixels go, and it draws from a fresh read.
 TEST_F(SpriteLibraryTest, GivesBackThePagesOfAFrameThatDidNotDrawThemAndReadsThemAgainWhenDrawn) {
     LoadThreePages("release");
     const Sprite& red = Page("red");
     const Sprite& green = Page("green");
-    const Texture* blue = Page("blue").texture.get();
+    const Sprite& blue = Page("blue");
+    view.background = Color{0, 0, 0, 1};  // so that the blue page's picture is told from the background
 
     const DrawList both = RedAndGreen();
     Draw(both);
     ASSERT_TRUE(red.texture->Loaded() && green.texture->Loaded());
-    Texture::ReadAhead(std::vector<const Texture*>{blue});
+    Texture::ReadAhead(std::vector<const Texture*>{blue.texture.get()});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // long enough to read a page of 4 x 4
+    EXPECT_EQ(Texture::ReleaseUndrawnFiles(), 0u) << "the blue page was asked for in this frame";
 
     DrawList one;
     one.Add(SpriteDraw{{.transform = Placed({-2, 0})}, red});
     Draw(one);
-    EXPECT_EQ(Texture::ReleaseUndrawnFiles(), 4u * 4 * 4) << "the green page's pixels";
+    EXPECT_EQ(Texture::ReleaseUndrawnFiles(), 2u * 4 * 4 * 4) << "the green page's pixels, and the blue ones read";
     EXPECT_TRUE(red.texture->Loaded());
     EXPECT_FALSE(green.texture->Loaded());
     EXPECT_EQ(green.texture->Width(), 4) << "its size stays known";
-    EXPECT_FALSE(blue->Loaded()) << "still being read ahead, and left to it";
+    EXPECT_FALSE(blue.texture->Loaded());
 
-    const Image image = Draw(both);
-    EXPECT_TRUE(green.texture->Loaded());
+    DrawList three = both;
+    three.Add(SpriteDraw{{.transform = Placed({0, 2.5f})}, blue});
+    const Image image = Draw(three);
+    EXPECT_TRUE(green.texture->Loaded() && blue.texture->Loaded());
     EXPECT_EQ(PixelAt(image, {2, 0}), GreenPixel);
     EXPECT_EQ(PixelAt(image, {-2, 0}), RedPixel);
-    EXPECT_EQ(Texture::ReleaseUndrawnFiles(), 0u) << "both drawn in this frame";
+    EXPECT_EQ(PixelAt(image, {0, 2.5f}), BluePixel);
+    EXPECT_EQ(Texture::ReleaseUndrawnFiles(), 0u) << "all three drawn in this frame";
 }
 
 // A frame that holds its draws knows every page it draws from before it reads any: it gives back the pages it does

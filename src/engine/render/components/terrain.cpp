@@ -256,11 +256,14 @@ void Terrain::Rebuild(const std::vector<Vec2>& outline, bool closed) {
     _surface = std::make_shared<Mesh>(std::move(surface));
     if (seams.empty()) {
         _ink = std::make_shared<Mesh>(Mesh::Line(points, s.inkWidth, s.ink, closed));
-        return;
+    } else {
+        Mesh ink;
+        for (const auto& run : InkRuns(points, closed, seams)) Append(ink, line(run, run, s.inkWidth, s.ink));
+        _ink = std::make_shared<Mesh>(std::move(ink));
     }
-    Mesh ink;
-    for (const auto& run : InkRuns(points, closed, seams)) Append(ink, line(run, run, s.inkWidth, s.ink));
-    _ink = std::make_shared<Mesh>(std::move(ink));
+    _fillBox = _fill ? _fill->Box() : std::nullopt;
+    _surfaceBox = _surface->Box();
+    _inkBox = _ink->Box();
 }
 
 void Terrain::Collect(DrawList& list, const Matrix& world) {
@@ -274,12 +277,15 @@ void Terrain::Collect(DrawList& list, const Matrix& world) {
         Rebuild(points, closed);
     }
     const bool hatched = style && style->hatchSize > 0;
-    for (const auto& mesh : {_fill, _surface, _ink}) {
-        if (!mesh || mesh->indices.empty()) continue;
+    const std::pair<const std::shared_ptr<const Mesh>*, const std::optional<MeshBox>*> meshes[] = {
+        {&_fill, &_fillBox}, {&_surface, &_surfaceBox}, {&_ink, &_inkBox}};
+    for (const auto& [mesh, box] : meshes) {
+        if (!*mesh || (*mesh)->indices.empty()) continue;
         MeshDraw item;
         static_cast<DrawState&>(item) = StateAt(world);
-        item.mesh = mesh;
-        item.hatch = hatched && mesh == _fill;
+        item.mesh = *mesh;
+        item.box = *box;
+        item.hatch = hatched && *mesh == _fill;
         list.Add(std::move(item));
     }
 }

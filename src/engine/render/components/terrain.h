@@ -56,6 +56,7 @@ private:
     /// upright faces there are drawn without ink, so the join shows no line.
     std::vector<float> seams;
     std::shared_ptr<const Mesh> _fill, _surface, _ink;
+    std::optional<MeshBox> _fillBox, _surfaceBox, _inkBox;  // the boxes of their vertices, found once
     std::vector<Vec2> _builtFrom;
     Vec2 _builtAt;  // where in the world the hatch was laid from
 };
