@@ -13,7 +13,7 @@
 namespace kelto {
 
 struct Window::Native {
-    SDL_Window* window = nullptr;
+    SDL_Window* window = nullptr;  // none for a window that does not draw
     SDL_GLContext context = nullptr;
 
     ~Native() {
@@ -70,7 +70,12 @@ void CoverDisplay(SDL_Window* window) {
 
 }  // namespace
 
-Window::Window(std::unique_ptr<Native> native, bool headless) : _native(std::move(native)), _headless(headless) {}
+Window::Window(std::unique_ptr<Native> native, bool headless, int width, int height)
+    : _native(std::move(native)), _headless(headless), _width(width), _height(height) {}
+
+bool Window::Draws() const {
+    return _native->context != nullptr;
+}
 
 Window::~Window() = default;
 
@@ -87,6 +92,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         Log::Error(fmt::format("No display can be had ({}); without one, run headless", SDL_GetError()));
         return nullptr;
     }
+    // Loading the graphics driver and making its context is most of a start that never draws. The video layer
+    // without a window still keeps the clipboard.
+    if (options.headless && !options.drawing)
+        return std::make_unique<Window>(std::make_unique<Native>(), true, options.width, options.height);
     // With no display SDL quietly falls back to drawing off screen; a player asking for a window must hear of it.
     // Someone who chose that driver by name gets it.
     std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -130,28 +139,33 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
 }
 
 int Window::Width() const {
+    if (!_native->window) return _width;
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(_native->window, &width, &height);
     return width;
 }
 
 int Window::Height() const {
+    if (!_native->window) return _height;
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(_native->window, &width, &height);
     return height;
 }
 
 void Window::Present() {
+    if (!Draws()) return;
     Settle();
     SDL_GL_SwapWindow(_native->window);
 }
 
 Image Window::ReadPixels() const {
+    if (!Draws()) return {};
     Settle();
     return ReadFramebuffer(0, Width(), Height());
 }
 
 bool Window::Screenshot(const std::string& path) const {
+    if (!Draws()) return false;
     Image image = ReadPixels();
     // The window is opaque whatever was drawn last.
     for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
