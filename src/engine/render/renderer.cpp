@@ -268,6 +268,20 @@ void CopyColour(unsigned from, unsigned to, const PixelRect& rect) {
                       rect.y + rect.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+// A driver that makes the calls on a thread of its own (see the window) queues a call with its data only up to some
+// 8 KiB; past that the game's thread waits for the queue and makes the calls still in it itself, the drawing of the
+// view before. So a view's vertices go in pieces that it queues.
+constexpr std::size_t UploadPiece = 4096;  // bytes
+
+// Fills the buffer bound to `target` afresh with `bytes` of `data`.
+void Upload(GLenum target, const void* data, std::size_t bytes) {
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
+    for (std::size_t at = 0; at < bytes; at += UploadPiece) {
+        glBufferSubData(target, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(std::min(UploadPiece, bytes - at)),
+                        static_cast<const char*>(data) + at);
+    }
+}
+
 }  // namespace
 
 // A view's batches, made and waiting to go to the card.
@@ -1437,10 +1451,8 @@ void Renderer::Submit(const Work& work) {
     int veiledFor = -1;  // the blend mode whose veil the program has, as a number
     glBindVertexArray(d.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, d.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(work.vertices.size() * sizeof(Vertex)),
-                 work.vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(work.batchedIndices.size() * sizeof(std::uint32_t)),
-                 work.batchedIndices.data(), GL_STREAM_DRAW);
+    Upload(GL_ARRAY_BUFFER, work.vertices.data(), work.vertices.size() * sizeof(Vertex));
+    Upload(GL_ELEMENT_ARRAY_BUFFER, work.batchedIndices.data(), work.batchedIndices.size() * sizeof(std::uint32_t));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // two-sided: mirrored transforms and cameras seen from behind still draw
     glEnable(GL_BLEND);

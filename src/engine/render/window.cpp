@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/base/log.h"
@@ -79,6 +80,11 @@ bool Window::Draws() const {
 Window::~Window() = default;
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    // A software driver sets up and bins every triangle on the thread that draws: with a thread of its own for the
+    // calls (Mesa's `mesa_glthread`, read as the display is opened) the game's thread only queues them. Whoever set
+    // it keeps their choice; `silent` keeps the driver from saying at every start that the setting was given.
+    setenv("mesa_glthread", "true", 0);
+    setenv("MESA_DEBUG", "silent", 0);
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // a later window of this process chooses afresh
