@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/game/player_settings.h"
 #include "core/time/time_manager.h"
@@ -29,9 +30,10 @@ constexpr const char* Usage =
     R"(Usage: kelto-drive [--data DIR] [--seed N] [--size WxH] [--date 2026-06-01T12:00:00] [--offline] [--debug]
                    [--verbose] [--window | --draw] [--content DIR --scene NAME] SCRIPT | -
        kelto-drive [--debug] --check-content
-Without a window a frame is drawn only for a shot; --draw draws every one. --debug plays a debug build (its
-cheats, tuning and debug lines); --verbose shows the debug lines alone. --check-content checks the content as
-the build sees it (with --debug, the developers' content too) and exits.
+Without a window a frame is drawn only for a shot; --draw draws every one. A script without shot, draw,
+expect fits or monkey loads no graphics driver at all. --debug plays a debug build (its cheats, tuning and debug
+lines); --verbose shows the debug lines alone. --check-content checks the content as the build sees it (with
+--debug, the developers' content too) and exits.
 
 Commands, one a line, # for comments; a word in double quotes may hold spaces ("Main Camera:position.y"):
   wait SECONDS                    runs that much (simulated) time
@@ -89,6 +91,18 @@ public:
         return true;
     }
 };
+
+/// Whether a script asks for a picture or for drawn frames, or taps at random on whatever shows (the statistics'
+/// snapshot draws): one that never does runs without loading the graphics driver at all.
+bool Draws(const std::vector<kelto::drive::Command>& commands) {
+    for (const kelto::drive::Command& command : commands) {
+        const std::vector<std::string>& w = command.words;
+        if (w.empty()) continue;
+        if (w[0] == "shot" || w[0] == "draw" || w[0] == "monkey") return true;
+        if (w[0] == "expect" && w.size() == 2 && w[1] == "fits") return true;
+    }
+    return false;
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "kelto-drive: %s\n", message.c_str());
@@ -160,6 +174,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         return Fail(error.what());
     }
+    options.drawing = window || drawEveryFrame || Draws(commands);
 
     // A fresh data folder for every run, unless one is given.
     std::filesystem::path temporary;

@@ -147,9 +147,10 @@ bool Application::Boot(const std::string& firstScene) {
     window.fullscreen = o.fullscreen;
     window.icon = Paths::IconFile().string();
     window.headless = o.headless;
+    window.drawing = o.drawing;
     p.window = Window::Open(window);
     if (!p.window) return false;
-    p.renderer = std::make_unique<Renderer>(*p.window);
+    if (p.window->Draws()) p.renderer = std::make_unique<Renderer>(*p.window);
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warning(fmt::format("no gamepads: {}", SDL_GetError()));
     p.sdlInput = std::make_unique<internal::SdlInput>(p.input);
@@ -202,12 +203,14 @@ bool Application::Boot(const std::string& firstScene) {
         VideoHost::Current().Frame();
     }));
     p.systems.push_back(World::AddSystem(FramePhase::Draw, -1000, [this] {
+        if (!_parts->renderer) return;
         _parts->renderer->BeginFrame();
         if (_parts->releasePages) _parts->renderer->HoldDraws();
     }));
     // The first frame drawn after a scene load holds its draws until it knows every page it draws from, and gives
     // back the pages of the screen left behind before it reads the new ones.
     p.systems.push_back(World::AddSystem(FramePhase::Draw, 3999, [this] {
+        if (!_parts->renderer) return;
         if (const std::size_t bytes = _parts->renderer->DrawHeld())
             Log::Info(fmt::format("{:.1f} MiB of pictures the new scene does not draw were given back before it read "
                                   "its own",

@@ -19,6 +19,8 @@ struct ApplicationOptions {
     bool fullscreen = false;
     /// No display: draws into a picture that only screenshots show.
     bool headless = false;
+    /// False for a headless run that never draws, not even a screenshot: no graphics driver is loaded.
+    bool drawing = true;
     /// Frames follow a simulated clock, as fast as they go, instead of 60 a second of real time.
     bool simulated = false;
     /// The simulated clock's start, "2026-06-01T12:00:00".

@@ -119,10 +119,19 @@ Quat operator*(Quat a, Quat b) {
             a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 
-Vec3 operator*(Quat rotation, Vec3 point) {
+namespace {
+
+/// The turn of a point, inlined where matrices are made: an object's matrix turns its three axes at every move.
+inline Vec3 Turned(Quat rotation, Vec3 point) {
     const Vec3 axis{rotation.x, rotation.y, rotation.z};
     const Vec3 twice = Cross(axis, point) * 2;
     return point + twice * rotation.w + Cross(axis, twice);
+}
+
+}  // namespace
+
+Vec3 operator*(Quat rotation, Vec3 point) {
+    return Turned(rotation, point);
 }
 
 Quat Lerp(Quat a, Quat b, float t) {
@@ -136,7 +145,8 @@ Quat Lerp(Quat a, Quat b, float t) {
 }
 
 Matrix Matrix::Compose(Vec3 position, Quat rotation, Vec3 scale) {
-    return {rotation * Vec3{scale.x, 0, 0}, rotation * Vec3{0, scale.y, 0}, rotation * Vec3{0, 0, scale.z}, position};
+    return {Turned(rotation, {scale.x, 0, 0}), Turned(rotation, {0, scale.y, 0}), Turned(rotation, {0, 0, scale.z}),
+            position};
 }
 
 Matrix Matrix::Inverse() const {

@@ -22,6 +22,7 @@ size_t Index(GamepadAxis axis) {
 
 void Input::BeginFrame(float seconds) {
     ++_frame;
+    ++_changes;
     _clock += seconds;
     _deltaTime = seconds;
     _typed.clear();
@@ -70,13 +71,16 @@ void Input::Apply(const InputEvent& event) {
 void Input::PressKey(std::string_view name) {
     const std::string key = NormalizedKeyName(name);
     _keys[key].Set(true, _frame);
+    ++_changes;
 }
 
 void Input::ReleaseKey(std::string_view name) {
     if (auto found = _keys.find(NormalizedKeyName(name)); found != _keys.end()) found->second.Set(false, _frame);
+    ++_changes;
 }
 
 void Input::ReleaseAll() {
+    ++_changes;
     for (auto& [name, key] : _keys) key.Set(false, _frame);
     std::vector<int64_t> sources;
     for (const auto& [source, id] : _pointerIds) sources.push_back(source);
@@ -112,6 +116,9 @@ bool Input::GetKeyUp(std::string_view name) const {
 }
 
 bool Input::NothingHeld() const {
+    if (_nothingHeldAt == _changes) return _nothingHeld;
+    _nothingHeldAt = _changes;
+    _nothingHeld = false;
     for (const auto& [name, key] : _keys)
         if (key.Held() || key.Pressed(_frame)) return false;
     for (const Gamepad& pad : _gamepads) {
@@ -121,6 +128,7 @@ bool Input::NothingHeld() const {
             for (float axis : pad.axes)
                 if (axis != 0) return false;
     }
+    _nothingHeld = true;
     return true;
 }
 
@@ -184,6 +192,7 @@ Input::Gamepad* Input::FindGamepad(int64_t device) {
 }
 
 std::optional<int> Input::GamepadConnected(int64_t device) {
+    ++_changes;
     for (int index = 0; index < MaxGamepads; ++index) {
         if (_gamepads[index].device == device) return index;
     }
@@ -197,6 +206,7 @@ std::optional<int> Input::GamepadConnected(int64_t device) {
 }
 
 void Input::GamepadDisconnected(int64_t device) {
+    ++_changes;
     Gamepad* pad = FindGamepad(device);
     if (!pad) return;
     for (ControlState& button : pad->buttons) button.Set(false, _frame);
@@ -205,12 +215,14 @@ void Input::GamepadDisconnected(int64_t device) {
 }
 
 void Input::SetGamepadButton(int64_t device, GamepadButton button, bool down) {
+    ++_changes;
     if (Gamepad* pad = FindGamepad(device); pad && button != GamepadButton::Count) {
         pad->buttons[Index(button)].Set(down, _frame);
     }
 }
 
 void Input::SetGamepadAxis(int64_t device, GamepadAxis axis, float value) {
+    ++_changes;
     if (Gamepad* pad = FindGamepad(device); pad && axis != GamepadAxis::Count) {
         pad->axes[Index(axis)] = Clamp(value, -1.f, 1.f);
     }

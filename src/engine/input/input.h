@@ -140,6 +140,11 @@ private:
     void Apply(const InputEvent& event);
 
     uint64_t _frame = 0;
+    // Counts what may change whether anything is held: a frame, a key, a pad. `NothingHeld` is looked at again only
+    // after one, as every axis asks it every frame.
+    uint64_t _changes = 0;
+    mutable uint64_t _nothingHeldAt = ~uint64_t{0};
+    mutable bool _nothingHeld = false;
     std::string _typed;
     double _clock = 0;
     float _deltaTime = 0;

@@ -35,6 +35,8 @@ void VirtualInput::Bind(std::string_view button, ButtonBinding binding) {
 // Axes
 
 float VirtualInput::DigitalTarget(const AxisBinding& binding) const {
+    // Most frames nothing is held at all, and every key and button asked after would say so.
+    if (_input.NothingHeld()) return 0;
     bool negative = false, positive = false;
     for (const std::string& key : binding.negative) negative |= _input.GetKey(key);
     for (const std::string& key : binding.positive) positive |= _input.GetKey(key);

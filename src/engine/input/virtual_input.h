@@ -1,8 +1,9 @@
 #pragma once
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/input/control_state.h"
 #include "engine/input/input_bindings.h"
@@ -79,9 +80,17 @@ private:
     float Analog(const AxisBinding& binding) const;
     Sum Combine(const Button& button) const;
 
+    /// Names are looked up many times a frame, by views of them.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    template <class T>
+    using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+
     const Input& _input;
-    std::map<std::string, Axis, std::less<>> _axes;
-    std::map<std::string, Button, std::less<>> _buttons;
+    ByName<Axis> _axes;
+    ByName<Button> _buttons;
 };
 
 }  // namespace kelto

@@ -268,6 +268,20 @@ void CopyColour(unsigned from, unsigned to, const PixelRect& rect) {
                       rect.y + rect.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+// A driver that makes the calls on a thread of its own (see the window) queues a call with its data only up to some
+// 8 KiB; past that the game's thread waits for the queue and makes the calls still in it itself, the drawing of the
+// view before. So a view's vertices go in pieces that it queues.
+constexpr std::size_t UploadPiece = 4096;  // bytes
+
+// Fills the buffer bound to `target` afresh with `bytes` of `data`.
+void Upload(GLenum target, const void* data, std::size_t bytes) {
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
+    for (std::size_t at = 0; at < bytes; at += UploadPiece) {
+        glBufferSubData(target, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(std::min(UploadPiece, bytes - at)),
+                        static_cast<const char*>(data) + at);
+    }
+}
+
 }  // namespace
 
 // A view's batches, made and waiting to go to the card.
@@ -721,6 +735,11 @@ struct Renderer::Device {
     std::optional<Batch::Box> CullAndBox(std::size_t firstVertex, std::size_t firstIndex, const PixelRect& scissor) {
         const std::size_t count = vertices.size() - firstVertex;
         projected.resize(count);
+        // A pixel is drawn when its centre is inside; a pixel's margin keeps rounding on the safe side.
+        constexpr float Margin = 1;
+        const float left = scissor.x - Margin, right = scissor.x + scissor.width + Margin;
+        const float bottom = scissor.y - Margin, top = scissor.y + scissor.height + Margin;
+        bool allInside = true;  // every vertex in front and within the clip volume and the scissor: none is left out
         for (std::size_t i = 0; i < count; ++i) {
             const Vertex& v = vertices[firstVertex + i];
             const float x = projection[0] * v.x + projection[4] * v.y + projection[8] * v.z + projection[12];
@@ -733,6 +752,8 @@ struct Renderer::Device {
             p.inFront = w > 1e-6f;
             p.x = viewport.x + (x / w + 1) / 2 * viewport.width;
             p.y = viewport.y + (y / w + 1) / 2 * viewport.height;
+            allInside = allInside && p.outside == 0 && p.inFront && p.x >= left && p.x <= right && p.y >= bottom &&
+                        p.y <= top;
         }
         Batch::Box box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                        std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
@@ -745,18 +766,16 @@ struct Renderer::Device {
                 // An index before the item's own vertices (shared with an earlier piece) keeps its triangle.
                 corner[k] = indices[i + k] >= firstVertex && at < count ? &projected[at] : nullptr;
             }
-            if (corner[0] && corner[1] && corner[2]) {
+            if (!allInside && corner[0] && corner[1] && corner[2]) {
                 if ((corner[0]->outside & corner[1]->outside & corner[2]->outside) != 0) continue;
-                // A pixel is drawn when its centre is inside; a pixel's margin keeps rounding on the safe side.
                 if (corner[0]->inFront && corner[1]->inFront && corner[2]->inFront) {
-                    constexpr float Margin = 1;
                     const auto beyond = [&](auto side) {
                         return side(corner[0]) && side(corner[1]) && side(corner[2]);
                     };
-                    if (beyond([&](const Projected* p) { return p->x < scissor.x - Margin; }) ||
-                        beyond([&](const Projected* p) { return p->x > scissor.x + scissor.width + Margin; }) ||
-                        beyond([&](const Projected* p) { return p->y < scissor.y - Margin; }) ||
-                        beyond([&](const Projected* p) { return p->y > scissor.y + scissor.height + Margin; })) {
+                    if (beyond([&](const Projected* p) { return p->x < left; }) ||
+                        beyond([&](const Projected* p) { return p->x > right; }) ||
+                        beyond([&](const Projected* p) { return p->y < bottom; }) ||
+                        beyond([&](const Projected* p) { return p->y > top; })) {
                         continue;
                     }
                 }
@@ -1437,10 +1456,8 @@ void Renderer::Submit(const Work& work) {
     int veiledFor = -1;  // the blend mode whose veil the program has, as a number
     glBindVertexArray(d.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, d.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(work.vertices.size() * sizeof(Vertex)),
-                 work.vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(work.batchedIndices.size() * sizeof(std::uint32_t)),
-                 work.batchedIndices.data(), GL_STREAM_DRAW);
+    Upload(GL_ARRAY_BUFFER, work.vertices.data(), work.vertices.size() * sizeof(Vertex));
+    Upload(GL_ELEMENT_ARRAY_BUFFER, work.batchedIndices.data(), work.batchedIndices.size() * sizeof(std::uint32_t));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // two-sided: mirrored transforms and cameras seen from behind still draw
     glEnable(GL_BLEND);

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/base/log.h"
@@ -12,7 +13,7 @@
 namespace kelto {
 
 struct Window::Native {
-    SDL_Window* window = nullptr;
+    SDL_Window* window = nullptr;  // none for a window that does not draw
     SDL_GLContext context = nullptr;
 
     ~Native() {
@@ -69,11 +70,21 @@ void CoverDisplay(SDL_Window* window) {
 
 }  // namespace
 
-Window::Window(std::unique_ptr<Native> native, bool headless) : _native(std::move(native)), _headless(headless) {}
+Window::Window(std::unique_ptr<Native> native, bool headless, int width, int height)
+    : _native(std::move(native)), _headless(headless), _width(width), _height(height) {}
+
+bool Window::Draws() const {
+    return _native->context != nullptr;
+}
 
 Window::~Window() = default;
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    // A software driver sets up and bins every triangle on the thread that draws: with a thread of its own for the
+    // calls (Mesa's `mesa_glthread`, read as the display is opened) the game's thread only queues them. Whoever set
+    // it keeps their choice; `silent` keeps the driver from saying at every start that the setting was given.
+    setenv("mesa_glthread", "true", 0);
+    setenv("MESA_DEBUG", "silent", 0);
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // a later window of this process chooses afresh
@@ -81,6 +92,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         Log::Error(fmt::format("No display can be had ({}); without one, run headless", SDL_GetError()));
         return nullptr;
     }
+    // Loading the graphics driver and making its context is most of a start that never draws. The video layer
+    // without a window still keeps the clipboard.
+    if (options.headless && !options.drawing)
+        return std::make_unique<Window>(std::make_unique<Native>(), true, options.width, options.height);
     // With no display SDL quietly falls back to drawing off screen; a player asking for a window must hear of it.
     // Someone who chose that driver by name gets it.
     std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -124,28 +139,33 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
 }
 
 int Window::Width() const {
+    if (!_native->window) return _width;
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(_native->window, &width, &height);
     return width;
 }
 
 int Window::Height() const {
+    if (!_native->window) return _height;
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(_native->window, &width, &height);
     return height;
 }
 
 void Window::Present() {
+    if (!Draws()) return;
     Settle();
     SDL_GL_SwapWindow(_native->window);
 }
 
 Image Window::ReadPixels() const {
+    if (!Draws()) return {};
     Settle();
     return ReadFramebuffer(0, Width(), Height());
 }
 
 bool Window::Screenshot(const std::string& path) const {
+    if (!Draws()) return false;
     Image image = ReadPixels();
     // The window is opaque whatever was drawn last.
     for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;

@@ -14,6 +14,8 @@ struct WindowOptions {
     std::string icon;         // a PNG the window shows as its icon; none when empty
     bool resizable = true;
     bool headless = false;  // draws without a display, into a picture that only screenshots show
+    /// False for a headless run that never draws: it opens no window and no context, and keeps only its size.
+    bool drawing = true;
 };
 
 /// The game's window with its GL ES 3.0 context. One at a time.
@@ -29,6 +31,8 @@ public:
     int Width() const;
     int Height() const;
     bool Headless() const { return _headless; }
+    /// Whether it has a context to draw with.
+    bool Draws() const;
     /// Shows what was drawn. Frames are never held back for the display: the engine paces them.
     void Present();
     /// What has been drawn to the window since the last `Present`, premultiplied, rows from the top.
@@ -43,12 +47,13 @@ public:
     }
 
     struct Native;
-    explicit Window(std::unique_ptr<Native> native, bool headless);
+    explicit Window(std::unique_ptr<Native> native, bool headless, int width = 0, int height = 0);
 
 private:
     std::unique_ptr<Native> _native;
     std::function<void()> _settle;
     bool _headless;
+    int _width, _height;  // pixels, for a window that does not draw
 };
 
 }  // namespace kelto

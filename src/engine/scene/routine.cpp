@@ -102,8 +102,9 @@ void Resume(const std::shared_ptr<RoutineState>& state) {
 
 void WakeWaiters(const RoutineState& ended) {
     // A routine that awaits another goes on in the same frame in which that one ends.
-    for (size_t i = 0; i < State().tasks.size(); ++i) {
-        std::shared_ptr<RoutineState> waiter = State().tasks[i].routine;
+    std::vector<Task>& tasks = State().tasks;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        std::shared_ptr<RoutineState> waiter = tasks[i].routine;
         if (waiter && !waiter->finished && waiter->wait == Wait::Routine && waiter->awaited.lock().get() == &ended)
             Resume(waiter);
     }
@@ -239,9 +240,11 @@ void Scheduler::Stop(const RoutineHandle& handle) {
 }
 
 void Scheduler::RunFrame() {
-    const size_t count = State().tasks.size();
+    // Tasks started on the way are added to the list, which may move: each is found again by its place.
+    std::vector<Task>& tasks = State().tasks;
+    const size_t count = tasks.size();
     for (size_t i = 0; i < count; ++i) {
-        Task& task = State().tasks[i];
+        Task& task = tasks[i];
         if (task.done) continue;
         if (task.routine) {
             std::shared_ptr<RoutineState> routine = task.routine;
@@ -256,7 +259,7 @@ void Scheduler::RunFrame() {
             task.done = true;
             const Object* host = Object::Resolve(task.host);
             if (!host) continue;
-            std::function<void()> call = std::move(State().tasks[i].call);
+            std::function<void()> call = std::move(tasks[i].call);
             Guarded(host, call);
         }
     }
@@ -264,9 +267,10 @@ void Scheduler::RunFrame() {
 }
 
 void Scheduler::RunEndOfFrame() {
-    const size_t count = State().tasks.size();
+    std::vector<Task>& tasks = State().tasks;
+    const size_t count = tasks.size();
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineState> routine = State().tasks[i].routine;
+        std::shared_ptr<RoutineState> routine = tasks[i].routine;
         if (routine && !routine->finished && routine->wait == Wait::EndOfFrame) {
             if (Object::Resolve(routine->host)) Resume(routine);
             else Finish(*routine);

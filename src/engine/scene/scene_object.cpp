@@ -199,7 +199,9 @@ const Matrix& SceneObject::WorldToLocal() const {
 }
 
 Vec3 SceneObject::Position() const {
-    return LocalToWorld().origin;
+    if (!(_stale & WorldStale)) return _world.origin;
+    // The origin of the world matrix without making the rest of it: the very sums it would be made from.
+    return _parent ? _parent->LocalToWorld().Point(_localPosition) : _localPosition;
 }
 
 void SceneObject::SetPosition(Vec3 position) {

@@ -144,8 +144,8 @@ bool CarBehavior::IsOnGround() const {
 }
 
 bool CarBehavior::OnJumpMat() const {
-    for (const auto* tyre : Tyres())
-        if (tyre->collidingWithJumpMat) return true;
+    for (const auto& tyre : _tyresBeh)
+        if (const TyreBehaviour* live = tyre.Get(); live && live->collidingWithJumpMat) return true;
     return false;
 }
 
@@ -309,7 +309,9 @@ Rigidbody2D* CarBehavior::SpinWheels() {
     _input = _controller->GetControl();
     if (_input == 0) return nullptr;
     const float w = _input * tyreAngularVelocity * _substanceSlowdownFactor;
-    for (auto* tyre : Tyres()) tyre->SetVelocity(w);
+    // Every physics step: over the kept references, with no list made of them.
+    for (const auto& tyre : _tyresBeh)
+        if (TyreBehaviour* live = tyre.Get()) live->SetVelocity(w);
     return Body();
 }
 

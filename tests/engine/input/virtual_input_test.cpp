@@ -70,6 +70,36 @@ TEST(VirtualInput, KeysDriveAxesAndGlideInAndOut) {
     EXPECT_EQ(player.axes.GetAxisRaw("Horizontal1"), 0);
 }
 
+TEST(VirtualInput, AnAxisReadWhileNothingIsHeldHearsTheNextPressAtOnce) {
+    struct Case {
+        const char* source;
+        const char* axis;
+        std::function<void(Input&)> press, release;
+    };
+    const Case cases[] = {
+        {"key", "Horizontal1", [](Input& in) { in.PressKey("d"); }, [](Input& in) { in.ReleaseKey("d"); }},
+        {"pad button", "Vertical1", [](Input& in) { in.SetGamepadButton(7, GamepadButton::DpadUp, true); },
+         [](Input& in) { in.SetGamepadButton(7, GamepadButton::DpadUp, false); }},
+    };
+    for (const Case& c : cases) {
+        Player player;
+        player.Frame([](Input& in) { in.GamepadConnected(7); });
+        const char* axis = c.axis;
+        EXPECT_EQ(player.axes.GetAxisRaw(axis), 0) << c.source;
+        EXPECT_TRUE(player.input.NothingHeld()) << c.source;
+        // Within the same frame, after the axis was read.
+        c.press(player.input);
+        EXPECT_FALSE(player.input.NothingHeld()) << c.source;
+        EXPECT_EQ(player.axes.GetAxisRaw(axis), 1) << c.source;
+        player.Frame();
+        EXPECT_EQ(player.axes.GetAxisRaw(axis), 1) << c.source << " held on";
+        c.release(player.input);
+        EXPECT_EQ(player.axes.GetAxisRaw(axis), 0) << c.source << " let go";
+        player.Frame();
+        EXPECT_TRUE(player.input.NothingHeld()) << c.source;
+    }
+}
+
 TEST(VirtualInput, PadsDriveAxesAndButtons) {
     Player player;
     player.Frame([](Input& in) {

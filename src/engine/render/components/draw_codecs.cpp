@@ -83,7 +83,7 @@ std::optional<Sprite> FindSprite(const std::string& name) {
         return sprite;
     }
     Application* app = Application::Current();
-    if (app && app->GetRenderer()) {
+    if (app) {
         const Sprite* found = app->Sprites().Find(name);
         return found ? std::optional(*found) : std::nullopt;
     }
