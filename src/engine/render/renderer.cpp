@@ -735,6 +735,11 @@ struct Renderer::Device {
     std::optional<Batch::Box> CullAndBox(std::size_t firstVertex, std::size_t firstIndex, const PixelRect& scissor) {
         const std::size_t count = vertices.size() - firstVertex;
         projected.resize(count);
+        // A pixel is drawn when its centre is inside; a pixel's margin keeps rounding on the safe side.
+        constexpr float Margin = 1;
+        const float left = scissor.x - Margin, right = scissor.x + scissor.width + Margin;
+        const float bottom = scissor.y - Margin, top = scissor.y + scissor.height + Margin;
+        bool allInside = true;  // every vertex in front and within the clip volume and the scissor: none is left out
         for (std::size_t i = 0; i < count; ++i) {
             const Vertex& v = vertices[firstVertex + i];
             const float x = projection[0] * v.x + projection[4] * v.y + projection[8] * v.z + projection[12];
@@ -747,6 +752,8 @@ struct Renderer::Device {
             p.inFront = w > 1e-6f;
             p.x = viewport.x + (x / w + 1) / 2 * viewport.width;
             p.y = viewport.y + (y / w + 1) / 2 * viewport.height;
+            allInside = allInside && p.outside == 0 && p.inFront && p.x >= left && p.x <= right && p.y >= bottom &&
+                        p.y <= top;
         }
         Batch::Box box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                        std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
@@ -759,18 +766,16 @@ struct Renderer::Device {
                 // An index before the item's own vertices (shared with an earlier piece) keeps its triangle.
                 corner[k] = indices[i + k] >= firstVertex && at < count ? &projected[at] : nullptr;
             }
-            if (corner[0] && corner[1] && corner[2]) {
+            if (!allInside && corner[0] && corner[1] && corner[2]) {
                 if ((corner[0]->outside & corner[1]->outside & corner[2]->outside) != 0) continue;
-                // A pixel is drawn when its centre is inside; a pixel's margin keeps rounding on the safe side.
                 if (corner[0]->inFront && corner[1]->inFront && corner[2]->inFront) {
-                    constexpr float Margin = 1;
                     const auto beyond = [&](auto side) {
                         return side(corner[0]) && side(corner[1]) && side(corner[2]);
                     };
-                    if (beyond([&](const Projected* p) { return p->x < scissor.x - Margin; }) ||
-                        beyond([&](const Projected* p) { return p->x > scissor.x + scissor.width + Margin; }) ||
-                        beyond([&](const Projected* p) { return p->y < scissor.y - Margin; }) ||
-                        beyond([&](const Projected* p) { return p->y > scissor.y + scissor.height + Margin; })) {
+                    if (beyond([&](const Projected* p) { return p->x < left; }) ||
+                        beyond([&](const Projected* p) { return p->x > right; }) ||
+                        beyond([&](const Projected* p) { return p->y < bottom; }) ||
+                        beyond([&](const Projected* p) { return p->y > top; })) {
                         continue;
                     }
                 }

@@ -67,12 +67,14 @@ void DrawFrame() {
         Drawable* drawable;
         Matrix world;
     };
-    std::vector<Placed> drawables;
+    static std::vector<Placed> drawables;  // kept for its room
+    drawables.clear();
     for (Drawable* drawable : Drawable::InSceneOrder())
         if (drawable->ActiveAndEnabled() && !SceneObject::IsGone(*drawable))
             drawables.push_back({drawable, DrawTransform(drawable->Owner())});
 
-    DrawList list;
+    // Kept for its room from frame to frame, and emptied once drawn, so that it holds nothing past the frame.
+    static DrawList list;
     for (Camera* camera : cameras) {
         const View view = camera->MakeView();
         // A camera filming into a texture that the last frame did not show (the big screen behind the hub's own
@@ -84,6 +86,7 @@ void DrawFrame() {
             if (view.Sees(placed.drawable->Owner().Layer())) placed.drawable->Collect(list, placed.world);
         renderer->Draw(view, list);
     }
+    list.Clear();
 }
 
 }  // namespace kelto::SceneDrawing

@@ -314,7 +314,9 @@ void Draw() {
     Fonts* ready = ReadyFonts();
     const std::vector<CanvasPass> passes = Passes();
     if (passes.empty()) return;
-    DrawList list;
+    // Kept for its room from frame to frame, and emptied once drawn, so that it holds nothing past the frame.
+    static DrawList list;
+    list.Clear();
     UiDraw draw;
     draw.list = &list;
     draw.sprites = &app->Sprites();
@@ -328,6 +330,7 @@ void Draw() {
     view.clearColor = false;
     view.clearDepthStencil = true;
     renderer->Draw(view, list);
+    list.Clear();
 }
 
 std::optional<Image> Picture(Canvas& canvas, int width, int height) {
