@@ -23,6 +23,7 @@
 #include "engine/input/virtual_input.h"
 #include "engine/physics/physics2d.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/library_pages.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/video_host.h"
 #include "engine/render/components/scene_drawing.h"
@@ -225,6 +226,9 @@ bool Application::Boot(const std::string& firstScene) {
                                    static_cast<double>(bytes) / (1 << 20)));
         // What the scene left behind freed lies in holes all through the heap; the C library keeps them unless asked.
         malloc_trim(0);
+        // The libraries' pages that the load and this frame's new shaders touched (the rasteriser's compiler
+        // alone keeps 20 MiB of them) go back too, and the few still in use come back as they are touched.
+        GiveBackLibraryPagesAside();
     }));
     SceneDrawing::Install();
     p.systems.push_back(
