@@ -86,7 +86,8 @@ BallLauncher* ScoreCounter::Launcher() const {
 }
 
 ScoreCounter* ScoreCounter::Of(const BaseScene& scene) {
-    return dynamic_cast<ScoreCounter*>(scene.Field());
+    // Asked several times a frame: through the casts' table rather than a search of the class tree.
+    return ComponentCast<ScoreCounter>(scene.Field());
 }
 
 SceneObject* ScoreCounter::Cannon() const {

@@ -154,9 +154,17 @@ ContentNode Resolve(const ContentNode& node, int depth) {
         like->Fail(fmt::format("there is no template '{}' to be like", like->AsString()));
     Assets::CheckReleaseNames(*like, like->AsString(), false);
     ContentNode merged = ResolvedTemplate(like->AsString(), depth + 1);
-    ContentNode overlay = node;
-    std::erase_if(overlay.fields, [](auto& f) { return f.first == "like"; });
-    merged.Merge(overlay);
+    // The node's own fields go over the template's, field by field as `Merge` lays them, without a copy of it.
+    if (!merged.IsMap()) {
+        merged = node;
+        std::erase_if(merged.fields, [](auto& f) { return f.first == "like"; });
+    } else {
+        for (const auto& [key, value] : node.fields) {
+            if (key == "like") continue;
+            if (ContentNode* mine = merged.Find(key)) mine->Merge(value);
+            else merged.fields.emplace_back(key, value);
+        }
+    }
     merged.file = node.file;
     merged.line = node.line;
     return merged;

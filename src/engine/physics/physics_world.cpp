@@ -24,6 +24,10 @@ constexpr float TurnPerSolve = 0.8f * b2_maxRotation;
 constexpr int VelocityIterations = 8;
 /// Degrees; a turn smaller than this is the quaternion's rounding, not a turn.
 constexpr float TurnNoise = 1e-4f;
+/// Degrees. An object left at an angle lies there to some 1e-5 degrees; a body that has turned further than this
+/// from it has turned past the noise whatever the object's own angle works out at, so that is not worked out.
+/// Below `PreciseAngle` a float keeps angles to a hundredth of a degree.
+constexpr float SureTurn = 1, PreciseAngle = 1e6f;
 constexpr int PositionIterations = 3;
 
 Collider* ColliderOf(b2Fixture* fixture) {
@@ -490,17 +494,26 @@ void WriteBack(const std::vector<Rigidbody2D*>& bodies) {
         const Pose2D pose = PoseOf(*state.body);
         const Vec3 was = object.Position();
         const bool moved = was.XY() != pose.position;
-        const bool turned = std::abs(DeltaAngle(object.Angle(), pose.angle)) > TurnNoise;
+        // A wheel turns by degrees every step: the angle of its object, an arc tangent, is worked out only where
+        // the turn is small enough to be the noise.
+        const std::optional<float> left = object.TransformVersion() == state.leftVersion ? state.leftAt : std::nullopt;
+        const bool sure = left && std::abs(*left) < PreciseAngle && std::abs(pose.angle) < PreciseAngle &&
+                          std::abs(DeltaAngle(*left, pose.angle)) > SureTurn;
+        const float angle = sure ? *left : object.Angle();
+        const bool turned = sure || std::abs(DeltaAngle(angle, pose.angle)) > TurnNoise;
         if (moved && turned)
             object.SetPositionAndRotation({pose.position, was.z}, Quat::FromAngle(pose.angle));
         else if (moved)
             object.SetPosition({pose.position, was.z});
         else if (turned)
             object.SetRotation(Quat::FromAngle(pose.angle));
+        state.leftAt = turned ? pose.angle : angle;
     }
     // Only once all are written: writing a parent moved its children's transforms too.
-    for (Rigidbody2D* rigidbody : bodies)
-        PhysicsAccess::State(*rigidbody).seenVersion = rigidbody->Owner().TransformVersion();
+    for (Rigidbody2D* rigidbody : bodies) {
+        BodyState& state = PhysicsAccess::State(*rigidbody);
+        state.seenVersion = state.leftVersion = rigidbody->Owner().TransformVersion();
+    }
 }
 
 bool SameKey(const std::vector<float>& a, const std::vector<float>& b) {

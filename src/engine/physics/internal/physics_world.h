@@ -50,6 +50,10 @@ struct BodyState {
     std::optional<float> turnTo;
     /// The body's place and turn, bit for bit, as the last write-back left its object at them.
     std::optional<std::array<uint32_t, 3>> written;
+    /// The object's world angle as the last write-back left it, to the quaternion's rounding: degrees, good while
+    /// the transform's version is still `leftVersion`, which only the write-back sets.
+    std::optional<float> leftAt;
+    uint64_t leftVersion = ~uint64_t{0};
     /// The settings went to the body at this count of field edits (`Object::FieldEdits`); the setters send theirs.
     std::optional<uint32_t> appliedAt;
 };
