@@ -71,12 +71,12 @@ void Text::Draw(UiDraw& draw) const {
         _laidOutText = text;
         _laidOutStyle = style;
         _laidOutRect = r;
-        // Once for each text, not each frame: a label too long for its button in some language is a content fault
-        // to mend, but no reason to stop the game.
-        if (!_layout->fits && _warnedText != text) {
-            Log::Warning(fmt::format("The text \"{}\" runs out of {}", text, Owner().Path()));
-            _warnedText = text;
-        }
+    } else if (!_layout->fits && _warnedText != text) {
+        // Told once the text has kept its rectangle for a frame, so that one still growing as a panel pops in is
+        // not; and once for each text, not each frame: a label too long for its button in some language is a
+        // content fault to mend, but no reason to stop the game.
+        Log::Warning(fmt::format("The text \"{}\" runs out of {}", text, Owner().Path()));
+        _warnedText = text;
     }
     TextDraw item;
     static_cast<DrawState&>(item) = draw.Next();

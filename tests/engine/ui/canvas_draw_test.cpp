@@ -6,6 +6,7 @@
 #include "engine/render/window.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "support/ui_stage.h"
 
@@ -88,6 +89,39 @@ children:
     EXPECT_FALSE(World::FindByPathEnding("Label")->Get<Text>()->Overflows());
     EXPECT_TRUE(World::FindByPathEnding("Cramped")->Get<Text>()->Overflows());
     EXPECT_TRUE(Log::TakeFaults().empty());
+}
+
+// A text that does not fit is told in the log once it has kept its rectangle for a frame, and once only; one in a
+// panel popping in, too small only on its way to its size, is not.
+TEST(CanvasDraw, TellsOfATextThatDoesNotFitOnceItsRectangleSettles) {
+    Application app(DrawingOptions());
+    if (!app.Boot("Boot")) GTEST_SKIP() << "no display for drawing";
+    Log::TakeFaults();
+    Assets::Build(ContentNode::Parse(R"(
+Canvas: {}
+children:
+  Cramped:
+    RectTransform: {anchoredPosition: [-150, 60], sizeDelta: [40, 12]}
+    Text: {text: Much too long a label, size: 12, wrap: false}
+  Growing:
+    RectTransform: {anchoredPosition: [100, 0], sizeDelta: [4, 4]}
+    Text: {text: Opening, size: 12, wrap: false}
+)",
+                                     "screen.yaml"),
+                  "Screen");
+    auto* growing = World::FindByPathEnding("Growing")->Get<RectTransform>();
+    testing::internal::CaptureStderr();
+    for (float size = 4; size <= 200; size *= 2) {
+        growing->sizeDelta = {size, size / 4};
+        World::Frame(Application::FrameSeconds);
+    }
+    for (int frame = 0; frame < 3; ++frame) World::Frame(Application::FrameSeconds);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(World::FindByPathEnding("Growing")->Get<Text>()->Overflows());
+    EXPECT_EQ(told.find("Opening"), std::string::npos) << told;
+    const std::size_t first = told.find("\"Much too long a label\" runs out of");
+    EXPECT_NE(first, std::string::npos) << told;
+    EXPECT_EQ(told.find("Much too long", first + 2), std::string::npos) << told;  // past this line's own
 }
 
 // An offscreen canvas never shows in the window; its picture is laid out and drawn a pixel a unit at the size
