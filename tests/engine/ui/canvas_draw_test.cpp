@@ -32,11 +32,24 @@ ApplicationOptions DrawingOptions() {
     return options;
 }
 
-TEST(CanvasDraw, CanvasesDrawInCanvasUnitsOverTheWorld) {
-    Application app(DrawingOptions());
-    if (!app.Boot("Boot")) GTEST_SKIP() << "no display for drawing";
-    Log::TakeFaults();
-    Assets::Build(ContentNode::Parse(R"(
+/// A booted game drawing into that window, and canvases built into it from content.
+class CanvasDraw : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!app.Boot("Boot")) GTEST_SKIP() << "no display for drawing";
+        Log::TakeFaults();
+    }
+
+    /// Builds the canvas that `yaml` describes into the scene.
+    static SceneObject& Build(std::string_view yaml, std::string_view file = "screen.yaml") {
+        return Assets::Build(ContentNode::Parse(yaml, std::string(file)), "Screen");
+    }
+
+    Application app{DrawingOptions()};
+};
+
+TEST_F(CanvasDraw, CanvasesDrawInCanvasUnitsOverTheWorld) {
+    Build(R"(
 Canvas: {}
 children:
   Red:
@@ -66,9 +79,7 @@ children:
   Cramped:
     RectTransform: {anchoredPosition: [-150, 60], sizeDelta: [40, 12]}
     Text: {text: Супер-футбол, size: 12, wrap: false, bestFit: true, minSize: 10, maxSize: 12}
-)",
-                                     "screen.yaml"),
-                  "Screen");
+)");
     World::Frame(Application::FrameSeconds);
     const kelto::Image picture = app.GetWindow()->ReadPixels();
     const float scale = 2;  // 908 x 510 pixels for 454 x 255 units
@@ -93,11 +104,8 @@ children:
 
 // A text that does not fit is told in the log once it has kept its rectangle for a frame, and once only; one in a
 // panel popping in, too small only on its way to its size, is not.
-TEST(CanvasDraw, TellsOfATextThatDoesNotFitOnceItsRectangleSettles) {
-    Application app(DrawingOptions());
-    if (!app.Boot("Boot")) GTEST_SKIP() << "no display for drawing";
-    Log::TakeFaults();
-    Assets::Build(ContentNode::Parse(R"(
+TEST_F(CanvasDraw, TellsOfATextThatDoesNotFitOnceItsRectangleSettles) {
+    Build(R"(
 Canvas: {}
 children:
   Cramped:
@@ -106,9 +114,7 @@ children:
   Growing:
     RectTransform: {anchoredPosition: [100, 0], sizeDelta: [4, 4]}
     Text: {text: Opening, size: 12, wrap: false}
-)",
-                                     "screen.yaml"),
-                  "Screen");
+)");
     auto* growing = World::FindByPathEnding("Growing")->Get<RectTransform>();
     testing::internal::CaptureStderr();
     for (float size = 4; size <= 200; size *= 2) {
@@ -126,11 +132,8 @@ children:
 
 // An offscreen canvas never shows in the window; its picture is laid out and drawn a pixel a unit at the size
 // asked, transparent where nothing is.
-TEST(CanvasDraw, AnOffscreenCanvasDrawsOnlyIntoItsPicture) {
-    Application app(DrawingOptions());
-    if (!app.Boot("Boot")) GTEST_SKIP() << "no display for drawing";
-    Log::TakeFaults();
-    SceneObject& root = Assets::Build(ContentNode::Parse(R"(
+TEST_F(CanvasDraw, AnOffscreenCanvasDrawsOnlyIntoItsPicture) {
+    SceneObject& root = Build(R"(
 Canvas: {offscreen: true}
 children:
   Red:
@@ -140,8 +143,7 @@ children:
     RectTransform: {anchorMin: [0.5, 1], anchorMax: [0.5, 1], pivot: [0.5, 1], sizeDelta: [40, 20]}
     Image: {color: '#00ff00'}
 )",
-                                                         "picture.yaml"),
-                                      "Screen");
+                              "picture.yaml");
     World::Frame(Application::FrameSeconds);
     const kelto::Image window = app.GetWindow()->ReadPixels();
     for (int y = 0; y < window.height; y += 17)
@@ -160,7 +162,7 @@ children:
     EXPECT_EQ(at(305, 10), (std::array<int, 4>{0, 255, 0, 255})) << "the top is the picture's first row";
     EXPECT_EQ(at(305, 30), (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_EQ(at(500, 150), (std::array<int, 4>{0, 0, 0, 0}));
-    EXPECT_FALSE(Assets::Build(ContentNode::Parse("Canvas: {}", "plain.yaml"), "Screen").Get<Canvas>()->Snapshot(8, 8))
+    EXPECT_FALSE(Build("Canvas: {}", "plain.yaml").Get<Canvas>()->Snapshot(8, 8))
         << "a canvas of the window has no picture of its own";
     EXPECT_TRUE(Log::TakeFaults().empty());
 }
